@@ -1,0 +1,76 @@
+#include "common/numbers.h"
+
+#include <cmath>
+
+namespace yarwick::numbers {
+
+QString generalFloatText(double value, const QLocale &locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    if (value == 0.0)
+        return QStringLiteral("0");
+
+    // Round to 15 significant digits first, then decide on the notation from
+    // the rounded exponent, as the platform's general format does.
+    QString e = QString::number(value, 'e', 14); // d.dddddddddddddde±XX
+    const qsizetype ePos = e.indexOf(u'e');
+    int exponent = e.mid(ePos + 1).toInt();
+    QString mantissa = e.left(ePos);
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative)
+        mantissa.remove(0, 1);
+    QString digits = mantissa;
+    digits.remove(u'.');
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+
+    const QString sep = locale.decimalPoint();
+    QString out;
+    if (exponent >= 15 || exponent < -4) {
+        out = digits.left(1);
+        if (digits.size() > 1)
+            out += sep + digits.mid(1);
+        out += u'E' + QString::number(exponent);
+    } else if (exponent >= 0) {
+        const int intDigits = exponent + 1;
+        if (digits.size() <= intDigits) {
+            out = digits + QString(intDigits - digits.size(), u'0');
+        } else {
+            out = digits.left(intDigits) + sep + digits.mid(intDigits);
+        }
+    } else {
+        out = u'0' + sep + QString(-exponent - 1, u'0') + digits;
+    }
+    return negative ? u'-' + out : out;
+}
+
+double truncateDecimals(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // A value such as 0.29 * 100 lands a hair below 29; the shortest decimal
+    // text of the product is what the user would compute by hand.
+    const double scaled = QString::number(value * scale, 'g', 15).toDouble();
+    return std::trunc(scaled) / scale;
+}
+
+QString truncatedText(double value, int decimals, const QLocale &locale)
+{
+    return generalFloatText(truncateDecimals(value, decimals), locale);
+}
+
+double parseReal(const QString &text, bool *ok, const QLocale &locale)
+{
+    bool good = false;
+    double v = locale.toDouble(text.trimmed(), &good);
+    if (!good) {
+        v = QLocale::c().toDouble(text.trimmed(), &good);
+    }
+    if (ok)
+        *ok = good;
+    return good ? v : 0.0;
+}
+
+} // namespace yarwick::numbers

@@ -1,0 +1,24 @@
+#pragma once
+// Numbers as the user sees them: the platform's general float text and the
+// "cut, don't round" rule, both with the decimal separator of the locale.
+
+#include <QLocale>
+#include <QString>
+
+namespace yarwick::numbers {
+
+/// Shortest text of the value with at most 15 significant digits; fixed
+/// notation from 0.0001 up to 1E15, otherwise mantissa "E" exponent ("1E-6").
+QString generalFloatText(double value, const QLocale &locale = QLocale());
+
+/// The value cut (towards zero) to the given number of decimals.
+double truncateDecimals(double value, int decimals);
+
+/// generalFloatText of the value cut to the given number of decimals.
+QString truncatedText(double value, int decimals, const QLocale &locale = QLocale());
+
+/// Parses a real number written with the locale's decimal separator; also
+/// accepts "." so that files written elsewhere still read.
+double parseReal(const QString &text, bool *ok, const QLocale &locale = QLocale());
+
+} // namespace yarwick::numbers

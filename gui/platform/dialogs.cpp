@@ -1,0 +1,68 @@
+#include "platform/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace yarwick::platform {
+
+namespace {
+DialogResponder *g_responder = nullptr;
+}
+
+DialogResponder *setDialogResponder(DialogResponder *responder)
+{
+    std::swap(g_responder, responder);
+    return responder;
+}
+
+DialogResponder *dialogResponder()
+{
+    return g_responder;
+}
+
+std::optional<QString> getOpenFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    if (g_responder)
+        return g_responder->openFile(request);
+    QFileDialog dlg(parent, request.caption, request.fileName.trimmed(), request.filter);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+std::optional<QString> getSaveFileName(QWidget *parent, const FileDialogRequest &request)
+{
+    if (g_responder)
+        return g_responder->saveFile(request);
+    QFileDialog dlg(parent, request.caption, request.fileName.trimmed(), request.filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.defaultSuffix.isEmpty())
+        dlg.setDefaultSuffix(request.defaultSuffix);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+bool execPrintDialog(QWidget *parent, QPrinter &printer)
+{
+    if (g_responder)
+        return g_responder->print(printer);
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+std::optional<QColor> getColor(QWidget *parent, const QColor &initial)
+{
+    if (g_responder)
+        return g_responder->color(initial);
+    const QColor c = QColorDialog::getColor(initial, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+} // namespace yarwick::platform

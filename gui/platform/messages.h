@@ -1,0 +1,35 @@
+#pragma once
+// Message boxes: caption, text, buttons, no icon. Every box of the program
+// goes through here so that tests can answer them from a script.
+
+#include <QString>
+
+namespace yarwick::platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageBox {
+    QString caption;
+    QString text;
+    Buttons buttons = Buttons::Ok;
+};
+
+/// Answers message boxes in place of the user (tests install one).
+class MessageResponder {
+public:
+    virtual ~MessageResponder() = default;
+    virtual Answer answer(const MessageBox &box) = 0;
+};
+
+/// Installs a responder (nullptr restores real boxes); returns the old one.
+MessageResponder *setMessageResponder(MessageResponder *responder);
+
+/// Shows an application-modal box and returns the button pressed. Closing
+/// the box with Escape answers Cancel (or No, or Ok where there is no Cancel).
+Answer ask(const QString &caption, const QString &text, Buttons buttons);
+
+/// A box with the single button OK.
+void inform(const QString &caption, const QString &text);
+
+} // namespace yarwick::platform

@@ -1,0 +1,81 @@
+#include "platform/printing.h"
+
+#include "platform/dialogs.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace yarwick::platform {
+
+namespace {
+PrintSink *g_sink = nullptr;
+
+void paintImage(QPrinter &printer, const QImage &image, double maxFactor)
+{
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    QSize size = image.size() * maxFactor;
+    size = size.scaled(page.size().boundedTo(size), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+}
+} // namespace
+
+PrintSink *setPrintSink(PrintSink *sink)
+{
+    std::swap(g_sink, sink);
+    return sink;
+}
+
+bool printDocument(QWidget *parent, const QTextDocument &document, const QString &title,
+                   QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(orientation);
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    if (g_sink) {
+        g_sink->print({title, orientation, document.toPlainText(), document.toHtml(), {}});
+        return true;
+    }
+    document.print(&printer);
+    return true;
+}
+
+bool printImage(QWidget *parent, const QImage &image, const QString &title,
+                QPageLayout::Orientation orientation, double maxFactor)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(orientation);
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    if (g_sink) {
+        g_sink->print({title, orientation, {}, {}, image});
+        return true;
+    }
+    paintImage(printer, image, maxFactor);
+    return true;
+}
+
+bool printDocumentToPdf(const QTextDocument &document, const QString &path,
+                        QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(orientation);
+    document.print(&printer);
+    return true;
+}
+
+void fillReport(QTextDocument &document, const QStringList &lines, int pointSize)
+{
+    QFont f(QStringLiteral("Courier New"), pointSize);
+    f.setStyleHint(QFont::Monospace);
+    document.setDefaultFont(f);
+    document.setPlainText(lines.join(u'\n'));
+}
+
+} // namespace yarwick::platform

@@ -1,0 +1,17 @@
+#pragma once
+// Applies a screen fit to a window, once: the designed size and every font
+// scaled by the percentage, button fonts forced on small screens.
+
+#include "common/screenfit.h"
+
+#include <QSize>
+
+class QWidget;
+
+namespace yarwick::platform {
+
+/// Scales the window's designed size and fonts. A second call on the same
+/// window does nothing. Returns the size given to the window.
+QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit);
+
+} // namespace yarwick::platform

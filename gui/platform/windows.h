@@ -1,0 +1,38 @@
+#pragma once
+// Window references and ownership. Every window kind has one global
+// reference to its current window (a guarded pointer that becomes null when
+// the window is released); the application owns the windows and releases
+// those still alive at exit.
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+namespace yarwick::platform {
+
+/// The application takes ownership of a top-level window.
+void adoptWindow(QWidget *window);
+
+/// Releases every window the application still owns (at exit).
+void releaseAllWindows();
+
+/// Creates a new window of a kind, owned by the application, and makes it
+/// the kind's current window. It is not shown.
+template <class T>
+T *createCurrent(QPointer<T> &reference)
+{
+    auto *w = new T();
+    adoptWindow(w);
+    reference = w;
+    return w;
+}
+
+/// Releases a window (its Close button does this for many tool windows):
+/// it is hidden at once and deleted when control returns to the loop.
+void releaseWindow(QWidget *window);
+
+/// The logical size of the screen the program runs on; tests override it.
+QSize screenSize();
+void setScreenSizeOverride(const QSize &size); ///< an empty size removes it
+
+} // namespace yarwick::platform

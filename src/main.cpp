@@ -1,0 +1,10 @@
+// Yarwick: a workbench for DNA, RNA and protein sequences.
+#include "app/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    return yarwick::app::run(app);
+}

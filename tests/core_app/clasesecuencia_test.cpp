@@ -1,0 +1,194 @@
+// The sequence model: every operation and mark, with the cases the windows
+// depend on.
+#include "app/clasesecuencia.h"
+#include "app/examplesequence.h"
+#include "common/textfile.h"
+
+#include <gtest/gtest.h>
+#include "qt_printers.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+using yarwick::ClaseSecuencia;
+
+namespace {
+const QString kDot = QStringLiteral("\u00B7");
+QString dots(QString s) { return s.replace(u'~', QChar(0x00B7)); } // "~" stands for "·" in cases
+} // namespace
+
+TEST(ClaseSecuencia, NewObjectHasNoMarks)
+{
+    ClaseSecuencia m;
+    EXPECT_EQ(m.Kind, 0);
+    EXPECT_EQ(m.CaseMark, 0);
+    EXPECT_EQ(m.NucleicAcidMark, 0);
+    EXPECT_TRUE(m.WorkText.isEmpty());
+}
+
+TEST(ClaseSecuencia, CleanSequenceRemovesOnlyDecoration)
+{
+    ClaseSecuencia m;
+    EXPECT_EQ(m.CleanSequence(dots("10 ACGT|AC~GT\r\n")), "ACGTACGT");
+    EXPECT_EQ(m.CleanSequence("a\tb\vc\nd|9"), "abcd");
+    EXPECT_EQ(m.CleanSequence(dots("Met-Lys*~éX")), "Met-Lys*éX");
+    EXPECT_EQ(m.CleanSequence(""), "");
+}
+
+TEST(ClaseSecuencia, NucleotidesOnly)
+{
+    ClaseSecuencia m;
+    EXPECT_EQ(m.NucleotidesOnly(dots("acg tnu~x")), "ACGTU");
+    EXPECT_EQ(m.CaseMark, 'N');
+    EXPECT_EQ(m.WorkText, "ACGTNUX");
+    EXPECT_EQ(m.NucleotidesOnly(""), "");
+}
+
+struct ClassifyCase {
+    const char *text;
+    char kind;
+    char nucleic; // 0: the mark keeps its earlier value
+    char ruler;
+    char groups;
+};
+
+TEST(ClaseSecuencia, ClassifySequence)
+{
+    const ClassifyCase cases[] = {
+        {"ACGT", 'N', '1', 'O', 'L'},
+        {"acgu", 'N', '2', 'O', 'L'},
+        {"ACGTU", 'N', '2', 'O', 'L'}, // T and U together are still RNA, never "3"
+        {"ACGTN", 'A', 0, 'O', 'L'},   // N is a residue letter
+        {"acgtn", 'X', 0, 'O', 'L'},
+        {"METLYS", 'A', 0, 'O', 'L'},
+        {"MET", 'A', 0, 'O', 'L'},
+        {"MetLysGly", 'B', 0, 'O', 'L'},
+        {"Met Lys 12 Gly", 'B', 0, 'O', 'L'},
+        {"MetLy", 'X', 0, 'O', 'L'},
+        {"met", 'X', 0, 'O', 'L'},
+        {"***Met", 'B', 0, 'O', 'L'},
+        {"", 'N', '1', 'O', 'L'},
+        {"12 |~", 'N', '1', 'P', 'D'},
+        {"AC|GT~AC", 'N', '1', 'P', 'D'},
+    };
+    for (const auto &c : cases) {
+        ClaseSecuencia m;
+        m.NucleicAcidMark = '7';
+        m.ClassifySequence(dots(QString::fromUtf8(c.text)));
+        EXPECT_EQ(m.Kind, c.kind) << c.text;
+        EXPECT_EQ(m.NucleicAcidMark, c.nucleic ? c.nucleic : '7') << c.text;
+        EXPECT_EQ(m.RulerMark, c.ruler) << c.text;
+        EXPECT_EQ(m.GroupsMark, c.groups) << c.text;
+    }
+}
+
+TEST(ClaseSecuencia, NucleicMarkSurvivesLaterProtein)
+{
+    ClaseSecuencia m;
+    m.ClassifySequence("ACGT");
+    m.ClassifySequence("MKV");
+    EXPECT_EQ(m.Kind, 'A');
+    EXPECT_EQ(m.NucleicAcidMark, '1');
+}
+
+TEST(ClaseSecuencia, StrandOperations)
+{
+    ClaseSecuencia m;
+    EXPECT_EQ(m.Complement("AUGC"), "TCG");
+    EXPECT_EQ(m.ComplementMark, 'C');
+    EXPECT_EQ(m.LastLength, 4);
+    m.ToLowerCase("x");
+    EXPECT_EQ(m.Complement("AUGC"), "tcg");
+    EXPECT_EQ(m.ReverseComplement("aacg"), "CGTT"); // upper case whatever CaseMark says
+    EXPECT_EQ(m.ReverseMark, 'X');
+    m.ToUpperCase("x");
+    EXPECT_EQ(m.ReverseComplement(dots("aa~c g\r\n")), "CGTT");
+    EXPECT_EQ(m.Reverse(dots("AC~G")), dots("G~CA"));
+    EXPECT_EQ(m.ReverseMark, 'R');
+    EXPECT_EQ(m.Complement(""), "");
+    EXPECT_EQ(m.RnaToDna("AuUcg 1"), "AtTcg 1");
+    EXPECT_EQ(m.NucleicAcidMark, '1');
+}
+
+TEST(ClaseSecuencia, CaseFollowsWindows1252Letters)
+{
+    ClaseSecuencia m;
+    EXPECT_EQ(m.ToUpperCase(QStringLiteral("acgtñé\u00FF\u00B5\u00DF")), QStringLiteral("ACGTÑÉ\u0178\u00B5\u00DF"));
+    EXPECT_EQ(m.CaseMark, 'M');
+    EXPECT_EQ(m.ToLowerCase(QStringLiteral("ACGTÑ\u0152")), QStringLiteral("acgtñ\u0153"));
+    EXPECT_EQ(m.CaseMark, 'm');
+}
+
+TEST(ClaseSecuencia, AminoAcidsOnlyFollowsKind)
+{
+    ClaseSecuencia m;
+    m.Kind = 'A';
+    EXPECT_EQ(m.AminoAcidsOnly("mkv 1*"), "MKV*");
+    m.Kind = 'B';
+    EXPECT_EQ(m.AminoAcidsOnly("MetXyzLys"), "MetLys");
+    EXPECT_EQ(m.AminoAcidsOnly("MetLy"), "Met");
+    m.Kind = 'N';
+    EXPECT_EQ(m.AminoAcidsOnly("MKV"), "");
+}
+
+TEST(ClaseSecuencia, ThreeToOneLetter)
+{
+    ClaseSecuencia m;
+    EXPECT_EQ(m.ThreeToOneLetter(dots("~~MetLysNO=***")), dots("M~~K~~NO=*~~"));
+    EXPECT_EQ(m.ThreeToOneLetter(dots("~metLEU")), dots("M~~L~~"));
+    EXPECT_EQ(m.ThreeToOneLetter("MetLe"), dots("M~~Le"));
+    EXPECT_EQ(m.ThreeToOneLetter(dots("~~~Met")), dots("~MetXX").left(1) + "Met"); // at most two go
+    EXPECT_EQ(m.ThreeToOneLetter(""), "");
+}
+
+TEST(ClaseSecuencia, PositionRuler)
+{
+    struct {
+        int count;
+        int length;
+        QList<int> bars; // columns counted from 1
+    } cases[] = {{1, 19, {10}},          {10, 19, {10}}, {20, 19, {10}}, {21, 29, {10, 20}},
+                 {81, 89, {10, 20, 30, 40, 50, 60, 70, 80}}, {0, 19, {10}}, {-5, 19, {10}},
+                 {22, 29, {10, 20}}};
+    for (const auto &c : cases) {
+        const QString r = ClaseSecuencia::PositionRuler(c.count);
+        ASSERT_EQ(r.size(), c.length) << c.count;
+        QList<int> bars;
+        for (int i = 0; i < r.size(); ++i) {
+            if (r[i] == u'|')
+                bars.append(i + 1);
+            else
+                EXPECT_EQ(r[i], u' ');
+        }
+        EXPECT_EQ(bars, c.bars) << c.count;
+    }
+}
+
+TEST(ClaseSecuencia, AgreesWithBiopythonComplements)
+{
+    const auto file = yarwick::text::readLines(QStringLiteral(YARWICK_TEST_DATA "/biopython_complement.tsv"));
+    ASSERT_TRUE(file.ok);
+    int rows = 0;
+    for (const QString &line : file.lines) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList f = line.split(u'\t');
+        ASSERT_EQ(f.size(), 3);
+        ClaseSecuencia m;
+        EXPECT_EQ(m.Complement(f[0]), f[1]);
+        EXPECT_EQ(m.ReverseComplement(f[0]), f[2]);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 48);
+}
+
+TEST(ExampleSequence, LengthAndCounts)
+{
+    const QString s = yarwick::exampleSequence();
+    EXPECT_EQ(s.size(), 2960);
+    EXPECT_EQ(s.count(u'A'), 815);
+    EXPECT_EQ(s.count(u'C'), 727);
+    EXPECT_EQ(s.count(u'G'), 698);
+    EXPECT_EQ(s.count(u'T'), 720);
+    EXPECT_TRUE(s.startsWith("TCCGGGAGGATTACCCAGGAGACCGCTGGTGGGAGGCGCGGCTGGCGCCGCTGCGCGCAT"));
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Test stand-ins for the user: message boxes answered from a script, dialogs
+// answered from a script, print jobs captured. Every box is recorded; a box
+// the script did not expect fails the test.
+
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+
+#include <gtest/gtest.h>
+#include "qt_printers.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace yarwick::test {
+
+class ScriptedMessages : public platform::MessageResponder {
+public:
+    struct Step {
+        QString textContains; ///< empty: any text
+        platform::Answer answer;
+    };
+
+    ScriptedMessages() { m_previous = platform::setMessageResponder(this); }
+    ~ScriptedMessages() override
+    {
+        platform::setMessageResponder(m_previous);
+        EXPECT_TRUE(m_script.isEmpty()) << "boxes expected but never shown: " << m_script.size();
+    }
+
+    /// The next box must contain the text; it is answered with the answer.
+    ScriptedMessages &expect(const QString &textContains, platform::Answer answer = platform::Answer::Ok)
+    {
+        m_script.enqueue({textContains, answer});
+        return *this;
+    }
+
+    platform::Answer answer(const platform::MessageBox &box) override
+    {
+        shown.append(box);
+        if (m_script.isEmpty()) {
+            ADD_FAILURE() << "unexpected message box: [" << box.caption.toStdString() << "] "
+                          << box.text.toStdString();
+            return box.buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Cancel;
+        }
+        const Step s = m_script.dequeue();
+        EXPECT_TRUE(box.text.contains(s.textContains))
+            << "box [" << box.text.toStdString() << "] does not contain [" << s.textContains.toStdString() << "]";
+        return s.answer;
+    }
+
+    QList<platform::MessageBox> shown;
+
+private:
+    QQueue<Step> m_script;
+    platform::MessageResponder *m_previous = nullptr;
+};
+
+class ScriptedDialogs : public platform::DialogResponder {
+public:
+    ScriptedDialogs() { m_previous = platform::setDialogResponder(this); }
+    ~ScriptedDialogs() override { platform::setDialogResponder(m_previous); }
+
+    QQueue<std::optional<QString>> openAnswers;
+    QQueue<std::optional<QString>> saveAnswers;
+    QQueue<bool> printAnswers;
+    QQueue<std::optional<platform::FontChoice>> fontAnswers;
+    QQueue<std::optional<QColor>> colorAnswers;
+    QList<platform::FileDialogRequest> requests;
+
+    std::optional<QString> openFile(const platform::FileDialogRequest &r) override
+    {
+        requests.append(r);
+        return take(openAnswers, "open");
+    }
+    std::optional<QString> saveFile(const platform::FileDialogRequest &r) override
+    {
+        requests.append(r);
+        return take(saveAnswers, "save");
+    }
+    bool print(QPrinter &) override
+    {
+        if (printAnswers.isEmpty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return false;
+        }
+        return printAnswers.dequeue();
+    }
+    std::optional<platform::FontChoice> font(const platform::FontChoice &) override
+    {
+        return take(fontAnswers, "font");
+    }
+    std::optional<QColor> color(const QColor &) override { return take(colorAnswers, "colour"); }
+
+private:
+    template <class T>
+    std::optional<T> take(QQueue<std::optional<T>> &q, const char *what)
+    {
+        if (q.isEmpty()) {
+            ADD_FAILURE() << "unexpected " << what << " dialog";
+            return std::nullopt;
+        }
+        return q.dequeue();
+    }
+    platform::DialogResponder *m_previous = nullptr;
+};
+
+class CapturedPrints : public platform::PrintSink {
+public:
+    CapturedPrints() { m_previous = platform::setPrintSink(this); }
+    ~CapturedPrints() override { platform::setPrintSink(m_previous); }
+    void print(const platform::PrintJob &job) override { jobs.append(job); }
+    QList<platform::PrintJob> jobs;
+
+private:
+    platform::PrintSink *m_previous = nullptr;
+};
+
+} // namespace yarwick::test
