@@ -1,9 +1,20 @@
 #include "app/Inicio_form1.h"
+#include "platform/menus.h"
 
+#include "common/dates.h"
+#include "app/examplesequence.h"
+#include "app/openbyextension.h"
+#include "app/sequencefile.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/screenfitter.h"
+#include "platform/windows.h"
+#include "protein/Protein1_form29.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +23,10 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 
 using namespace yarwick;
 
@@ -46,6 +61,23 @@ QIcon flagIcon(bool spanish)
     return QIcon(pm);
 }
 
+// The program's icon: a short double strand.
+QIcon programIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 90, 200), 3));
+    p.drawLine(4, 8, 28, 8);
+    p.setPen(QPen(QColor(200, 30, 30), 3));
+    p.drawLine(4, 24, 28, 24);
+    p.setPen(QPen(Qt::darkGray, 2));
+    for (int x = 7; x <= 25; x += 6)
+        p.drawLine(x, 10, x, 22);
+    return QIcon(pm);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -75,7 +107,8 @@ void TForm1::buildMain()
     headerRow()->insertWidget(0, BitEnglish);
     headerRow()->insertWidget(0, BitEspanol);
 
-    Image1 = new QLabel(QStringLiteral("\u2B2E"));
+    Image1 = new QLabel;
+    Image1->setPixmap(programIcon().pixmap(32, 32));
     Image1->setObjectName(QStringLiteral("Image1"));
     headerRow()->insertWidget(2, Image1);
 
@@ -123,42 +156,551 @@ void TForm1::buildMain()
     AdvSmoothLabel4->setObjectName(QStringLiteral("AdvSmoothLabel4"));
     AdvSmoothLabel4->hide();
 
-    // Two menu bars in one holder, one shown at a time, so switching the
-    // language never destroys a menu that other code may still hold.
-    auto *holder = new QWidget;
-    auto *hl = new QVBoxLayout(holder);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->setSpacing(0);
-    MainMenu1 = new QMenuBar;
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenuEs = new QMenuBar;
-    MainMenuEs->setObjectName(QStringLiteral("MainMenuEs"));
-    MainMenuEs->hide();
-    hl->addWidget(MainMenu1);
-    hl->addWidget(MainMenuEs);
-    setMenuWidget(holder);
+    const auto menus = yarwick::platform::installLanguageMenus(this);
+    MainMenu1 = menus.english;
+    MainMenuEs = menus.spanish;
 
     LabelIdioma = QStringLiteral("IDIOMA");
     ListBox1 = ListBoxOPEN = QStringList();
 
+    buildMenus();
+    buildCharacterPanel();
+    RPrint = new QTextDocument(this);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm1::ButtonSALVARClick);
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
+    PopupMenu1->addAction(QStringLiteral("Cut"), QKeySequence::Cut, RichEdit1, &QTextEdit::cut);
+    PopupMenu1->addAction(QStringLiteral("Copy"), QKeySequence::Copy, RichEdit1, &QTextEdit::copy);
+    PopupMenu1->addAction(QStringLiteral("Paste"), QKeySequence::Paste, RichEdit1, &QTextEdit::paste);
+    PopupMenu1->addAction(QStringLiteral("Select All"), QKeySequence::SelectAll, RichEdit1, &QTextEdit::selectAll);
+    PopupMenuEs->addAction(QStringLiteral("Cortar"), QKeySequence::Cut, RichEdit1, &QTextEdit::cut);
+    PopupMenuEs->addAction(QStringLiteral("Copiar"), QKeySequence::Copy, RichEdit1, &QTextEdit::copy);
+    PopupMenuEs->addAction(QStringLiteral("Pegar"), QKeySequence::Paste, RichEdit1, &QTextEdit::paste);
+    PopupMenuEs->addAction(QStringLiteral("Seleccionar todo"), QKeySequence::SelectAll, RichEdit1,
+                           &QTextEdit::selectAll);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
+    });
+
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm1::ButtonCERRARClick);
+    connect(BitEnglish, &QPushButton::clicked, this, &TForm1::BitEnglishClick);
+    connect(BitEspanol, &QPushButton::clicked, this, &TForm1::BitEspanolClick);
+    connect(BtnSeQExample, &QPushButton::clicked, this, &TForm1::BtnSeQExampleClick);
+    connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &TForm1::AdvSmoothDatePicker1Change);
+    // Launchers and companion windows not built yet stay disabled rather
+    // than look as if they worked.
+    for (QPushButton *b : {BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT,
+                           BitOPENContig, BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare,
+                           BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3,
+                           BitOPENSEQ4, BitOPENSEQ5, BtnAll})
+        b->setEnabled(false);
+    setWindowIcon(programIcon());
+    connect(BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
+}
+
+void TForm1::buildMenus()
+{
+    QMenu *help = MainMenu1->addMenu(QStringLiteral("Help"));
+    for (const char *t : {"Write a sequence of nucleotides, paste it, import form sequencing archives with the "
+                          "Import button or Open an *YWK file",
+                          "Click on Editing to display functions such as length, reverse, complementary or text format",
+                          "Click on Processing to display the applications of Yarwick",
+                          "Enter Sequence data information and save the sequence (*YWK file)"})
+        help->addAction(QString::fromUtf8(t));
+    QMenu *refs = MainMenu1->addMenu(QStringLiteral("References"));
+    refs->addAction(QStringLiteral("Yarwick: a sequence workbench for teaching and the laboratory. 2nd edition"));
+    refs->addAction(QStringLiteral("Aplicaciones y manual de instrucciones"));
+    refs->addAction(QStringLiteral("Published with the program's user manual"));
+    refs->addAction(QStringLiteral("The Yarwick authors"));
+
+    QMenu *ayuda = MainMenuEs->addMenu(QStringLiteral("Ayuda"));
+    for (const char *t : {"Escriba una seuencia de nucleótidos, péguela, importe archivos de secuenciación con el "
+                          "botón o abra un archivo YWK",
+                          "Click en Edición para mostar funciones como longitud, reversa, complñementaria y "
+                          "edición del texto de la secuencia",
+                          "Click en Procesamiento para mostrar las aplicaciones de Yarwick",
+                          "Introduzca la información en datos de secuencia y salve (archivo tipo: *YWK)"})
+        ayuda->addAction(QString::fromUtf8(t));
+    QMenu *bib = MainMenuEs->addMenu(QStringLiteral("Bibliografía"));
+    bib->addAction(QStringLiteral("Yarwick: un banco de trabajo de secuencias para la docencia y el laboratorio. 2ª edición"));
+    bib->addAction(QStringLiteral("Publicado con el manual de usuario del programa"));
+    bib->addAction(QStringLiteral("Los autores de Yarwick"));
+    MainMenuEs->addMenu(QStringLiteral("30062023"));
 }
 
 QMenuBar *TForm1::currentMenu() const
 {
-    return MainMenuEs->isVisibleTo(menuWidget()) ? MainMenuEs : MainMenu1;
+    return yarwick::platform::shownMenu(this, {MainMenu1, MainMenuEs});
 }
 
 void TForm1::FormCreate()
 {
+    REGISTRO();
+    ButtonPANTALLAClick();
     const QStringList &args = commandLine();
     if (args.size() == 1)
         Edit6->setText(args.first());
-    LabelIdioma = QStringLiteral("En");
+    BitEnglishClick();
+}
+
+void TForm1::buildCharacterPanel()
+{
+    auto *row = new QHBoxLayout(PanelCaracteres);
+    Label1 = new QLabel(QStringLiteral("Label:"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    row->addWidget(Label1);
+    auto letter = [this, row](const char *name, const char *text, const char *hint) {
+        QPushButton *b = makeButton(QString::fromLatin1(name), QString::fromLatin1(text));
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setFixedWidth(32);
+        row->addWidget(b);
+        return b;
+    };
+    SpeedButA = letter("SpeedButA", "A", "Replace N in sequence by A");
+    SpeedButG = letter("SpeedButG", "G", "Replace N in sequence by G");
+    SpeedButC = letter("SpeedButC", "C", "Replace N in sequence by C");
+    SpeedButT = letter("SpeedButT", "T", "Replace N in sequence by T");
+    SpeedButU = letter("SpeedButU", "U", "");
+    LabelOthers = makeButton(QStringLiteral("LabelOthers"), QStringLiteral("Label other characters"));
+    BtnRemoveN = makeButton(QStringLiteral("BtnRemoveN"), QStringLiteral("Remove other characters"));
+    ButtonRepeatsMayor4 = makeButton(QStringLiteral("ButtonRepeatsMayor4"), QStringLiteral("Find Repeats >4"));
+    ButtonRepeatsMayor4->hide();
+    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("\u2715"));
+    SpeedButton1->setFixedWidth(28);
+    row->addWidget(LabelOthers);
+    row->addWidget(BtnRemoveN);
+    row->addStretch(1);
+    row->addWidget(SpeedButton1);
+    connect(SpeedButA, &QPushButton::clicked, this, [this] { highlightLetter(u'A'); });
+    connect(SpeedButG, &QPushButton::clicked, this, [this] { highlightLetter(u'G'); });
+    connect(SpeedButC, &QPushButton::clicked, this, [this] { highlightLetter(u'C'); });
+    connect(SpeedButT, &QPushButton::clicked, this, [this] { highlightLetter(u'T'); });
+    connect(SpeedButU, &QPushButton::clicked, this, &TForm1::SpeedButUClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(LabelOthers, &QPushButton::clicked, this, &TForm1::LabelOthersClick);
+    connect(BtnRemoveN, &QPushButton::clicked, this, &TForm1::BtnRemoveNClick);
+    connect(BtnLabelOthers, &QPushButton::clicked, this, &TForm1::BtnLabelOthersClick);
+}
+
+void TForm1::SpeedButton1Click()
+{
+    PanelCaracteres->hide();
+}
+
+void TForm1::BtnLabelOthersClick()
+{
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    TipoSecuenciaClick();
+    Panel2->hide();
+    BtnOtherSequences->setChecked(false);
+    PanelCaracteres->show();
+}
+
+// ---------------------------------------------------------------------------
+// Sequence file
+
+namespace {
+const QString kYwkFilter = QStringLiteral("Yarwick (*.YWK)");
+}
+
+seqfile::SequenceRecord TForm1::record() const
+{
+    seqfile::SequenceRecord r;
+    r.date = AdvSmoothDatePicker1->date();
+    r.colony = Edit17->text();
+    r.name = Edit1->text();
+    r.memo = Edit2->text();
+    r.vector = ComboBox1->currentText();
+    r.species = ComboBox2->currentText();
+    r.origin = ComboBox3->currentText();
+    return r;
+}
+
+void TForm1::SaveDialog1CanClose()
+{
+    const auto rec = record();
+    Edit15 = dates::shortDateText(rec.date);
+    const auto runs = seqfile::reduceRuns(runList());
+    setRunList(runs);
+    ListBox1 = seqfile::buildImage(ListBox1, rec, editorText(), runs);
+}
+
+bool TForm1::writeImage(const QString &path)
+{
+    QString error;
+    if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
+        platform::inform(QStringLiteral("Yarwick"),
+                         tr2(QStringLiteral("The file could not be saved: %1"),
+                             QStringLiteral("No se pudo guardar el archivo: %1"))
+                             .arg(error));
+        return false;
+    }
+    // Only a file that was written makes the sequence unchanged.
+    RichEdit1->document()->setModified(false);
+    return true;
+}
+
+bool TForm1::saveWithDialog()
+{
+    platform::FileDialogRequest req{QStringLiteral("Save"), kYwkFilter, m_saveName, QStringLiteral("YWK")};
+    const auto path = platform::getSaveFileName(this, req);
+    if (!path)
+        return false;
+    m_saveName = *path;
+    SaveDialog1CanClose();
+    return writeImage(*path);
+}
+
+void TForm1::ButtonSALVARClick()
+{
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        ButtonSALVAR->setChecked(false);
+        return;
+    }
+    m_saveName = Edit1->text();
+    if (saveWithDialog())
+        Edit6->setText(m_saveName);
+    ButtonSALVAR->setChecked(false);
+}
+
+struct LoadRequest {
+    seqfile::SequenceFileContent content;
+    QString path;
+    bool byExtension = false;
+};
+
+void TForm1::ButtonABRIRClick()
+{
+    using namespace platform;
+    platform::FileDialogRequest req{QStringLiteral("Open Archive"),
+                                    QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(),
+                                    QStringLiteral("YWK")};
+    const auto path = getOpenFileName(this, req);
+    if (!path) {
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (!seqfile::openCommandAcceptsPath(*path)) {
+        inform(QStringLiteral("Yarwick"), tr2(QStringLiteral("This is not one YWK file; try to ckick the IMPORT buton"),
+                                              QStringLiteral("Esto no es un archivo YWK; intente usar el boton IMPORT")));
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    // The whole file is read and checked before anything in a window changes.
+    const auto result = seqfile::readSequenceFile(*path, QDate::currentDate());
+    if (!result.ok()) {
+        showReadError(*path, result);
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (result.content.protein) {
+        handProteinFile(*path, result.content);
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (!editorText().isEmpty()) {
+        if (ask(QStringLiteral("Yarwick"),
+                tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
+                Buttons::YesNo)
+            != Answer::Yes) {
+            RichEdit1->setFocus();
+            ButtonABRIR->setChecked(false);
+            return;
+        }
+        clearSequenceState();
+    }
+    loadSequence({result.content, *path, false});
+}
+
+void TForm1::showReadError(const QString &path, const seqfile::SequenceFileResult &result)
+{
+    QString text;
+    if (result.error == seqfile::ReadError::TooShort)
+        text = tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
+                   .arg(path);
+    else
+        text = tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2")).arg(path, result.detail);
+    platform::inform(QStringLiteral("Yarwick"), text);
+}
+
+void TForm1::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
+{
+    if (!Form29)
+        return;
+    Form29->show();
+    Form29->RichEdit1->clear();
+    Form29->ListBox1 = content.header + content.sequenceLines;
+    if (content.fontLine >= 0) {
+        Form29->ListBox1.append(QStringLiteral("Font"));
+        for (const auto &r : content.runs)
+            Form29->ListBox1.append(r.text());
+    }
+    Form29->Edit3 = path;
+    Form29->FuncionImportarDesdeNucleotidos();
+}
+
+void TForm1::loadSequence(const LoadRequest &request)
+{
+    const auto &content = request.content;
+    ListBox1 = content.header;
+    if (platform::screenSize().width() == 800)
+        RichEdit1->setMaximumWidth(500);
+    Edit6->setText(request.path);
+    if (request.byExtension) {
+        Edit6->show();
+        if (content.dateFromFile) {
+            AdvSmoothDatePicker1->setDate(content.record.date);
+            Edit4 = content.dateText;
+        }
+    }
+    Edit17->setText(content.record.colony);
+    Edit1->setText(content.record.name);
+    Edit2->setText(content.record.memo);
+    ComboBox1->setCurrentText(content.record.vector);
+    ComboBox2->setCurrentText(content.record.species);
+    ComboBox3->setCurrentText(content.record.origin);
+
+    setEditorText(content.sequenceText());
+    setRunList(content.runs);
+    applyRuns(content.runs, request.byExtension);
+    if (request.byExtension && content.fontLine < 0 && !editorText().contains(u'|'))
+        BtnLinealClick();
+    if (!editorText().isEmpty())
+        TipoSecuenciaClick();
+    else if (!request.byExtension)
+        BtnSequenceEmptyClick();
+    if (m_model.Kind != 'X' || request.byExtension)
+        RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    RichEdit1->document()->setModified(false);
+    ButtonABRIR->setChecked(false);
+}
+
+void TForm1::BtnTipoFileClick()
+{
+    const QString path = Edit6->text();
+    const auto plan = seqfile::planOpenByExtension(path);
+    if (!plan.sequenceFile)
+        return; // lists and tables open in their own windows, which come with their tools
+    const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
+    if (!result.ok()) {
+        showReadError(path, result);
+        Edit6->clear();
+        return;
+    }
+    if (result.content.protein) {
+        Edit6->clear();
+        handProteinFile(path, result.content);
+        ListBox1.clear();
+        RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+        RichEdit1->document()->setModified(false);
+        return;
+    }
+    loadSequence({result.content, path, true});
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+void TForm1::BtnPRINTClick()
+{
+    QTextDocument doc;
+    const QStringList header = {
+        QStringLiteral("Yarwick"),
+        QStringLiteral(" "),
+        QStringLiteral("Name:") + Edit1->text(),
+        QStringLiteral("Vector: ") + ComboBox1->currentText(),
+        QStringLiteral("Species: ") + ComboBox2->currentText(),
+        QStringLiteral("Origin: ") + ComboBox3->currentText(),
+        QStringLiteral("Date:") + Edit4,
+        QStringLiteral("Memo: ") + Edit2->text(),
+        Edit6->text(),
+        QStringLiteral(" "),
+    };
+    RPrint->clear();
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(13);
+    RPrint->setDefaultFont(f);
+    QTextCursor c(RPrint);
+    QTextBlockFormat indent;
+    indent.setLeftMargin(50);
+    c.setBlockFormat(indent);
+    QTextCharFormat black;
+    black.setForeground(Qt::black);
+    c.insertText((header + QStringList{editorText()}).join(u'\n'), black);
+    BtnPRINT->setChecked(false);
+    platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait);
+}
+
+void TForm1::REGISTRO()
+{
+    // File types are registered by the desktop integration, which arrives
+    // with the file formats it opens.
+}
+
+
+void TForm1::ButtonPANTALLAClick()
+{
+    const QSize screen = platform::screenSize();
+    const auto fit = screenfit::mainWindowFit(screen.width(), screen.height());
+    platform::applyScreenFit(this, QSize(1520, 802).boundedTo(screen), fit);
+    AdvSmoothDatePicker1->setDate(QDate::currentDate());
+    AdvSmoothDatePicker1Change();
+}
+
+void TForm1::AdvSmoothDatePicker1Change()
+{
+    Edit4 = dates::shortDateText(AdvSmoothDatePicker1->date());
+}
+
+void TForm1::BitEnglishClick()
+{
+    applyLanguage(false);
+}
+
+void TForm1::BitEspanolClick()
+{
+    applyLanguage(true);
+}
+
+void TForm1::applyLanguage(bool es)
+{
+    platform::showMenu({MainMenu1, MainMenuEs}, es ? MainMenuEs : MainMenu1);
+    LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
+    struct Caption {
+        QWidget *w;
+        const char *en;
+        const char *es;
+    };
+    const Caption captions[] = {
+        {ButtonCERRAR, "Close", "Cerrar"},
+        {ButtonABRIR, "Open", "Abrir"},
+        {ButtonSALVAR, "Save", "Salvar"},
+        {ButtonPROCESAR, "Processing", "Procesamiento"},
+        {ButtonGeneticCode, "Genetic code", "Código genético"},
+        {BtnOPENtxt, "Import", "Importar"},
+        {BtnOtherSequences, "Other sequences", "Otras secuencias"},
+        {BtnClear, "Delete sequence", "Borrar secuencia"},
+        {BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia"},
+        {BtnLongitud, "Display length", "Longitud de secuencia"},
+        {BtnRevCom, "Reverse-complementary", "Reversa y Complementaria"},
+        {BtnReversa, "Reverse", "Reversa"},
+        {BtnComplementaria, "Complementary", "Complementaria"},
+        {BotonFont, "Font", "Fuente"},
+        {AdvSmoothButton8, "Find", "Buscar"},
+        {AdvSmoothButton9, "Replace", "Reemplazar"},
+        {BotonMayus, "CAPITAL", "MAYÚSCULAS"},
+        {BotonMinus, "Small", "Minúsculas"},
+        {BtnLabelOthers, "Label characters", "Marcar caracteres"},
+        {BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones"},
+        {BtnUndo, "Undo", "Deshacer"},
+        {BtnPRINT, "Print", "Imprimir"},
+        {BitOPENTRANSLATION, "Translation-ORF", "Traducción/MLA"},
+        {BitOPENRESTRICTION, "Restriction", "Restricción"},
+        {BitOPENPRIMERS, "Primers", "Cebadores (PCR)"},
+        {BitOPENALIGNEMENT, "Align", "Alineamiento"},
+        {BitOPENContig, "Contig", "Concatenación"},
+        {BitOPENDATABASE, "Sequences database", "Base de datos de secuencias"},
+        {BitOPENDRAW, "Draw vector", "Dibujar vector"},
+        {BitPROTEIN, "Protein", "Proteínas"},
+        {Label3, "File:", "Archivo:"},
+        {BitCompare, "Two sequences", "Dos secuencias"},
+        {BitOPENSEQ2, "Sequence 2", "Secuencia 2"},
+        {BitOPENSEQ3, "Sequence 3", "Secuencia 3"},
+        {BitOPENSEQ4, "Sequence 4", "Secuencia 4"},
+        {BitOPENSEQ5, "Sequence 5", "Secuencia 5"},
+        {BtnAll, "All sequences", "Todas las secuencias"},
+        {AdvSmoothLabel2, "Processing", "Procesamiento"},
+    };
+    for (const Caption &c : captions) {
+        const QString text = QString::fromUtf8(es ? c.es : c.en);
+        if (auto *b = qobject_cast<QAbstractButton *>(c.w))
+            b->setText(text);
+        else if (auto *l = qobject_cast<QLabel *>(c.w))
+            l->setText(text);
+    }
+    AdvSmoothPanel1->setTitle(es ? QStringLiteral("Datos de secuencia") : QStringLiteral("Sequence data"));
+    writePlaceholders(false);
+}
+
+void TForm1::TipoSecuenciaClick()
+{
+    using namespace platform;
+    const QString raw = editorText();
+    if (raw.isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    const QString clean = m_model.CleanSequence(raw);
+    setEditorText(clean);
+    m_model.ClassifySequence(raw);
+
+    switch (m_model.Kind) {
+    case 'N':
+        AdvSmoothLabel3->show();
+        if (m_model.NucleicAcidMark == '1') {
+            setStatusPanel(0, tr2(QStringLiteral("DNA"), QStringLiteral("ADN")));
+        } else {
+            setStatusPanel(0, tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
+            const auto a = ask(QStringLiteral("Yarwick"),
+                               tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
+                                   QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
+                               Buttons::YesNo);
+            if (a == Answer::Yes)
+                setEditorText(m_model.RnaToDna(raw));
+            else
+                SpeedButUClick();
+        }
+        break;
+    case 'A':
+    case 'B':
+        if (ask(QStringLiteral("Yarwick"),
+                tr2(QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. Do you want to "
+                                   "open the protein application?"),
+                    QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la "
+                                   "aplicación de proteínas?")),
+                Buttons::YesNo)
+            == Answer::Yes) {
+            if (Form29) {
+                Form29->show();
+                Form29->RichEdit1->clear();
+                Form29->RichEdit1->setPlainText(editorText());
+            }
+            setEditorText(QString());
+        } else {
+            inform(QStringLiteral("Yarwick"),
+                   tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
+                                      "Yarwick"),
+                       QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")));
+        }
+        break;
+    default:
+        colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
+        inform(QStringLiteral("Yarwick"),
+               tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
+                                  "Revise, this text can not be used in Yarwick"),
+                   QStringLiteral("Yarwick borró los números y detecta que el texto contiene caracteres que no son "
+                                  "nucleótidos. Revise, este texto no puede ser usado en Yarwick")));
+        PanelCaracteres->show();
+        break;
+    }
+}
+
+void TForm1::BtnSeQExampleClick()
+{
+    setEditorText(exampleSequence());
+    ButtonABRIR->setChecked(false);
+    Panel2->hide();
 }
 
 void TForm1::FormShow()
 {
+    if (!Edit6->text().isEmpty())
+        BtnTipoFileClick();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -181,6 +723,8 @@ bool TForm1::confirmClose()
         return true;
     if (a == platform::Answer::Cancel)
         RichEdit1->setFocus();
+    else
+        saveWithDialog();
     return false;
 }
 

@@ -1,5 +1,11 @@
 #include "app/SequenceEditorForm.h"
 
+#include "app/editing.h"
+#include "platform/finddialog.h"
+#include "platform/fontdialog.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,8 +16,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QEvent>
+#include <algorithm>
 
 namespace {
 
@@ -254,6 +265,25 @@ void SequenceEditorForm::buildEditor()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenuEs = new QMenu(this);
     PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
+
+    connect(RichEdit1, &QTextEdit::textChanged, this, &SequenceEditorForm::RichEdit1Change);
+    RichEdit1->viewport()->installEventFilter(this);
+    connect(BotonFont, &QPushButton::clicked, this, &SequenceEditorForm::BotonFontClick);
+    connect(AdvSmoothButton8, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton8Click);
+    connect(AdvSmoothButton9, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton9Click);
+    connect(BotonEncontrarRepeticiones, &QPushButton::clicked, this,
+            &SequenceEditorForm::BotonEncontrarRepeticionesClick);
+    connect(BtnReversa, &QPushButton::clicked, this, &SequenceEditorForm::BtnReversaClick);
+    connect(BtnComplementaria, &QPushButton::clicked, this, &SequenceEditorForm::BtnComplementariaClick);
+    connect(BtnRevCom, &QPushButton::clicked, this, &SequenceEditorForm::BtnRevComClick);
+    connect(BtnLineal, &QPushButton::clicked, this, &SequenceEditorForm::BtnLinealClick);
+    connect(BtnDivide10, &QPushButton::clicked, this, &SequenceEditorForm::BtnDivide10Click);
+    connect(BtnLongitud, &QPushButton::clicked, this, &SequenceEditorForm::BtnLongitudClick);
+    connect(BotonMayus, &QPushButton::clicked, this, &SequenceEditorForm::BotonMayusClick);
+    connect(BotonMinus, &QPushButton::clicked, this, &SequenceEditorForm::BotonMinusClick);
+    connect(BtnUndo, &QPushButton::clicked, this, &SequenceEditorForm::BtnUndoClick);
+    connect(BtnClear, &QPushButton::clicked, this, &SequenceEditorForm::BtnClearClick);
+    connect(BtnReset, &QPushButton::clicked, this, &SequenceEditorForm::BtnResetClick);
 }
 
 QList<QPushButton *> SequenceEditorForm::toggleButtons() const
@@ -275,4 +305,798 @@ void SequenceEditorForm::setStatusPanel(int index, const QString &text)
 {
     if (index >= 0 && index < 3)
         m_status[index]->setText(text);
+}
+
+// ---------------------------------------------------------------------------
+// Editor text and formats
+
+class SequenceEditorForm::FormatGuard {
+public:
+    explicit FormatGuard(SequenceEditorForm *w) : m_w(w), m_old(w->m_formatting) { w->m_formatting = true; }
+    ~FormatGuard() { m_w->m_formatting = m_old; }
+
+private:
+    SequenceEditorForm *m_w;
+    bool m_old;
+};
+
+namespace {
+QTextCharFormat plainSequenceFormat()
+{
+    QTextCharFormat f;
+    f.setFont(courier(13));
+    f.setForeground(Qt::black);
+    return f;
+}
+} // namespace
+
+QString SequenceEditorForm::editorText() const
+{
+    return RichEdit1->toPlainText();
+}
+
+void SequenceEditorForm::setEditorText(const QString &text)
+{
+    QTextDocument *doc = RichEdit1->document();
+    if (doc->toPlainText() == text && doc->characterCount() > 1)
+        return;
+    if (text.isEmpty() && doc->isEmpty())
+        return;
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.setBlockCharFormat(plainSequenceFormat());
+    c.insertText(text, plainSequenceFormat());
+    c.endEditBlock();
+    QTextCursor start(doc);
+    RichEdit1->setTextCursor(start);
+}
+
+qsizetype SequenceEditorForm::colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour)
+{
+    FormatGuard guard(this);
+    const QString t = editorText();
+    QTextCharFormat f;
+    f.setForeground(colour);
+    QTextCursor c(RichEdit1->document());
+    c.beginEditBlock();
+    qsizetype count = 0;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < t.size();) {
+        if (!accept(t[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < t.size() && accept(t[j]))
+            ++j;
+        c.setPosition(int(i));
+        c.setPosition(int(j), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(f);
+        count += j - i;
+        last = j - 1;
+        i = j;
+    }
+    c.endEditBlock();
+    if (last >= 0) {
+        QTextCursor sel(RichEdit1->document());
+        sel.setPosition(int(last));
+        sel.setPosition(int(last + 1), QTextCursor::KeepAnchor);
+        RichEdit1->setTextCursor(sel);
+    }
+    return count;
+}
+
+void SequenceEditorForm::colourAll(const QColor &colour)
+{
+    FormatGuard guard(this);
+    QTextCursor c(RichEdit1->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setForeground(colour);
+    c.mergeCharFormat(f);
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+// ---------------------------------------------------------------------------
+// Shared commands
+
+void SequenceEditorForm::BtnSequenceEmptyClick()
+{
+    yarwick::platform::inform(QStringLiteral("Yarwick"),
+                              tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"),
+                                  QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia")));
+}
+
+void SequenceEditorForm::SpeedButUClick()
+{
+    colourAll(Qt::black);
+    colourCharacters([](QChar c) { return c == u'U' || c == u'u'; }, Qt::red);
+}
+
+bool SequenceEditorForm::sequencePrologue()
+{
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return false;
+    }
+    TipoSecuenciaClick();
+    return m_model.Kind == 'N';
+}
+
+void SequenceEditorForm::restoreLayout()
+{
+    if (m_model.GroupsMark == 'D')
+        BtnDivide10Click();
+    if (m_model.RulerMark == 'P')
+        BtnLongitudClick();
+}
+
+void SequenceEditorForm::toggleOperationLabel(const QString &word)
+{
+    if (AdvSmoothLabel3->text() == word) {
+        AdvSmoothLabel3->clear();
+        AdvSmoothLabel3->hide();
+    } else {
+        AdvSmoothLabel3->setText(word);
+        AdvSmoothLabel3->show();
+    }
+}
+
+void SequenceEditorForm::BtnReversaClick()
+{
+    if (!sequencePrologue())
+        return;
+    setEditorText(m_model.Reverse(editorText()));
+    restoreLayout();
+    toggleOperationLabel(QStringLiteral("Reverse"));
+}
+
+bool SequenceEditorForm::askRnaToDna()
+{
+    using namespace yarwick::platform;
+    if (ask(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("The sequence is RNA. Change to DNA?"), QStringLiteral("La secuencia es ARN. Cambiar a ADN?")),
+            Buttons::YesNo)
+        == Answer::Yes)
+        return true;
+    inform(QStringLiteral("Yarwick"), tr2(QStringLiteral("There is no complementary sequence to RNA"),
+                                          QStringLiteral("No hay secuencia complementaria de un ARN")));
+    return false;
+}
+
+void SequenceEditorForm::BtnComplementariaClick()
+{
+    using namespace yarwick::platform;
+    if (!sequencePrologue())
+        return;
+    QString t = editorText();
+    if (m_model.NucleicAcidMark == '2') {
+        if (!askRnaToDna())
+            return;
+        t = m_model.RnaToDna(t);
+        setEditorText(t);
+    }
+    if (m_model.NucleicAcidMark == '1') {
+        setEditorText(m_model.Complement(t));
+        restoreLayout();
+        toggleOperationLabel(QStringLiteral("Complementary"));
+    }
+}
+
+void SequenceEditorForm::BtnRevComClick()
+{
+    using namespace yarwick::platform;
+    if (!sequencePrologue())
+        return;
+    // Reverse-complementing RNA would silently drop every U; ask first, as
+    // the complement command does.
+    QString t = editorText();
+    if (m_model.NucleicAcidMark == '2') {
+        if (!askRnaToDna())
+            return;
+        t = m_model.RnaToDna(t);
+    }
+    setEditorText(m_model.ReverseComplement(t));
+    toggleOperationLabel(QStringLiteral("Reverse-Complementary"));
+}
+
+void SequenceEditorForm::BtnLinealClick()
+{
+    if (!sequencePrologue())
+        return;
+    setEditorText(m_model.NucleotidesOnly(editorText()));
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void SequenceEditorForm::BtnDivide10Click()
+{
+    if (!sequencePrologue())
+        return;
+    BtnLinealClick();
+    setEditorText(yarwick::editing::groupsOfTen(editorText()));
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void SequenceEditorForm::BtnLongitudClick()
+{
+    if (!sequencePrologue())
+        return;
+    const QString s = m_model.NucleotidesOnly(editorText());
+    setEditorText(yarwick::editing::lengthDisplay(s));
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    setStatusPanel(2, QString());
+    setStatusPanel(1, QString());
+    AdvSmoothLabel3->setText(QStringLiteral("Length= ") + QString::number(s.size()));
+    AdvSmoothLabel3->show();
+}
+
+void SequenceEditorForm::BotonMayusClick()
+{
+    if (!sequencePrologue() || m_model.CaseMark == 'M')
+        return;
+    setEditorText(m_model.ToUpperCase(editorText()));
+    restoreLayout();
+}
+
+void SequenceEditorForm::BotonMinusClick()
+{
+    if (!sequencePrologue() || m_model.CaseMark == 'm')
+        return;
+    setEditorText(m_model.ToLowerCase(editorText()));
+    restoreLayout();
+}
+
+void SequenceEditorForm::BtnUndoClick()
+{
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    TipoSecuenciaClick();
+    RichEdit1->undo();
+}
+
+void SequenceEditorForm::clearSequenceState()
+{
+    for (QString &line : ListBox1)
+        line = QStringLiteral(" ");
+    ListBox4.clear();
+    for (QPushButton *b : toggleButtons())
+        b->setChecked(false);
+    Edit6->clear();
+    Edit6->hide();
+    AdvSmoothLabel3->clear();
+    AdvSmoothLabel3->hide();
+    setEditorText(QString());
+    AdvSmoothDatePicker1->setDate(QDate::currentDate());
+}
+
+void SequenceEditorForm::BtnClearClick()
+{
+    using namespace yarwick::platform;
+    if (editorText().isEmpty())
+        return;
+    if (ask(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
+            Buttons::YesNo)
+        != Answer::Yes) {
+        RichEdit1->setFocus();
+        return;
+    }
+    clearSequenceState();
+}
+
+void SequenceEditorForm::BtnResetClick()
+{
+    using namespace yarwick::platform;
+    BtnReset->setChecked(false);
+    if (editorText().isEmpty())
+        return;
+    if (ask(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("The sequence and data will be cleared"),
+                QStringLiteral("La secuencia y los datos se borrarán")),
+            Buttons::YesNo)
+        != Answer::Yes) {
+        RichEdit1->setFocus();
+        return;
+    }
+    for (QString &line : ListBox1)
+        line = QStringLiteral(" ");
+    ListBox4.clear();
+    Edit6->clear();
+    Edit4.clear();
+    Edit2->clear();
+    Edit1->clear();
+    ComboBox1->clear();
+    ComboBox2->clear();
+    ComboBox3->clear();
+    writePlaceholders(true);
+    Edit2->setText(QStringLiteral("Memo"));
+    clearSequenceState();
+}
+
+void SequenceEditorForm::writePlaceholders(bool overwrite)
+{
+    // A field the user or a file filled keeps its text; only an empty field
+    // or one still showing a placeholder word takes the new word.
+    static const QStringList names = {"Name", "Nombre"};
+    static const QStringList vectors = {"Vector"};
+    static const QStringList species = {"Species", "Especie"};
+    static const QStringList origins = {"Source", "Origen", "Origin"};
+    auto put = [overwrite](auto *w, const QStringList &words, const QString &word) {
+        QString current;
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, QLineEdit>)
+            current = w->text();
+        else
+            current = w->currentText();
+        if (!overwrite && !current.isEmpty() && !words.contains(current))
+            return;
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, QLineEdit>)
+            w->setText(word);
+        else
+            w->setCurrentText(word);
+    };
+    const bool es = spanish();
+    put(Edit1, names, es ? QStringLiteral("Nombre") : QStringLiteral("Name"));
+    put(ComboBox1, vectors, QStringLiteral("Vector"));
+    put(ComboBox2, species, es ? QStringLiteral("Especie") : QStringLiteral("Species"));
+    put(ComboBox3, origins, es ? QStringLiteral("Origen") : (overwrite ? QStringLiteral("Origin") : QStringLiteral("Source")));
+}
+
+void SequenceEditorForm::RichEdit1Change()
+{
+    if (m_formatting || editorText().isEmpty())
+        return;
+    RichEdit1->document()->setModified(true);
+    AdvSmoothLabel3->clear();
+    AdvSmoothLabel3->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Find and replace
+
+namespace {
+void placeAtScreenCentre(QWidget *dialog)
+{
+    const QSize screen = yarwick::platform::screenSize();
+    dialog->move(screen.width() / 2, screen.height() / 2);
+}
+
+void selectRange(QTextEdit *edit, qsizetype start, qsizetype length)
+{
+    QTextCursor c(edit->document());
+    const int end = edit->document()->characterCount() - 1;
+    c.setPosition(int(std::clamp<qsizetype>(start, 0, end)));
+    c.setPosition(int(std::clamp<qsizetype>(start + length, 0, end)), QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
+qsizetype selectionStart(const QTextEdit *edit)
+{
+    return edit->textCursor().selectionStart();
+}
+} // namespace
+
+void SequenceEditorForm::AdvSmoothButton8Click()
+{
+    using namespace yarwick::platform;
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    TipoSecuenciaClick();
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    setStatusPanel(2, QString());
+    setStatusPanel(1, QString());
+    if (m_model.Kind != 'N')
+        return;
+    if (editorText().contains(QChar(0x00B7)))
+        inform(QStringLiteral("Yarwick"),
+               QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
+    if (!FindDialog1) {
+        FindDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
+        FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+        connect(FindDialog1, &FindReplaceDialog::findNext, this, &SequenceEditorForm::FindDialog1Find);
+    }
+    FindDialog1->setFindText(RichEdit1->textCursor().selectedText());
+    placeAtScreenCentre(FindDialog1);
+    FindDialog1->show();
+}
+
+void SequenceEditorForm::FindDialog1Find()
+{
+    using namespace yarwick::platform;
+    const QString what = FindDialog1->findText();
+    const QString text = editorText();
+    if (what.isEmpty())
+        return;
+    QTextCursor cur = RichEdit1->textCursor();
+    qsizetype caret = cur.selectionStart();
+    if (text != QLatin1String("0"))
+        caret = cur.selectionEnd();
+    const qsizetype found =
+        yarwick::editing::findText(text, what, caret, FindDialog1->matchCase(), FindDialog1->wholeWord());
+    // Nothing found leaves the caret at the end of the text.
+    selectRange(RichEdit1, found < 0 ? text.size() : found, found < 0 ? 0 : what.size());
+    RichEdit1->setFocus();
+    if (selectionStart(RichEdit1) == text.size()) {
+        inform(QStringLiteral("Find in Sequence"), QStringLiteral("End of Document Reached!             "));
+        selectRange(RichEdit1, 0, 0);
+    }
+}
+
+void SequenceEditorForm::AdvSmoothButton9Click()
+{
+    using namespace yarwick::platform;
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    if (m_model.Kind != 'N') {
+        TipoSecuenciaClick();
+        if (m_model.Kind != 'N')
+            return;
+    }
+    if (editorText().contains(QChar(0x00B7)))
+        inform(QStringLiteral("Replacing"),
+               QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    if (!ReplaceDialog1) {
+        ReplaceDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Replace, this);
+        ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
+        connect(ReplaceDialog1, &FindReplaceDialog::findNext, this, &SequenceEditorForm::ReplaceDialog1Find);
+        connect(ReplaceDialog1, &FindReplaceDialog::replaceOne, this, [this] { ReplaceDialog1Replace(false); });
+        connect(ReplaceDialog1, &FindReplaceDialog::replaceAll, this, [this] { ReplaceDialog1Replace(true); });
+    }
+    ReplaceDialog1->setFindText(RichEdit1->textCursor().selectedText());
+    placeAtScreenCentre(ReplaceDialog1);
+    ReplaceDialog1->show();
+}
+
+void SequenceEditorForm::ReplaceDialog1Find()
+{
+    using namespace yarwick::platform;
+    const QString what = ReplaceDialog1->findText();
+    const QString text = editorText();
+    if (what.isEmpty())
+        return;
+    QTextCursor cur = RichEdit1->textCursor();
+    qsizetype caret = cur.selectionStart();
+    // A match found at the very start is stepped over too; otherwise Find
+    // Next would select it again at every press.
+    if (caret != 0 || cur.hasSelection())
+        caret = cur.selectionEnd();
+    const qsizetype found =
+        yarwick::editing::findText(text, what, caret, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
+    selectRange(RichEdit1, found < 0 ? text.size() : found, found < 0 ? 0 : what.size());
+    RichEdit1->setFocus();
+    if (selectionStart(RichEdit1) == text.size()) {
+        inform(QStringLiteral("Find"), QStringLiteral("End of Document Reached!"));
+        selectRange(RichEdit1, 1, 0);
+    }
+}
+
+void SequenceEditorForm::ReplaceDialog1Replace(bool all)
+{
+    using namespace yarwick::platform;
+    const QString what = ReplaceDialog1->findText();
+    const QString with = ReplaceDialog1->replaceText();
+    if (all) {
+        // An empty text to find would match everywhere and never end.
+        if (!what.isEmpty()) {
+            QTextCursor edit(RichEdit1->document());
+            edit.beginEditBlock();
+            qsizetype pos = selectionStart(RichEdit1);
+            QString text = editorText();
+            for (;;) {
+                const qsizetype found = yarwick::editing::findText(text, what, pos, ReplaceDialog1->matchCase(),
+                                                                   ReplaceDialog1->wholeWord());
+                if (found < 0)
+                    break;
+                edit.setPosition(int(found));
+                edit.setPosition(int(found + what.size()), QTextCursor::KeepAnchor);
+                edit.insertText(with);
+                text.replace(found, what.size(), with);
+                pos = found + with.size();
+                ++m_replaceCount;
+            }
+            edit.endEditBlock();
+            RichEdit1->setTextCursor(edit);
+            RichEdit1->ensureCursorVisible();
+        }
+        ReplaceDialog1->close();
+        inform(QStringLiteral("Replace Text"),
+               QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(m_replaceCount));
+        m_replaceCount = 0;
+    } else {
+        QTextCursor cur = RichEdit1->textCursor();
+        if (cur.hasSelection()) {
+            cur.insertText(with);
+            RichEdit1->setTextCursor(cur);
+        }
+    }
+    RichEdit1->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Formatting and highlighting
+
+namespace {
+yarwick::seqfile::Rgb toRgb(const QColor &c)
+{
+    return (yarwick::seqfile::Rgb(c.red()) << 16) | (yarwick::seqfile::Rgb(c.green()) << 8) | yarwick::seqfile::Rgb(c.blue());
+}
+QColor fromRgb(yarwick::seqfile::Rgb rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+} // namespace
+
+QList<yarwick::seqfile::FormatRecord> SequenceEditorForm::runList() const
+{
+    QList<yarwick::seqfile::FormatRecord> runs;
+    for (const QString &line : ListBox4)
+        if (auto r = yarwick::seqfile::FormatRecord::parse(line))
+            runs.append(*r);
+    return runs;
+}
+
+void SequenceEditorForm::setRunList(const QList<yarwick::seqfile::FormatRecord> &runs)
+{
+    ListBox4.clear();
+    for (const auto &r : runs)
+        ListBox4.append(r.text());
+}
+
+void SequenceEditorForm::applyRuns(const QList<yarwick::seqfile::FormatRecord> &runs, bool honourReset)
+{
+    FormatGuard guard(this);
+    yarwick::seqfile::RunReader reader;
+    reader.reset = honourReset;
+    const auto spans = yarwick::seqfile::resolveRuns(runs, editorText().size(), reader);
+    QTextCursor c(RichEdit1->document());
+    c.beginEditBlock();
+    for (const auto &span : spans) {
+        c.setPosition(int(span.start));
+        c.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontWeight(span.format.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(span.format.italic);
+        f.setFontUnderline(span.format.underline);
+        f.setFontStrikeOut(span.format.strikeOut);
+        if (span.format.colour)
+            f.setForeground(fromRgb(*span.format.colour));
+        if (span.format.courierNew)
+            f.setFontFamilies({QStringLiteral("Courier New")});
+        c.mergeCharFormat(f);
+    }
+    c.endEditBlock();
+}
+
+void SequenceEditorForm::BotonFontClick()
+{
+    using namespace yarwick::platform;
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    QTextCursor sel = RichEdit1->textCursor();
+    const int s = sel.selectionStart();
+    const int n = sel.selectionEnd() - s;
+    const QTextCharFormat current = sel.charFormat();
+    FontChoice initial;
+    initial.font = current.font();
+    initial.color = current.foreground().color();
+    const auto chosen = FontColorDialog::getFont(this, initial,
+                                                 [this](const FontChoice &c) { FontDialog1Apply(c); });
+    if (!chosen)
+        return;
+
+    yarwick::seqfile::FontChoice record;
+    // The editor's automatic text colour is no named colour, and not black:
+    // it leaves the colour records alone.
+    record.colour = chosen->color.isValid() ? toRgb(chosen->color) : yarwick::seqfile::Rgb(0x1000000);
+    record.bold = chosen->font.bold();
+    record.italic = chosen->font.italic();
+    record.underline = chosen->font.underline();
+    record.strikeOut = chosen->font.strikeOut();
+    const auto runs =
+        yarwick::seqfile::afterFontChoice(runList(), s, n, m_model.CleanSequence(editorText()).size(), record);
+    setRunList(runs);
+
+    FormatGuard guard(this);
+    QTextCharFormat f;
+    f.setFont(chosen->font, QTextCharFormat::FontPropertiesAll);
+    if (chosen->color.isValid())
+        f.setForeground(chosen->color);
+    sel.mergeCharFormat(f);
+    selectRange(RichEdit1, s, n);
+}
+
+void SequenceEditorForm::FontDialog1Apply(const yarwick::platform::FontChoice &choice)
+{
+    FormatGuard guard(this);
+    QTextCursor sel = RichEdit1->textCursor();
+    QTextCharFormat f;
+    f.setFont(choice.font, QTextCharFormat::FontPropertiesAll);
+    if (choice.color.isValid())
+        f.setForeground(choice.color);
+    sel.mergeCharFormat(f);
+}
+
+void SequenceEditorForm::highlightLetter(QChar letter)
+{
+    colourAll(Qt::black);
+    const QChar lower = letter.toLower();
+    colourCharacters([letter, lower](QChar c) { return c == letter || c == lower; }, Qt::red);
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void SequenceEditorForm::LabelOthersClick()
+{
+    using namespace yarwick::platform;
+    if (editorText().isEmpty())
+        return;
+    setEditorText(m_model.CleanSequence(editorText()));
+    const QString t = editorText();
+    auto foreign = [](QChar c) {
+        const QChar l = c.toLower();
+        return l != u'a' && l != u'g' && l != u'c' && l != u't' && l != u'u';
+    };
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < t.size() && first < 0; ++i)
+        if (foreign(t[i]))
+            first = i;
+    qsizetype count = 0;
+    {
+        FormatGuard guard(this);
+        QTextCharFormat f;
+        f.setFontUnderline(true);
+        f.setFontWeight(QFont::Bold);
+        f.setForeground(Qt::red);
+        QTextCursor c(RichEdit1->document());
+        c.beginEditBlock();
+        for (qsizetype i = 0; i < t.size();) {
+            if (!foreign(t[i])) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < t.size() && foreign(t[j]))
+                ++j;
+            c.setPosition(int(i));
+            c.setPosition(int(j), QTextCursor::KeepAnchor);
+            c.mergeCharFormat(f);
+            count += j - i;
+            i = j;
+        }
+        c.endEditBlock();
+    }
+    RichEdit1->setFocus();
+    if (count > 0) {
+        inform(QStringLiteral("Yarwick"), QStringLiteral("The sequence has %1 characters that are not nucleotides").arg(count));
+        selectRange(RichEdit1, first, 1);
+    } else {
+        inform(QStringLiteral("Yarwick"), QStringLiteral("In the Sequence, all characters are either A,G,C or T"));
+    }
+}
+
+void SequenceEditorForm::BtnRemoveNClick()
+{
+    using namespace yarwick::platform;
+    const QString before = editorText();
+    const QString kept = m_model.NucleotidesOnly(before);
+    // The length the user sees counts a line break as two characters.
+    const qsizetype shownLength = before.size() + before.count(u'\n');
+    if (shownLength == kept.size()) {
+        inform(QStringLiteral("Yarwick"), tr2(QStringLiteral("All characters in the sequence are nucleotides"),
+                                              QStringLiteral("Todos los caracteres de la secuencia son nucleótidos")));
+    } else {
+        setEditorText(kept);
+        const qsizetype removed = shownLength - kept.size();
+        inform(QStringLiteral("Yarwick"),
+               tr2(QStringLiteral("The sequence had %1 characters without nucleotide code in it and were removed"),
+                   QStringLiteral("La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados"))
+                   .arg(removed));
+    }
+    TipoSecuenciaClick();
+}
+
+void SequenceEditorForm::BotonEncontrarRepeticionesClick()
+{
+    if (!sequencePrologue())
+        return;
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    setEditorText(m_model.NucleotidesOnly(editorText()));
+    const auto runs = yarwick::editing::repeatRuns(editorText(), 5);
+    FormatGuard guard(this);
+    QTextCharFormat f;
+    f.setFontUnderline(true);
+    f.setForeground(Qt::red);
+    QTextCursor c(RichEdit1->document());
+    c.beginEditBlock();
+    for (const auto &r : runs) {
+        c.setPosition(int(r.start));
+        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(f);
+    }
+    c.endEditBlock();
+    if (!runs.isEmpty())
+        selectRange(RichEdit1, runs.last().start, runs.last().length);
+}
+
+// ---------------------------------------------------------------------------
+// Clipboard and status bar
+
+void SequenceEditorForm::Cut3Click()
+{
+    if (RichEdit1->hasFocus())
+        RichEdit1->cut();
+}
+
+void SequenceEditorForm::Copy3Click()
+{
+    if (RichEdit1->hasFocus())
+        RichEdit1->copy();
+    else if (Edit2->hasFocus())
+        Edit2->copy();
+    else if (Edit1->hasFocus())
+        Edit1->copy();
+}
+
+void SequenceEditorForm::Paste3Click()
+{
+    if (!RichEdit1->hasFocus())
+        return;
+    RichEdit1->paste();
+    TipoSecuenciaClick();
+    {
+        FormatGuard guard(this);
+        QTextCursor all(RichEdit1->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat f;
+        f.setFontFamilies({QStringLiteral("Courier New")});
+        all.mergeCharFormat(f);
+    }
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    if (!editorText().isEmpty())
+        RichEdit1->document()->setModified(true);
+}
+
+void SequenceEditorForm::SelectAll3Click()
+{
+    if (RichEdit1->hasFocus())
+        RichEdit1->selectAll();
+}
+
+void SequenceEditorForm::RichEdit1MouseDown()
+{
+    const QString t = editorText();
+    if (t.contains(u'|') || t.contains(QChar(0x00B7)))
+        return;
+    const int caret = RichEdit1->textCursor().selectionStart();
+    if (caret != 0)
+        setStatusPanel(1, QStringLiteral("Nucleotide position=") + QString::number(caret));
+}
+
+void SequenceEditorForm::RichEdit1MouseUp()
+{
+    const QString t = editorText();
+    if (t.contains(u'|') || t.contains(QChar(0x00B7)))
+        return;
+    const QTextCursor c = RichEdit1->textCursor();
+    setStatusPanel(2, QStringLiteral("Selected=") + QString::number(c.selectionEnd() - c.selectionStart()));
+}
+
+bool SequenceEditorForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == RichEdit1->viewport()) {
+        // The editor places the caret first; the status bar reads it after.
+        if (event->type() == QEvent::MouseButtonPress)
+            QMetaObject::invokeMethod(this, &SequenceEditorForm::RichEdit1MouseDown, Qt::QueuedConnection);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(this, &SequenceEditorForm::RichEdit1MouseUp, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -4,11 +4,14 @@
 // its editing commands; each instance adds what is its own.
 
 #include "app/clasesecuencia.h"
+#include "app/formatrecord.h"
+#include "platform/dialogs.h"
 
 #include <QDateEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -20,6 +23,9 @@ class QPushButton;
 class QStatusBar;
 class QTextEdit;
 class QFrame;
+namespace yarwick::platform {
+class FindReplaceDialog;
+}
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -111,12 +117,95 @@ public:
     QString statusPanel(int index) const;
     void setStatusPanel(int index, const QString &text);
 
+    // Editor text: program rewrites go through a text cursor in one edit
+    // block, so the editor's own undo keeps working.
+    QString editorText() const;
+    /// Replaces the editor's text by plain black "Courier New" text; does
+    /// nothing when the text is the same.
+    void setEditorText(const QString &text);
+    /// Colours every character the predicate accepts, range by range; returns
+    /// how many it coloured and leaves the selection on the last one.
+    qsizetype colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour);
+    /// The whole text in one colour, caret at the start.
+    void colourAll(const QColor &colour);
+    /// Formats the editor's text without counting as a change of the text.
+    class FormatGuard;
+
+    // Commands shared by every sequence editor window
+    virtual void TipoSecuenciaClick() = 0;
+    void BtnSequenceEmptyClick();
+    void SpeedButUClick();
+    void BtnReversaClick();
+    void BtnComplementariaClick();
+    void BtnRevComClick();
+    void BtnLinealClick();
+    void BtnDivide10Click();
+    void BtnLongitudClick();
+    void BotonMayusClick();
+    void BotonMinusClick();
+    void BtnUndoClick();
+    void BtnClearClick();
+    void BtnResetClick();
+    void RichEdit1Change();
+
+    // Find and replace
+    void AdvSmoothButton8Click();
+    void AdvSmoothButton9Click();
+    void FindDialog1Find();
+    void ReplaceDialog1Find();
+    void ReplaceDialog1Replace(bool all);
+    yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
+    yarwick::platform::FindReplaceDialog *ReplaceDialog1 = nullptr;
+
+    // Formatting and highlighting
+    void BotonFontClick();
+    void FontDialog1Apply(const yarwick::platform::FontChoice &choice);
+    /// Colours the given letters (either case) red on a black text, caret at the start.
+    void highlightLetter(QChar letter);
+    void LabelOthersClick();
+    void BtnRemoveNClick();
+    void BotonEncontrarRepeticionesClick();
+    /// Applies a run list to the editor's text as a reader does.
+    void applyRuns(const QList<yarwick::seqfile::FormatRecord> &runs, bool honourReset);
+    /// The run list as records (items that are not records are passed over).
+    QList<yarwick::seqfile::FormatRecord> runList() const;
+    void setRunList(const QList<yarwick::seqfile::FormatRecord> &runs);
+
+    // Clipboard and status bar
+    void Cut3Click();
+    void Copy3Click();
+    void Paste3Click();
+    void SelectAll3Click();
+    void RichEdit1MouseDown();
+    void RichEdit1MouseUp();
+
+    /// Shows the word on the operation label, or hides it when it already shows it.
+    void toggleOperationLabel(const QString &word);
+
     /// True when the window's language flag asks for Spanish.
     bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
     /// Picks the message of the window's language.
     QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
 
 protected:
+    /// Empty editor: the message; otherwise the type check. True for nucleotides.
+    bool sequencePrologue();
+    /// The RNA question of the complement commands; false (after its
+    /// message) when the user keeps the RNA.
+    bool askRnaToDna();
+    /// Groups of ten or the length display back, as the last type check found them.
+    void restoreLayout();
+    /// Placeholder words of the record fields in the window's language. The
+    /// language action (overwrite false) leaves a field the user or a file
+    /// filled alone and calls the origin "Source"; Clear all (overwrite true)
+    /// writes every field and calls it "Origin".
+    void writePlaceholders(bool overwrite);
+    /// Empties the window after Delete sequence or Clear all answered Yes.
+    void clearSequenceState();
+    bool m_formatting = false;
+    int m_replaceCount = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     /// Every toggle button of the window, for the commands that release them all.
     QList<QPushButton *> toggleButtons() const;
     QPushButton *makeButton(const QString &name, const QString &text, bool toggle = false);

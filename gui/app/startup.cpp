@@ -1,18 +1,23 @@
 #include "app/startup.h"
 
 #include "app/Inicio_form1.h"
+#include "app/startup_windows.h"
 #include "platform/messages.h"
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <exception>
 
 namespace yarwick::app {
 
 void createStartupWindows()
 {
+    // The main window's creation step runs before any other window exists,
+    // so every later one already sees the language flag.
     platform::createCurrent(Form1);
     Form1->FormCreate();
+    createOtherStartupWindows();
 }
 
 int run(QApplication &app)
@@ -23,6 +28,10 @@ int run(QApplication &app)
     TForm1::setCommandLine(args);
     try {
         createStartupWindows();
+        // Without a window manager a maximise request is not honoured: start
+        // from the whole available screen.
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            Form1->setGeometry(screen->availableGeometry());
         Form1->showMaximized();
         app.exec();
     } catch (const std::exception &e) {

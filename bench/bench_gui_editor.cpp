@@ -1,0 +1,73 @@
+// The main window's commands on a long sequence, driven offscreen as the user
+// would press them: type check, groups of ten, length display and
+// reverse-complement, each from a freshly loaded editor.
+#include "app/Inicio_form1.h"
+#include "app/startup.h"
+#include "platform/messages.h"
+#include "platform/windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTextEdit>
+
+namespace {
+
+struct AnswerOk : yarwick::platform::MessageResponder {
+    yarwick::platform::Answer answer(const yarwick::platform::MessageBox &) override
+    {
+        return yarwick::platform::Answer::Yes;
+    }
+};
+
+QString randomDna(qsizetype n)
+{
+    QRandomGenerator rng(7);
+    QString s(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        s[i] = QChar("ACGT"[rng.bounded(4)]);
+    return s;
+}
+
+template <class Command>
+void runCommand(benchmark::State &state, Command command)
+{
+    const QString dna = randomDna(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->RichEdit1->setPlainText(dna);
+        state.ResumeTiming();
+        command(Form1.data());
+        QCoreApplication::processEvents();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_TypeCheck(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->TipoSecuenciaClick(); }); }
+void BM_GroupsOfTen(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->BtnDivide10Click(); }); }
+void BM_LengthDisplay(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->BtnLongitudClick(); }); }
+void BM_ReverseComplement(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->BtnRevComClick(); }); }
+
+#define EDITOR_SIZES ->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2)
+BENCHMARK(BM_TypeCheck) EDITOR_SIZES;
+BENCHMARK(BM_GroupsOfTen) EDITOR_SIZES;
+BENCHMARK(BM_LengthDisplay) EDITOR_SIZES;
+BENCHMARK(BM_ReverseComplement) EDITOR_SIZES;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    AnswerOk answers;
+    yarwick::platform::setMessageResponder(&answers);
+    yarwick::app::createStartupWindows();
+    Form1->resize(1400, 800);
+    Form1->show();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    yarwick::platform::releaseAllWindows();
+    return 0;
+}

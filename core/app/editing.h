@@ -1,0 +1,35 @@
+#pragma once
+// Layouts the editor shows a sequence in: groups of ten and the length
+// display with its position ruler.
+
+#include <QList>
+#include <QString>
+
+namespace yarwick::editing {
+
+/// Inserts "·" after the tenth letter (always, at the end of a shorter text)
+/// and after every further ten letters while at least two letters follow.
+QString groupsOfTen(const QString &letters);
+
+/// The length display: "1", "|" and the letters for up to nine letters;
+/// otherwise blocks of a number line, a ruler line and 80 letters, for
+/// block starts 0, 80, ... up to and including the length. Lines are joined
+/// with "\n".
+QString lengthDisplay(const QString &letters);
+
+/// A stretch of text: start and length.
+struct Span {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const Span &, const Span &) = default;
+};
+
+/// Runs of at least minimum equal consecutive characters, left to right.
+QList<Span> repeatRuns(const QString &text, qsizetype minimum = 5);
+
+/// Where the editor's search finds what, from a position on: the first
+/// match at or after from, or -1. Whole word: the match is neither preceded
+/// nor followed by a letter, digit or underscore.
+qsizetype findText(const QString &text, const QString &what, qsizetype from, bool matchCase, bool wholeWord);
+
+} // namespace yarwick::editing

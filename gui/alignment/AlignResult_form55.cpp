@@ -1,0 +1,9 @@
+#include "alignment/AlignResult_form55.h"
+
+QPointer<TForm55> Form55;
+
+TForm55::TForm55(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Align 1"));
+}

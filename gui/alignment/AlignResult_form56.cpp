@@ -1,0 +1,9 @@
+#include "alignment/AlignResult_form56.h"
+
+QPointer<TForm56> Form56;
+
+TForm56::TForm56(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Align 2"));
+}

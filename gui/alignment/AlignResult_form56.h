@@ -1,0 +1,14 @@
+#pragma once
+// "Align 2": a result window of the second alignment method, created at
+// start-up and never shown.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class TForm56 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm56(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm56> Form56;

@@ -1,0 +1,9 @@
+#include "alignment/AlignResult_form57.h"
+
+QPointer<TForm57> Form57;
+
+TForm57::TForm57(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Algin 3"));
+}

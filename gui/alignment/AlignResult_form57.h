@@ -1,0 +1,14 @@
+#pragma once
+// "Algin 3" (sic): a result window of the third alignment method, created
+// at start-up and never shown.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class TForm57 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm57(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm57> Form57;

@@ -1,0 +1,9 @@
+#include "alignment/Contig_form31.h"
+
+QPointer<TForm31> Form31;
+
+TForm31::TForm31(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Contig"));
+}

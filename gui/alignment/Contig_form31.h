@@ -1,0 +1,14 @@
+#pragma once
+// The contig window: an upstream and a downstream sequence, their best
+// overlap and the joined contig. The main window creates one at each press.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class TForm31 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm31(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm31> Form31;

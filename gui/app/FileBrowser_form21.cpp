@@ -1,0 +1,9 @@
+#include "app/FileBrowser_form21.h"
+
+QPointer<TForm21> Form21;
+
+TForm21::TForm21(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Yarwick  Archives"));
+}

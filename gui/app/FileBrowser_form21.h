@@ -1,0 +1,14 @@
+#pragma once
+// The file browser: drives, folders and the program's files by type. It is
+// created at start-up, hidden, and no command shows it.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class TForm21 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm21(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm21> Form21;

@@ -1,0 +1,83 @@
+#include "platform/finddialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace yarwick::platform {
+
+FindReplaceDialog::FindReplaceDialog(Mode mode, QWidget *parent)
+    : QDialog(parent)
+    , m_mode(mode)
+{
+    setWindowTitle(mode == Mode::Find ? tr("Find") : tr("Replace"));
+    setModal(false);
+    auto *form = new QFormLayout;
+    m_find = new QLineEdit;
+    m_find->setObjectName(QStringLiteral("findText"));
+    form->addRow(tr("Find what:"), m_find);
+    if (mode == Mode::Replace) {
+        m_replace = new QLineEdit;
+        m_replace->setObjectName(QStringLiteral("replaceText"));
+        form->addRow(tr("Replace with:"), m_replace);
+    }
+    m_wholeWord = new QCheckBox(tr("Match whole word only"));
+    m_matchCase = new QCheckBox(tr("Match case"));
+
+    auto *buttons = new QVBoxLayout;
+    auto *next = new QPushButton(tr("Find Next"));
+    next->setDefault(true);
+    buttons->addWidget(next);
+    connect(next, &QPushButton::clicked, this, [this] {
+        // An empty text to find never starts a search.
+        if (!findText().isEmpty())
+            emit findNext();
+    });
+    if (mode == Mode::Replace) {
+        auto *one = new QPushButton(tr("Replace"));
+        auto *all = new QPushButton(tr("Replace All"));
+        buttons->addWidget(one);
+        buttons->addWidget(all);
+        connect(one, &QPushButton::clicked, this, [this] {
+            if (!findText().isEmpty())
+                emit replaceOne();
+        });
+        connect(all, &QPushButton::clicked, this, [this] {
+            if (!findText().isEmpty())
+                emit replaceAll();
+        });
+    }
+    auto *cancel = new QPushButton(tr("Cancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(m_wholeWord);
+    left->addWidget(m_matchCase);
+    left->addStretch(1);
+    auto *top = new QHBoxLayout(this);
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+}
+
+QString FindReplaceDialog::findText() const { return m_find->text(); }
+void FindReplaceDialog::setFindText(const QString &text) { m_find->setText(text); }
+QString FindReplaceDialog::replaceText() const { return m_replace ? m_replace->text() : QString(); }
+void FindReplaceDialog::setReplaceText(const QString &text)
+{
+    if (m_replace)
+        m_replace->setText(text);
+}
+bool FindReplaceDialog::wholeWord() const { return m_wholeWord->isChecked(); }
+bool FindReplaceDialog::matchCase() const { return m_matchCase->isChecked(); }
+void FindReplaceDialog::setWholeWord(bool on) { m_wholeWord->setChecked(on); }
+void FindReplaceDialog::setMatchCase(bool on) { m_matchCase->setChecked(on); }
+
+} // namespace yarwick::platform

@@ -1,0 +1,45 @@
+#pragma once
+// One small modeless find / replace dialog shared by every window that
+// searches an editor. It only gathers the texts and choices and reports
+// which button was pressed; the window does the searching.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+namespace yarwick::platform {
+
+class FindReplaceDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Find, Replace };
+
+    explicit FindReplaceDialog(Mode mode, QWidget *parent = nullptr);
+
+    QString findText() const;
+    void setFindText(const QString &text);
+    QString replaceText() const;
+    void setReplaceText(const QString &text);
+    bool wholeWord() const;
+    bool matchCase() const;
+    void setWholeWord(bool on);
+    void setMatchCase(bool on);
+    Mode mode() const { return m_mode; }
+
+signals:
+    void findNext();
+    void replaceOne();
+    void replaceAll();
+
+private:
+    Mode m_mode;
+    QLineEdit *m_find = nullptr;
+    QLineEdit *m_replace = nullptr;
+    QCheckBox *m_wholeWord = nullptr;
+    QCheckBox *m_matchCase = nullptr;
+};
+
+} // namespace yarwick::platform

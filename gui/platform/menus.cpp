@@ -1,0 +1,36 @@
+#include "platform/menus.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace yarwick::platform {
+
+LanguageMenus installLanguageMenus(QMainWindow *window)
+{
+    auto *holder = new QWidget;
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    LanguageMenus menus{new QMenuBar, new QMenuBar};
+    menus.english->setObjectName(QStringLiteral("MainMenu1"));
+    menus.spanish->setObjectName(QStringLiteral("MainMenuEs"));
+    menus.spanish->hide();
+    layout->addWidget(menus.english);
+    layout->addWidget(menus.spanish);
+    window->setMenuWidget(holder);
+    return menus;
+}
+
+QMenuBar *shownMenu(const QMainWindow *window, const LanguageMenus &menus)
+{
+    return menus.spanish->isVisibleTo(window->menuWidget()) ? menus.spanish : menus.english;
+}
+
+void showMenu(const LanguageMenus &menus, const QMenuBar *menu)
+{
+    menus.english->setVisible(menu == menus.english);
+    menus.spanish->setVisible(menu == menus.spanish);
+}
+
+} // namespace yarwick::platform

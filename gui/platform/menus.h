@@ -1,0 +1,26 @@
+#pragma once
+// A window's English and Spanish main menus. Both live in one holder and one
+// is shown at a time, so switching the language never destroys a menu that
+// other code may still hold.
+
+class QMainWindow;
+class QMenuBar;
+
+namespace yarwick::platform {
+
+struct LanguageMenus {
+    QMenuBar *english = nullptr;
+    QMenuBar *spanish = nullptr;
+};
+
+/// Creates the two menu bars (objectNames "MainMenu1" and "MainMenuEs") on
+/// the window, the English one shown.
+LanguageMenus installLanguageMenus(QMainWindow *window);
+
+/// The menu bar the window shows.
+QMenuBar *shownMenu(const QMainWindow *window, const LanguageMenus &menus);
+
+/// Shows the given menu bar (one of the pair) and hides the other.
+void showMenu(const LanguageMenus &menus, const QMenuBar *menu);
+
+} // namespace yarwick::platform

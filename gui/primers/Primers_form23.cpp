@@ -1,0 +1,9 @@
+#include "primers/Primers_form23.h"
+
+QPointer<TForm23> Form23;
+
+TForm23::TForm23(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Single DNA template application"));
+}

@@ -1,0 +1,9 @@
+#include "primers/SnpPrimers_form28.h"
+
+QPointer<TForm28> Form28;
+
+TForm28::TForm28(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Best primers for SNP analysis"));
+}

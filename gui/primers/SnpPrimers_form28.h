@@ -1,0 +1,14 @@
+#pragma once
+// The SNP primer window: the best primers for telling apart sequences that
+// differ in single bases. One is created at start-up, hidden.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class TForm28 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm28(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm28> Form28;

@@ -1,0 +1,43 @@
+#pragma once
+// Protein window 1: the protein editor and the hub of the protein tools.
+// Other windows hand it protein text (into RichEdit1) and protein files (the
+// lines into ListBox1, the path into Edit3).
+
+#include "app/clasesecuencia.h"
+#include "protein/ProteinWindow.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QShowEvent;
+
+class TForm29 : public ProteinWindow {
+    Q_OBJECT
+public:
+    explicit TForm29(QWidget *parent = nullptr);
+
+    QPushButton *BitEspanol = nullptr;
+    QPushButton *BitEnglish = nullptr;
+
+    QStringList ListBox1; ///< the lines of a protein file handed over
+
+    void FormShow();
+    /// Reads ListBox1 as a protein sequence file handed over by another
+    /// window: date, name, memo and species into the record, the sequence,
+    /// cleaned, into the editor. A file too short for its header changes
+    /// nothing and is reported. Format records are not applied yet, and the
+    /// protein type check does not run yet.
+    void FuncionImportarDesdeNucleotidos();
+    // The window's own language actions.
+    void BitEspanolClick();
+    void BitEnglishClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyTexts(bool spanish);
+    yarwick::ClaseSecuencia m_model;
+};
+
+extern QPointer<TForm29> Form29;

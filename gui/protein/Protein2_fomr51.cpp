@@ -1,0 +1,8 @@
+#include "protein/Protein2_fomr51.h"
+
+QPointer<TForm51> Form51;
+
+TForm51::TForm51(QWidget *parent)
+    : ProteinWindow(QStringLiteral("Protein 2"), parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "protein/Protein3_form52.h"
+
+QPointer<TForm52> Form52;
+
+TForm52::TForm52(QWidget *parent)
+    : ProteinWindow(QStringLiteral("Protein 3"), parent)
+{
+}

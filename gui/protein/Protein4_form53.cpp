@@ -1,0 +1,8 @@
+#include "protein/Protein4_form53.h"
+
+QPointer<TForm53> Form53;
+
+TForm53::TForm53(QWidget *parent)
+    : ProteinWindow(QStringLiteral("Protein 4"), parent)
+{
+}

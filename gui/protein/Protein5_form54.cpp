@@ -1,0 +1,8 @@
+#include "protein/Protein5_form54.h"
+
+QPointer<TForm54> Form54;
+
+TForm54::TForm54(QWidget *parent)
+    : ProteinWindow(QStringLiteral("Protein 5"), parent)
+{
+}

@@ -1,0 +1,15 @@
+#pragma once
+// "Protein 5": one of the four further protein windows, shown from protein
+// window 1.
+
+#include "protein/ProteinWindow.h"
+
+#include <QPointer>
+
+class TForm54 : public ProteinWindow {
+    Q_OBJECT
+public:
+    explicit TForm54(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm54> Form54;

@@ -1,0 +1,9 @@
+#include "protein/ProteinComparison_form32.h"
+
+QPointer<TForm32> Form32;
+
+TForm32::TForm32(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Protein comparison"));
+}

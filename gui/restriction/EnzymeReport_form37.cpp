@@ -1,0 +1,11 @@
+#include "restriction/EnzymeReport_form37.h"
+
+#include "restriction/Restriction_form2.h"
+
+QPointer<TForm37> Form37;
+
+TForm37::TForm37(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Report of enzymes"));
+}

@@ -1,0 +1,56 @@
+#include "restriction/LabList_form16.h"
+
+#include "app/Inicio_form1.h"
+#include "restriction/Restriction_form2.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TForm16> Form16;
+
+TForm16::TForm16(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("List of Enzymes"));
+    auto *central = new QWidget;
+    auto *outer = new QVBoxLayout(central);
+    setCentralWidget(central);
+    ButtonABRIR = new QPushButton(QStringLiteral("Open"));
+    ButtonABRIR->setObjectName(QStringLiteral("ButtonABRIR"));
+    ButtonABRIR->setCheckable(true);
+    Edit6 = new QLineEdit;
+    Edit6->setObjectName(QStringLiteral("Edit6"));
+    Edit6->setReadOnly(true);
+    Edit6->hide();
+    CheckListBox1 = new QListWidget;
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox2 = new QListWidget;
+    CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
+    outer->addWidget(ButtonABRIR);
+    outer->addWidget(Edit6);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(CheckListBox1, 1);
+    lists->addWidget(CheckListBox2, 1);
+    outer->addLayout(lists, 1);
+}
+
+void TForm16::BtnAbrirExtClick()
+{
+    if (Form1)
+        Edit6->setText(Form1->Edit6->text());
+    Edit6->show();
+    ButtonABRIR->setChecked(false);
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+    for (int j = 0; j < CheckListBox2->count(); ++j) {
+        const QString wanted = CheckListBox2->item(j)->text();
+        for (int i = 0; i < CheckListBox1->count(); ++i) {
+            QListWidgetItem *entry = CheckListBox1->item(i);
+            if (entry->text().compare(wanted, Qt::CaseInsensitive) == 0)
+                entry->setCheckState(Qt::PartiallyChecked);
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#include "restriction/RestrictionSites_form40.h"
+
+#include "restriction/Restriction_form2.h"
+
+QPointer<TForm40> Form40;
+
+TForm40::TForm40(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Restriction Sites"));
+}

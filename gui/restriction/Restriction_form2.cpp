@@ -1,0 +1,129 @@
+#include "restriction/Restriction_form2.h"
+#include "platform/menus.h"
+
+#include "app/Inicio_form1.h"
+#include "platform/windows.h"
+#include "restriction/EnzymeReport_form37.h"
+#include "restriction/LabList_form16.h"
+#include "restriction/RestrictionSites_form40.h"
+#include "restriction/UserEnzyme_form38.h"
+#include "restriction/VectorPBlueScript_form24.h"
+#include "restriction/VectorPEGFPC1_form8.h"
+#include "restriction/VectorPEGFPN1_form9.h"
+#include "restriction/VectorPGEMTEV_form6.h"
+#include "restriction/VectorPGEMT_form5.h"
+#include "restriction/VectorPcDNA_form7.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace yarwick;
+
+QPointer<TForm2> Form2;
+
+TForm2::TForm2(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Restriction"));
+    LabelIdioma = QStringLiteral("LabelIdioma");
+
+    auto *central = new QWidget;
+    auto *outer = new QVBoxLayout(central);
+    setCentralWidget(central);
+
+    Cabecera = new QLabel(QStringLiteral("Restriction"));
+    Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    Cabecera->setStyleSheet(QStringLiteral("font: 29px 'Tahoma';"));
+    AdvSmoothLabel3 = new QLabel;
+    AdvSmoothLabel3->setObjectName(QStringLiteral("AdvSmoothLabel3"));
+    AdvSmoothLabel3->hide();
+    BtnShowProtein = new QPushButton(QStringLiteral("Display protein"));
+    BtnShowProtein->setObjectName(QStringLiteral("BtnShowProtein"));
+    BtnShowProtein->setCheckable(true);
+    BtnShowProtein->hide();
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    Edit6 = new QLineEdit;
+    Edit6->setObjectName(QStringLiteral("Edit6"));
+    Edit6->hide();
+    RichEdit1 = new QTextEdit;
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setPixelSize(13);
+    RichEdit1->setFont(courier);
+    CheckListBox1 = new QListWidget;
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+
+    outer->addWidget(Cabecera);
+    outer->addWidget(AdvSmoothLabel3);
+    outer->addWidget(BtnShowProtein);
+    outer->addWidget(ProgressBar1);
+    outer->addWidget(Edit6);
+    auto *body = new QHBoxLayout;
+    body->addWidget(RichEdit1, 1);
+    body->addWidget(CheckListBox1);
+    outer->addLayout(body, 1);
+
+    const auto menus = yarwick::platform::installLanguageMenus(this);
+    MainMenu1 = menus.english;
+    MainMenuEs = menus.spanish;
+}
+
+TForm2::~TForm2() = default;
+
+QMenuBar *TForm2::menu() const
+{
+    return yarwick::platform::shownMenu(this, {MainMenu1, MainMenuEs});
+}
+
+void TForm2::setMenu(QMenuBar *menu)
+{
+    yarwick::platform::showMenu({MainMenu1, MainMenuEs}, menu);
+}
+
+void TForm2::FormCreate()
+{
+    // Each restriction window makes its own companions; those of the newest
+    // window are the current ones of their kinds.
+    platform::createCurrent(Form40)->Opener = this;
+    platform::createCurrent(Form37)->Opener = this;
+    platform::createCurrent(Form16)->Opener = this;
+    platform::createCurrent(Form38)->Opener = this;
+    platform::createCurrent(Form5)->Opener = this;
+    platform::createCurrent(Form6)->Opener = this;
+    platform::createCurrent(Form7)->Opener = this;
+    platform::createCurrent(Form8)->Opener = this;
+    platform::createCurrent(Form9)->Opener = this;
+    platform::createCurrent(Form24)->Opener = this;
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow()
+{
+    ButtonIDIOMAClick();
+}
+
+void TForm2::ButtonIDIOMAClick()
+{
+    if (!Form1 || Form1->LabelIdioma != QLatin1String("Es"))
+        return;
+    LabelIdioma = QStringLiteral("Es");
+    setWindowTitle(QStringLiteral("Restricción"));
+    Cabecera->setText(QStringLiteral("Restricción"));
+    setMenu(MainMenuEs);
+}

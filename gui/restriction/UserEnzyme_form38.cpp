@@ -1,0 +1,11 @@
+#include "restriction/UserEnzyme_form38.h"
+
+#include "restriction/Restriction_form2.h"
+
+QPointer<TForm38> Form38;
+
+TForm38::TForm38(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Enzyme not included in the list"));
+}

@@ -1,0 +1,8 @@
+#include "restriction/VectorPBlueScript_form24.h"
+
+QPointer<TForm24> Form24;
+
+TForm24::TForm24(QWidget *parent)
+    : VectorSetForm(QStringLiteral("pBC"), QSize(257, 552), parent)
+{
+}

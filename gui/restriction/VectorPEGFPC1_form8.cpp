@@ -1,0 +1,8 @@
+#include "restriction/VectorPEGFPC1_form8.h"
+
+QPointer<TForm8> Form8;
+
+TForm8::TForm8(QWidget *parent)
+    : VectorSetForm(QStringLiteral("pEGFP-C1"), QSize(254, 455), parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "restriction/VectorPGEMTEV_form6.h"
+
+QPointer<TForm6> Form6;
+
+TForm6::TForm6(QWidget *parent)
+    : VectorSetForm(QStringLiteral("pGEMT-EV"), QSize(252, 428), parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "restriction/VectorPGEMT_form5.h"
+
+QPointer<TForm5> Form5;
+
+TForm5::TForm5(QWidget *parent)
+    : VectorSetForm(QStringLiteral("pGEMT"), QSize(245, 391), parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "restriction/VectorPcDNA_form7.h"
+
+QPointer<TForm7> Form7;
+
+TForm7::TForm7(QWidget *parent)
+    : VectorSetForm(QStringLiteral("pcDNA3"), QSize(252, 327), parent)
+{
+}

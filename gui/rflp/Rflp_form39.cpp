@@ -1,0 +1,46 @@
+#include "rflp/Rflp_form39.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+QPointer<TForm39> Form39;
+
+TForm39::TForm39(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("RFLP"));
+    auto *central = new QWidget;
+    auto *outer = new QVBoxLayout(central);
+    setCentralWidget(central);
+    Cabecera = new QLabel(QStringLiteral("Restriction fragment length polymorphism"));
+    Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    Panel12 = new QFrame;
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    RichEdit3 = new QTextEdit;
+    RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
+    ButCLEARAllEnzymes = new QPushButton(QStringLiteral("Clear All Enzymes"));
+    ButCLEARAllEnzymes->setObjectName(QStringLiteral("ButCLEARAllEnzymes"));
+    CheckListBox1 = new QListWidget;
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    outer->addWidget(Cabecera);
+    outer->addWidget(Panel12);
+    auto *body = new QHBoxLayout;
+    body->addWidget(RichEdit3, 1);
+    auto *enzymes = new QVBoxLayout;
+    enzymes->addWidget(ButCLEARAllEnzymes);
+    enzymes->addWidget(CheckListBox1, 1);
+    body->addLayout(enzymes);
+    outer->addLayout(body, 1);
+    connect(ButCLEARAllEnzymes, &QPushButton::clicked, this, &TForm39::ButCLEARAllEnzymesClick);
+}
+
+void TForm39::ButCLEARAllEnzymesClick()
+{
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+}

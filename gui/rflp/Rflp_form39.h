@@ -1,0 +1,30 @@
+#pragma once
+// The RFLP window: where two aligned sequences differ in their restriction
+// sites. One is created at start-up; the main window's "RFLP" button
+// creates further ones.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+class TForm39 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm39(QWidget *parent = nullptr);
+
+    QLabel *Cabecera = nullptr;
+    QTextEdit *RichEdit3 = nullptr;       ///< the RFLP result text
+    QFrame *Panel12 = nullptr;
+    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, by catalogue index
+    QPushButton *ButCLEARAllEnzymes = nullptr;
+
+    /// "Clear All Enzymes": every catalogue entry unchecked.
+    void ButCLEARAllEnzymesClick();
+};
+
+extern QPointer<TForm39> Form39;

@@ -1,0 +1,8 @@
+#include "seqwin/Sequence2_form10.h"
+
+QPointer<TForm10> Form10;
+
+TForm10::TForm10(QWidget *parent)
+    : SequenceWindow(2, QStringLiteral("Sequence 2"), parent)
+{
+}

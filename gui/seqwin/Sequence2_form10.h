@@ -1,0 +1,14 @@
+#pragma once
+// "Sequence 2": one of the four further sequence windows.
+
+#include "seqwin/SequenceWindow.h"
+
+#include <QPointer>
+
+class TForm10 : public SequenceWindow {
+    Q_OBJECT
+public:
+    explicit TForm10(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm10> Form10;

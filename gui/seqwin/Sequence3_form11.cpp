@@ -1,0 +1,8 @@
+#include "seqwin/Sequence3_form11.h"
+
+QPointer<TForm11> Form11;
+
+TForm11::TForm11(QWidget *parent)
+    : SequenceWindow(3, QStringLiteral("Sequence3"), parent)
+{
+}

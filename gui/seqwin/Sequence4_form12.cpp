@@ -1,0 +1,8 @@
+#include "seqwin/Sequence4_form12.h"
+
+QPointer<TForm12> Form12;
+
+TForm12::TForm12(QWidget *parent)
+    : SequenceWindow(4, QStringLiteral("Sequence 4"), parent)
+{
+}

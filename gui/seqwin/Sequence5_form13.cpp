@@ -1,0 +1,8 @@
+#include "seqwin/Sequence5_form13.h"
+
+QPointer<TForm13> Form13;
+
+TForm13::TForm13(QWidget *parent)
+    : SequenceWindow(5, QStringLiteral("Sequence 5"), parent)
+{
+}

@@ -1,0 +1,14 @@
+#pragma once
+// "Sequence 5": one of the four further sequence windows.
+
+#include "seqwin/SequenceWindow.h"
+
+#include <QPointer>
+
+class TForm13 : public SequenceWindow {
+    Q_OBJECT
+public:
+    explicit TForm13(QWidget *parent = nullptr);
+};
+
+extern QPointer<TForm13> Form13;

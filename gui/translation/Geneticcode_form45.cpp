@@ -1,0 +1,46 @@
+#include "translation/Geneticcode_form45.h"
+
+#include "app/Inicio_form1.h"
+#include "platform/windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TForm45> Form45;
+
+TForm45::TForm45(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Genetic code"));
+    auto *central = new QWidget;
+    auto *outer = new QVBoxLayout(central);
+    setCentralWidget(central);
+    AdvSmoothLabel4 = new QLabel(QStringLiteral("Genetic code"));
+    AdvSmoothLabel4->setObjectName(QStringLiteral("AdvSmoothLabel4"));
+    ButtonCERRAR = new QPushButton(QStringLiteral("Close"));
+    ButtonCERRAR->setObjectName(QStringLiteral("ButtonCERRAR"));
+    outer->addWidget(AdvSmoothLabel4);
+    outer->addWidget(ButtonCERRAR);
+    outer->addStretch(1);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm45::ButtonCERRARClick);
+}
+
+void TForm45::ButtonIDIOMAClick()
+{
+    if (!Form1 || Form1->LabelIdioma != QLatin1String("Es"))
+        return;
+    setWindowTitle(QStringLiteral("Código genético"));
+    AdvSmoothLabel4->setText(QStringLiteral("Código genético"));
+    QFont f = AdvSmoothLabel4->font();
+    f.setPointSize(20);
+    AdvSmoothLabel4->setFont(f);
+    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
+}
+
+void TForm45::ButtonCERRARClick()
+{
+    if (Form1 && Form1->ButtonGeneticCode)
+        Form1->ButtonGeneticCode->setChecked(false);
+    yarwick::platform::releaseWindow(this);
+}

@@ -1,0 +1,113 @@
+// Groups of ten and the length display, in the layouts the editor shows.
+#include "app/editing.h"
+
+#include <gtest/gtest.h>
+#include "qt_printers.h"
+
+using namespace yarwick;
+
+namespace {
+// A run of n letters cycling through ACGT, so runs are easy to write down.
+QString letters(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s.append(QChar("ACGT"[i % 4]));
+    return s;
+}
+// The layout as run lengths: 10·10·2 for 22 letters.
+QString shape(const QString &grouped)
+{
+    QStringList runs;
+    for (const QString &part : grouped.split(QChar(0x00B7)))
+        runs.append(QString::number(part.size()));
+    return runs.join(u'~');
+}
+} // namespace
+
+TEST(Editing, GroupsOfTenLayouts)
+{
+    struct {
+        int n;
+        const char *shape;
+    } cases[] = {{5, "5~0"},         {10, "10~0"},        {11, "10~1"},        {20, "10~10"},
+                 {21, "10~11"},      {22, "10~10~2"},     {30, "10~10~10"},    {31, "10~10~11"},
+                 {32, "10~10~10~2"}, {1, "1~0"}};
+    for (const auto &c : cases) {
+        const QString g = editing::groupsOfTen(letters(c.n));
+        EXPECT_EQ(shape(g), QString::fromLatin1(c.shape)) << c.n;
+        QString back = g;
+        back.remove(QChar(0x00B7));
+        EXPECT_EQ(back, letters(c.n));
+    }
+}
+
+TEST(Editing, LengthDisplayShortText)
+{
+    EXPECT_EQ(editing::lengthDisplay("ACGTACGTA"), "1\n|\nACGTACGTA");
+}
+
+TEST(Editing, LengthDisplayBlocks)
+{
+    const QString ruler80 = QString("         |").repeated(8);
+    {
+        const QStringList lines = editing::lengthDisplay(letters(80)).split(u'\n');
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines[0], "        10        20        30        40        50        60        70        80");
+        EXPECT_EQ(lines[1], ruler80);
+        EXPECT_EQ(lines[2], letters(80));
+        EXPECT_EQ(lines[3], "");
+        EXPECT_EQ(lines[4], "         ");
+        EXPECT_EQ(lines[5], "");
+    }
+    {
+        const QStringList lines = editing::lengthDisplay(letters(85)).split(u'\n');
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines[3], "");
+        EXPECT_EQ(lines[4], "         ");
+        EXPECT_EQ(lines[5], letters(85).mid(80));
+    }
+    {
+        const QStringList lines = editing::lengthDisplay(letters(25)).split(u'\n');
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], "        10        20");
+        EXPECT_EQ(lines[1], "         |         |         ");
+        EXPECT_EQ(lines[2], letters(25));
+    }
+    {
+        // The second block of 170 letters numbers 90 to 160.
+        const QStringList lines = editing::lengthDisplay(letters(170)).split(u'\n');
+        ASSERT_EQ(lines.size(), 9);
+        EXPECT_TRUE(lines[3].startsWith("        90       100"));
+        EXPECT_TRUE(lines[3].endsWith("       160"));
+        EXPECT_EQ(lines[6], "       170");
+        EXPECT_EQ(lines[8], letters(170).mid(160));
+    }
+}
+
+TEST(Editing, RepeatRuns)
+{
+    using S = editing::Span;
+    EXPECT_EQ(editing::repeatRuns("AAAAACGGGG"), QList<S>({{0, 5}}));
+    EXPECT_EQ(editing::repeatRuns("CAAAAAG"), QList<S>({{1, 5}}));
+    EXPECT_EQ(editing::repeatRuns("TTTTTTTAAAAACCCCC"), QList<S>({{0, 7}, {7, 5}, {12, 5}}));
+    EXPECT_TRUE(editing::repeatRuns("").isEmpty());
+}
+
+TEST(Editing, FindText)
+{
+    struct {
+        const char *text, *what;
+        int from;
+        bool matchCase, wholeWord;
+        int found;
+    } cases[] = {
+        {"ACGTACGT", "GT", 0, false, false, 2}, {"ACGTACGT", "GT", 4, false, false, 6},
+        {"ACGTACGT", "GT", 8, false, false, -1}, {"ACGTACGT", "gt", 0, false, false, 2},
+        {"ACGTACGT", "gt", 0, true, false, -1},  {"AC GT ACGT", "GT", 0, false, true, 3},
+        {"ACGTACGT", "GT", 0, false, true, -1},  {"ACGT", "", 0, false, false, -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(editing::findText(c.text, c.what, c.from, c.matchCase, c.wholeWord), c.found)
+            << c.text << " " << c.what << " " << c.from;
+}

@@ -1,0 +1,336 @@
+// The start-up windows after the main window: their order, their hidden
+// state and references, and what sequence windows 2 to 5 do at creation, at
+// each showing and on "Clear all".
+#include "alignment/AlignResult_form55.h"
+#include "alignment/AlignResult_form56.h"
+#include "alignment/AlignResult_form57.h"
+#include "alignment/Alignment_form4.h"
+#include "app/FileBrowser_form21.h"
+#include "app/Inicio_form1.h"
+#include "app/startup_windows.h"
+#include "platform/windows.h"
+#include "primers/SnpPrimers_form28.h"
+#include "protein/Protein1_form29.h"
+#include "protein/Protein2_fomr51.h"
+#include "protein/Protein3_form52.h"
+#include "protein/Protein4_form53.h"
+#include "protein/Protein5_form54.h"
+#include "protein/ProteinComparison_form32.h"
+#include "restriction/EnzymeReport_form37.h"
+#include "restriction/LabList_form16.h"
+#include "restriction/Restriction_form2.h"
+#include "restriction/RestrictionSites_form40.h"
+#include "restriction/UserEnzyme_form38.h"
+#include "restriction/VectorPBlueScript_form24.h"
+#include "restriction/VectorPEGFPC1_form8.h"
+#include "restriction/VectorPEGFPN1_form9.h"
+#include "restriction/VectorPGEMTEV_form6.h"
+#include "restriction/VectorPGEMT_form5.h"
+#include "restriction/VectorPcDNA_form7.h"
+#include "rflp/RestrictionMulti_form58.h"
+#include "rflp/Rflp_form39.h"
+#include "seqwin/Sequence2_form10.h"
+#include "seqwin/Sequence3_form11.h"
+#include "seqwin/Sequence4_form12.h"
+#include "seqwin/Sequence5_form13.h"
+#include "test_responders.h"
+#include "translation/Translation_form3.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace yarwick;
+using platform::Answer;
+
+namespace {
+
+struct Window {
+    const char *kind;
+    QWidget *window;
+};
+
+// Every window start-up makes, in the order it makes them: the main window,
+// then the others, the restriction window's companions right after it.
+std::vector<Window> startupWindows()
+{
+    return {{"TForm1", Form1},   {"TForm10", Form10}, {"TForm11", Form11}, {"TForm12", Form12},
+            {"TForm13", Form13}, {"TForm29", Form29}, {"TForm51", Form51}, {"TForm52", Form52},
+            {"TForm53", Form53}, {"TForm54", Form54}, {"TForm39", Form39}, {"TForm3", Form3},
+            {"TForm4", Form4},   {"TForm2", Form2},   {"TForm40", Form40}, {"TForm37", Form37},
+            {"TForm16", Form16}, {"TForm38", Form38}, {"TForm5", Form5},   {"TForm6", Form6},
+            {"TForm7", Form7},   {"TForm8", Form8},   {"TForm9", Form9},   {"TForm24", Form24},
+            {"TForm32", Form32}, {"TForm55", Form55}, {"TForm56", Form56}, {"TForm57", Form57},
+            {"TForm21", Form21}, {"TForm28", Form28}, {"TForm58", Form58}};
+}
+
+std::vector<SequenceWindow *> sequenceWindows()
+{
+    return {Form10, Form11, Form12, Form13};
+}
+
+class StartupWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::ScriptedMessages noBoxes;
+        TForm1::setCommandLine({});
+        platform::createCurrent(Form1);
+        Form1->FormCreate();
+        app::createOtherStartupWindows();
+    }
+    void TearDown() override { platform::releaseAllWindows(); }
+};
+
+} // namespace
+
+TEST_F(StartupWindows, CreatesEveryWindowHiddenAndCurrentInOrder)
+{
+    const auto windows = startupWindows();
+    std::vector<std::string> released;
+    for (const Window &w : windows) {
+        ASSERT_NE(w.window, nullptr) << w.kind;
+        EXPECT_STREQ(w.window->metaObject()->className(), w.kind);
+        EXPECT_FALSE(w.window->isVisible()) << w.kind;
+        QObject::connect(w.window, &QObject::destroyed, [&released, kind = w.kind] { released.push_back(kind); });
+    }
+    // The application releases its windows newest first, so the release
+    // order read backwards is the order of creation.
+    platform::releaseAllWindows();
+    std::vector<std::string> expected;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        expected.push_back(it->kind);
+    EXPECT_EQ(released, expected);
+    EXPECT_TRUE(Form10.isNull());
+}
+
+TEST_F(StartupWindows, CompanionsActOnTheRestrictionWindowThatMadeThem)
+{
+    const std::vector<std::pair<const char *, QPointer<TForm2>>> openers = {
+        {"TForm40", Form40->Opener}, {"TForm37", Form37->Opener}, {"TForm16", Form16->Opener},
+        {"TForm38", Form38->Opener}, {"TForm5", Form5->Opener},   {"TForm6", Form6->Opener},
+        {"TForm7", Form7->Opener},   {"TForm8", Form8->Opener},   {"TForm9", Form9->Opener},
+        {"TForm24", Form24->Opener}};
+    for (const auto &[kind, opener] : openers)
+        EXPECT_EQ(opener.data(), Form2.data()) << kind;
+}
+
+TEST_F(StartupWindows, SequenceWindowsCopyTheMainFlagWithoutTheLanguageAction)
+{
+    for (SequenceWindow *w : sequenceWindows())
+        EXPECT_EQ(w->LabelIdioma, "En") << w->number();
+    for (const char *flag : {"Es", "En", "IDIOMA"}) {
+        Form1->LabelIdioma = QString::fromLatin1(flag);
+        for (SequenceWindow *w : sequenceWindows()) {
+            const QString title = w->windowTitle();
+            w->FormCreate();
+            EXPECT_EQ(w->LabelIdioma, flag) << w->number();
+            EXPECT_EQ(w->windowTitle(), title) << w->number();
+        }
+    }
+}
+
+TEST_F(StartupWindows, LanguageActionFollowsTheMainFlag)
+{
+    struct Case {
+        SequenceWindow *window;
+        const char *caption;
+        const char *header;
+        const char *spanish;
+    };
+    const Case cases[] = {{Form10, "Sequence 2", "Sequence 2", "Secuencia 2"},
+                          {Form11, "Sequence3", "Sequence 3", "Secuencia 3"},
+                          {Form12, "Sequence 4", "Sequence 4", "Secuencia 4"},
+                          {Form13, "Sequence 5", "Sequence 5", "Secuencia 5"}};
+    for (const Case &c : cases) {
+        SequenceWindow *w = c.window;
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(w->windowTitle(), c.caption);
+        EXPECT_EQ(w->Cabecera->text(), c.header);
+        w->Edit2->setText(QStringLiteral("kept memo"));
+        w->ComboBox1->setCurrentText(QStringLiteral("pUC"));
+
+        Form1->LabelIdioma = QStringLiteral("Es");
+        w->ButtonIDIOMAClick();
+        EXPECT_EQ(w->LabelIdioma, "Es");
+        EXPECT_EQ(w->windowTitle(), c.spanish);
+        EXPECT_EQ(w->Cabecera->text(), c.spanish);
+        EXPECT_EQ(w->Edit1->text(), "Nombre");
+        EXPECT_EQ(w->ComboBox2->currentText(), "Especie");
+        EXPECT_EQ(w->ComboBox3->currentText(), "Origen");
+        EXPECT_EQ(w->ButtonCERRAR->text(), "Cerrar");
+        EXPECT_EQ(w->BotonMayus->text(), "MAYÚSCULAS");
+        EXPECT_EQ(w->AdvSmoothPanel1->title(), "Datos de secuencia");
+        EXPECT_EQ(w->BitCompare->text(), "Two sequences");
+        EXPECT_EQ(w->BtnReset->text(), "Clear all");
+
+        Form1->LabelIdioma = QStringLiteral("En");
+        w->ButtonIDIOMAClick();
+        EXPECT_EQ(w->LabelIdioma, "En");
+        EXPECT_EQ(w->windowTitle(), c.spanish) << "English never writes the caption back";
+        EXPECT_EQ(w->Cabecera->text(), c.spanish);
+        EXPECT_EQ(w->Edit1->text(), "Name");
+        EXPECT_EQ(w->ComboBox2->currentText(), "Species");
+        EXPECT_EQ(w->ComboBox3->currentText(), "Source");
+        EXPECT_EQ(w->ButtonCERRAR->text(), "Close");
+        EXPECT_EQ(w->AdvSmoothPanel1->title(), "Sequence data");
+
+        // What the user filled in is no placeholder and stays.
+        EXPECT_EQ(w->Edit2->text(), "kept memo");
+        EXPECT_EQ(w->ComboBox1->currentText(), "pUC");
+
+        Form1->LabelIdioma = QStringLiteral("IDIOMA");
+        w->ButtonIDIOMAClick();
+        EXPECT_EQ(w->LabelIdioma, "En");
+        EXPECT_EQ(w->ButtonCERRAR->text(), "Close");
+    }
+}
+
+TEST_F(StartupWindows, ShowingASequenceWindowRunsTheLanguageAction)
+{
+    Form1->LabelIdioma = QStringLiteral("Es");
+    Form10->show();
+    EXPECT_EQ(Form10->LabelIdioma, "Es");
+    EXPECT_EQ(Form10->Edit1->text(), "Nombre");
+    Form10->ButtonCERRARClick();
+    EXPECT_FALSE(Form10->isVisible());
+    Form1->LabelIdioma = QStringLiteral("En");
+    Form10->show();
+    EXPECT_EQ(Form10->LabelIdioma, "En");
+    EXPECT_EQ(Form10->Edit1->text(), "Name");
+}
+
+namespace {
+
+// A sequence window holding a sequence with a full record.
+void fill(SequenceWindow *w)
+{
+    w->RichEdit1->setPlainText(QStringLiteral("ACGTACGT"));
+    w->Edit1->setText(QStringLiteral("clone 7"));
+    w->Edit2->setText(QStringLiteral("miniprep"));
+    w->Edit17->setText(QStringLiteral("C12"));
+    w->ComboBox1->setCurrentText(QStringLiteral("pUC"));
+    w->ComboBox2->setCurrentText(QStringLiteral("H.sapiens"));
+    w->ComboBox3->setCurrentText(QStringLiteral("cDNA"));
+    w->Edit6->setText(QStringLiteral("/data/clone7.YWK"));
+    w->Edit6->show();
+    w->Edit4 = QStringLiteral("01/02/2020");
+    w->ListBox1 = QStringList{QString(), QStringLiteral("Colony"), QStringLiteral("Name")};
+    w->ListBox4 = QStringList{QStringLiteral("0-R-4")};
+    w->AdvSmoothDatePicker1->setDate(QDate(2020, 2, 1));
+    w->AdvSmoothLabel3->setText(QStringLiteral("Reverse"));
+    w->AdvSmoothLabel3->show();
+    w->ButtonABRIR->setChecked(true);
+}
+
+} // namespace
+
+TEST_F(StartupWindows, ClearAllAsksAndClearsOnlyOnYes)
+{
+    struct Case {
+        const char *flag;
+        Answer answer;
+        const char *question;
+        const char *name, *species, *origin;
+    };
+    const Case cases[] = {
+        {"En", Answer::Yes, "The sequence and data will be cleared", "Name", "Species", "Origin"},
+        {"Es", Answer::Yes, "La secuencia y los datos se borrarán", "Nombre", "Especie", "Origen"},
+        {"En", Answer::No, "The sequence and data will be cleared", nullptr, nullptr, nullptr},
+        {"Es", Answer::No, "La secuencia y los datos se borrarán", nullptr, nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + (c.answer == Answer::Yes ? " Yes" : " No"));
+        fill(Form10);
+        Form10->LabelIdioma = QString::fromLatin1(c.flag);
+        const int vectors = Form10->ComboBox1->count();
+        {
+            test::ScriptedMessages boxes;
+            boxes.expect(QString::fromUtf8(c.question), c.answer);
+            Form10->BtnResetClick();
+            ASSERT_EQ(boxes.shown.size(), 1);
+            EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.question));
+            EXPECT_EQ(boxes.shown[0].caption, "Yarwick");
+            EXPECT_EQ(boxes.shown[0].buttons, platform::Buttons::YesNo);
+        }
+        EXPECT_EQ(Form10->Edit17->text(), "C12");
+        if (c.answer == Answer::Yes) {
+            EXPECT_TRUE(Form10->RichEdit1->toPlainText().isEmpty());
+            EXPECT_EQ(Form10->ListBox1, QStringList({" ", " ", " "}));
+            EXPECT_TRUE(Form10->ListBox4.isEmpty());
+            EXPECT_TRUE(Form10->Edit6->text().isEmpty());
+            EXPECT_TRUE(Form10->Edit6->isHidden());
+            EXPECT_TRUE(Form10->Edit4.isEmpty());
+            EXPECT_EQ(Form10->Edit1->text(), c.name);
+            EXPECT_EQ(Form10->Edit2->text(), "Memo");
+            EXPECT_EQ(Form10->ComboBox1->currentText(), "Vector");
+            EXPECT_EQ(Form10->ComboBox2->currentText(), c.species);
+            EXPECT_EQ(Form10->ComboBox3->currentText(), c.origin);
+            EXPECT_EQ(Form10->ComboBox1->count(), 0) << "was " << vectors;
+            EXPECT_FALSE(Form10->ButtonABRIR->isChecked());
+            EXPECT_TRUE(Form10->AdvSmoothLabel3->text().isEmpty());
+            EXPECT_TRUE(Form10->AdvSmoothLabel3->isHidden());
+            EXPECT_EQ(Form10->AdvSmoothDatePicker1->date(), QDate::currentDate());
+        } else {
+            EXPECT_EQ(Form10->RichEdit1->toPlainText(), "ACGTACGT");
+            EXPECT_EQ(Form10->ListBox1, QStringList({"", "Colony", "Name"}));
+            EXPECT_EQ(Form10->ListBox4, QStringList({"0-R-4"}));
+            EXPECT_EQ(Form10->Edit6->text(), "/data/clone7.YWK");
+            EXPECT_FALSE(Form10->Edit6->isHidden());
+            EXPECT_EQ(Form10->Edit4, "01/02/2020");
+            EXPECT_EQ(Form10->Edit1->text(), "clone 7");
+            EXPECT_EQ(Form10->Edit2->text(), "miniprep");
+            EXPECT_EQ(Form10->ComboBox2->currentText(), "H.sapiens");
+            EXPECT_EQ(Form10->ComboBox1->count(), vectors);
+            EXPECT_TRUE(Form10->ButtonABRIR->isChecked());
+            EXPECT_EQ(Form10->AdvSmoothLabel3->text(), "Reverse");
+            EXPECT_EQ(Form10->AdvSmoothDatePicker1->date(), QDate(2020, 2, 1));
+        }
+    }
+}
+
+TEST_F(StartupWindows, ClearAllOnAnEmptyEditorAsksNothing)
+{
+    fill(Form10);
+    Form10->RichEdit1->clear();
+    test::ScriptedMessages none;
+    Form10->BtnResetClick();
+    EXPECT_EQ(Form10->Edit1->text(), "clone 7");
+    EXPECT_EQ(Form10->ListBox4, QStringList({"0-R-4"}));
+}
+
+TEST(StartupCreationStep, AnExceptionIsReportedAndStartUpGoesOn)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> step;
+        const char *box; // nullptr: no box
+    };
+    const Case cases[] = {
+        {"no exception", [] {}, nullptr},
+        {"standard exception", [] { throw std::runtime_error("List index out of bounds (9)"); },
+         "List index out of bounds (9)"},
+        {"other thrown value", [] { throw 42; }, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedMessages boxes;
+        if (c.box)
+            boxes.expect(QString::fromUtf8(c.box));
+        bool next = false;
+        app::runCreationStep(c.step);
+        app::runCreationStep([&next] { next = true; });
+        EXPECT_TRUE(next);
+        ASSERT_EQ(boxes.shown.size(), c.box ? 1 : 0);
+        if (c.box) {
+            EXPECT_EQ(boxes.shown[0].caption, "Yarwick21");
+            EXPECT_EQ(boxes.shown[0].text, c.box);
+        }
+    }
+}
