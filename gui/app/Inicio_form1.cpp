@@ -169,15 +169,18 @@ void TForm1::buildMain()
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm1::ButtonSALVARClick);
     connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
-    PopupMenu1->addAction(QStringLiteral("Cut"), QKeySequence::Cut, RichEdit1, &QTextEdit::cut);
-    PopupMenu1->addAction(QStringLiteral("Copy"), QKeySequence::Copy, RichEdit1, &QTextEdit::copy);
-    PopupMenu1->addAction(QStringLiteral("Paste"), QKeySequence::Paste, RichEdit1, &QTextEdit::paste);
-    PopupMenu1->addAction(QStringLiteral("Select All"), QKeySequence::SelectAll, RichEdit1, &QTextEdit::selectAll);
-    PopupMenuEs->addAction(QStringLiteral("Cortar"), QKeySequence::Cut, RichEdit1, &QTextEdit::cut);
-    PopupMenuEs->addAction(QStringLiteral("Copiar"), QKeySequence::Copy, RichEdit1, &QTextEdit::copy);
-    PopupMenuEs->addAction(QStringLiteral("Pegar"), QKeySequence::Paste, RichEdit1, &QTextEdit::paste);
-    PopupMenuEs->addAction(QStringLiteral("Seleccionar todo"), QKeySequence::SelectAll, RichEdit1,
-                           &QTextEdit::selectAll);
+    // Both menus run the same four handlers.
+    const struct {
+        QMenu *menu;
+        const char *cut, *copy, *paste, *all;
+    } popups[] = {{PopupMenu1, "Cut", "Copy", "Paste", "Select All"},
+                 {PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo"}};
+    for (const auto &m : popups) {
+        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &TForm1::Cut3Click);
+        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &TForm1::Copy3Click);
+        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &TForm1::Paste3Click);
+        m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &TForm1::SelectAll3Click);
+    }
     connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
     });

@@ -1,6 +1,7 @@
 #include "app/SequenceEditorForm.h"
 
 #include "app/editing.h"
+#include "app/editorformat.h"
 #include "platform/finddialog.h"
 #include "platform/fontdialog.h"
 #include "platform/messages.h"
@@ -22,6 +23,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -268,6 +270,7 @@ void SequenceEditorForm::buildEditor()
 
     connect(RichEdit1, &QTextEdit::textChanged, this, &SequenceEditorForm::RichEdit1Change);
     RichEdit1->viewport()->installEventFilter(this);
+    RichEdit1->installEventFilter(this);
     connect(BotonFont, &QPushButton::clicked, this, &SequenceEditorForm::BotonFontClick);
     connect(AdvSmoothButton8, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton8Click);
     connect(AdvSmoothButton9, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton9Click);
@@ -827,10 +830,6 @@ yarwick::seqfile::Rgb toRgb(const QColor &c)
 {
     return (yarwick::seqfile::Rgb(c.red()) << 16) | (yarwick::seqfile::Rgb(c.green()) << 8) | yarwick::seqfile::Rgb(c.blue());
 }
-QColor fromRgb(yarwick::seqfile::Rgb rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
 } // namespace
 
 QList<yarwick::seqfile::FormatRecord> SequenceEditorForm::runList() const
@@ -854,24 +853,7 @@ void SequenceEditorForm::applyRuns(const QList<yarwick::seqfile::FormatRecord> &
     FormatGuard guard(this);
     yarwick::seqfile::RunReader reader;
     reader.reset = honourReset;
-    const auto spans = yarwick::seqfile::resolveRuns(runs, editorText().size(), reader);
-    QTextCursor c(RichEdit1->document());
-    c.beginEditBlock();
-    for (const auto &span : spans) {
-        c.setPosition(int(span.start));
-        c.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
-        QTextCharFormat f;
-        f.setFontWeight(span.format.bold ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(span.format.italic);
-        f.setFontUnderline(span.format.underline);
-        f.setFontStrikeOut(span.format.strikeOut);
-        if (span.format.colour)
-            f.setForeground(fromRgb(*span.format.colour));
-        if (span.format.courierNew)
-            f.setFontFamilies({QStringLiteral("Courier New")});
-        c.mergeCharFormat(f);
-    }
-    c.endEditBlock();
+    yarwick::app::applyRunsToEditor(RichEdit1, runs, reader);
 }
 
 void SequenceEditorForm::BotonFontClick()
@@ -1091,6 +1073,12 @@ void SequenceEditorForm::RichEdit1MouseUp()
 
 bool SequenceEditorForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+V in the editor is the menu's Paste, with its type check.
+    if (watched == RichEdit1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        Paste3Click();
+        return true;
+    }
     if (watched == RichEdit1->viewport()) {
         // The editor places the caret first; the status bar reads it after.
         if (event->type() == QEvent::MouseButtonPress)

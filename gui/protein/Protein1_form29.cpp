@@ -1,5 +1,7 @@
 #include "protein/Protein1_form29.h"
 
+#include "app/editorformat.h"
+
 #include "app/Inicio_form1.h"
 #include "app/sequencefile.h"
 #include "platform/messages.h"
@@ -97,6 +99,12 @@ void TForm29::FuncionImportarDesdeNucleotidos()
     Edit1->setText(content.record.name);
     Edit2->setText(content.record.memo);
     ComboBox2->setCurrentText(content.record.species);
-    RichEdit1->setPlainText(m_model.CleanSequence(content.sequenceText()));
+    RichEdit1->setPlainText(content.sequenceText());
+    app::applyRunsToEditor(RichEdit1, content.runs, {false, true});
+    // As the window's own type check will: the decoration goes, and with a
+    // rewritten text the formats go too.
+    const QString clean = m_model.CleanSequence(RichEdit1->toPlainText());
+    if (clean != RichEdit1->toPlainText())
+        RichEdit1->setPlainText(clean);
     RichEdit1->document()->setModified(false);
 }

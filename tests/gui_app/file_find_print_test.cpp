@@ -7,7 +7,10 @@
 #include "platform/windows.h"
 #include "test_responders.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -336,4 +339,36 @@ TEST_F(MainFiles, CharacterPanelCommands)
     w->highlightLetter(u'G');
     EXPECT_EQ(formatAt(1).foreground().color(), QColor(Qt::red));
     EXPECT_EQ(formatAt(0).foreground().color(), QColor(Qt::black));
+}
+
+TEST_F(MainFiles, PasteCleansAndSetsCourier)
+{
+    QApplication::clipboard()->setText("1 acgt acgt\n11 acgt");
+    QApplication::setActiveWindow(w);
+    w->RichEdit1->setFocus();
+    ScriptedMessages none;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(w->RichEdit1, &press);
+    if (!w->RichEdit1->hasFocus())
+        GTEST_SKIP() << "no input focus on this platform";
+    EXPECT_EQ(text(), "acgtacgtacgt");
+    EXPECT_EQ(formatAt(3).fontFamilies().toStringList().value(0), "Courier New");
+    EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+    EXPECT_TRUE(w->RichEdit1->document()->isModified());
+    EXPECT_EQ(w->statusPanel(0), "DNA");
+}
+
+TEST_F(MainFiles, StatusBarFollowsTheCaret)
+{
+    w->RichEdit1->setPlainText("ACGTACGT");
+    select(5, 0);
+    w->RichEdit1MouseDown();
+    EXPECT_EQ(w->statusPanel(1), "Nucleotide position=5");
+    select(2, 3);
+    w->RichEdit1MouseUp();
+    EXPECT_EQ(w->statusPanel(2), "Selected=3");
+    w->RichEdit1->setPlainText(QStringLiteral("ACGTACGTAC\u00B7GT"));
+    select(1, 0);
+    w->RichEdit1MouseDown();
+    EXPECT_EQ(w->statusPanel(1), "Nucleotide position=5");
 }

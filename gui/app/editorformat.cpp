@@ -1,0 +1,31 @@
+#include "app/editorformat.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace yarwick::app {
+
+void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader)
+{
+    const auto spans = seqfile::resolveRuns(runs, editor->toPlainText().size(), reader);
+    QTextCursor c(editor->document());
+    c.beginEditBlock();
+    for (const auto &span : spans) {
+        c.setPosition(int(span.start));
+        c.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontWeight(span.format.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(span.format.italic);
+        f.setFontUnderline(span.format.underline);
+        f.setFontStrikeOut(span.format.strikeOut);
+        if (const auto rgb = span.format.colour)
+            f.setForeground(QColor((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF));
+        if (span.format.courierNew)
+            f.setFontFamilies({QStringLiteral("Courier New")});
+        c.mergeCharFormat(f);
+    }
+    c.endEditBlock();
+}
+
+} // namespace yarwick::app

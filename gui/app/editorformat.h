@@ -1,0 +1,13 @@
+#pragma once
+// Applies a sequence file's run list to a rich-text editor, in one pass over
+// the merged stretches the records leave.
+
+#include "app/formatrecord.h"
+
+class QTextEdit;
+
+namespace yarwick::app {
+
+void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader);
+
+} // namespace yarwick::app
