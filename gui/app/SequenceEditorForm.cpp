@@ -20,6 +20,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QEvent>
@@ -348,8 +349,13 @@ void SequenceEditorForm::setEditorText(const QString &text)
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    c.setBlockCharFormat(plainSequenceFormat());
-    c.insertText(text, plainSequenceFormat());
+    c.setCharFormat(plainSequenceFormat());
+    // A fragment builds all the lines at once; inserting the text through
+    // the cursor would make them one by one, several times slower on long
+    // layouts. Either way the rewrite is one step of the editor's undo.
+    c.removeSelectedText();
+    if (!text.isEmpty())
+        c.insertFragment(QTextDocumentFragment::fromPlainText(text));
     c.endEditBlock();
     QTextCursor start(doc);
     RichEdit1->setTextCursor(start);

@@ -309,6 +309,19 @@ TEST_F(MainEditor, ClearAllEmptiesTheListsAndWritesPlaceholders)
     EXPECT_EQ(w->Edit17->text(), "colony 7");
 }
 
+TEST_F(MainEditor, ClearAllAnsweredNoKeepsEverything)
+{
+    type("ACGT");
+    w->Edit1->setText("my clone");
+    w->BitEspanolClick();
+    ScriptedMessages boxes;
+    boxes.expect("La secuencia y los datos se borrarán", Answer::No);
+    w->BtnResetClick();
+    EXPECT_EQ(text(), "ACGT");
+    EXPECT_EQ(w->Edit1->text(), "my clone");
+    EXPECT_GT(w->ComboBox2->count(), 0);
+}
+
 TEST_F(MainEditor, ChangeHandlerSetsModifiedAndHidesLabel)
 {
     ScriptedMessages none;

@@ -1,0 +1,82 @@
+#pragma once
+
+// The site search: turns the selected catalogue entries into the restriction
+// result list that the restriction window's map, reports and views read.
+//
+// The results are those of the step-by-step recipes the window has always
+// used (cut, delete the text up to the cut, search again; variants replaced
+// by a cut marker one after the other), including the way those recipes pass
+// over overlapping sites and report cuts at the ends as fragments of length
+// 0. The work itself is one scan of the sequence for every site of the
+// catalogue, after which each entry's recipe is applied to its own hits.
+
+#include "restriction/catalogue.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+#include <vector>
+
+namespace yarwick::restriction {
+
+// Check state of a catalogue entry in the restriction window's list.
+enum class SelectionState {
+    Unchecked,  // not selected
+    Grayed,     // selected
+    Checked,    // selected and found to cut
+};
+
+// The progress bar's position after a given entry of the walk.
+struct ProgressPoint {
+    int afterEntry;
+    int position;
+};
+
+// One group of the result list: an entry (or one orientation of BcgI) that
+// cut, with its fragment lengths from the left end; the last one is the rest.
+struct CutGroup {
+    int entry;
+    std::vector<qsizetype> fragments;
+};
+
+struct SiteSearchResult {
+    QStringList lines;               // the restriction result list
+    QList<SelectionState> states;    // all 242 states afterwards; entries that cut are checked
+    QList<int> cutEntries;           // indices of the entries this search checked, ascending
+    QList<int> progress;             // the progress bar's positions, in the order they are set
+    QString upperSequence;           // the sequence upper-cased, for the editor and the map's source
+    bool noneCut = true;             // no item checked: show kNoCutMessage, else "Display protein"
+};
+
+inline constexpr QStringView kNoCutMessage = u"The selected enzymes do not cut the sequence";
+inline constexpr QStringView kNoCutCaption = u"Yarwick-RESTRICTION";
+inline constexpr QStringView kLinearStateCaption = u"LINEAL";
+
+// The points of the entry walk at which the progress bar advances (20 after
+// entry 23 ... 100 after entry 239); the bar starts at 10.
+std::span<const ProgressPoint> progressPoints();
+
+// The sequence with a to z turned into A to Z and every other character kept.
+QString upperCaseLetters(QStringView text);
+
+// The groups of cuts of every grayed entry, in result-list order.
+// sequence: the text to cut, letters only, any case. cleanCopy: the same
+// letters as stored; plain entries test their presence in it (ignoring case)
+// and spacer entries take its length for their rest. states: one per entry
+// in index order; missing ones count as unchecked.
+std::vector<CutGroup> findCutGroups(QStringView sequence, QStringView cleanCopy,
+                                    std::span<const SelectionState> states);
+
+// The result-list lines of the given groups: name line, isoschizomer lines,
+// fragment lengths, rest and " " per group.
+QStringList resultLines(std::span<const CutGroup> groups);
+
+// The whole search as the restriction window runs it: result lines, the
+// states afterwards, the progress positions and the upper-cased sequence.
+SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy,
+                             std::span<const SelectionState> states);
+
+}  // namespace yarwick::restriction

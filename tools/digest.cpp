@@ -1,0 +1,102 @@
+// digest: the site search from the command line, without a window.
+//
+//   digest SEQUENCE_FILE all|INDEX...
+//
+// SEQUENCE_FILE is plain text or FASTA (lines starting with ">" or ";" are
+// headers and skipped); blanks, line breaks, digits, "|", "." and the group
+// separator are removed, as the restriction window cleans its text. The
+// entries given by catalogue index (0 to 241), or all of them, are selected.
+// Prints the result lines exactly as the search produces them, one per line,
+// then one line "cut:" followed by the indices of the entries that cut.
+
+#include "restriction/catalogue.h"
+#include "restriction/site_search.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTextStream>
+
+#include <cstdio>
+#include <vector>
+
+using namespace yarwick::restriction;
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: digest SEQUENCE_FILE all|INDEX...\n", stderr);
+    return 2;
+}
+
+QString readText(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return {};
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    // Files of the program's own kind are 8-bit; fall back when not UTF-8.
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QString cleanSequence(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.startsWith(u'>') || line.startsWith(u';'))
+            continue;
+        for (QChar ch : line) {
+            if (ch.isSpace() || ch.isDigit() || ch == u'|' || ch == u'.' || ch == u'\u00b7')
+                continue;
+            clean.append(ch);
+        }
+    }
+    return clean;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return usage();
+    bool ok = false;
+    const QString sequence = cleanSequence(readText(QString::fromLocal8Bit(argv[1]), &ok));
+    if (!ok) {
+        std::fprintf(stderr, "digest: cannot read %s\n", argv[1]);
+        return 1;
+    }
+
+    std::vector<SelectionState> states(kCatalogueSize, SelectionState::Unchecked);
+    for (int a = 2; a < argc; ++a) {
+        const QString arg = QString::fromLocal8Bit(argv[a]);
+        if (arg == u"all") {
+            states.assign(kCatalogueSize, SelectionState::Grayed);
+            continue;
+        }
+        bool number = false;
+        const int index = arg.toInt(&number);
+        if (!number || !entryAt(index)) {
+            std::fprintf(stderr, "digest: no catalogue entry %s\n", argv[a]);
+            return 2;
+        }
+        states[static_cast<std::size_t>(index)] = SelectionState::Grayed;
+    }
+
+    const SiteSearchResult result = searchSites(sequence, sequence, states);
+    QTextStream out(stdout);
+    for (const QString &line : result.lines)
+        out << line << '\n';
+    out << "cut:";
+    for (int index : result.cutEntries)
+        out << ' ' << index;
+    out << '\n';
+    out.flush();
+    if (result.noneCut)
+        std::fprintf(stderr, "%s\n", kNoCutMessage.toString().toLocal8Bit().constData());
+    return 0;
+}
