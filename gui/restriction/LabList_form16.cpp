@@ -1,4 +1,5 @@
 #include "restriction/LabList_form16.h"
+#include "restriction/cataloguelist.h"
 
 #include "app/Inicio_form1.h"
 #include "restriction/Restriction_form2.h"
@@ -27,6 +28,7 @@ TForm16::TForm16(QWidget *parent)
     Edit6->hide();
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
     CheckListBox2 = new QListWidget;
     CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
     outer->addWidget(ButtonABRIR);

@@ -1,4 +1,5 @@
 #include "restriction/Restriction_form2.h"
+#include "restriction/cataloguelist.h"
 #include "platform/menus.h"
 
 #include "app/Inicio_form1.h"
@@ -62,6 +63,7 @@ TForm2::TForm2(QWidget *parent)
     RichEdit1->setFont(courier);
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
 
     outer->addWidget(Cabecera);
     outer->addWidget(AdvSmoothLabel3);

@@ -1,4 +1,5 @@
 #include "rflp/RestrictionMulti_form58.h"
+#include "restriction/cataloguelist.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -14,5 +15,6 @@ TForm58::TForm58(QWidget *parent)
     setCentralWidget(central);
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
     outer->addWidget(CheckListBox1);
 }

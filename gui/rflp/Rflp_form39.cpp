@@ -1,4 +1,5 @@
 #include "rflp/Rflp_form39.h"
+#include "restriction/cataloguelist.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@ TForm39::TForm39(QWidget *parent)
     ButCLEARAllEnzymes->setObjectName(QStringLiteral("ButCLEARAllEnzymes"));
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    yarwick::restriction::fillCatalogueCheckList(CheckListBox1, true);
     outer->addWidget(Cabecera);
     outer->addWidget(Panel12);
     auto *body = new QHBoxLayout;

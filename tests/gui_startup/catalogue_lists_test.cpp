@@ -1,0 +1,31 @@
+// Every window that offers the enzyme catalogue lists it whole, in order.
+#include "app/Inicio_form1.h"
+#include "app/startup.h"
+#include "platform/windows.h"
+#include "restriction/LabList_form16.h"
+#include "restriction/Restriction_form2.h"
+#include "restriction/catalogue.h"
+#include "rflp/RestrictionMulti_form58.h"
+#include "rflp/Rflp_form39.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+using namespace yarwick;
+
+TEST(CatalogueLists, StartupWindowsListTheCatalogueByIndex)
+{
+    TForm1::setCommandLine({});
+    app::createStartupWindows();
+    const QStringList texts = restriction::catalogueEntryTexts();
+    ASSERT_EQ(texts.size(), 242);
+    for (QListWidget *list : {Form2->CheckListBox1, Form58->CheckListBox1, Form39->CheckListBox1}) {
+        ASSERT_EQ(list->count(), 242);
+        EXPECT_EQ(list->item(114)->text(), texts[114]);
+        EXPECT_EQ(list->item(114)->checkState(), Qt::Unchecked);
+    }
+    EXPECT_EQ(Form2->CheckListBox1->item(241)->text(), texts[241]);
+    EXPECT_EQ(Form39->CheckListBox1->item(241)->text().size(), texts[241].size() - 2);
+    platform::releaseAllWindows();
+}
