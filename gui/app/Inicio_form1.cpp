@@ -238,7 +238,7 @@ QMenuBar *TForm1::currentMenu() const
 
 void TForm1::FormCreate()
 {
-    REGISTRO();
+    REGISTROClick();
     ButtonPANTALLAClick();
     const QStringList &args = commandLine();
     if (args.size() == 1)
@@ -452,9 +452,10 @@ void TForm1::loadSequence(const LoadRequest &request)
     ListBox1 = content.header;
     if (platform::screenSize().width() == 800)
         RichEdit1->setMaximumWidth(500);
+    // The path is shown after every open: Delete sequence may have hidden it.
     Edit6->setText(request.path);
+    Edit6->show();
     if (request.byExtension) {
-        Edit6->show();
         if (content.dateFromFile) {
             AdvSmoothDatePicker1->setDate(content.record.date);
             Edit4 = content.dateText;
@@ -539,7 +540,7 @@ void TForm1::BtnPRINTClick()
     platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait);
 }
 
-void TForm1::REGISTRO()
+void TForm1::REGISTROClick()
 {
     // File types are registered by the desktop integration, which arrives
     // with the file formats it opens.

@@ -71,7 +71,7 @@ public:
     // Type check and the commands of the main window alone
     void TipoSecuenciaClick() override;
     void BtnSeQExampleClick();
-    void REGISTRO();
+    void REGISTROClick();
     /// The Close question's "Yes": the save dialog, then the file; true
     /// when the file was written.
     bool saveWithDialog();
