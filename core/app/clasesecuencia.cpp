@@ -23,17 +23,24 @@ constexpr std::array<const char *, 21> kThreeLetter = {
 // One-letter cell of each name, in the order of kThreeLetter.
 constexpr char kOneLetter[] = "*KGMLFSYWPHQRITNVADEC";
 
+char16_t asciiLower(char16_t u)
+{
+    return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u;
+}
+
 int threeLetterIndex(const QChar *p, bool ignoreCase)
 {
+    // Names are ASCII, so only ASCII letters can match; folding the cell
+    // once keeps the comparison cheap on long frame texts.
+    char16_t cell[3];
+    for (int k = 0; k < 3; ++k)
+        cell[k] = ignoreCase ? asciiLower(p[k].unicode()) : p[k].unicode();
     for (int i = 0; i < int(kThreeLetter.size()); ++i) {
         const char *name = kThreeLetter[i];
         bool same = true;
         for (int k = 0; k < 3 && same; ++k) {
-            QChar c = p[k];
-            if (ignoreCase)
-                same = c.toLower() == QChar(name[k]).toLower();
-            else
-                same = c == QChar(name[k]);
+            const char16_t n = static_cast<unsigned char>(name[k]);
+            same = cell[k] == (ignoreCase ? asciiLower(n) : n);
         }
         if (same)
             return i;
