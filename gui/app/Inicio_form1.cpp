@@ -166,6 +166,10 @@ void TForm1::buildMain()
     buildMenus();
     buildCharacterPanel();
     RPrint = new QTextDocument(this);
+    // Pasted and dropped content arrives as text; the type check decides
+    // what it is.
+    RichEdit1->setAcceptRichText(false);
+    BtnPRINT->setCheckable(true);
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm1::ButtonSALVARClick);
     connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
@@ -458,7 +462,11 @@ void TForm1::loadSequence(const LoadRequest &request)
     if (request.byExtension) {
         if (content.dateFromFile) {
             AdvSmoothDatePicker1->setDate(content.record.date);
-            Edit4 = content.dateText;
+            // A date written under the other separator is shown the way this
+            // machine writes dates; otherwise the line stays as it was.
+            const bool machineSlash = dates::shortDateText(QDate::currentDate()).contains(u'/');
+            const bool exchanged = machineSlash != content.dateText.contains(u'/');
+            Edit4 = exchanged ? dates::shortDateText(content.record.date) : content.dateText;
         }
     }
     Edit17->setText(content.record.colony);
@@ -473,10 +481,7 @@ void TForm1::loadSequence(const LoadRequest &request)
     applyRuns(content.runs, request.byExtension);
     if (request.byExtension && content.fontLine < 0 && !editorText().contains(u'|'))
         BtnLinealClick();
-    if (!editorText().isEmpty())
-        TipoSecuenciaClick();
-    else if (!request.byExtension)
-        BtnSequenceEmptyClick();
+    TipoSecuenciaClick();
     if (m_model.Kind != 'X' || request.byExtension)
         RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
     RichEdit1->document()->setModified(false);
@@ -492,7 +497,6 @@ void TForm1::BtnTipoFileClick()
     const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
     if (!result.ok()) {
         showReadError(path, result);
-        Edit6->clear();
         return;
     }
     if (result.content.protein) {
@@ -536,8 +540,8 @@ void TForm1::BtnPRINTClick()
     QTextCharFormat black;
     black.setForeground(Qt::black);
     c.insertText((header + QStringList{editorText()}).join(u'\n'), black);
-    BtnPRINT->setChecked(false);
-    platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait);
+    if (platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait))
+        BtnPRINT->setChecked(false);
 }
 
 void TForm1::REGISTROClick()
@@ -619,6 +623,8 @@ void TForm1::applyLanguage(bool es)
         {BitOPENSEQ5, "Sequence 5", "Secuencia 5"},
         {BtnAll, "All sequences", "Todas las secuencias"},
         {AdvSmoothLabel2, "Processing", "Procesamiento"},
+        {Label1, "Label:", "Marcar:"},
+        {BtnRemoveN, "Remove other characters", "Eliminar otros caracteres"},
     };
     for (const Caption &c : captions) {
         const QString text = QString::fromUtf8(es ? c.es : c.en);

@@ -811,8 +811,10 @@ void SequenceEditorForm::ReplaceDialog1Replace(bool all)
                 ++m_replaceCount;
             }
             edit.endEditBlock();
-            RichEdit1->setTextCursor(edit);
-            RichEdit1->ensureCursorVisible();
+            if (m_replaceCount > 0) {
+                RichEdit1->setTextCursor(edit);
+                RichEdit1->ensureCursorVisible();
+            }
         }
         ReplaceDialog1->close();
         inform(QStringLiteral("Replace Text"),

@@ -355,6 +355,8 @@ TEST_F(MainEditor, LanguageSwitchAndBack)
     EXPECT_EQ(w->ComboBox2->currentText(), "Especie");
     EXPECT_EQ(w->ComboBox3->currentText(), "Origen");
     EXPECT_EQ(w->Edit1->text(), "pUC19 clone");
+    EXPECT_EQ(w->BtnRemoveN->text(), "Eliminar otros caracteres");
+    EXPECT_EQ(w->Label1->text(), "Marcar:");
     w->BitEnglishClick();
     EXPECT_EQ(w->LabelIdioma, "En");
     EXPECT_EQ(w->BtnReversa->text(), "Reverse");

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -260,8 +261,10 @@ TEST_F(MainFiles, ReplaceDialog)
     EXPECT_EQ(boxes.shown.last().caption, "Replace Text");
 
     w->ReplaceDialog1->setFindText("G");
+    select(1, 0);
     boxes.expect("0 replacements made.");
     w->ReplaceDialog1Replace(true);
+    EXPECT_EQ(w->RichEdit1->textCursor().position(), 1); // nothing replaced: the caret stays
 
     // Find Next from the end wraps to position 1, past a match at 0.
     w->RichEdit1->setPlainText("ACCA");
@@ -300,6 +303,7 @@ TEST_F(MainFiles, PrintComposesHeaderAndSequence)
     w->BtnPRINT->setChecked(true);
     w->BtnPRINTClick();
     EXPECT_TRUE(prints.jobs.isEmpty());
+    EXPECT_TRUE(w->BtnPRINT->isChecked()); // a cancelled dialog leaves the toggle down
     dialogs.printAnswers.enqueue(true);
     w->BtnPRINTClick();
     ASSERT_EQ(prints.jobs.size(), 1);
@@ -371,4 +375,38 @@ TEST_F(MainFiles, StatusBarFollowsTheCaret)
     select(1, 0);
     w->RichEdit1MouseDown();
     EXPECT_EQ(w->statusPanel(1), "Nucleotide position=5");
+}
+
+TEST_F(MainFiles, EmptySequenceFileMessages)
+{
+    const QString path = dir.filePath("empty.YWK");
+    ASSERT_TRUE(text::writeLines(path, seqfile::SequenceFileTemplate()));
+    {
+        // By extension: the continuous-text command and the type check both say so.
+        w->Edit6->setText(path);
+        ScriptedMessages boxes;
+        boxes.expect("The sequence is empty").expect("The sequence is empty");
+        w->BtnTipoFileClick();
+    }
+    ScriptedDialogs dialogs;
+    dialogs.openAnswers.enqueue(path);
+    ScriptedMessages boxes;
+    boxes.expect("The sequence is empty");
+    w->ButtonABRIRClick();
+}
+
+TEST_F(MainFiles, RichPasteArrivesAsText)
+{
+    auto *mime = new QMimeData;
+    mime->setHtml("<span style='color:#ff0000;font-size:30px'>ACGT</span>");
+    mime->setText("ACGT");
+    QApplication::clipboard()->setMimeData(mime);
+    QApplication::setActiveWindow(w);
+    w->RichEdit1->setFocus();
+    if (!w->RichEdit1->hasFocus())
+        GTEST_SKIP() << "no input focus on this platform";
+    ScriptedMessages none;
+    w->Paste3Click();
+    EXPECT_EQ(text(), "ACGT");
+    EXPECT_NE(formatAt(1).foreground().color(), QColor(Qt::red));
 }
