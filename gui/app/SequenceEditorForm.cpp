@@ -713,26 +713,29 @@ void SequenceEditorForm::AdvSmoothButton8Click()
     FindDialog1->show();
 }
 
-void SequenceEditorForm::FindDialog1Find()
+void SequenceEditorForm::findNext(const yarwick::platform::FindReplaceDialog *dialog, qsizetype from,
+                                  const QString &endCaption, const QString &endText, qsizetype restart)
 {
-    using namespace yarwick::platform;
-    const QString what = FindDialog1->findText();
+    const QString what = dialog->findText();
     const QString text = editorText();
     if (what.isEmpty())
         return;
-    QTextCursor cur = RichEdit1->textCursor();
-    qsizetype caret = cur.selectionStart();
-    if (text != QLatin1String("0"))
-        caret = cur.selectionEnd();
-    const qsizetype found =
-        yarwick::editing::findText(text, what, caret, FindDialog1->matchCase(), FindDialog1->wholeWord());
+    const qsizetype found = yarwick::editing::findText(text, what, from, dialog->matchCase(), dialog->wholeWord());
     // Nothing found leaves the caret at the end of the text.
     selectRange(RichEdit1, found < 0 ? text.size() : found, found < 0 ? 0 : what.size());
     RichEdit1->setFocus();
     if (selectionStart(RichEdit1) == text.size()) {
-        inform(QStringLiteral("Find in Sequence"), QStringLiteral("End of Document Reached!             "));
-        selectRange(RichEdit1, 0, 0);
+        yarwick::platform::inform(endCaption, endText);
+        selectRange(RichEdit1, restart, 0);
     }
+}
+
+void SequenceEditorForm::FindDialog1Find()
+{
+    const QTextCursor cur = RichEdit1->textCursor();
+    const qsizetype from = editorText() != QLatin1String("0") ? cur.selectionEnd() : cur.selectionStart();
+    findNext(FindDialog1, from, QStringLiteral("Find in Sequence"),
+             QStringLiteral("End of Document Reached!             "), 0);
 }
 
 void SequenceEditorForm::AdvSmoothButton9Click()
@@ -765,25 +768,13 @@ void SequenceEditorForm::AdvSmoothButton9Click()
 
 void SequenceEditorForm::ReplaceDialog1Find()
 {
-    using namespace yarwick::platform;
-    const QString what = ReplaceDialog1->findText();
-    const QString text = editorText();
-    if (what.isEmpty())
-        return;
-    QTextCursor cur = RichEdit1->textCursor();
-    qsizetype caret = cur.selectionStart();
+    const QTextCursor cur = RichEdit1->textCursor();
     // A match found at the very start is stepped over too; otherwise Find
-    // Next would select it again at every press.
-    if (caret != 0 || cur.hasSelection())
-        caret = cur.selectionEnd();
-    const qsizetype found =
-        yarwick::editing::findText(text, what, caret, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
-    selectRange(RichEdit1, found < 0 ? text.size() : found, found < 0 ? 0 : what.size());
-    RichEdit1->setFocus();
-    if (selectionStart(RichEdit1) == text.size()) {
-        inform(QStringLiteral("Find"), QStringLiteral("End of Document Reached!"));
-        selectRange(RichEdit1, 1, 0);
-    }
+    // Next would select it again at every press. After the end message the
+    // search starts after the first character.
+    const qsizetype from =
+        (cur.selectionStart() != 0 || cur.hasSelection()) ? cur.selectionEnd() : cur.selectionStart();
+    findNext(ReplaceDialog1, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
 }
 
 void SequenceEditorForm::ReplaceDialog1Replace(bool all)

@@ -193,6 +193,10 @@ protected:
     /// The RNA question of the complement commands; false (after its
     /// message) when the user keeps the RNA.
     bool askRnaToDna();
+    /// One Find Next of a find or replace dialog from the given position;
+    /// at the end of the text the end message, then the caret at restart.
+    void findNext(const yarwick::platform::FindReplaceDialog *dialog, qsizetype from, const QString &endCaption,
+                  const QString &endText, qsizetype restart);
     /// Groups of ten or the length display back, as the last type check found them.
     void restoreLayout();
     /// Placeholder words of the record fields in the window's language. The
