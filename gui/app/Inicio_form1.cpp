@@ -1,11 +1,11 @@
 #include "app/Inicio_form1.h"
-#include "platform/menus.h"
 
-#include "common/dates.h"
 #include "app/examplesequence.h"
 #include "app/openbyextension.h"
 #include "app/sequencefile.h"
+#include "common/dates.h"
 #include "platform/dialogs.h"
+#include "platform/menus.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/screenfitter.h"

@@ -1,7 +1,7 @@
 #include "draw/Draw_form41.h"
-#include "platform/menus.h"
 
 #include "app/Inicio_form1.h"
+#include "platform/menus.h"
 
 #include <QMenuBar>
 #include <QTextEdit>

@@ -1,6 +1,6 @@
 #include "restriction/Restriction_form2.h"
-#include "restriction/cataloguelist.h"
 #include "platform/menus.h"
+#include "restriction/cataloguelist.h"
 
 #include "app/Inicio_form1.h"
 #include "platform/windows.h"

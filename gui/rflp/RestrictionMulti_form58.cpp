@@ -1,4 +1,5 @@
 #include "rflp/RestrictionMulti_form58.h"
+
 #include "restriction/cataloguelist.h"
 
 #include <QListWidget>

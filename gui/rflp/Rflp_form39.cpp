@@ -1,4 +1,5 @@
 #include "rflp/Rflp_form39.h"
+
 #include "restriction/cataloguelist.h"
 
 #include <QFrame>

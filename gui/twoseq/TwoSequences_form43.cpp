@@ -1,7 +1,7 @@
 #include "twoseq/TwoSequences_form43.h"
-#include "platform/menus.h"
 
 #include "app/Inicio_form1.h"
+#include "platform/menus.h"
 
 #include <QMenuBar>
 #include <QVBoxLayout>
