@@ -1,9 +1,9 @@
 #include "restriction/Restriction_form2.h"
-#include "platform/menus.h"
-#include "restriction/cataloguelist.h"
 
 #include "app/Inicio_form1.h"
+#include "platform/menus.h"
 #include "platform/windows.h"
+#include "restriction/cataloguelist.h"
 #include "restriction/EnzymeReport_form37.h"
 #include "restriction/LabList_form16.h"
 #include "restriction/RestrictionSites_form40.h"
