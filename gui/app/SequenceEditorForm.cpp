@@ -325,6 +325,15 @@ private:
 };
 
 namespace {
+void selectRange(QTextEdit *edit, qsizetype start, qsizetype length)
+{
+    QTextCursor c(edit->document());
+    const int end = edit->document()->characterCount() - 1;
+    c.setPosition(int(std::clamp<qsizetype>(start, 0, end)));
+    c.setPosition(int(std::clamp<qsizetype>(start + length, 0, end)), QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
 QTextCharFormat plainSequenceFormat()
 {
     QTextCharFormat f;
@@ -361,16 +370,24 @@ void SequenceEditorForm::setEditorText(const QString &text)
     RichEdit1->setTextCursor(start);
 }
 
-qsizetype SequenceEditorForm::colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour)
+void SequenceEditorForm::formatRanges(const QList<yarwick::editing::Span> &ranges, const QTextCharFormat &format)
 {
     FormatGuard guard(this);
-    const QString t = editorText();
-    QTextCharFormat f;
-    f.setForeground(colour);
     QTextCursor c(RichEdit1->document());
     c.beginEditBlock();
-    qsizetype count = 0;
-    qsizetype last = -1;
+    for (const auto &r : ranges) {
+        c.setPosition(int(r.start));
+        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(format);
+    }
+    c.endEditBlock();
+}
+
+QList<yarwick::editing::Span> SequenceEditorForm::formatCharacters(const std::function<bool(QChar)> &accept,
+                                                                   const QTextCharFormat &format)
+{
+    const QString t = editorText();
+    QList<yarwick::editing::Span> ranges;
     for (qsizetype i = 0; i < t.size();) {
         if (!accept(t[i])) {
             ++i;
@@ -379,20 +396,24 @@ qsizetype SequenceEditorForm::colourCharacters(const std::function<bool(QChar)> 
         qsizetype j = i;
         while (j < t.size() && accept(t[j]))
             ++j;
-        c.setPosition(int(i));
-        c.setPosition(int(j), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(f);
-        count += j - i;
-        last = j - 1;
+        ranges.append({i, j - i});
         i = j;
     }
-    c.endEditBlock();
-    if (last >= 0) {
-        QTextCursor sel(RichEdit1->document());
-        sel.setPosition(int(last));
-        sel.setPosition(int(last + 1), QTextCursor::KeepAnchor);
-        RichEdit1->setTextCursor(sel);
-    }
+    formatRanges(ranges, format);
+    return ranges;
+}
+
+qsizetype SequenceEditorForm::colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour)
+{
+    QTextCharFormat f;
+    f.setForeground(colour);
+    const auto ranges = formatCharacters(accept, f);
+    if (ranges.isEmpty())
+        return 0;
+    selectRange(RichEdit1, ranges.last().start + ranges.last().length - 1, 1);
+    qsizetype count = 0;
+    for (const auto &r : ranges)
+        count += r.length;
     return count;
 }
 
@@ -672,14 +693,6 @@ void placeAtScreenCentre(QWidget *dialog)
     dialog->move(screen.width() / 2, screen.height() / 2);
 }
 
-void selectRange(QTextEdit *edit, qsizetype start, qsizetype length)
-{
-    QTextCursor c(edit->document());
-    const int end = edit->document()->characterCount() - 1;
-    c.setPosition(int(std::clamp<qsizetype>(start, 0, end)));
-    c.setPosition(int(std::clamp<qsizetype>(start + length, 0, end)), QTextCursor::KeepAnchor);
-    edit->setTextCursor(c);
-}
 
 qsizetype selectionStart(const QTextEdit *edit)
 {
@@ -920,40 +933,19 @@ void SequenceEditorForm::LabelOthersClick()
     if (editorText().isEmpty())
         return;
     setEditorText(m_model.CleanSequence(editorText()));
-    const QString t = editorText();
     auto foreign = [](QChar c) {
         const QChar l = c.toLower();
         return l != u'a' && l != u'g' && l != u'c' && l != u't' && l != u'u';
     };
-    qsizetype first = -1;
-    for (qsizetype i = 0; i < t.size() && first < 0; ++i)
-        if (foreign(t[i]))
-            first = i;
+    QTextCharFormat f;
+    f.setFontUnderline(true);
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(Qt::red);
+    const auto ranges = formatCharacters(foreign, f);
     qsizetype count = 0;
-    {
-        FormatGuard guard(this);
-        QTextCharFormat f;
-        f.setFontUnderline(true);
-        f.setFontWeight(QFont::Bold);
-        f.setForeground(Qt::red);
-        QTextCursor c(RichEdit1->document());
-        c.beginEditBlock();
-        for (qsizetype i = 0; i < t.size();) {
-            if (!foreign(t[i])) {
-                ++i;
-                continue;
-            }
-            qsizetype j = i;
-            while (j < t.size() && foreign(t[j]))
-                ++j;
-            c.setPosition(int(i));
-            c.setPosition(int(j), QTextCursor::KeepAnchor);
-            c.mergeCharFormat(f);
-            count += j - i;
-            i = j;
-        }
-        c.endEditBlock();
-    }
+    for (const auto &r : ranges)
+        count += r.length;
+    const qsizetype first = ranges.isEmpty() ? -1 : ranges.first().start;
     RichEdit1->setFocus();
     if (count > 0) {
         inform(QStringLiteral("Yarwick"), QStringLiteral("The sequence has %1 characters that are not nucleotides").arg(count));
@@ -991,18 +983,10 @@ void SequenceEditorForm::BotonEncontrarRepeticionesClick()
     RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
     setEditorText(m_model.NucleotidesOnly(editorText()));
     const auto runs = yarwick::editing::repeatRuns(editorText(), 5);
-    FormatGuard guard(this);
     QTextCharFormat f;
     f.setFontUnderline(true);
     f.setForeground(Qt::red);
-    QTextCursor c(RichEdit1->document());
-    c.beginEditBlock();
-    for (const auto &r : runs) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(f);
-    }
-    c.endEditBlock();
+    formatRanges(runs, f);
     if (!runs.isEmpty())
         selectRange(RichEdit1, runs.last().start, runs.last().length);
 }

@@ -4,6 +4,7 @@
 // its editing commands; each instance adds what is its own.
 
 #include "app/clasesecuencia.h"
+#include "app/editing.h"
 #include "app/formatrecord.h"
 #include "platform/dialogs.h"
 
@@ -23,6 +24,7 @@ class QPushButton;
 class QStatusBar;
 class QTextEdit;
 class QFrame;
+class QTextCharFormat;
 namespace yarwick::platform {
 class FindReplaceDialog;
 }
@@ -126,6 +128,12 @@ public:
     /// Colours every character the predicate accepts, range by range; returns
     /// how many it coloured and leaves the selection on the last one.
     qsizetype colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour);
+    /// Merges the format into the given stretches of the text, as one edit.
+    void formatRanges(const QList<yarwick::editing::Span> &ranges, const QTextCharFormat &format);
+    /// Merges the format into every run of characters the predicate accepts;
+    /// returns the runs.
+    QList<yarwick::editing::Span> formatCharacters(const std::function<bool(QChar)> &accept,
+                                                   const QTextCharFormat &format);
     /// The whole text in one colour, caret at the start.
     void colourAll(const QColor &colour);
     /// Formats the editor's text without counting as a change of the text.

@@ -1,7 +1,6 @@
 #include "restriction/Restriction_form2.h"
 
 #include "app/Inicio_form1.h"
-#include "platform/menus.h"
 #include "platform/windows.h"
 #include "restriction/cataloguelist.h"
 #include "restriction/EnzymeReport_form37.h"
@@ -30,7 +29,7 @@ using namespace yarwick;
 QPointer<TForm2> Form2;
 
 TForm2::TForm2(QWidget *parent)
-    : QMainWindow(parent)
+    : LanguageMenuWindow(parent)
 {
     setWindowTitle(QStringLiteral("Restriction"));
     LabelIdioma = QStringLiteral("LabelIdioma");
@@ -74,23 +73,9 @@ TForm2::TForm2(QWidget *parent)
     body->addWidget(RichEdit1, 1);
     body->addWidget(CheckListBox1);
     outer->addLayout(body, 1);
-
-    const auto menus = yarwick::platform::installLanguageMenus(this);
-    MainMenu1 = menus.english;
-    MainMenuEs = menus.spanish;
 }
 
 TForm2::~TForm2() = default;
-
-QMenuBar *TForm2::menu() const
-{
-    return yarwick::platform::shownMenu(this, {MainMenu1, MainMenuEs});
-}
-
-void TForm2::setMenu(QMenuBar *menu)
-{
-    yarwick::platform::showMenu({MainMenu1, MainMenuEs}, menu);
-}
 
 void TForm2::FormCreate()
 {
@@ -122,10 +107,6 @@ void TForm2::FormShow()
 
 void TForm2::ButtonIDIOMAClick()
 {
-    if (!Form1 || Form1->LabelIdioma != QLatin1String("Es"))
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    setWindowTitle(QStringLiteral("Restricción"));
-    Cabecera->setText(QStringLiteral("Restricción"));
-    setMenu(MainMenuEs);
+    if (takeSpanishFromMain(QStringLiteral("Restricción")))
+        Cabecera->setText(QStringLiteral("Restricción"));
 }

@@ -3,7 +3,8 @@
 // check list, and every intermediate result of a restriction analysis in
 // hidden working storage. Its creation step creates its companion windows.
 
-#include <QMainWindow>
+#include "app/LanguageMenuWindow.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -16,7 +17,7 @@ class QPushButton;
 class QShowEvent;
 class QTextEdit;
 
-class TForm2 : public QMainWindow {
+class TForm2 : public LanguageMenuWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
@@ -30,11 +31,8 @@ public:
     QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
     QProgressBar *ProgressBar1 = nullptr;
     QPushButton *BtnShowProtein = nullptr; ///< "Display protein", shown after a cut
-    QMenuBar *MainMenu1 = nullptr;
-    QMenuBar *MainMenuEs = nullptr;
 
     // Hidden working storage
-    QString LabelIdioma; ///< the window's language flag
     QString RichEdit6;   ///< the kept copy of the loaded sequence
     QString RichEdit2;   ///< scratch text of the site search
     QString RichEdit3;   ///< the upper-case sequence as the site search began
@@ -47,10 +45,6 @@ public:
     void FormShow();
     /// Spanish texts when the main window's flag reads "Es"; otherwise nothing.
     void ButtonIDIOMAClick();
-
-    /// The menu bar in use (MainMenu1 or MainMenuEs) and its switch.
-    QMenuBar *menu() const;
-    void setMenu(QMenuBar *menu);
 
 protected:
     void showEvent(QShowEvent *event) override;
