@@ -1,10 +1,10 @@
 // The main window's commands on a long sequence, driven offscreen as the user
 // would press them: type check, groups of ten, length display and
 // reverse-complement, each from a freshly loaded editor.
-#include "app/Inicio_form1.h"
-#include "app/startup.h"
-#include "platform/messages.h"
-#include "platform/windows.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,8 +30,7 @@ QString randomDna(qsizetype n)
     return s;
 }
 
-template <class Command>
-void runCommand(benchmark::State &state, Command command)
+template <class Command> void runCommand(benchmark::State &state, Command command)
 {
     const QString dna = randomDna(state.range(0));
     for (auto _ : state) {
@@ -44,10 +43,22 @@ void runCommand(benchmark::State &state, Command command)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_TypeCheck(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->TipoSecuenciaClick(); }); }
-void BM_GroupsOfTen(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->BtnDivide10Click(); }); }
-void BM_LengthDisplay(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->BtnLongitudClick(); }); }
-void BM_ReverseComplement(benchmark::State &s) { runCommand(s, [](TForm1 *w) { w->BtnRevComClick(); }); }
+void BM_TypeCheck(benchmark::State &s)
+{
+    runCommand(s, [](TForm1 *w) { w->TipoSecuenciaClick(); });
+}
+void BM_GroupsOfTen(benchmark::State &s)
+{
+    runCommand(s, [](TForm1 *w) { w->BtnDivide10Click(); });
+}
+void BM_LengthDisplay(benchmark::State &s)
+{
+    runCommand(s, [](TForm1 *w) { w->BtnLongitudClick(); });
+}
+void BM_ReverseComplement(benchmark::State &s)
+{
+    runCommand(s, [](TForm1 *w) { w->BtnRevComClick(); });
+}
 
 #define EDITOR_SIZES ->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2)
 BENCHMARK(BM_TypeCheck) EDITOR_SIZES;

@@ -6,7 +6,7 @@
 #include "../tests/core_restriction/literal_recipes.h"
 #include "../tests/core_restriction/search_helpers.h"
 
-#include "restriction/site_search.h"
+#include "core/restriction/site_search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,4 +60,4 @@ void BM_LiteralRecipesAllEntries(benchmark::State &state)
 }
 BENCHMARK(BM_LiteralRecipesAllEntries)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -1,5 +1,5 @@
 // The sequence model's operations on long sequences: each must stay linear.
-#include "app/clasesecuencia.h"
+#include "core/app/clasesecuencia.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,7 @@ QString randomDna(qsizetype n, bool decorated)
     return s;
 }
 
-template <class Op>
-void run(benchmark::State &state, Op op, bool decorated = true)
+template <class Op> void run(benchmark::State &state, Op op, bool decorated = true)
 {
     const QString s = randomDna(state.range(0), decorated);
     yarwick::ClaseSecuencia m;
@@ -33,12 +32,17 @@ void run(benchmark::State &state, Op op, bool decorated = true)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-#define SEQ_BENCH(name, expr)                                                                      \
-    void BM_##name(benchmark::State &state)                                                        \
-    {                                                                                              \
-        run(state, []([[maybe_unused]] yarwick::ClaseSecuencia &m, const QString &s) { return expr; });             \
-    }                                                                                              \
-    BENCHMARK(BM_##name)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+#define SEQ_BENCH(name, expr)                                                                                          \
+    void BM_##name(benchmark::State &state)                                                                            \
+    {                                                                                                                  \
+        run(state, []([[maybe_unused]] yarwick::ClaseSecuencia &m, const QString &s) { return expr; });                \
+    }                                                                                                                  \
+    BENCHMARK(BM_##name)                                                                                               \
+        ->Arg(50'000)                                                                                                  \
+        ->Arg(1'000'000)                                                                                               \
+        ->Arg(5'000'000)                                                                                               \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Complexity(benchmark::oN)
 
 SEQ_BENCH(CleanSequence, m.CleanSequence(s));
 SEQ_BENCH(NucleotidesOnly, m.NucleotidesOnly(s));

@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make pkg-config ccache
           qt6-base-dev qt6-charts-dev libgl-dev
           libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          fonts-liberation xvfb xauth)
+          fonts-liberation xvfb xauth clang-format)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,9 +22,12 @@ if ((${#missing[@]})); then
 fi
 
 BUILD="$ROOT/build"
+# CI builds with warnings as errors whatever an earlier configure chose.
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DYARWICK_WERROR=$WERROR
+elif [ "${CI:-}" = "true" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -DYARWICK_WERROR=ON >/dev/null
 fi
 cmake --build "$BUILD" -j "$(nproc)"

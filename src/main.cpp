@@ -1,5 +1,5 @@
 // Yarwick: a workbench for DNA, RNA and protein sequences.
-#include "app/startup.h"
+#include "gui/app/startup.h"
 
 #include <QApplication>
 

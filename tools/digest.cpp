@@ -9,8 +9,8 @@
 // Prints the result lines exactly as the search produces them, one per line,
 // then one line "cut:" followed by the indices of the entries that cut.
 
-#include "restriction/catalogue.h"
-#include "restriction/site_search.h"
+#include "core/restriction/catalogue.h"
+#include "core/restriction/site_search.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -58,7 +58,7 @@ QString cleanSequence(const QString &text)
     return clean;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-#include "app/clasesecuencia.h"
+#include "core/app/clasesecuencia.h"
 
-#include "common/textcase.h"
+#include "core/common/textcase.h"
 
 #include <array>
 
@@ -8,64 +8,80 @@ namespace yarwick {
 
 namespace {
 
-constexpr char16_t kDot = 0x00B7;
+    constexpr char16_t kDot = 0x00B7;
 
-bool isDecoration(char16_t u)
-{
-    return (u >= '0' && u <= '9') || u == ' ' || u == '\r' || u == '\t' || u == '\n'
-        || u == '\v' || u == '|' || u == kDot;
-}
+    bool isDecoration(char16_t u)
+    {
+        return (u >= '0' && u <= '9') || u == ' ' || u == '\r' || u == '\t' || u == '\n' || u == '\v' || u == '|'
+            || u == kDot;
+    }
 
-constexpr std::array<const char *, 21> kThreeLetter = {
-    "***", "Lys", "Gly", "Met", "Leu", "Phe", "Ser", "Tyr", "Trp", "Pro", "His",
-    "Gln", "Arg", "Ile", "Thr", "Asn", "Val", "Ala", "Asp", "Glu", "Cys"};
+    constexpr std::array<const char *, 21> kThreeLetter = { "***", "Lys", "Gly", "Met", "Leu", "Phe", "Ser", "Tyr",
+        "Trp", "Pro", "His", "Gln", "Arg", "Ile", "Thr", "Asn", "Val", "Ala", "Asp", "Glu", "Cys" };
 
-// One-letter cell of each name, in the order of kThreeLetter.
-constexpr char kOneLetter[] = "*KGMLFSYWPHQRITNVADEC";
+    // One-letter cell of each name, in the order of kThreeLetter.
+    constexpr char kOneLetter[] = "*KGMLFSYWPHQRITNVADEC";
 
-char16_t asciiLower(char16_t u)
-{
-    return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u;
-}
+    char16_t asciiLower(char16_t u)
+    {
+        return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u;
+    }
 
-int threeLetterIndex(const QChar *p, bool ignoreCase)
-{
-    // Names are ASCII, so only ASCII letters can match; folding the cell
-    // once keeps the comparison cheap on long frame texts.
-    char16_t cell[3];
-    for (int k = 0; k < 3; ++k)
-        cell[k] = ignoreCase ? asciiLower(p[k].unicode()) : p[k].unicode();
-    for (int i = 0; i < int(kThreeLetter.size()); ++i) {
-        const char *name = kThreeLetter[i];
-        bool same = true;
-        for (int k = 0; k < 3 && same; ++k) {
-            const char16_t n = static_cast<unsigned char>(name[k]);
-            same = cell[k] == (ignoreCase ? asciiLower(n) : n);
+    int threeLetterIndex(const QChar *p, bool ignoreCase)
+    {
+        // Names are ASCII, so only ASCII letters can match; folding the cell
+        // once keeps the comparison cheap on long frame texts.
+        char16_t cell[3];
+        for (int k = 0; k < 3; ++k)
+            cell[k] = ignoreCase ? asciiLower(p[k].unicode()) : p[k].unicode();
+        for (int i = 0; i < int(kThreeLetter.size()); ++i) {
+            const char *name = kThreeLetter[i];
+            bool same = true;
+            for (int k = 0; k < 3 && same; ++k) {
+                const char16_t n = static_cast<unsigned char>(name[k]);
+                same = cell[k] == (ignoreCase ? asciiLower(n) : n);
+            }
+            if (same)
+                return i;
         }
-        if (same)
-            return i;
+        return -1;
     }
-    return -1;
-}
 
-char16_t complementOf(char16_t u)
-{
-    switch (u) {
-    case 'A': case 'a': return 'T';
-    case 'T': case 't': return 'A';
-    case 'G': case 'g': return 'C';
-    case 'C': case 'c': return 'G';
-    default: return 0;
+    char16_t complementOf(char16_t u)
+    {
+        switch (u) {
+        case 'A':
+        case 'a':
+            return 'T';
+        case 'T':
+        case 't':
+            return 'A';
+        case 'G':
+        case 'g':
+            return 'C';
+        case 'C':
+        case 'c':
+            return 'G';
+        default:
+            return 0;
+        }
     }
-}
 
 } // namespace
 
 bool isNucleotideLetter(QChar c)
 {
     switch (c.unicode()) {
-    case 'A': case 'C': case 'G': case 'T': case 'U':
-    case 'a': case 'c': case 'g': case 't': case 'u':
+    case 'A':
+    case 'C':
+    case 'G':
+    case 'T':
+    case 'U':
+    case 'a':
+    case 'c':
+    case 'g':
+    case 't':
+    case 'u':
         return true;
     default:
         return false;

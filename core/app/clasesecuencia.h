@@ -10,15 +10,15 @@ namespace yarwick {
 class ClaseSecuencia {
 public:
     // Marks start as the zero character: no operation has set them yet.
-    char Kind = 0;            ///< 'N' nucleotides, 'A' one-letter protein, 'B' three-letter, 'X' other
-    char CaseMark = 0;        ///< 'M' after ToUpperCase, 'm' after ToLowerCase, 'N' after NucleotidesOnly
-    char ReverseMark = 0;     ///< 'R' after Reverse, 'X' after ReverseComplement
-    char ComplementMark = 0;  ///< 'C' after Complement
-    char RulerMark = 0;       ///< 'P' when the classified text held "|", else 'O'
-    char GroupsMark = 0;      ///< 'D' when the classified text held "·", else 'L'
+    char Kind = 0; ///< 'N' nucleotides, 'A' one-letter protein, 'B' three-letter, 'X' other
+    char CaseMark = 0; ///< 'M' after ToUpperCase, 'm' after ToLowerCase, 'N' after NucleotidesOnly
+    char ReverseMark = 0; ///< 'R' after Reverse, 'X' after ReverseComplement
+    char ComplementMark = 0; ///< 'C' after Complement
+    char RulerMark = 0; ///< 'P' when the classified text held "|", else 'O'
+    char GroupsMark = 0; ///< 'D' when the classified text held "·", else 'L'
     char NucleicAcidMark = 0; ///< '1' DNA, '2' RNA (any U)
-    int LastLength = 0;       ///< length given to the last Complement/ReverseComplement
-    QString WorkText;         ///< upper-cased clean text of the last NucleotidesOnly
+    int LastLength = 0; ///< length given to the last Complement/ReverseComplement
+    QString WorkText; ///< upper-cased clean text of the last NucleotidesOnly
     QString SpareText;
 
     /// Removes digits, blanks, CR, LF, tab, vertical tab, "|" and "·".

@@ -1,6 +1,6 @@
-#include "app/editing.h"
+#include "core/app/editing.h"
 
-#include "app/clasesecuencia.h"
+#include "core/app/clasesecuencia.h"
 
 namespace yarwick::editing {
 
@@ -59,7 +59,7 @@ QList<Span> repeatRuns(const QString &text, qsizetype minimum)
         while (j < n && text[j] == text[i])
             ++j;
         if (j - i >= minimum)
-            runs.append({i, j - i});
+            runs.append({ i, j - i });
         i = j;
     }
     return runs;

@@ -15,16 +15,16 @@ namespace yarwick::seqfile {
 
 /// What a record's code letter does to its run.
 enum class FormatEffect {
-    Bold,            ///< "B" adds bold
-    Italic,          ///< "I" adds italic
-    Underline,       ///< "U" adds underline
-    StrikeOut,       ///< "S" adds strike-out
-    RemoveBold,      ///< "O"
-    RemoveItalic,    ///< "T"
+    Bold, ///< "B" adds bold
+    Italic, ///< "I" adds italic
+    Underline, ///< "U" adds underline
+    StrikeOut, ///< "S" adds strike-out
+    RemoveBold, ///< "O"
+    RemoveItalic, ///< "T"
     RemoveUnderline, ///< "N"
-    Colour,          ///< one of the sixteen colour letters, "k" (black) included
-    Reset,           ///< "X": the whole text black, plain, "Courier New"
-    None,            ///< a letter no reader knows: the record only moves the selection
+    Colour, ///< one of the sixteen colour letters, "k" (black) included
+    Reset, ///< "X": the whole text black, plain, "Courier New"
+    None, ///< a letter no reader knows: the record only moves the selection
 };
 
 /// A colour as 0xRRGGBB; the core links no GUI library, so no QColor here.
@@ -86,14 +86,14 @@ struct FontChoice {
 /// its record; black drops the colour records of exactly this run; each
 /// chosen style adds its record and each style not chosen drops the equal
 /// records. Order of additions: colour, then B, I, U, S.
-QList<FormatRecord> afterFontChoice(QList<FormatRecord> runs, qint32 start, qint32 length,
-                                    qsizetype sequenceLetters, const FontChoice &choice);
+QList<FormatRecord> afterFontChoice(
+    QList<FormatRecord> runs, qint32 start, qint32 length, qsizetype sequenceLetters, const FontChoice &choice);
 
 /// Which codes a reading window acts on. Every reader honours the add-style
 /// and colour letters; the others depend on the window.
 struct RunReader {
     bool removals = false; ///< "O", "T", "N" (two-sequence, RFLP, contig windows)
-    bool reset = false;    ///< "X" (open by extension, protein and two-sequence windows)
+    bool reset = false; ///< "X" (open by extension, protein and two-sequence windows)
 };
 
 /// Character format that records leave on a stretch of text; the default
@@ -103,8 +103,8 @@ struct RunFormat {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    std::optional<Rgb> colour;  ///< none: the editor's own text colour
-    bool courierNew = false;    ///< an "X" record set the font
+    std::optional<Rgb> colour; ///< none: the editor's own text colour
+    bool courierNew = false; ///< an "X" record set the font
 
     friend bool operator==(const RunFormat &, const RunFormat &) = default;
 };
@@ -122,7 +122,6 @@ struct FormatSpan {
 /// Returns the stretches that differ from the loaded text, in order, adjacent
 /// equal stretches merged, so an editor can apply them in one pass. Records
 /// that do not fit the text are passed over.
-QList<FormatSpan> resolveRuns(const QList<FormatRecord> &runs, qsizetype textLength,
-                              RunReader reader);
+QList<FormatSpan> resolveRuns(const QList<FormatRecord> &runs, qsizetype textLength, RunReader reader);
 
 } // namespace yarwick::seqfile

@@ -1,4 +1,4 @@
-#include "app/openbyextension.h"
+#include "core/app/openbyextension.h"
 
 #include <array>
 
@@ -7,11 +7,16 @@ namespace yarwick::seqfile {
 QString fileKindMark(FileKind kind)
 {
     switch (kind) {
-    case FileKind::SequenceFile: return QStringLiteral(".YWK");
-    case FileKind::SequenceDatabase: return QStringLiteral(".YWD");
-    case FileKind::AlignmentList: return QStringLiteral(".YWA");
-    case FileKind::PrimerDatabase: return QStringLiteral(".YWP");
-    case FileKind::EnzymeList: return QStringLiteral(".YWE");
+    case FileKind::SequenceFile:
+        return QStringLiteral(".YWK");
+    case FileKind::SequenceDatabase:
+        return QStringLiteral(".YWD");
+    case FileKind::AlignmentList:
+        return QStringLiteral(".YWA");
+    case FileKind::PrimerDatabase:
+        return QStringLiteral(".YWP");
+    case FileKind::EnzymeList:
+        return QStringLiteral(".YWE");
     }
     return {};
 }
@@ -25,8 +30,8 @@ OpenPlan planOpenByExtension(const QString &path)
 {
     OpenPlan plan;
     plan.sequenceFile = path.contains(fileKindMark(FileKind::SequenceFile), Qt::CaseSensitive);
-    constexpr std::array<FileKind, 4> others{FileKind::SequenceDatabase, FileKind::AlignmentList,
-                                             FileKind::PrimerDatabase, FileKind::EnzymeList};
+    constexpr std::array<FileKind, 4> others { FileKind::SequenceDatabase, FileKind::AlignmentList,
+        FileKind::PrimerDatabase, FileKind::EnzymeList };
     for (const FileKind kind : others) {
         if (path.contains(fileKindMark(kind), Qt::CaseSensitive)) {
             plan.listOrTable = kind;

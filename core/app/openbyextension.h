@@ -12,11 +12,11 @@
 namespace yarwick::seqfile {
 
 enum class FileKind {
-    SequenceFile,     ///< ".YWK": the main window, or Protein 1 for a protein file
+    SequenceFile, ///< ".YWK": the main window, or Protein 1 for a protein file
     SequenceDatabase, ///< ".YWD": a new sequence database window
-    AlignmentList,    ///< ".YWA": a new alignment list window
-    PrimerDatabase,   ///< ".YWP": a new primer database window
-    EnzymeList,       ///< ".YWE": a new laboratory enzyme list window
+    AlignmentList, ///< ".YWA": a new alignment list window
+    PrimerDatabase, ///< ".YWP": a new primer database window
+    EnzymeList, ///< ".YWE": a new laboratory enzyme list window
 };
 
 /// The mark that names a kind, e.g. ".YWD".

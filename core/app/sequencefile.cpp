@@ -1,44 +1,43 @@
-#include "app/sequencefile.h"
+#include "core/app/sequencefile.h"
 
-#include "common/dates.h"
-#include "common/textfile.h"
+#include "core/common/dates.h"
+#include "core/common/textfile.h"
 
 namespace yarwick::seqfile {
 
 namespace {
 
-// A record field is one line of the file: a line break typed or pasted into
-// a field would push every later line out of place.
-QString oneLine(QString field)
-{
-    for (const char16_t c : {u'\r', u'\n', u'\u2028', u'\u2029'})
-        field.replace(QChar(c), u' ');
-    return field;
-}
+    // A record field is one line of the file: a line break typed or pasted into
+    // a field would push every later line out of place.
+    QString oneLine(QString field)
+    {
+        for (const char16_t c : { u'\r', u'\n', u'\u2028', u'\u2029' })
+            field.replace(QChar(c), u' ');
+        return field;
+    }
 
-void appendBody(SequenceFileImage &out, const QString &editorText, const QList<FormatRecord> &runs)
-{
-    out += editorLines(editorText);
-    if (runs.isEmpty())
-        return;
-    out += kFontMark.toString();
-    for (const FormatRecord &r : reduceRuns(runs))
-        out += r.text();
-}
+    void appendBody(SequenceFileImage &out, const QString &editorText, const QList<FormatRecord> &runs)
+    {
+        out += editorLines(editorText);
+        if (runs.isEmpty())
+            return;
+        out += kFontMark.toString();
+        for (const FormatRecord &r : reduceRuns(runs))
+            out += r.text();
+    }
 
-QString dateLine(const QDate &date, const QLocale &locale)
-{
-    return date.isValid() ? dates::shortDateText(date, locale) : QString();
-}
+    QString dateLine(const QDate &date, const QLocale &locale)
+    {
+        return date.isValid() ? dates::shortDateText(date, locale) : QString();
+    }
 
 } // namespace
 
 SequenceFileImage SequenceFileTemplate()
 {
     SequenceFileImage lines(9);
-    lines << QStringLiteral("Colony") << QStringLiteral("Name") << QStringLiteral("Memo")
-          << QStringLiteral("Vector") << QStringLiteral("Species") << QStringLiteral("Origin")
-          << QString();
+    lines << QStringLiteral("Colony") << QStringLiteral("Name") << QStringLiteral("Memo") << QStringLiteral("Vector")
+          << QStringLiteral("Species") << QStringLiteral("Origin") << QString();
     return lines;
 }
 
@@ -47,8 +46,7 @@ QString SequenceFileContent::sequenceText() const
     return sequenceLines.join(u'\n');
 }
 
-SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today,
-                                     const QLocale &locale)
+SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today, const QLocale &locale)
 {
     SequenceFileResult result;
     if (lines.size() < kHeaderLineCount) {
@@ -95,14 +93,12 @@ SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &toda
     return result;
 }
 
-SequenceFileResult parseSequenceFile(const QByteArray &bytes, const QDate &today,
-                                     const QLocale &locale)
+SequenceFileResult parseSequenceFile(const QByteArray &bytes, const QDate &today, const QLocale &locale)
 {
     return parseSequenceFile(text::decodeLines(bytes), today, locale);
 }
 
-SequenceFileResult readSequenceFile(const QString &path, const QDate &today,
-                                    const QLocale &locale)
+SequenceFileResult readSequenceFile(const QString &path, const QDate &today, const QLocale &locale)
 {
     QByteArray bytes;
     QString error;
@@ -124,8 +120,7 @@ QStringList editorLines(const QString &editorText)
     const qsizetype n = editorText.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = editorText[i];
-        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator
-            || c == QChar::LineSeparator) {
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
             lines.append(editorText.sliced(start, i - start));
             if (c == u'\r' && i + 1 < n && editorText[i + 1] == u'\n')
                 ++i;
@@ -136,9 +131,8 @@ QStringList editorLines(const QString &editorText)
     return lines;
 }
 
-SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecord &record,
-                             const QString &editorText, const QList<FormatRecord> &runs,
-                             const QLocale &locale)
+SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecord &record, const QString &editorText,
+    const QList<FormatRecord> &runs, const QLocale &locale)
 {
     // An image can be shorter than the header (a window whose protein file
     // went to a protein window keeps none): the template fills the gap.
@@ -157,8 +151,7 @@ SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecor
 }
 
 SequenceFileImage buildProteinImage(const SequenceRecord &record, const QString &editorText,
-                                    const QList<FormatRecord> &runs, bool vectorLineBlank,
-                                    const QLocale &locale)
+    const QList<FormatRecord> &runs, bool vectorLineBlank, const QLocale &locale)
 {
     SequenceFileImage out(kHeaderLineCount);
     out[kProteinLine] = kProteinMark.toString();

@@ -8,7 +8,7 @@
 // touches anything; writing builds the complete image first and replaces the
 // file only when everything was written.
 
-#include "app/formatrecord.h"
+#include "core/app/formatrecord.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -85,7 +85,7 @@ struct SequenceFileContent {
 enum class ReadError {
     None,
     CannotRead, ///< the file could not be opened or read
-    TooShort,   ///< fewer lines than the header has
+    TooShort, ///< fewer lines than the header has
 };
 
 /// Either a complete content (error None) or the reason nothing was read.
@@ -103,17 +103,14 @@ struct SequenceFileResult {
 /// (whole line, any letter case), so a record field never opens the run
 /// list. A date that does not parse under the locale, or under the other of
 /// "/" and ".", gives today and dateFromFile false. Never throws.
-SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today,
-                                     const QLocale &locale = QLocale());
+SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today, const QLocale &locale = QLocale());
 
 /// Decodes file bytes (Windows-1252 or a byte-order mark; CR LF, LF or CR)
 /// and parses them.
-SequenceFileResult parseSequenceFile(const QByteArray &bytes, const QDate &today,
-                                     const QLocale &locale = QLocale());
+SequenceFileResult parseSequenceFile(const QByteArray &bytes, const QDate &today, const QLocale &locale = QLocale());
 
 /// Reads and parses the file at path.
-SequenceFileResult readSequenceFile(const QString &path, const QDate &today,
-                                    const QLocale &locale = QLocale());
+SequenceFileResult readSequenceFile(const QString &path, const QDate &today, const QLocale &locale = QLocale());
 
 /// Splits an editor's plain text into file lines at CR LF, LF, CR and the
 /// Unicode paragraph and line separators a text cursor hands out. An empty
@@ -126,9 +123,8 @@ QStringList editorLines(const QString &editorText);
 /// short format, lines 9 to 14 the record, the editor's lines, then, when the
 /// run list is not empty, "Font" and reduceRuns(runs). A line break inside a
 /// record field becomes a blank, since a field is one line.
-SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecord &record,
-                             const QString &editorText, const QList<FormatRecord> &runs,
-                             const QLocale &locale = QLocale());
+SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecord &record, const QString &editorText,
+    const QList<FormatRecord> &runs, const QLocale &locale = QLocale());
 
 /// The image a protein window saves: line 7 "PROTEIN", line 8 the date,
 /// line 10 the name, 11 the memo, 12 a single blank when vectorLineBlank
@@ -136,14 +132,12 @@ SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecor
 /// lines empty; the sequence and the run list as in buildImage. The record's
 /// colony, vector and origin are not written.
 SequenceFileImage buildProteinImage(const SequenceRecord &record, const QString &editorText,
-                                    const QList<FormatRecord> &runs, bool vectorLineBlank,
-                                    const QLocale &locale = QLocale());
+    const QList<FormatRecord> &runs, bool vectorLineBlank, const QLocale &locale = QLocale());
 
 /// Writes an image (Windows-1252, CR LF) through a temporary file; false
 /// with the system's reason when the file could not be written, in which
 /// case the old file is untouched.
-bool writeSequenceFile(const QString &path, const SequenceFileImage &image,
-                       QString *error = nullptr);
+bool writeSequenceFile(const QString &path, const SequenceFileImage &image, QString *error = nullptr);
 
 /// The Open command's test of a chosen path: it must contain "YWK" (capital
 /// letters, anywhere in the path).

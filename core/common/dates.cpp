@@ -1,4 +1,4 @@
-#include "common/dates.h"
+#include "core/common/dates.h"
 
 #include <QRegularExpression>
 
@@ -32,7 +32,7 @@ QDate parseShortDate(const QString &text, const QLocale &locale)
     if (d.isValid())
         return d.year() < 1950 ? d.addYears(100) : d;
     // Files from machines with another separator: try the others.
-    for (const QChar sep : {u'/', u'-', u'.'}) {
+    for (const QChar sep : { u'/', u'-', u'.' }) {
         QString alt = t;
         alt.replace(QRegularExpression(QStringLiteral("[/\\-.]")), QString(sep));
         d = locale.toDate(alt, format);

@@ -1,4 +1,4 @@
-#include "common/screenfit.h"
+#include "core/common/screenfit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 namespace yarwick::screenfit {
 
 struct Fit {
-    int percent = 100;       ///< scale of sizes and fonts; 100 = unchanged
+    int percent = 100; ///< scale of sizes and fonts; 100 = unchanged
     int plainButtonFont = 0; ///< font size forced on push buttons; 0 = keep
     int bitmapButtonFont = 0; ///< font size forced on picture buttons; 0 = keep
 };

@@ -1,4 +1,4 @@
-#include "restriction/catalogue.h"
+#include "core/restriction/catalogue.h"
 
 namespace yarwick::restriction {
 
@@ -23,8 +23,8 @@ SpacerPattern spacerPattern(const SearchString &search)
     const std::string_view letters = search.letters;
     const std::size_t runStart = letters.find('N');
     const std::size_t runEnd = letters.find_first_not_of('N', runStart);
-    return {letters.substr(0, runStart), static_cast<int>(runEnd - runStart),
-            letters.substr(runEnd), search.boundary};
+    return { letters.substr(0, runStart), static_cast<int>(runEnd - runStart), letters.substr(runEnd),
+        search.boundary };
 }
 
-}  // namespace yarwick::restriction
+} // namespace yarwick::restriction

@@ -17,9 +17,9 @@ inline constexpr int kCatalogueSize = 242;
 
 // How the site search finds an entry's cuts.
 enum class EntryKind {
-    Plain,    // one concrete site (two for AciI), searched letter for letter
-    Variant,  // concrete variants, each with its own boundary, marked in list order
-    Spacer,   // head, a run of any letters, tail (BcgI: one pattern per orientation)
+    Plain, // one concrete site (two for AciI), searched letter for letter
+    Variant, // concrete variants, each with its own boundary, marked in list order
+    Spacer, // head, a run of any letters, tail (BcgI: one pattern per orientation)
 };
 
 // One searched string. Plain and variant strings hold A, C, G and T only; a
@@ -32,18 +32,18 @@ struct SearchString {
 };
 
 struct CatalogueEntry {
-    QStringView text;      // shown in the check lists; trailing blanks belong to it
-    QStringView nameLine;  // first line of the entry's group in the result list
-    std::span<const QStringView> isoschizomerLines;  // "or " and a name, in order
+    QStringView text; // shown in the check lists; trailing blanks belong to it
+    QStringView nameLine; // first line of the entry's group in the result list
+    std::span<const QStringView> isoschizomerLines; // "or " and a name, in order
     EntryKind kind;
-    std::span<const SearchString> search;  // in the order the search uses them
-    std::string_view note;                 // what is particular to the entry, or empty
+    std::span<const SearchString> search; // in the order the search uses them
+    std::string_view note; // what is particular to the entry, or empty
 };
 
 // A spacer string taken apart.
 struct SpacerPattern {
     std::string_view head;
-    int run;  // letters of any kind between head and tail
+    int run; // letters of any kind between head and tail
     std::string_view tail;
     int boundary;
 };
@@ -60,4 +60,4 @@ QStringList catalogueEntryTexts();
 // Head, run and tail of a spacer string such as {"CAGNNNCTG", 6}.
 SpacerPattern spacerPattern(const SearchString &search);
 
-}  // namespace yarwick::restriction
+} // namespace yarwick::restriction

@@ -1,6 +1,6 @@
-#include "restriction/site_scan.h"
+#include "core/restriction/site_scan.h"
 
-#include "restriction/catalogue.h"
+#include "core/restriction/catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -12,35 +12,35 @@ namespace yarwick::restriction::detail {
 
 namespace {
 
-constexpr int kMaxTrigger = 8;  // longest k-mer the rolling code holds
-constexpr unsigned kNotALetter = 4;
+    constexpr int kMaxTrigger = 8; // longest k-mer the rolling code holds
+    constexpr unsigned kNotALetter = 4;
 
-// Two bits per letter; upper and lower case alike, since the search matches
-// the upper-cased sequence and only a to z change in upper-casing.
-constexpr std::array<std::uint8_t, 128> kLetterCode = [] {
-    std::array<std::uint8_t, 128> codes{};
-    codes.fill(kNotALetter);
-    codes['A'] = codes['a'] = 0;
-    codes['C'] = codes['c'] = 1;
-    codes['G'] = codes['g'] = 2;
-    codes['T'] = codes['t'] = 3;
-    return codes;
-}();
+    // Two bits per letter; upper and lower case alike, since the search matches
+    // the upper-cased sequence and only a to z change in upper-casing.
+    constexpr std::array<std::uint8_t, 128> kLetterCode = [] {
+        std::array<std::uint8_t, 128> codes {};
+        codes.fill(kNotALetter);
+        codes['A'] = codes['a'] = 0;
+        codes['C'] = codes['c'] = 1;
+        codes['G'] = codes['g'] = 2;
+        codes['T'] = codes['t'] = 3;
+        return codes;
+    }();
 
-inline unsigned letterCode(char16_t ch)
-{
-    return ch < 128 ? kLetterCode[ch] : kNotALetter;
-}
+    inline unsigned letterCode(char16_t ch)
+    {
+        return ch < 128 ? kLetterCode[ch] : kNotALetter;
+    }
 
-std::uint32_t codeOf(std::string_view letters)
-{
-    std::uint32_t code = 0;
-    for (char ch : letters)
-        code = (code << 2) | kLetterCode[static_cast<unsigned char>(ch)];
-    return code;
-}
+    std::uint32_t codeOf(std::string_view letters)
+    {
+        std::uint32_t code = 0;
+        for (char ch : letters)
+            code = (code << 2) | kLetterCode[static_cast<unsigned char>(ch)];
+        return code;
+    }
 
-}  // namespace
+} // namespace
 
 SiteTable::SiteTable()
 {
@@ -59,7 +59,7 @@ SiteTable::SiteTable()
         return triggers[static_cast<std::size_t>(slot)];
     };
     for (int k = 1; k <= kMaxTrigger; ++k)
-        triggerIndex[k].assign(std::size_t{1} << (2 * k), -1);
+        triggerIndex[k].assign(std::size_t { 1 } << (2 * k), -1);
 
     for (const CatalogueEntry &entry : catalogue()) {
         std::vector<int> &ids = entrySites.emplace_back();
@@ -68,8 +68,8 @@ SiteTable::SiteTable()
                 auto [it, added] = spacerIds.try_emplace(search.letters, static_cast<int>(spacers.size()));
                 if (added) {
                     const SpacerPattern pattern = spacerPattern(search);
-                    spacers.push_back({static_cast<int>(pattern.head.size()), pattern.run,
-                                       static_cast<int>(pattern.tail.size()), codeOf(pattern.tail)});
+                    spacers.push_back({ static_cast<int>(pattern.head.size()), pattern.run,
+                        static_cast<int>(pattern.tail.size()), codeOf(pattern.tail) });
                     triggerFor(pattern.head).spacers.push_back(it->second);
                 }
                 ids.push_back(it->second);
@@ -91,8 +91,7 @@ const SiteTable &SiteTable::instance()
     return table;
 }
 
-SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
-                   const std::vector<char> &wantSpacer)
+SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer)
 {
     const SiteTable &table = SiteTable::instance();
     SiteHits hits;
@@ -102,7 +101,7 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
     // For every 8-letter code, which of its suffixes (bit k-1 for length k)
     // begin a wanted site. Built per call so that a small selection leaves
     // most positions with nothing to do.
-    std::vector<std::uint8_t> suffixMask(std::size_t{1} << (2 * kMaxTrigger), 0);
+    std::vector<std::uint8_t> suffixMask(std::size_t { 1 } << (2 * kMaxTrigger), 0);
     bool anyWanted = false;
     for (std::size_t t = 0; t < table.triggers.size(); ++t) {
         const SiteTable::Trigger &trigger = table.triggers[t];
@@ -114,7 +113,7 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
         anyWanted = true;
         const int k = table.triggerLengths[t];
         const std::uint32_t code = table.triggerCodes[t];
-        const std::uint32_t stride = std::uint32_t{1} << (2 * k);
+        const std::uint32_t stride = std::uint32_t { 1 } << (2 * k);
         for (std::uint32_t full = code; full < suffixMask.size(); full += stride)
             suffixMask[full] |= static_cast<std::uint8_t>(1u << (k - 1));
     }
@@ -125,9 +124,7 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
     const qsizetype n = text.size();
 
     // Room for what random text holds; repetitive text grows the lists.
-    auto expected = [n](int fixedLetters) {
-        return static_cast<std::size_t>(n >> std::min(2 * fixedLetters, 40)) + 8;
-    };
+    auto expected = [n](int fixedLetters) { return static_cast<std::size_t>(n >> std::min(2 * fixedLetters, 40)) + 8; };
     for (std::size_t id = 0; id < hits.strings.size(); ++id)
         if (wantString[id])
             hits.strings[id].reserve(expected(table.stringLengths[id]));
@@ -148,7 +145,7 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
         return code == spacer.tailCode;
     };
 
-    std::uint32_t code = 0;  // the last letters, two bits each; only `run` of them count
+    std::uint32_t code = 0; // the last letters, two bits each; only `run` of them count
     unsigned run = 0;
     for (qsizetype end = 0; end < n; ++end) {
         const unsigned c = letterCode(data[end]);
@@ -162,16 +159,15 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
         while (mask != 0) {
             const int k = std::countr_zero(mask) + 1;
             mask &= mask - 1;
-            const std::uint32_t kmer = code & ((std::uint32_t{1} << (2 * k)) - 1u);
-            const SiteTable::Trigger &trigger =
-                table.triggers[static_cast<std::size_t>(table.triggerIndex[k][kmer])];
+            const std::uint32_t kmer = code & ((std::uint32_t { 1 } << (2 * k)) - 1u);
+            const SiteTable::Trigger &trigger = table.triggers[static_cast<std::size_t>(table.triggerIndex[k][kmer])];
             const Position start = static_cast<Position>(end - k + 1);
             if (trigger.string >= 0 && wantString[static_cast<std::size_t>(trigger.string)])
                 hits.strings[static_cast<std::size_t>(trigger.string)].push_back(start);
             for (int id : trigger.spacers) {
                 const SiteTable::Spacer &spacer = table.spacers[static_cast<std::size_t>(id)];
-                if (wantSpacer[static_cast<std::size_t>(id)] &&
-                    tailMatches(start + spacer.headLength + spacer.run, spacer))
+                if (wantSpacer[static_cast<std::size_t>(id)]
+                    && tailMatches(start + spacer.headLength + spacer.run, spacer))
                     hits.spacers[static_cast<std::size_t>(id)].push_back(start);
             }
         }
@@ -179,4 +175,4 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
     return hits;
 }
 
-}  // namespace yarwick::restriction::detail
+} // namespace yarwick::restriction::detail

@@ -18,7 +18,7 @@ struct SiteTable {
         int headLength;
         int run;
         int tailLength;
-        std::uint32_t tailCode;  // two bits a letter, first letter highest
+        std::uint32_t tailCode; // two bits a letter, first letter highest
     };
     // What a k-mer ending at the scan position begins: at most one string
     // and any number of spacers whose head it is.
@@ -31,11 +31,11 @@ struct SiteTable {
 
     std::vector<int> stringLengths;
     std::vector<Spacer> spacers;
-    std::vector<std::vector<int>> entrySites;  // per entry: one id per search string
+    std::vector<std::vector<int>> entrySites; // per entry: one id per search string
     std::vector<Trigger> triggers;
-    std::vector<int> triggerLengths;               // k of each trigger
-    std::vector<std::uint32_t> triggerCodes;       // its k-mer code
-    std::vector<std::int32_t> triggerIndex[9];     // [k][k-mer code] -> trigger, or -1
+    std::vector<int> triggerLengths; // k of each trigger
+    std::vector<std::uint32_t> triggerCodes; // its k-mer code
+    std::vector<std::int32_t> triggerIndex[9]; // [k][k-mer code] -> trigger, or -1
 
 private:
     SiteTable();
@@ -54,7 +54,6 @@ struct SiteHits {
     std::vector<std::vector<Position>> spacers;
 };
 
-SiteHits scanSites(QStringView text, const std::vector<char> &wantString,
-                   const std::vector<char> &wantSpacer);
+SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer);
 
-}  // namespace yarwick::restriction::detail
+} // namespace yarwick::restriction::detail

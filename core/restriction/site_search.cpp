@@ -1,6 +1,6 @@
-#include "restriction/site_search.h"
+#include "core/restriction/site_search.h"
 
-#include "restriction/site_scan.h"
+#include "core/restriction/site_scan.h"
 
 #include <algorithm>
 #include <array>
@@ -10,292 +10,300 @@ namespace yarwick::restriction {
 
 namespace {
 
-using detail::Position;
-using detail::SiteHits;
-using detail::SiteTable;
+    using detail::Position;
+    using detail::SiteHits;
+    using detail::SiteTable;
 
-constexpr std::array<ProgressPoint, 10> kProgressPoints = {{
-    {23, 20}, {47, 30}, {71, 40}, {100, 50}, {121, 60},
-    {143, 70}, {186, 80}, {191, 90}, {213, 95}, {239, 100},
-}};
-constexpr int kProgressStart = 10;
+    constexpr std::array<ProgressPoint, 10> kProgressPoints = { {
+        { 23, 20 },
+        { 47, 30 },
+        { 71, 40 },
+        { 100, 50 },
+        { 121, 60 },
+        { 143, 70 },
+        { 186, 80 },
+        { 191, 90 },
+        { 213, 95 },
+        { 239, 100 },
+    } };
+    constexpr int kProgressStart = 10;
 
-bool isSelected(std::span<const SelectionState> states, int entry)
-{
-    return static_cast<std::size_t>(entry) < states.size() &&
-           states[static_cast<std::size_t>(entry)] == SelectionState::Grayed;
-}
+    bool isSelected(std::span<const SelectionState> states, int entry)
+    {
+        return static_cast<std::size_t>(entry) < states.size()
+            && states[static_cast<std::size_t>(entry)] == SelectionState::Grayed;
+    }
 
-char16_t upperLetter(char16_t ch)
-{
-    return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - (u'a' - u'A')) : ch;
-}
+    char16_t upperLetter(char16_t ch)
+    {
+        return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - (u'a' - u'A')) : ch;
+    }
 
-bool sameLettersIgnoringCase(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    const char16_t *x = a.utf16();
-    const char16_t *y = b.utf16();
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (x[i] != y[i] && upperLetter(x[i]) != upperLetter(y[i]))
+    bool sameLettersIgnoringCase(QStringView a, QStringView b)
+    {
+        if (a.size() != b.size())
             return false;
+        const char16_t *x = a.utf16();
+        const char16_t *y = b.utf16();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (x[i] != y[i] && upperLetter(x[i]) != upperLetter(y[i]))
+                return false;
+        }
+        return true;
     }
-    return true;
-}
 
-// The search hands each group to a sink as it finds it: begin(entry) once
-// the entry is known to cut, then its fragment lengths, then end().
-// reserve() gets an upper bound on the lines to come before the walk.
+    // The search hands each group to a sink as it finds it: begin(entry) once
+    // the entry is known to cut, then its fragment lengths, then end().
+    // reserve() gets an upper bound on the lines to come before the walk.
 
-// Plain recipe: cut at the boundary of the first site at or after the last
-// cut, so an occurrence that begins left of a cut is never seen. With two
-// sites (AciI) each step takes whichever begins first; on a tie the second.
-template <typename Sink>
-void plainRecipe(const SiteHits &hits, std::span<const int> ids, std::span<const SearchString> search,
-                 qsizetype length, Sink &sink)
-{
-    std::array<std::size_t, 2> next{};
-    Q_ASSERT(ids.size() <= next.size());
-    qsizetype lastCut = 0;
-    for (;;) {
-        std::size_t best = ids.size();
-        qsizetype bestStart = 0;
-        for (std::size_t s = 0; s < ids.size(); ++s) {
-            const std::vector<Position> &starts = hits.strings[static_cast<std::size_t>(ids[s])];
-            std::size_t &i = next[s];
-            while (i < starts.size() && starts[i] < lastCut)
-                ++i;
-            if (i < starts.size() && (best == ids.size() || starts[i] <= bestStart)) {
-                best = s;
-                bestStart = starts[i];
+    // Plain recipe: cut at the boundary of the first site at or after the last
+    // cut, so an occurrence that begins left of a cut is never seen. With two
+    // sites (AciI) each step takes whichever begins first; on a tie the second.
+    template <typename Sink>
+    void plainRecipe(const SiteHits &hits, std::span<const int> ids, std::span<const SearchString> search,
+        qsizetype length, Sink &sink)
+    {
+        std::array<std::size_t, 2> next {};
+        Q_ASSERT(ids.size() <= next.size());
+        qsizetype lastCut = 0;
+        for (;;) {
+            std::size_t best = ids.size();
+            qsizetype bestStart = 0;
+            for (std::size_t s = 0; s < ids.size(); ++s) {
+                const std::vector<Position> &starts = hits.strings[static_cast<std::size_t>(ids[s])];
+                std::size_t &i = next[s];
+                while (i < starts.size() && starts[i] < lastCut)
+                    ++i;
+                if (i < starts.size() && (best == ids.size() || starts[i] <= bestStart)) {
+                    best = s;
+                    bestStart = starts[i];
+                }
             }
+            if (best == ids.size())
+                break;
+            const qsizetype cut = bestStart + search[best].boundary;
+            sink.fragment(cut - lastCut);
+            lastCut = cut;
         }
-        if (best == ids.size())
-            break;
-        const qsizetype cut = bestStart + search[best].boundary;
-        sink.fragment(cut - lastCut);
-        lastCut = cut;
+        sink.fragment(length - lastCut);
     }
-    sink.fragment(length - lastCut);
-}
 
-// Variant recipe: each variant in list order marks its occurrences, left to
-// right without overlap, and an occurrence with an earlier variant's marker
-// strictly inside it is broken and not marked. Markers are kept as sorted
-// cut positions in the sequence; equal positions give fragments of length 0.
-// Returns the markers, empty when no variant occurs.
-std::vector<Position> variantMarkers(const SiteHits &hits, std::span<const int> ids,
-                                     std::span<const SearchString> search)
-{
-    std::vector<Position> markers;
-    std::vector<Position> added;
-    std::vector<Position> merged;
-    for (std::size_t v = 0; v < ids.size(); ++v) {
-        const std::vector<Position> &starts = hits.strings[static_cast<std::size_t>(ids[v])];
-        const Position variantLength = static_cast<Position>(search[v].letters.size());
-        const Position boundary = static_cast<Position>(search[v].boundary);
-        added.clear();
-        Position freeFrom = 0;
-        std::size_t m = 0;  // first earlier marker right of the occurrence's start
-        for (Position start : starts) {
-            if (start < freeFrom)
+    // Variant recipe: each variant in list order marks its occurrences, left to
+    // right without overlap, and an occurrence with an earlier variant's marker
+    // strictly inside it is broken and not marked. Markers are kept as sorted
+    // cut positions in the sequence; equal positions give fragments of length 0.
+    // Returns the markers, empty when no variant occurs.
+    std::vector<Position> variantMarkers(
+        const SiteHits &hits, std::span<const int> ids, std::span<const SearchString> search)
+    {
+        std::vector<Position> markers;
+        std::vector<Position> added;
+        std::vector<Position> merged;
+        for (std::size_t v = 0; v < ids.size(); ++v) {
+            const std::vector<Position> &starts = hits.strings[static_cast<std::size_t>(ids[v])];
+            const Position variantLength = static_cast<Position>(search[v].letters.size());
+            const Position boundary = static_cast<Position>(search[v].boundary);
+            added.clear();
+            Position freeFrom = 0;
+            std::size_t m = 0; // first earlier marker right of the occurrence's start
+            for (Position start : starts) {
+                if (start < freeFrom)
+                    continue;
+                while (m < markers.size() && markers[m] <= start)
+                    ++m;
+                if (m < markers.size() && markers[m] < start + variantLength)
+                    continue;
+                added.push_back(start + boundary);
+                freeFrom = start + variantLength;
+            }
+            if (added.empty())
                 continue;
-            while (m < markers.size() && markers[m] <= start)
-                ++m;
-            if (m < markers.size() && markers[m] < start + variantLength)
+            if (markers.empty()) {
+                markers.swap(added);
                 continue;
-            added.push_back(start + boundary);
-            freeFrom = start + variantLength;
+            }
+            merged.clear();
+            merged.reserve(markers.size() + added.size());
+            std::merge(markers.begin(), markers.end(), added.begin(), added.end(), std::back_inserter(merged));
+            markers.swap(merged);
         }
-        if (added.empty())
-            continue;
-        if (markers.empty()) {
-            markers.swap(added);
-            continue;
+        return markers;
+    }
+
+    template <typename Sink>
+    void variantRecipe(const SiteHits &hits, int entry, std::span<const int> ids, std::span<const SearchString> search,
+        qsizetype length, Sink &sink)
+    {
+        const std::vector<Position> markers = variantMarkers(hits, ids, search);
+        if (markers.empty())
+            return;
+        sink.begin(entry);
+        qsizetype previous = 0;
+        for (Position marker : markers) {
+            sink.fragment(marker - previous);
+            previous = marker;
         }
-        merged.clear();
-        merged.reserve(markers.size() + added.size());
-        std::merge(markers.begin(), markers.end(), added.begin(), added.end(), std::back_inserter(merged));
-        markers.swap(merged);
-    }
-    return markers;
-}
-
-template <typename Sink>
-void variantRecipe(const SiteHits &hits, int entry, std::span<const int> ids, std::span<const SearchString> search,
-                   qsizetype length, Sink &sink)
-{
-    const std::vector<Position> markers = variantMarkers(hits, ids, search);
-    if (markers.empty())
-        return;
-    sink.begin(entry);
-    qsizetype previous = 0;
-    for (Position marker : markers) {
-        sink.fragment(marker - previous);
-        previous = marker;
-    }
-    sink.fragment(length - previous);
-    sink.end();
-}
-
-// Spacer recipe, one pattern: a head whose tail does not follow is passed a
-// letter at a time, so only complete sites matter and they are taken like
-// plain sites. The rest is measured against the clean copy's length.
-template <typename Sink>
-void spacerRecipe(const std::vector<Position> &starts, int entry, int boundary, qsizetype cleanLength, Sink &sink)
-{
-    qsizetype lastCut = 0;
-    bool found = false;
-    for (Position start : starts) {
-        if (start < lastCut)
-            continue;
-        if (!found)
-            sink.begin(entry);
-        found = true;
-        const qsizetype cut = start + boundary;
-        sink.fragment(cut - lastCut);
-        lastCut = cut;
-    }
-    if (found) {
-        sink.fragment(cleanLength - lastCut);
+        sink.fragment(length - previous);
         sink.end();
     }
-}
 
-template <typename Sink>
-void walkEntries(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states, Sink &sink)
-{
-    const SiteTable &table = SiteTable::instance();
-    const auto entries = catalogue();
-    if (sequence.size() > detail::kMaxScanLength || cleanCopy.size() > detail::kMaxScanLength)
-        return;
-
-    std::vector<char> wantString(table.stringLengths.size(), 0);
-    std::vector<char> wantSpacer(table.spacers.size(), 0);
-    std::vector<char> plainString(table.stringLengths.size(), 0);
-    bool anyPlain = false;
-    for (int e = 0; e < kCatalogueSize; ++e) {
-        if (!isSelected(states, e))
-            continue;
-        const bool spacer = entries[static_cast<std::size_t>(e)].kind == EntryKind::Spacer;
-        const bool plain = entries[static_cast<std::size_t>(e)].kind == EntryKind::Plain;
-        anyPlain = anyPlain || plain;
-        for (int id : table.entrySites[static_cast<std::size_t>(e)]) {
-            (spacer ? wantSpacer : wantString)[static_cast<std::size_t>(id)] = 1;
-            if (plain)
-                plainString[static_cast<std::size_t>(id)] = 1;
+    // Spacer recipe, one pattern: a head whose tail does not follow is passed a
+    // letter at a time, so only complete sites matter and they are taken like
+    // plain sites. The rest is measured against the clean copy's length.
+    template <typename Sink>
+    void spacerRecipe(const std::vector<Position> &starts, int entry, int boundary, qsizetype cleanLength, Sink &sink)
+    {
+        qsizetype lastCut = 0;
+        bool found = false;
+        for (Position start : starts) {
+            if (start < lastCut)
+                continue;
+            if (!found)
+                sink.begin(entry);
+            found = true;
+            const qsizetype cut = start + boundary;
+            sink.fragment(cut - lastCut);
+            lastCut = cut;
+        }
+        if (found) {
+            sink.fragment(cleanLength - lastCut);
+            sink.end();
         }
     }
 
-    const SiteHits hits = detail::scanSites(sequence, wantString, wantSpacer);
+    template <typename Sink>
+    void walkEntries(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states, Sink &sink)
+    {
+        const SiteTable &table = SiteTable::instance();
+        const auto entries = catalogue();
+        if (sequence.size() > detail::kMaxScanLength || cleanCopy.size() > detail::kMaxScanLength)
+            return;
 
-    // Plain entries test presence in the clean copy. It normally holds the
-    // sequence's letters, and then the sequence's own hits answer; otherwise
-    // the clean copy gets a scan of its own.
-    std::vector<char> presentInClean;
-    const bool cleanIsSequence = sameLettersIgnoringCase(sequence, cleanCopy);
-    if (anyPlain && !cleanIsSequence) {
-        const SiteHits cleanHits =
-            detail::scanSites(cleanCopy, plainString, std::vector<char>(wantSpacer.size(), 0));
-        presentInClean.resize(cleanHits.strings.size());
-        for (std::size_t id = 0; id < cleanHits.strings.size(); ++id)
-            presentInClean[id] = !cleanHits.strings[id].empty();
+        std::vector<char> wantString(table.stringLengths.size(), 0);
+        std::vector<char> wantSpacer(table.spacers.size(), 0);
+        std::vector<char> plainString(table.stringLengths.size(), 0);
+        bool anyPlain = false;
+        for (int e = 0; e < kCatalogueSize; ++e) {
+            if (!isSelected(states, e))
+                continue;
+            const bool spacer = entries[static_cast<std::size_t>(e)].kind == EntryKind::Spacer;
+            const bool plain = entries[static_cast<std::size_t>(e)].kind == EntryKind::Plain;
+            anyPlain = anyPlain || plain;
+            for (int id : table.entrySites[static_cast<std::size_t>(e)]) {
+                (spacer ? wantSpacer : wantString)[static_cast<std::size_t>(id)] = 1;
+                if (plain)
+                    plainString[static_cast<std::size_t>(id)] = 1;
+            }
+        }
+
+        const SiteHits hits = detail::scanSites(sequence, wantString, wantSpacer);
+
+        // Plain entries test presence in the clean copy. It normally holds the
+        // sequence's letters, and then the sequence's own hits answer; otherwise
+        // the clean copy gets a scan of its own.
+        std::vector<char> presentInClean;
+        const bool cleanIsSequence = sameLettersIgnoringCase(sequence, cleanCopy);
+        if (anyPlain && !cleanIsSequence) {
+            const SiteHits cleanHits
+                = detail::scanSites(cleanCopy, plainString, std::vector<char>(wantSpacer.size(), 0));
+            presentInClean.resize(cleanHits.strings.size());
+            for (std::size_t id = 0; id < cleanHits.strings.size(); ++id)
+                presentInClean[id] = !cleanHits.strings[id].empty();
+        }
+        auto present = [&](int id) {
+            return cleanIsSequence ? !hits.strings[static_cast<std::size_t>(id)].empty()
+                                   : presentInClean[static_cast<std::size_t>(id)] != 0;
+        };
+
+        // Every cut is a hit, so the hits bound the lines to come.
+        qsizetype bound = 0;
+        for (int e = 0; e < kCatalogueSize; ++e) {
+            if (!isSelected(states, e))
+                continue;
+            const CatalogueEntry &entry = entries[static_cast<std::size_t>(e)];
+            const std::vector<int> &ids = table.entrySites[static_cast<std::size_t>(e)];
+            const qsizetype groupLines = 3 + static_cast<qsizetype>(entry.isoschizomerLines.size());
+            bound += entry.kind == EntryKind::Spacer ? groupLines * static_cast<qsizetype>(ids.size()) : groupLines;
+            for (int id : ids) {
+                const auto &list = entry.kind == EntryKind::Spacer ? hits.spacers : hits.strings;
+                bound += static_cast<qsizetype>(list[static_cast<std::size_t>(id)].size());
+            }
+        }
+        sink.reserve(bound);
+
+        for (int e = 0; e < kCatalogueSize; ++e) {
+            if (!isSelected(states, e))
+                continue;
+            const CatalogueEntry &entry = entries[static_cast<std::size_t>(e)];
+            const std::vector<int> &ids = table.entrySites[static_cast<std::size_t>(e)];
+            switch (entry.kind) {
+            case EntryKind::Plain:
+                if (std::any_of(ids.begin(), ids.end(), present)) {
+                    sink.begin(e);
+                    plainRecipe(hits, ids, entry.search, sequence.size(), sink);
+                    sink.end();
+                }
+                break;
+            case EntryKind::Variant:
+                variantRecipe(hits, e, ids, entry.search, sequence.size(), sink);
+                break;
+            case EntryKind::Spacer:
+                for (std::size_t s = 0; s < ids.size(); ++s)
+                    spacerRecipe(hits.spacers[static_cast<std::size_t>(ids[s])], e, entry.search[s].boundary,
+                        cleanCopy.size(), sink);
+                break;
+            }
+        }
     }
-    auto present = [&](int id) {
-        return cleanIsSequence ? !hits.strings[static_cast<std::size_t>(id)].empty()
-                               : presentInClean[static_cast<std::size_t>(id)] != 0;
+
+    // Number lines: most fragments are short, and sharing one string per
+    // number saves an allocation for each of a long list's lines.
+    QString numberLine(qsizetype number)
+    {
+        static const std::vector<QString> small = [] {
+            std::vector<QString> lines(10'000);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                lines[i] = QString::number(i);
+            return lines;
+        }();
+        return number >= 0 && number < static_cast<qsizetype>(small.size()) ? small[static_cast<std::size_t>(number)]
+                                                                            : QString::number(number);
+    }
+
+    // Name and isoschizomer lines refer to the catalogue's constant text.
+    QString constantLine(QStringView text)
+    {
+        return QString::fromRawData(text.data(), text.size());
+    }
+
+    // Writes the result list's lines and notes the entries that cut.
+    struct LineSink {
+        QStringList &lines;
+        QList<int> &entries;
+
+        void reserve(qsizetype count) { lines.reserve(count); }
+        void begin(int entry)
+        {
+            const CatalogueEntry &e = *entryAt(entry);
+            lines.append(constantLine(e.nameLine));
+            for (QStringView isoschizomer : e.isoschizomerLines)
+                lines.append(constantLine(isoschizomer));
+            entries.append(entry);
+        }
+        void fragment(qsizetype length) { lines.append(numberLine(length)); }
+        void end() { lines.append(constantLine(u" ")); }
     };
 
-    // Every cut is a hit, so the hits bound the lines to come.
-    qsizetype bound = 0;
-    for (int e = 0; e < kCatalogueSize; ++e) {
-        if (!isSelected(states, e))
-            continue;
-        const CatalogueEntry &entry = entries[static_cast<std::size_t>(e)];
-        const std::vector<int> &ids = table.entrySites[static_cast<std::size_t>(e)];
-        const qsizetype groupLines = 3 + static_cast<qsizetype>(entry.isoschizomerLines.size());
-        bound += entry.kind == EntryKind::Spacer ? groupLines * static_cast<qsizetype>(ids.size()) : groupLines;
-        for (int id : ids) {
-            const auto &list = entry.kind == EntryKind::Spacer ? hits.spacers : hits.strings;
-            bound += static_cast<qsizetype>(list[static_cast<std::size_t>(id)].size());
-        }
-    }
-    sink.reserve(bound);
+    struct GroupSink {
+        std::vector<CutGroup> &groups;
 
-    for (int e = 0; e < kCatalogueSize; ++e) {
-        if (!isSelected(states, e))
-            continue;
-        const CatalogueEntry &entry = entries[static_cast<std::size_t>(e)];
-        const std::vector<int> &ids = table.entrySites[static_cast<std::size_t>(e)];
-        switch (entry.kind) {
-        case EntryKind::Plain:
-            if (std::any_of(ids.begin(), ids.end(), present)) {
-                sink.begin(e);
-                plainRecipe(hits, ids, entry.search, sequence.size(), sink);
-                sink.end();
-            }
-            break;
-        case EntryKind::Variant:
-            variantRecipe(hits, e, ids, entry.search, sequence.size(), sink);
-            break;
-        case EntryKind::Spacer:
-            for (std::size_t s = 0; s < ids.size(); ++s)
-                spacerRecipe(hits.spacers[static_cast<std::size_t>(ids[s])], e, entry.search[s].boundary,
-                             cleanCopy.size(), sink);
-            break;
-        }
-    }
-}
+        void reserve(qsizetype) { }
+        void begin(int entry) { groups.push_back({ entry, {} }); }
+        void fragment(qsizetype length) { groups.back().fragments.push_back(length); }
+        void end() { }
+    };
 
-// Number lines: most fragments are short, and sharing one string per
-// number saves an allocation for each of a long list's lines.
-QString numberLine(qsizetype number)
-{
-    static const std::vector<QString> small = [] {
-        std::vector<QString> lines(10'000);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            lines[i] = QString::number(i);
-        return lines;
-    }();
-    return number >= 0 && number < static_cast<qsizetype>(small.size()) ? small[static_cast<std::size_t>(number)]
-                                                                      : QString::number(number);
-}
-
-// Name and isoschizomer lines refer to the catalogue's constant text.
-QString constantLine(QStringView text)
-{
-    return QString::fromRawData(text.data(), text.size());
-}
-
-// Writes the result list's lines and notes the entries that cut.
-struct LineSink {
-    QStringList &lines;
-    QList<int> &entries;
-
-    void reserve(qsizetype count) { lines.reserve(count); }
-    void begin(int entry)
-    {
-        const CatalogueEntry &e = *entryAt(entry);
-        lines.append(constantLine(e.nameLine));
-        for (QStringView isoschizomer : e.isoschizomerLines)
-            lines.append(constantLine(isoschizomer));
-        entries.append(entry);
-    }
-    void fragment(qsizetype length) { lines.append(numberLine(length)); }
-    void end() { lines.append(constantLine(u" ")); }
-};
-
-struct GroupSink {
-    std::vector<CutGroup> &groups;
-
-    void reserve(qsizetype) {}
-    void begin(int entry) { groups.push_back({entry, {}}); }
-    void fragment(qsizetype length) { groups.back().fragments.push_back(length); }
-    void end() {}
-};
-
-}  // namespace
+} // namespace
 
 std::span<const ProgressPoint> progressPoints()
 {
@@ -312,11 +320,10 @@ QString upperCaseLetters(QStringView text)
     return upper;
 }
 
-std::vector<CutGroup> findCutGroups(QStringView sequence, QStringView cleanCopy,
-                                    std::span<const SelectionState> states)
+std::vector<CutGroup> findCutGroups(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states)
 {
     std::vector<CutGroup> groups;
-    GroupSink sink{groups};
+    GroupSink sink { groups };
     walkEntries(sequence, cleanCopy, states, sink);
     return groups;
 }
@@ -325,7 +332,7 @@ QStringList resultLines(std::span<const CutGroup> groups)
 {
     QStringList lines;
     QList<int> entries;
-    LineSink sink{lines, entries};
+    LineSink sink { lines, entries };
     for (const CutGroup &group : groups) {
         if (!entryAt(group.entry))
             continue;
@@ -337,14 +344,13 @@ QStringList resultLines(std::span<const CutGroup> groups)
     return lines;
 }
 
-SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy,
-                             std::span<const SelectionState> states)
+SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states)
 {
     SiteSearchResult result;
     result.upperSequence = upperCaseLetters(sequence);
 
     QList<int> groupEntries;
-    LineSink sink{result.lines, groupEntries};
+    LineSink sink { result.lines, groupEntries };
     walkEntries(sequence, cleanCopy, states, sink);
 
     result.states.resize(kCatalogueSize, SelectionState::Unchecked);
@@ -357,12 +363,12 @@ SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy,
     }
     // The closing count covers the whole list, as the window's does.
     result.noneCut = std::none_of(result.states.begin(), result.states.end(),
-                                  [](SelectionState state) { return state == SelectionState::Checked; });
+        [](SelectionState state) { return state == SelectionState::Checked; });
 
-    result.progress = {kProgressStart, kProgressStart};
+    result.progress = { kProgressStart, kProgressStart };
     for (const ProgressPoint &point : kProgressPoints)
         result.progress.append(point.position);
     return result;
 }
 
-}  // namespace yarwick::restriction
+} // namespace yarwick::restriction

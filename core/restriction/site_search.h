@@ -10,7 +10,7 @@
 // 0. The work itself is one scan of the sequence for every site of the
 // catalogue, after which each entry's recipe is applied to its own hits.
 
-#include "restriction/catalogue.h"
+#include "core/restriction/catalogue.h"
 
 #include <QList>
 #include <QString>
@@ -24,9 +24,9 @@ namespace yarwick::restriction {
 
 // Check state of a catalogue entry in the restriction window's list.
 enum class SelectionState {
-    Unchecked,  // not selected
-    Grayed,     // selected
-    Checked,    // selected and found to cut
+    Unchecked, // not selected
+    Grayed, // selected
+    Checked, // selected and found to cut
 };
 
 // The progress bar's position after a given entry of the walk.
@@ -43,12 +43,12 @@ struct CutGroup {
 };
 
 struct SiteSearchResult {
-    QStringList lines;               // the restriction result list
-    QList<SelectionState> states;    // all 242 states afterwards; entries that cut are checked
-    QList<int> cutEntries;           // indices of the entries this search checked, ascending
-    QList<int> progress;             // the progress bar's positions, in the order they are set
-    QString upperSequence;           // the sequence upper-cased, for the editor and the map's source
-    bool noneCut = true;             // no item checked: show kNoCutMessage, else "Display protein"
+    QStringList lines; // the restriction result list
+    QList<SelectionState> states; // all 242 states afterwards; entries that cut are checked
+    QList<int> cutEntries; // indices of the entries this search checked, ascending
+    QList<int> progress; // the progress bar's positions, in the order they are set
+    QString upperSequence; // the sequence upper-cased, for the editor and the map's source
+    bool noneCut = true; // no item checked: show kNoCutMessage, else "Display protein"
 };
 
 inline constexpr QStringView kNoCutMessage = u"The selected enzymes do not cut the sequence";
@@ -67,8 +67,8 @@ QString upperCaseLetters(QStringView text);
 // letters as stored; plain entries test their presence in it (ignoring case)
 // and spacer entries take its length for their rest. states: one per entry
 // in index order; missing ones count as unchecked.
-std::vector<CutGroup> findCutGroups(QStringView sequence, QStringView cleanCopy,
-                                    std::span<const SelectionState> states);
+std::vector<CutGroup> findCutGroups(
+    QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states);
 
 // The result-list lines of the given groups: name line, isoschizomer lines,
 // fragment lengths, rest and " " per group.
@@ -76,7 +76,6 @@ QStringList resultLines(std::span<const CutGroup> groups);
 
 // The whole search as the restriction window runs it: result lines, the
 // states afterwards, the progress positions and the upper-cased sequence.
-SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy,
-                             std::span<const SelectionState> states);
+SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states);
 
-}  // namespace yarwick::restriction
+} // namespace yarwick::restriction

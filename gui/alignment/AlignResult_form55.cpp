@@ -1,4 +1,4 @@
-#include "alignment/AlignResult_form55.h"
+#include "gui/alignment/AlignResult_form55.h"
 
 QPointer<TForm55> Form55;
 

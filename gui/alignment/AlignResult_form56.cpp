@@ -1,4 +1,4 @@
-#include "alignment/AlignResult_form56.h"
+#include "gui/alignment/AlignResult_form56.h"
 
 QPointer<TForm56> Form56;
 

@@ -1,4 +1,4 @@
-#include "alignment/AlignResult_form57.h"
+#include "gui/alignment/AlignResult_form57.h"
 
 QPointer<TForm57> Form57;
 

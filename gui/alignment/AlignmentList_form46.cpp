@@ -1,4 +1,4 @@
-#include "alignment/AlignmentList_form46.h"
+#include "gui/alignment/AlignmentList_form46.h"
 
 #include <QLineEdit>
 #include <QTextEdit>

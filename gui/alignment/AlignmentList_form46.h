@@ -13,7 +13,7 @@ class TForm46 : public QMainWindow {
 public:
     explicit TForm46(QWidget *parent = nullptr);
 
-    QLineEdit *Edit1 = nullptr;     ///< the list's file path
+    QLineEdit *Edit1 = nullptr; ///< the list's file path
     QTextEdit *RichEdit9 = nullptr; ///< the alignment list
 };
 

@@ -1,6 +1,6 @@
-#include "alignment/Alignment_form4.h"
+#include "gui/alignment/Alignment_form4.h"
 
-#include "app/Inicio_form1.h"
+#include "gui/app/Inicio_form1.h"
 
 #include <QMenuBar>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // pair. One is created at start-up; the main window's "Align" button only
 // shows the current one.
 
-#include "app/LanguageMenuWindow.h"
+#include "gui/app/LanguageMenuWindow.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "alignment/Contig_form31.h"
+#include "gui/alignment/Contig_form31.h"
 
 QPointer<TForm31> Form31;
 

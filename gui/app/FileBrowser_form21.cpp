@@ -1,4 +1,4 @@
-#include "app/FileBrowser_form21.h"
+#include "gui/app/FileBrowser_form21.h"
 
 QPointer<TForm21> Form21;
 

@@ -1,16 +1,16 @@
-#include "app/Inicio_form1.h"
+#include "gui/app/Inicio_form1.h"
 
-#include "app/examplesequence.h"
-#include "app/openbyextension.h"
-#include "app/sequencefile.h"
-#include "common/dates.h"
-#include "platform/dialogs.h"
-#include "platform/menus.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/screenfitter.h"
-#include "platform/windows.h"
-#include "protein/Protein1_form29.h"
+#include "core/app/examplesequence.h"
+#include "core/app/openbyextension.h"
+#include "core/app/sequencefile.h"
+#include "core/common/dates.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/menus.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/screenfitter.h"
+#include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,12 +21,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextEdit>
-#include <QVBoxLayout>
-#include <QTextDocument>
-#include <QTextCursor>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
 
 using namespace yarwick;
 
@@ -144,7 +144,7 @@ void TForm1::buildMain()
     BitOPENSEQ4 = makeButton(QStringLiteral("BitOPENSEQ4"), QStringLiteral("Sequence 4"));
     BitOPENSEQ5 = makeButton(QStringLiteral("BitOPENSEQ5"), QStringLiteral("Sequence 5"));
     BtnAll = makeButton(QStringLiteral("BtnAll"), QStringLiteral("All sequences"));
-    for (QPushButton *b : {BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll})
+    for (QPushButton *b : { BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         p2->addWidget(b);
     Panel2->hide();
     fileRow()->insertWidget(6, Panel2);
@@ -177,8 +177,8 @@ void TForm1::buildMain()
     const struct {
         QMenu *menu;
         const char *cut, *copy, *paste, *all;
-    } popups[] = {{PopupMenu1, "Cut", "Copy", "Paste", "Select All"},
-                 {PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo"}};
+    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
+        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
     for (const auto &m : popups) {
         m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &TForm1::Cut3Click);
         m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &TForm1::Copy3Click);
@@ -196,23 +196,23 @@ void TForm1::buildMain()
     connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &TForm1::AdvSmoothDatePicker1Change);
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
-    for (QPushButton *b : {BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT,
-                           BitOPENContig, BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare,
-                           BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3,
-                           BitOPENSEQ4, BitOPENSEQ5, BtnAll})
+    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
+             BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
+             ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
     setWindowIcon(programIcon());
-    connect(BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
+    connect(
+        BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
 }
 
 void TForm1::buildMenus()
 {
     QMenu *help = MainMenu1->addMenu(QStringLiteral("Help"));
-    for (const char *t : {"Write a sequence of nucleotides, paste it, import form sequencing archives with the "
-                          "Import button or Open an *YWK file",
-                          "Click on Editing to display functions such as length, reverse, complementary or text format",
-                          "Click on Processing to display the applications of Yarwick",
-                          "Enter Sequence data information and save the sequence (*YWK file)"})
+    for (const char *t : { "Write a sequence of nucleotides, paste it, import form sequencing archives with the "
+                           "Import button or Open an *YWK file",
+             "Click on Editing to display functions such as length, reverse, complementary or text format",
+             "Click on Processing to display the applications of Yarwick",
+             "Enter Sequence data information and save the sequence (*YWK file)" })
         help->addAction(QString::fromUtf8(t));
     QMenu *refs = MainMenu1->addMenu(QStringLiteral("References"));
     refs->addAction(QStringLiteral("Yarwick: a sequence workbench for teaching and the laboratory. 2nd edition"));
@@ -221,15 +221,16 @@ void TForm1::buildMenus()
     refs->addAction(QStringLiteral("The Yarwick authors"));
 
     QMenu *ayuda = MainMenuEs->addMenu(QStringLiteral("Ayuda"));
-    for (const char *t : {"Escriba una seuencia de nucleótidos, péguela, importe archivos de secuenciación con el "
-                          "botón o abra un archivo YWK",
-                          "Click en Edición para mostar funciones como longitud, reversa, complñementaria y "
-                          "edición del texto de la secuencia",
-                          "Click en Procesamiento para mostrar las aplicaciones de Yarwick",
-                          "Introduzca la información en datos de secuencia y salve (archivo tipo: *YWK)"})
+    for (const char *t : { "Escriba una seuencia de nucleótidos, péguela, importe archivos de secuenciación con el "
+                           "botón o abra un archivo YWK",
+             "Click en Edición para mostar funciones como longitud, reversa, complñementaria y "
+             "edición del texto de la secuencia",
+             "Click en Procesamiento para mostrar las aplicaciones de Yarwick",
+             "Introduzca la información en datos de secuencia y salve (archivo tipo: *YWK)" })
         ayuda->addAction(QString::fromUtf8(t));
     QMenu *bib = MainMenuEs->addMenu(QStringLiteral("Bibliografía"));
-    bib->addAction(QStringLiteral("Yarwick: un banco de trabajo de secuencias para la docencia y el laboratorio. 2ª edición"));
+    bib->addAction(
+        QStringLiteral("Yarwick: un banco de trabajo de secuencias para la docencia y el laboratorio. 2ª edición"));
     bib->addAction(QStringLiteral("Publicado con el manual de usuario del programa"));
     bib->addAction(QStringLiteral("Los autores de Yarwick"));
     MainMenuEs->addMenu(QStringLiteral("30062023"));
@@ -237,7 +238,7 @@ void TForm1::buildMenus()
 
 QMenuBar *TForm1::currentMenu() const
 {
-    return yarwick::platform::shownMenu(this, {MainMenu1, MainMenuEs});
+    return yarwick::platform::shownMenu(this, { MainMenu1, MainMenuEs });
 }
 
 void TForm1::FormCreate()
@@ -340,9 +341,8 @@ bool TForm1::writeImage(const QString &path)
     QString error;
     if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
         platform::inform(QStringLiteral("Yarwick"),
-                         tr2(QStringLiteral("The file could not be saved: %1"),
-                             QStringLiteral("No se pudo guardar el archivo: %1"))
-                             .arg(error));
+            tr2(QStringLiteral("The file could not be saved: %1"), QStringLiteral("No se pudo guardar el archivo: %1"))
+                .arg(error));
         return false;
     }
     // Only a file that was written makes the sequence unchanged.
@@ -352,7 +352,7 @@ bool TForm1::writeImage(const QString &path)
 
 bool TForm1::saveWithDialog()
 {
-    platform::FileDialogRequest req{QStringLiteral("Save"), kYwkFilter, m_saveName, QStringLiteral("YWK")};
+    platform::FileDialogRequest req { QStringLiteral("Save"), kYwkFilter, m_saveName, QStringLiteral("YWK") };
     const auto path = platform::getSaveFileName(this, req);
     if (!path)
         return false;
@@ -383,17 +383,17 @@ struct LoadRequest {
 void TForm1::ButtonABRIRClick()
 {
     using namespace platform;
-    platform::FileDialogRequest req{QStringLiteral("Open Archive"),
-                                    QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(),
-                                    QStringLiteral("YWK")};
+    platform::FileDialogRequest req { QStringLiteral("Open Archive"),
+        QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(), QStringLiteral("YWK") };
     const auto path = getOpenFileName(this, req);
     if (!path) {
         ButtonABRIR->setChecked(false);
         return;
     }
     if (!seqfile::openCommandAcceptsPath(*path)) {
-        inform(QStringLiteral("Yarwick"), tr2(QStringLiteral("This is not one YWK file; try to ckick the IMPORT buton"),
-                                              QStringLiteral("Esto no es un archivo YWK; intente usar el boton IMPORT")));
+        inform(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("This is not one YWK file; try to ckick the IMPORT buton"),
+                QStringLiteral("Esto no es un archivo YWK; intente usar el boton IMPORT")));
         ButtonABRIR->setChecked(false);
         return;
     }
@@ -420,17 +420,19 @@ void TForm1::ButtonABRIRClick()
         }
         clearSequenceState();
     }
-    loadSequence({result.content, *path, false});
+    loadSequence({ result.content, *path, false });
 }
 
 void TForm1::showReadError(const QString &path, const seqfile::SequenceFileResult &result)
 {
     QString text;
     if (result.error == seqfile::ReadError::TooShort)
-        text = tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
-                   .arg(path);
+        text
+            = tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
+                  .arg(path);
     else
-        text = tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2")).arg(path, result.detail);
+        text = tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2"))
+                   .arg(path, result.detail);
     platform::inform(QStringLiteral("Yarwick"), text);
 }
 
@@ -507,7 +509,7 @@ void TForm1::BtnTipoFileClick()
         RichEdit1->document()->setModified(false);
         return;
     }
-    loadSequence({result.content, path, true});
+    loadSequence({ result.content, path, true });
 }
 
 // ---------------------------------------------------------------------------
@@ -539,7 +541,7 @@ void TForm1::BtnPRINTClick()
     c.setBlockFormat(indent);
     QTextCharFormat black;
     black.setForeground(Qt::black);
-    c.insertText((header + QStringList{editorText()}).join(u'\n'), black);
+    c.insertText((header + QStringList { editorText() }).join(u'\n'), black);
     if (platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait))
         BtnPRINT->setChecked(false);
 }
@@ -549,7 +551,6 @@ void TForm1::REGISTROClick()
     // File types are registered by the desktop integration, which arrives
     // with the file formats it opens.
 }
-
 
 void TForm1::ButtonPANTALLAClick()
 {
@@ -577,7 +578,7 @@ void TForm1::BitEspanolClick()
 
 void TForm1::applyLanguage(bool es)
 {
-    platform::showMenu({MainMenu1, MainMenuEs}, es ? MainMenuEs : MainMenu1);
+    platform::showMenu({ MainMenu1, MainMenuEs }, es ? MainMenuEs : MainMenu1);
     LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
     struct Caption {
         QWidget *w;
@@ -585,46 +586,46 @@ void TForm1::applyLanguage(bool es)
         const char *es;
     };
     const Caption captions[] = {
-        {ButtonCERRAR, "Close", "Cerrar"},
-        {ButtonABRIR, "Open", "Abrir"},
-        {ButtonSALVAR, "Save", "Salvar"},
-        {ButtonPROCESAR, "Processing", "Procesamiento"},
-        {ButtonGeneticCode, "Genetic code", "Código genético"},
-        {BtnOPENtxt, "Import", "Importar"},
-        {BtnOtherSequences, "Other sequences", "Otras secuencias"},
-        {BtnClear, "Delete sequence", "Borrar secuencia"},
-        {BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia"},
-        {BtnLongitud, "Display length", "Longitud de secuencia"},
-        {BtnRevCom, "Reverse-complementary", "Reversa y Complementaria"},
-        {BtnReversa, "Reverse", "Reversa"},
-        {BtnComplementaria, "Complementary", "Complementaria"},
-        {BotonFont, "Font", "Fuente"},
-        {AdvSmoothButton8, "Find", "Buscar"},
-        {AdvSmoothButton9, "Replace", "Reemplazar"},
-        {BotonMayus, "CAPITAL", "MAYÚSCULAS"},
-        {BotonMinus, "Small", "Minúsculas"},
-        {BtnLabelOthers, "Label characters", "Marcar caracteres"},
-        {BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones"},
-        {BtnUndo, "Undo", "Deshacer"},
-        {BtnPRINT, "Print", "Imprimir"},
-        {BitOPENTRANSLATION, "Translation-ORF", "Traducción/MLA"},
-        {BitOPENRESTRICTION, "Restriction", "Restricción"},
-        {BitOPENPRIMERS, "Primers", "Cebadores (PCR)"},
-        {BitOPENALIGNEMENT, "Align", "Alineamiento"},
-        {BitOPENContig, "Contig", "Concatenación"},
-        {BitOPENDATABASE, "Sequences database", "Base de datos de secuencias"},
-        {BitOPENDRAW, "Draw vector", "Dibujar vector"},
-        {BitPROTEIN, "Protein", "Proteínas"},
-        {Label3, "File:", "Archivo:"},
-        {BitCompare, "Two sequences", "Dos secuencias"},
-        {BitOPENSEQ2, "Sequence 2", "Secuencia 2"},
-        {BitOPENSEQ3, "Sequence 3", "Secuencia 3"},
-        {BitOPENSEQ4, "Sequence 4", "Secuencia 4"},
-        {BitOPENSEQ5, "Sequence 5", "Secuencia 5"},
-        {BtnAll, "All sequences", "Todas las secuencias"},
-        {AdvSmoothLabel2, "Processing", "Procesamiento"},
-        {Label1, "Label:", "Marcar:"},
-        {BtnRemoveN, "Remove other characters", "Eliminar otros caracteres"},
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonSALVAR, "Save", "Salvar" },
+        { ButtonPROCESAR, "Processing", "Procesamiento" },
+        { ButtonGeneticCode, "Genetic code", "Código genético" },
+        { BtnOPENtxt, "Import", "Importar" },
+        { BtnOtherSequences, "Other sequences", "Otras secuencias" },
+        { BtnClear, "Delete sequence", "Borrar secuencia" },
+        { BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia" },
+        { BtnLongitud, "Display length", "Longitud de secuencia" },
+        { BtnRevCom, "Reverse-complementary", "Reversa y Complementaria" },
+        { BtnReversa, "Reverse", "Reversa" },
+        { BtnComplementaria, "Complementary", "Complementaria" },
+        { BotonFont, "Font", "Fuente" },
+        { AdvSmoothButton8, "Find", "Buscar" },
+        { AdvSmoothButton9, "Replace", "Reemplazar" },
+        { BotonMayus, "CAPITAL", "MAYÚSCULAS" },
+        { BotonMinus, "Small", "Minúsculas" },
+        { BtnLabelOthers, "Label characters", "Marcar caracteres" },
+        { BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones" },
+        { BtnUndo, "Undo", "Deshacer" },
+        { BtnPRINT, "Print", "Imprimir" },
+        { BitOPENTRANSLATION, "Translation-ORF", "Traducción/MLA" },
+        { BitOPENRESTRICTION, "Restriction", "Restricción" },
+        { BitOPENPRIMERS, "Primers", "Cebadores (PCR)" },
+        { BitOPENALIGNEMENT, "Align", "Alineamiento" },
+        { BitOPENContig, "Contig", "Concatenación" },
+        { BitOPENDATABASE, "Sequences database", "Base de datos de secuencias" },
+        { BitOPENDRAW, "Draw vector", "Dibujar vector" },
+        { BitPROTEIN, "Protein", "Proteínas" },
+        { Label3, "File:", "Archivo:" },
+        { BitCompare, "Two sequences", "Dos secuencias" },
+        { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
+        { BitOPENSEQ3, "Sequence 3", "Secuencia 3" },
+        { BitOPENSEQ4, "Sequence 4", "Secuencia 4" },
+        { BitOPENSEQ5, "Sequence 5", "Secuencia 5" },
+        { BtnAll, "All sequences", "Todas las secuencias" },
+        { AdvSmoothLabel2, "Processing", "Procesamiento" },
+        { Label1, "Label:", "Marcar:" },
+        { BtnRemoveN, "Remove other characters", "Eliminar otros caracteres" },
     };
     for (const Caption &c : captions) {
         const QString text = QString::fromUtf8(es ? c.es : c.en);
@@ -657,9 +658,9 @@ void TForm1::TipoSecuenciaClick()
         } else {
             setStatusPanel(0, tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
             const auto a = ask(QStringLiteral("Yarwick"),
-                               tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
-                                   QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
-                               Buttons::YesNo);
+                tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
+                    QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
+                Buttons::YesNo);
             if (a == Answer::Yes)
                 setEditorText(m_model.RnaToDna(raw));
             else
@@ -683,18 +684,18 @@ void TForm1::TipoSecuenciaClick()
             setEditorText(QString());
         } else {
             inform(QStringLiteral("Yarwick"),
-                   tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
-                                      "Yarwick"),
-                       QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")));
+                tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
+                                   "Yarwick"),
+                    QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")));
         }
         break;
     default:
         colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
         inform(QStringLiteral("Yarwick"),
-               tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
-                                  "Revise, this text can not be used in Yarwick"),
-                   QStringLiteral("Yarwick borró los números y detecta que el texto contiene caracteres que no son "
-                                  "nucleótidos. Revise, este texto no puede ser usado en Yarwick")));
+            tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
+                               "Revise, this text can not be used in Yarwick"),
+                QStringLiteral("Yarwick borró los números y detecta que el texto contiene caracteres que no son "
+                               "nucleótidos. Revise, este texto no puede ser usado en Yarwick")));
         PanelCaracteres->show();
         break;
     }
@@ -727,8 +728,7 @@ bool TForm1::confirmClose()
     if (RichEdit1->toPlainText().isEmpty() || !RichEdit1->document()->isModified())
         return true;
     const auto a = platform::ask(QStringLiteral("Yarwick"),
-                                 QStringLiteral("Do you Want To Save this Sequence before you leave?"),
-                                 platform::Buttons::YesNoCancel);
+        QStringLiteral("Do you Want To Save this Sequence before you leave?"), platform::Buttons::YesNoCancel);
     if (a == platform::Answer::No)
         return true;
     if (a == platform::Answer::Cancel)

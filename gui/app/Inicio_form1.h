@@ -2,8 +2,8 @@
 // The main window, "Sequence 1": the sequence editor with its record, the
 // language flag every other window reads, and the launchers of the tools.
 
-#include "app/SequenceEditorForm.h"
-#include "app/sequencefile.h"
+#include "core/app/sequencefile.h"
+#include "gui/app/SequenceEditorForm.h"
 
 #include <QPointer>
 

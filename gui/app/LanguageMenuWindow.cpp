@@ -1,7 +1,7 @@
-#include "app/LanguageMenuWindow.h"
+#include "gui/app/LanguageMenuWindow.h"
 
-#include "app/Inicio_form1.h"
-#include "platform/menus.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/platform/menus.h"
 
 LanguageMenuWindow::LanguageMenuWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -13,12 +13,12 @@ LanguageMenuWindow::LanguageMenuWindow(QWidget *parent)
 
 QMenuBar *LanguageMenuWindow::menu() const
 {
-    return yarwick::platform::shownMenu(this, {MainMenu1, MainMenuEs});
+    return yarwick::platform::shownMenu(this, { MainMenu1, MainMenuEs });
 }
 
 void LanguageMenuWindow::setMenu(QMenuBar *menu)
 {
-    yarwick::platform::showMenu({MainMenu1, MainMenuEs}, menu);
+    yarwick::platform::showMenu({ MainMenu1, MainMenuEs }, menu);
 }
 
 bool LanguageMenuWindow::takeSpanishFromMain(const QString &spanishTitle)

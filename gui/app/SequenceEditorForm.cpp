@@ -1,17 +1,19 @@
-#include "app/SequenceEditorForm.h"
+#include "gui/app/SequenceEditorForm.h"
 
-#include "app/editing.h"
-#include "app/editorformat.h"
-#include "platform/finddialog.h"
-#include "platform/fontdialog.h"
-#include "platform/messages.h"
-#include "platform/windows.h"
+#include "core/app/editing.h"
+#include "gui/app/editorformat.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/fontdialog.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,8 +25,6 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QEvent>
-#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -121,12 +121,11 @@ void SequenceEditorForm::buildEditor()
     Edit17->hide();
     Edit2 = line(QStringLiteral("Edit2"), QStringLiteral("Memo"));
     ComboBox1 = combo(QStringLiteral("ComboBox1"),
-                      {"pBlueScript", "pcDNA", "pEGFP-C", "pEGFP-N", "pGEM-T", "pGEMT-EV", "pGEX-6P3",
-                       "pUC", "BAC", "YAC"});
+        { "pBlueScript", "pcDNA", "pEGFP-C", "pEGFP-N", "pGEM-T", "pGEMT-EV", "pGEX-6P3", "pUC", "BAC", "YAC" });
     ComboBox2 = combo(QStringLiteral("ComboBox2"),
-                      {"A.thaliana", "Z.mays", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus",
-                       "S.cerevisiae", "X.laevis"});
-    ComboBox3 = combo(QStringLiteral("ComboBox3"), {"Genomic", "cDNA", "Mitochondrial", "Chloroplast"});
+        { "A.thaliana", "Z.mays", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus", "S.cerevisiae",
+            "X.laevis" });
+    ComboBox3 = combo(QStringLiteral("ComboBox3"), { "Genomic", "cDNA", "Mitochondrial", "Chloroplast" });
     ComboBox1->setCurrentText(QStringLiteral("Vector"));
     ComboBox2->setCurrentText(QStringLiteral("Species"));
     ComboBox3->setCurrentText(QStringLiteral("Origin"));
@@ -152,7 +151,7 @@ void SequenceEditorForm::buildEditor()
     BtnOPENtxt = makeButton(QStringLiteral("BtnOPENtxt"), QStringLiteral("Import"), true);
     BtnReset = makeButton(QStringLiteral("BtnReset"), QStringLiteral("Clear all"), true);
     BtnPRINT = makeButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"));
-    for (QPushButton *b : {ButtonABRIR, ButtonSALVAR, BtnOPENtxt, BtnReset})
+    for (QPushButton *b : { ButtonABRIR, ButtonSALVAR, BtnOPENtxt, BtnReset })
         m_fileRow->addWidget(b);
     m_fileRow->addStretch(1);
     outer->addLayout(m_fileRow);
@@ -184,11 +183,11 @@ void SequenceEditorForm::buildEditor()
     BotonMayus = makeButton(QStringLiteral("BotonMayus"), QStringLiteral("CAPITAL"));
     BotonMinus = makeButton(QStringLiteral("BotonMinus"), QStringLiteral("Small"));
     BtnLabelOthers = makeButton(QStringLiteral("BtnLabelOthers"), QStringLiteral("Label characters"));
-    BotonEncontrarRepeticiones =
-        makeButton(QStringLiteral("BotonEncontrarRepeticiones"), QStringLiteral("Find repetitions"));
+    BotonEncontrarRepeticiones
+        = makeButton(QStringLiteral("BotonEncontrarRepeticiones"), QStringLiteral("Find repetitions"));
     BtnUndo = makeButton(QStringLiteral("BtnUndo"), QStringLiteral("Undo"));
-    for (QPushButton *b : {BtnClear, BotonAnalyzeSequence, BtnRevCom, BtnReversa, BtnComplementaria,
-                           AdvSmoothButton8, BotonEncontrarRepeticiones, AdvSmoothButton9, BtnLongitud})
+    for (QPushButton *b : { BtnClear, BotonAnalyzeSequence, BtnRevCom, BtnReversa, BtnComplementaria, AdvSmoothButton8,
+             BotonEncontrarRepeticiones, AdvSmoothButton9, BtnLongitud })
         ed->addWidget(b);
     auto *row1 = new QHBoxLayout;
     row1->addWidget(BtnDivide10);
@@ -223,7 +222,7 @@ void SequenceEditorForm::buildEditor()
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    const int widths[3] = {50, 250, 200};
+    const int widths[3] = { 50, 250, 200 };
     for (int i = 0; i < 3; ++i) {
         m_status[i] = new QLabel;
         m_status[i]->setMinimumWidth(widths[i]);
@@ -253,9 +252,8 @@ void SequenceEditorForm::buildEditor()
     BitPROTEIN = tool(QStringLiteral("BitPROTEIN"), QStringLiteral("Protein"));
     BitOPENDRAW = tool(QStringLiteral("BitOPENDRAW"), QStringLiteral("Draw vector"));
     BitOPENDATABASE = tool(QStringLiteral("BitOPENDATABASE"), QStringLiteral("Sequences database"));
-    const QPushButton *grid[5][2] = {{BitCompare, BitOPENTRANSLATION}, {BitOPENRESTRICTION, BitOPENALIGNEMENT},
-                                     {BitOPENContig, BitOPENPRIMERS}, {BitBtn6, BitPROTEIN},
-                                     {BitOPENDRAW, BitOPENDATABASE}};
+    const QPushButton *grid[5][2] = { { BitCompare, BitOPENTRANSLATION }, { BitOPENRESTRICTION, BitOPENALIGNEMENT },
+        { BitOPENContig, BitOPENPRIMERS }, { BitBtn6, BitPROTEIN }, { BitOPENDRAW, BitOPENDATABASE } };
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c)
             tools->addWidget(const_cast<QPushButton *>(grid[r][c]), r, c);
@@ -275,8 +273,8 @@ void SequenceEditorForm::buildEditor()
     connect(BotonFont, &QPushButton::clicked, this, &SequenceEditorForm::BotonFontClick);
     connect(AdvSmoothButton8, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton8Click);
     connect(AdvSmoothButton9, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton9Click);
-    connect(BotonEncontrarRepeticiones, &QPushButton::clicked, this,
-            &SequenceEditorForm::BotonEncontrarRepeticionesClick);
+    connect(
+        BotonEncontrarRepeticiones, &QPushButton::clicked, this, &SequenceEditorForm::BotonEncontrarRepeticionesClick);
     connect(BtnReversa, &QPushButton::clicked, this, &SequenceEditorForm::BtnReversaClick);
     connect(BtnComplementaria, &QPushButton::clicked, this, &SequenceEditorForm::BtnComplementariaClick);
     connect(BtnRevCom, &QPushButton::clicked, this, &SequenceEditorForm::BtnRevComClick);
@@ -316,7 +314,12 @@ void SequenceEditorForm::setStatusPanel(int index, const QString &text)
 
 class SequenceEditorForm::FormatGuard {
 public:
-    explicit FormatGuard(SequenceEditorForm *w) : m_w(w), m_old(w->m_formatting) { w->m_formatting = true; }
+    explicit FormatGuard(SequenceEditorForm *w)
+        : m_w(w)
+        , m_old(w->m_formatting)
+    {
+        w->m_formatting = true;
+    }
     ~FormatGuard() { m_w->m_formatting = m_old; }
 
 private:
@@ -383,8 +386,8 @@ void SequenceEditorForm::formatRanges(const QList<yarwick::editing::Span> &range
     c.endEditBlock();
 }
 
-QList<yarwick::editing::Span> SequenceEditorForm::formatCharacters(const std::function<bool(QChar)> &accept,
-                                                                   const QTextCharFormat &format)
+QList<yarwick::editing::Span> SequenceEditorForm::formatCharacters(
+    const std::function<bool(QChar)> &accept, const QTextCharFormat &format)
 {
     const QString t = editorText();
     QList<yarwick::editing::Span> ranges;
@@ -396,7 +399,7 @@ QList<yarwick::editing::Span> SequenceEditorForm::formatCharacters(const std::fu
         qsizetype j = i;
         while (j < t.size() && accept(t[j]))
             ++j;
-        ranges.append({i, j - i});
+        ranges.append({ i, j - i });
         i = j;
     }
     formatRanges(ranges, format);
@@ -434,8 +437,8 @@ void SequenceEditorForm::colourAll(const QColor &colour)
 void SequenceEditorForm::BtnSequenceEmptyClick()
 {
     yarwick::platform::inform(QStringLiteral("Yarwick"),
-                              tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"),
-                                  QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia")));
+        tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"),
+            QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia")));
 }
 
 void SequenceEditorForm::SpeedButUClick()
@@ -486,12 +489,14 @@ bool SequenceEditorForm::askRnaToDna()
 {
     using namespace yarwick::platform;
     if (ask(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The sequence is RNA. Change to DNA?"), QStringLiteral("La secuencia es ARN. Cambiar a ADN?")),
+            tr2(QStringLiteral("The sequence is RNA. Change to DNA?"),
+                QStringLiteral("La secuencia es ARN. Cambiar a ADN?")),
             Buttons::YesNo)
         == Answer::Yes)
         return true;
-    inform(QStringLiteral("Yarwick"), tr2(QStringLiteral("There is no complementary sequence to RNA"),
-                                          QStringLiteral("No hay secuencia complementaria de un ARN")));
+    inform(QStringLiteral("Yarwick"),
+        tr2(QStringLiteral("There is no complementary sequence to RNA"),
+            QStringLiteral("No hay secuencia complementaria de un ARN")));
     return false;
 }
 
@@ -650,10 +655,10 @@ void SequenceEditorForm::writePlaceholders(bool overwrite)
 {
     // A field the user or a file filled keeps its text; only an empty field
     // or one still showing a placeholder word takes the new word.
-    static const QStringList names = {"Name", "Nombre"};
-    static const QStringList vectors = {"Vector"};
-    static const QStringList species = {"Species", "Especie"};
-    static const QStringList origins = {"Source", "Origen", "Origin"};
+    static const QStringList names = { "Name", "Nombre" };
+    static const QStringList vectors = { "Vector" };
+    static const QStringList species = { "Species", "Especie" };
+    static const QStringList origins = { "Source", "Origen", "Origin" };
     auto put = [overwrite](auto *w, const QStringList &words, const QString &word) {
         QString current;
         if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, QLineEdit>)
@@ -671,7 +676,8 @@ void SequenceEditorForm::writePlaceholders(bool overwrite)
     put(Edit1, names, es ? QStringLiteral("Nombre") : QStringLiteral("Name"));
     put(ComboBox1, vectors, QStringLiteral("Vector"));
     put(ComboBox2, species, es ? QStringLiteral("Especie") : QStringLiteral("Species"));
-    put(ComboBox3, origins, es ? QStringLiteral("Origen") : (overwrite ? QStringLiteral("Origin") : QStringLiteral("Source")));
+    put(ComboBox3, origins,
+        es ? QStringLiteral("Origen") : (overwrite ? QStringLiteral("Origin") : QStringLiteral("Source")));
 }
 
 void SequenceEditorForm::RichEdit1Change()
@@ -692,7 +698,6 @@ void placeAtScreenCentre(QWidget *dialog)
     const QSize screen = yarwick::platform::screenSize();
     dialog->move(screen.width() / 2, screen.height() / 2);
 }
-
 
 qsizetype selectionStart(const QTextEdit *edit)
 {
@@ -715,7 +720,7 @@ void SequenceEditorForm::AdvSmoothButton8Click()
         return;
     if (editorText().contains(QChar(0x00B7)))
         inform(QStringLiteral("Yarwick"),
-               QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
+            QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
     if (!FindDialog1) {
         FindDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
         FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
@@ -727,7 +732,7 @@ void SequenceEditorForm::AdvSmoothButton8Click()
 }
 
 void SequenceEditorForm::findNext(const yarwick::platform::FindReplaceDialog *dialog, qsizetype from,
-                                  const QString &endCaption, const QString &endText, qsizetype restart)
+    const QString &endCaption, const QString &endText, qsizetype restart)
 {
     const QString what = dialog->findText();
     const QString text = editorText();
@@ -748,7 +753,7 @@ void SequenceEditorForm::FindDialog1Find()
     const QTextCursor cur = RichEdit1->textCursor();
     const qsizetype from = editorText() != QLatin1String("0") ? cur.selectionEnd() : cur.selectionStart();
     findNext(FindDialog1, from, QStringLiteral("Find in Sequence"),
-             QStringLiteral("End of Document Reached!             "), 0);
+        QStringLiteral("End of Document Reached!             "), 0);
 }
 
 void SequenceEditorForm::AdvSmoothButton9Click()
@@ -765,7 +770,7 @@ void SequenceEditorForm::AdvSmoothButton9Click()
     }
     if (editorText().contains(QChar(0x00B7)))
         inform(QStringLiteral("Replacing"),
-               QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
+            QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
     RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
     if (!ReplaceDialog1) {
         ReplaceDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Replace, this);
@@ -785,8 +790,8 @@ void SequenceEditorForm::ReplaceDialog1Find()
     // A match found at the very start is stepped over too; otherwise Find
     // Next would select it again at every press. After the end message the
     // search starts after the first character.
-    const qsizetype from =
-        (cur.selectionStart() != 0 || cur.hasSelection()) ? cur.selectionEnd() : cur.selectionStart();
+    const qsizetype from
+        = (cur.selectionStart() != 0 || cur.hasSelection()) ? cur.selectionEnd() : cur.selectionStart();
     findNext(ReplaceDialog1, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
 }
 
@@ -803,8 +808,8 @@ void SequenceEditorForm::ReplaceDialog1Replace(bool all)
             qsizetype pos = selectionStart(RichEdit1);
             QString text = editorText();
             for (;;) {
-                const qsizetype found = yarwick::editing::findText(text, what, pos, ReplaceDialog1->matchCase(),
-                                                                   ReplaceDialog1->wholeWord());
+                const qsizetype found = yarwick::editing::findText(
+                    text, what, pos, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
                 if (found < 0)
                     break;
                 edit.setPosition(int(found));
@@ -822,7 +827,7 @@ void SequenceEditorForm::ReplaceDialog1Replace(bool all)
         }
         ReplaceDialog1->close();
         inform(QStringLiteral("Replace Text"),
-               QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(m_replaceCount));
+            QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(m_replaceCount));
         m_replaceCount = 0;
     } else {
         QTextCursor cur = RichEdit1->textCursor();
@@ -840,7 +845,8 @@ void SequenceEditorForm::ReplaceDialog1Replace(bool all)
 namespace {
 yarwick::seqfile::Rgb toRgb(const QColor &c)
 {
-    return (yarwick::seqfile::Rgb(c.red()) << 16) | (yarwick::seqfile::Rgb(c.green()) << 8) | yarwick::seqfile::Rgb(c.blue());
+    return (yarwick::seqfile::Rgb(c.red()) << 16) | (yarwick::seqfile::Rgb(c.green()) << 8)
+        | yarwick::seqfile::Rgb(c.blue());
 }
 } // namespace
 
@@ -882,8 +888,7 @@ void SequenceEditorForm::BotonFontClick()
     FontChoice initial;
     initial.font = current.font();
     initial.color = current.foreground().color();
-    const auto chosen = FontColorDialog::getFont(this, initial,
-                                                 [this](const FontChoice &c) { FontDialog1Apply(c); });
+    const auto chosen = FontColorDialog::getFont(this, initial, [this](const FontChoice &c) { FontDialog1Apply(c); });
     if (!chosen)
         return;
 
@@ -895,8 +900,8 @@ void SequenceEditorForm::BotonFontClick()
     record.italic = chosen->font.italic();
     record.underline = chosen->font.underline();
     record.strikeOut = chosen->font.strikeOut();
-    const auto runs =
-        yarwick::seqfile::afterFontChoice(runList(), s, n, m_model.CleanSequence(editorText()).size(), record);
+    const auto runs
+        = yarwick::seqfile::afterFontChoice(runList(), s, n, m_model.CleanSequence(editorText()).size(), record);
     setRunList(runs);
 
     FormatGuard guard(this);
@@ -948,7 +953,8 @@ void SequenceEditorForm::LabelOthersClick()
     const qsizetype first = ranges.isEmpty() ? -1 : ranges.first().start;
     RichEdit1->setFocus();
     if (count > 0) {
-        inform(QStringLiteral("Yarwick"), QStringLiteral("The sequence has %1 characters that are not nucleotides").arg(count));
+        inform(QStringLiteral("Yarwick"),
+            QStringLiteral("The sequence has %1 characters that are not nucleotides").arg(count));
         selectRange(RichEdit1, first, 1);
     } else {
         inform(QStringLiteral("Yarwick"), QStringLiteral("In the Sequence, all characters are either A,G,C or T"));
@@ -963,15 +969,16 @@ void SequenceEditorForm::BtnRemoveNClick()
     // The length the user sees counts a line break as two characters.
     const qsizetype shownLength = before.size() + before.count(u'\n');
     if (shownLength == kept.size()) {
-        inform(QStringLiteral("Yarwick"), tr2(QStringLiteral("All characters in the sequence are nucleotides"),
-                                              QStringLiteral("Todos los caracteres de la secuencia son nucleótidos")));
+        inform(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("All characters in the sequence are nucleotides"),
+                QStringLiteral("Todos los caracteres de la secuencia son nucleótidos")));
     } else {
         setEditorText(kept);
         const qsizetype removed = shownLength - kept.size();
         inform(QStringLiteral("Yarwick"),
-               tr2(QStringLiteral("The sequence had %1 characters without nucleotide code in it and were removed"),
-                   QStringLiteral("La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados"))
-                   .arg(removed));
+            tr2(QStringLiteral("The sequence had %1 characters without nucleotide code in it and were removed"),
+                QStringLiteral("La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados"))
+                .arg(removed));
     }
     TipoSecuenciaClick();
 }
@@ -1021,7 +1028,7 @@ void SequenceEditorForm::Paste3Click()
         QTextCursor all(RichEdit1->document());
         all.select(QTextCursor::Document);
         QTextCharFormat f;
-        f.setFontFamilies({QStringLiteral("Courier New")});
+        f.setFontFamilies({ QStringLiteral("Courier New") });
         all.mergeCharFormat(f);
     }
     RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));

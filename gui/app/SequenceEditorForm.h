@@ -3,10 +3,10 @@
 // four further sequence windows share its controls, its record fields and
 // its editing commands; each instance adds what is its own.
 
-#include "app/clasesecuencia.h"
-#include "app/editing.h"
-#include "app/formatrecord.h"
-#include "platform/dialogs.h"
+#include "core/app/clasesecuencia.h"
+#include "core/app/editing.h"
+#include "core/app/formatrecord.h"
+#include "gui/platform/dialogs.h"
 
 #include <QDateEdit>
 #include <QMainWindow>
@@ -45,10 +45,10 @@ public:
     // Record panel
     QGroupBox *AdvSmoothPanel1 = nullptr;
     QLabel *Label3 = nullptr;
-    QLineEdit *Edit6 = nullptr;  ///< current file path
-    QLineEdit *Edit1 = nullptr;  ///< name
+    QLineEdit *Edit6 = nullptr; ///< current file path
+    QLineEdit *Edit1 = nullptr; ///< name
     QLineEdit *Edit17 = nullptr; ///< colony (hidden)
-    QLineEdit *Edit2 = nullptr;  ///< memo
+    QLineEdit *Edit2 = nullptr; ///< memo
     QComboBox *ComboBox1 = nullptr; ///< vector
     QComboBox *ComboBox2 = nullptr; ///< species
     QComboBox *ComboBox3 = nullptr; ///< origin
@@ -105,12 +105,12 @@ public:
     QMenu *PopupMenuEs = nullptr;
 
     // Data the window holds in hidden controls
-    QString LabelIdioma;     ///< the window's language flag, "En" or "Es"
-    QString Edit4;           ///< text of the date picker
-    QString Edit15;          ///< scratch field of the save
-    QStringList ListBox1;    ///< the sequence file image
+    QString LabelIdioma; ///< the window's language flag, "En" or "Es"
+    QString Edit4; ///< text of the date picker
+    QString Edit15; ///< scratch field of the save
+    QStringList ListBox1; ///< the sequence file image
     QStringList ListBoxOPEN; ///< lines of the file being opened
-    QStringList ListBox4;    ///< the run list, one format record a line
+    QStringList ListBox4; ///< the run list, one format record a line
 
     /// The window's own sequence model.
     yarwick::ClaseSecuencia &model() { return m_model; }
@@ -132,8 +132,8 @@ public:
     void formatRanges(const QList<yarwick::editing::Span> &ranges, const QTextCharFormat &format);
     /// Merges the format into every run of characters the predicate accepts;
     /// returns the runs.
-    QList<yarwick::editing::Span> formatCharacters(const std::function<bool(QChar)> &accept,
-                                                   const QTextCharFormat &format);
+    QList<yarwick::editing::Span> formatCharacters(
+        const std::function<bool(QChar)> &accept, const QTextCharFormat &format);
     /// The whole text in one colour, caret at the start.
     void colourAll(const QColor &colour);
     /// Formats the editor's text without counting as a change of the text.
@@ -204,7 +204,7 @@ protected:
     /// One Find Next of a find or replace dialog from the given position;
     /// at the end of the text the end message, then the caret at restart.
     void findNext(const yarwick::platform::FindReplaceDialog *dialog, qsizetype from, const QString &endCaption,
-                  const QString &endText, qsizetype restart);
+        const QString &endText, qsizetype restart);
     /// Groups of ten or the length display back, as the last type check found them.
     void restoreLayout();
     /// Placeholder words of the record fields in the window's language. The
@@ -234,5 +234,5 @@ private:
     QHBoxLayout *m_fileRow = nullptr;
     QVBoxLayout *m_editorColumn = nullptr;
     QVBoxLayout *m_rightColumn = nullptr;
-    QLabel *m_status[3] = {nullptr, nullptr, nullptr};
+    QLabel *m_status[3] = { nullptr, nullptr, nullptr };
 };

@@ -1,4 +1,4 @@
-#include "app/editorformat.h"
+#include "gui/app/editorformat.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -22,7 +22,7 @@ void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &ru
         if (const auto rgb = span.format.colour)
             f.setForeground(QColor((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF));
         if (span.format.courierNew)
-            f.setFontFamilies({QStringLiteral("Courier New")});
+            f.setFontFamilies({ QStringLiteral("Courier New") });
         c.mergeCharFormat(f);
     }
     c.endEditBlock();

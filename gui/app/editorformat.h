@@ -2,7 +2,7 @@
 // Applies a sequence file's run list to a rich-text editor, in one pass over
 // the merged stretches the records leave.
 
-#include "app/formatrecord.h"
+#include "core/app/formatrecord.h"
 
 class QTextEdit;
 

@@ -1,9 +1,9 @@
-#include "app/startup.h"
+#include "gui/app/startup.h"
 
-#include "app/Inicio_form1.h"
-#include "app/startup_windows.h"
-#include "platform/messages.h"
-#include "platform/windows.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup_windows.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,27 +1,27 @@
-#include "app/startup_windows.h"
+#include "gui/app/startup_windows.h"
 
-#include "alignment/AlignResult_form55.h"
-#include "alignment/AlignResult_form56.h"
-#include "alignment/AlignResult_form57.h"
-#include "alignment/Alignment_form4.h"
-#include "app/FileBrowser_form21.h"
-#include "platform/messages.h"
-#include "platform/windows.h"
-#include "primers/SnpPrimers_form28.h"
-#include "protein/Protein1_form29.h"
-#include "protein/Protein2_fomr51.h"
-#include "protein/Protein3_form52.h"
-#include "protein/Protein4_form53.h"
-#include "protein/Protein5_form54.h"
-#include "protein/ProteinComparison_form32.h"
-#include "restriction/Restriction_form2.h"
-#include "rflp/RestrictionMulti_form58.h"
-#include "rflp/Rflp_form39.h"
-#include "seqwin/Sequence2_form10.h"
-#include "seqwin/Sequence3_form11.h"
-#include "seqwin/Sequence4_form12.h"
-#include "seqwin/Sequence5_form13.h"
-#include "translation/Translation_form3.h"
+#include "gui/alignment/AlignResult_form55.h"
+#include "gui/alignment/AlignResult_form56.h"
+#include "gui/alignment/AlignResult_form57.h"
+#include "gui/alignment/Alignment_form4.h"
+#include "gui/app/FileBrowser_form21.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
+#include "gui/primers/SnpPrimers_form28.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/protein/Protein2_fomr51.h"
+#include "gui/protein/Protein3_form52.h"
+#include "gui/protein/Protein4_form53.h"
+#include "gui/protein/Protein5_form54.h"
+#include "gui/protein/ProteinComparison_form32.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/Rflp_form39.h"
+#include "gui/seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence5_form13.h"
+#include "gui/translation/Translation_form3.h"
 
 #include <exception>
 
@@ -29,13 +29,12 @@ namespace yarwick::app {
 
 namespace {
 
-template <class T>
-void createStartupWindow(QPointer<T> &reference)
-{
-    T *window = platform::createCurrent(reference);
-    if constexpr (requires { window->FormCreate(); })
-        runCreationStep([window] { window->FormCreate(); });
-}
+    template <class T> void createStartupWindow(QPointer<T> &reference)
+    {
+        T *window = platform::createCurrent(reference);
+        if constexpr (requires { window->FormCreate(); })
+            runCreationStep([window] { window->FormCreate(); });
+    }
 
 } // namespace
 

@@ -1,6 +1,6 @@
-#include "draw/Draw_form41.h"
+#include "gui/draw/Draw_form41.h"
 
-#include "app/Inicio_form1.h"
+#include "gui/app/Inicio_form1.h"
 
 #include <QMenuBar>
 #include <QTextEdit>

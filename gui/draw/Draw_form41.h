@@ -2,7 +2,7 @@
 // The drawing window: a bitmap canvas for vector and sequence maps. The main
 // window's "Draw vector" button creates one at each press.
 
-#include "app/LanguageMenuWindow.h"
+#include "gui/app/LanguageMenuWindow.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "platform/dialogs.h"
+#include "gui/platform/dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 namespace yarwick::platform {
 
 namespace {
-DialogResponder *g_responder = nullptr;
+    DialogResponder *g_responder = nullptr;
 }
 
 DialogResponder *setDialogResponder(DialogResponder *responder)

@@ -14,8 +14,8 @@ namespace yarwick::platform {
 
 struct FileDialogRequest {
     QString caption;
-    QString filter;      ///< "FASTA (*.fa);;All Files (*)"
-    QString fileName;    ///< initial file name or path
+    QString filter; ///< "FASTA (*.fa);;All Files (*)"
+    QString fileName; ///< initial file name or path
     QString defaultSuffix;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/finddialog.h"
+#include "gui/platform/finddialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -67,17 +67,38 @@ FindReplaceDialog::FindReplaceDialog(Mode mode, QWidget *parent)
     top->addLayout(buttons);
 }
 
-QString FindReplaceDialog::findText() const { return m_find->text(); }
-void FindReplaceDialog::setFindText(const QString &text) { m_find->setText(text); }
-QString FindReplaceDialog::replaceText() const { return m_replace ? m_replace->text() : QString(); }
+QString FindReplaceDialog::findText() const
+{
+    return m_find->text();
+}
+void FindReplaceDialog::setFindText(const QString &text)
+{
+    m_find->setText(text);
+}
+QString FindReplaceDialog::replaceText() const
+{
+    return m_replace ? m_replace->text() : QString();
+}
 void FindReplaceDialog::setReplaceText(const QString &text)
 {
     if (m_replace)
         m_replace->setText(text);
 }
-bool FindReplaceDialog::wholeWord() const { return m_wholeWord->isChecked(); }
-bool FindReplaceDialog::matchCase() const { return m_matchCase->isChecked(); }
-void FindReplaceDialog::setWholeWord(bool on) { m_wholeWord->setChecked(on); }
-void FindReplaceDialog::setMatchCase(bool on) { m_matchCase->setChecked(on); }
+bool FindReplaceDialog::wholeWord() const
+{
+    return m_wholeWord->isChecked();
+}
+bool FindReplaceDialog::matchCase() const
+{
+    return m_matchCase->isChecked();
+}
+void FindReplaceDialog::setWholeWord(bool on)
+{
+    m_wholeWord->setChecked(on);
+}
+void FindReplaceDialog::setMatchCase(bool on)
+{
+    m_matchCase->setChecked(on);
+}
 
 } // namespace yarwick::platform

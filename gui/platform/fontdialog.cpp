@@ -1,4 +1,4 @@
-#include "platform/fontdialog.h"
+#include "gui/platform/fontdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,14 +14,22 @@ namespace yarwick::platform {
 const QList<QPair<QString, QColor>> &FontColorDialog::namedColours()
 {
     static const QList<QPair<QString, QColor>> colours = {
-        {QStringLiteral("Black"), QColor(0, 0, 0)},         {QStringLiteral("Maroon"), QColor(128, 0, 0)},
-        {QStringLiteral("Green"), QColor(0, 128, 0)},       {QStringLiteral("Olive"), QColor(128, 128, 0)},
-        {QStringLiteral("Navy"), QColor(0, 0, 128)},        {QStringLiteral("Purple"), QColor(128, 0, 128)},
-        {QStringLiteral("Teal"), QColor(0, 128, 128)},      {QStringLiteral("Gray"), QColor(128, 128, 128)},
-        {QStringLiteral("Silver"), QColor(192, 192, 192)},  {QStringLiteral("Red"), QColor(255, 0, 0)},
-        {QStringLiteral("Lime"), QColor(0, 255, 0)},        {QStringLiteral("Yellow"), QColor(255, 255, 0)},
-        {QStringLiteral("Blue"), QColor(0, 0, 255)},        {QStringLiteral("Fuchsia"), QColor(255, 0, 255)},
-        {QStringLiteral("Aqua"), QColor(0, 255, 255)},      {QStringLiteral("White"), QColor(255, 255, 255)},
+        { QStringLiteral("Black"), QColor(0, 0, 0) },
+        { QStringLiteral("Maroon"), QColor(128, 0, 0) },
+        { QStringLiteral("Green"), QColor(0, 128, 0) },
+        { QStringLiteral("Olive"), QColor(128, 128, 0) },
+        { QStringLiteral("Navy"), QColor(0, 0, 128) },
+        { QStringLiteral("Purple"), QColor(128, 0, 128) },
+        { QStringLiteral("Teal"), QColor(0, 128, 128) },
+        { QStringLiteral("Gray"), QColor(128, 128, 128) },
+        { QStringLiteral("Silver"), QColor(192, 192, 192) },
+        { QStringLiteral("Red"), QColor(255, 0, 0) },
+        { QStringLiteral("Lime"), QColor(0, 255, 0) },
+        { QStringLiteral("Yellow"), QColor(255, 255, 0) },
+        { QStringLiteral("Blue"), QColor(0, 0, 255) },
+        { QStringLiteral("Fuchsia"), QColor(255, 0, 255) },
+        { QStringLiteral("Aqua"), QColor(0, 255, 255) },
+        { QStringLiteral("White"), QColor(255, 255, 255) },
     };
     return colours;
 }
@@ -36,8 +44,8 @@ FontColorDialog::FontColorDialog(const FontChoice &initial, QWidget *parent)
     form->addRow(tr("Font:"), m_family);
     m_size = new QSpinBox;
     m_size->setRange(1, 200);
-    const int pt = initial.font.pointSize() > 0 ? initial.font.pointSize()
-                                                 : std::max(1, initial.font.pixelSize() * 3 / 4);
+    const int pt
+        = initial.font.pointSize() > 0 ? initial.font.pointSize() : std::max(1, initial.font.pixelSize() * 3 / 4);
     m_size->setValue(pt);
     form->addRow(tr("Size:"), m_size);
     m_bold = new QCheckBox(tr("Bold"));
@@ -94,8 +102,8 @@ FontChoice FontColorDialog::choice() const
     return c;
 }
 
-std::optional<FontChoice> FontColorDialog::getFont(QWidget *parent, const FontChoice &initial,
-                                                   const std::function<void(const FontChoice &)> &onApply)
+std::optional<FontChoice> FontColorDialog::getFont(
+    QWidget *parent, const FontChoice &initial, const std::function<void(const FontChoice &)> &onApply)
 {
     if (DialogResponder *r = dialogResponder())
         return r->font(initial);

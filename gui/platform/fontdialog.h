@@ -3,7 +3,7 @@
 // bold, italic, underline, strike-out and a colour from the sixteen named
 // colours, with OK, Apply and Cancel.
 
-#include "platform/dialogs.h"
+#include "gui/platform/dialogs.h"
 
 #include <QDialog>
 #include <functional>
@@ -24,8 +24,8 @@ public:
 
     /// Opens the dialog; onApply runs at each press of Apply. A test
     /// responder answers in place of the user.
-    static std::optional<FontChoice> getFont(QWidget *parent, const FontChoice &initial,
-                                             const std::function<void(const FontChoice &)> &onApply = {});
+    static std::optional<FontChoice> getFont(
+        QWidget *parent, const FontChoice &initial, const std::function<void(const FontChoice &)> &onApply = {});
 
     /// The sixteen named colours the dialog offers, black first.
     static const QList<QPair<QString, QColor>> &namedColours();

@@ -1,4 +1,4 @@
-#include "platform/menus.h"
+#include "gui/platform/menus.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -12,7 +12,7 @@ LanguageMenus installLanguageMenus(QMainWindow *window)
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    LanguageMenus menus{new QMenuBar, new QMenuBar};
+    LanguageMenus menus { new QMenuBar, new QMenuBar };
     menus.english->setObjectName(QStringLiteral("MainMenu1"));
     menus.spanish->setObjectName(QStringLiteral("MainMenuEs"));
     menus.spanish->hide();

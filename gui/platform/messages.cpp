@@ -1,11 +1,11 @@
-#include "platform/messages.h"
+#include "gui/platform/messages.h"
 
 #include <QMessageBox>
 
 namespace yarwick::platform {
 
 namespace {
-MessageResponder *g_responder = nullptr;
+    MessageResponder *g_responder = nullptr;
 }
 
 MessageResponder *setMessageResponder(MessageResponder *responder)
@@ -16,16 +16,25 @@ MessageResponder *setMessageResponder(MessageResponder *responder)
 
 Answer ask(const QString &caption, const QString &text, Buttons buttons)
 {
-    const MessageBox box{caption, text, buttons};
+    const MessageBox box { caption, text, buttons };
     if (g_responder)
         return g_responder->answer(box);
 
     QMessageBox::StandardButtons std = QMessageBox::Ok;
     QMessageBox::StandardButton escape = QMessageBox::Ok;
     switch (buttons) {
-    case Buttons::Ok: std = QMessageBox::Ok; escape = QMessageBox::Ok; break;
-    case Buttons::OkCancel: std = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
-    case Buttons::YesNo: std = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+    case Buttons::Ok:
+        std = QMessageBox::Ok;
+        escape = QMessageBox::Ok;
+        break;
+    case Buttons::OkCancel:
+        std = QMessageBox::Ok | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    case Buttons::YesNo:
+        std = QMessageBox::Yes | QMessageBox::No;
+        escape = QMessageBox::No;
+        break;
     case Buttons::YesNoCancel:
         std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         escape = QMessageBox::Cancel;
@@ -35,10 +44,14 @@ Answer ask(const QString &caption, const QString &text, Buttons buttons)
     mb.setEscapeButton(escape);
     mb.setWindowModality(Qt::ApplicationModal);
     switch (mb.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 

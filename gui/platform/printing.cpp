@@ -1,6 +1,6 @@
-#include "platform/printing.h"
+#include "gui/platform/printing.h"
 
-#include "platform/dialogs.h"
+#include "gui/platform/dialogs.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -9,16 +9,16 @@
 namespace yarwick::platform {
 
 namespace {
-PrintSink *g_sink = nullptr;
+    PrintSink *g_sink = nullptr;
 
-void paintImage(QPrinter &printer, const QImage &image, double maxFactor)
-{
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    QSize size = image.size() * maxFactor;
-    size = size.scaled(page.size().boundedTo(size), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
-}
+    void paintImage(QPrinter &printer, const QImage &image, double maxFactor)
+    {
+        QPainter painter(&printer);
+        const QRect page = painter.viewport();
+        QSize size = image.size() * maxFactor;
+        size = size.scaled(page.size().boundedTo(size), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(page.topLeft(), size), image);
+    }
 } // namespace
 
 PrintSink *setPrintSink(PrintSink *sink)
@@ -27,8 +27,8 @@ PrintSink *setPrintSink(PrintSink *sink)
     return sink;
 }
 
-bool printDocument(QWidget *parent, const QTextDocument &document, const QString &title,
-                   QPageLayout::Orientation orientation)
+bool printDocument(
+    QWidget *parent, const QTextDocument &document, const QString &title, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(orientation);
@@ -36,15 +36,15 @@ bool printDocument(QWidget *parent, const QTextDocument &document, const QString
     if (!execPrintDialog(parent, printer))
         return false;
     if (g_sink) {
-        g_sink->print({title, orientation, document.toPlainText(), document.toHtml(), {}});
+        g_sink->print({ title, orientation, document.toPlainText(), document.toHtml(), {} });
         return true;
     }
     document.print(&printer);
     return true;
 }
 
-bool printImage(QWidget *parent, const QImage &image, const QString &title,
-                QPageLayout::Orientation orientation, double maxFactor)
+bool printImage(
+    QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(orientation);
@@ -52,15 +52,14 @@ bool printImage(QWidget *parent, const QImage &image, const QString &title,
     if (!execPrintDialog(parent, printer))
         return false;
     if (g_sink) {
-        g_sink->print({title, orientation, {}, {}, image});
+        g_sink->print({ title, orientation, {}, {}, image });
         return true;
     }
     paintImage(printer, image, maxFactor);
     return true;
 }
 
-bool printDocumentToPdf(const QTextDocument &document, const QString &path,
-                        QPageLayout::Orientation orientation)
+bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -15,9 +15,9 @@ namespace yarwick::platform {
 struct PrintJob {
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QString plainText;  ///< the report's text (empty for a picture)
-    QString html;       ///< the report as HTML, formats included
-    QImage image;       ///< the picture (null for a report)
+    QString plainText; ///< the report's text (empty for a picture)
+    QString html; ///< the report as HTML, formats included
+    QImage image; ///< the picture (null for a report)
 };
 
 /// Receives print jobs in place of the printer (tests install one).
@@ -31,17 +31,16 @@ PrintSink *setPrintSink(PrintSink *sink);
 
 /// Shows the print dialog, then prints the document under the job title.
 /// Returns false when the dialog was cancelled.
-bool printDocument(QWidget *parent, const QTextDocument &document, const QString &title,
-                   QPageLayout::Orientation orientation);
+bool printDocument(
+    QWidget *parent, const QTextDocument &document, const QString &title, QPageLayout::Orientation orientation);
 
 /// Shows the print dialog, then prints the picture scaled to the printable
 /// area with its aspect kept, at most maxFactor times its own size.
-bool printImage(QWidget *parent, const QImage &image, const QString &title,
-                QPageLayout::Orientation orientation, double maxFactor);
+bool printImage(
+    QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor);
 
 /// Prints a document into a PDF file, with no dialog.
-bool printDocumentToPdf(const QTextDocument &document, const QString &path,
-                        QPageLayout::Orientation orientation);
+bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation);
 
 /// A report document in "Courier New" built from lines.
 void fillReport(QTextDocument &document, const QStringList &lines, int pointSize = 10);

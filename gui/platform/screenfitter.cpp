@@ -1,4 +1,4 @@
-#include "platform/screenfitter.h"
+#include "gui/platform/screenfitter.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -7,24 +7,24 @@
 namespace yarwick::platform {
 
 namespace {
-constexpr char kFitted[] = "yarwickScreenFitted";
+    constexpr char kFitted[] = "yarwickScreenFitted";
 
-void scaleFont(QWidget *w, int percent)
-{
-    QFont f = w->font();
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * percent / 100.0);
-    else if (f.pixelSize() > 0)
-        f.setPixelSize(std::max(1, f.pixelSize() * percent / 100));
-    w->setFont(f);
-}
+    void scaleFont(QWidget *w, int percent)
+    {
+        QFont f = w->font();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, f.pixelSize() * percent / 100));
+        w->setFont(f);
+    }
 
-void setPointSize(QWidget *w, int size)
-{
-    QFont f = w->font();
-    f.setPointSize(size);
-    w->setFont(f);
-}
+    void setPointSize(QWidget *w, int size)
+    {
+        QFont f = w->font();
+        f.setPointSize(size);
+        w->setFont(f);
+    }
 } // namespace
 
 QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit)

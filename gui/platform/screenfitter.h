@@ -2,7 +2,7 @@
 // Applies a screen fit to a window, once: the designed size and every font
 // scaled by the percentage, button fonts forced on small screens.
 
-#include "common/screenfit.h"
+#include "core/common/screenfit.h"
 
 #include <QSize>
 

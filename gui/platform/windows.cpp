@@ -1,4 +1,4 @@
-#include "platform/windows.h"
+#include "gui/platform/windows.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -7,12 +7,12 @@
 namespace yarwick::platform {
 
 namespace {
-QList<QPointer<QWidget>> &owned()
-{
-    static QList<QPointer<QWidget>> list;
-    return list;
-}
-QSize g_screenOverride;
+    QList<QPointer<QWidget>> &owned()
+    {
+        static QList<QPointer<QWidget>> list;
+        return list;
+    }
+    QSize g_screenOverride;
 } // namespace
 
 void adoptWindow(QWidget *window)
@@ -43,7 +43,7 @@ QSize screenSize()
         return g_screenOverride;
     if (QScreen *s = QGuiApplication::primaryScreen())
         return s->size();
-    return {1280, 810};
+    return { 1280, 810 };
 }
 
 void setScreenSizeOverride(const QSize &size)

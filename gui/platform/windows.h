@@ -18,8 +18,7 @@ void releaseAllWindows();
 
 /// Creates a new window of a kind, owned by the application, and makes it
 /// the kind's current window. It is not shown.
-template <class T>
-T *createCurrent(QPointer<T> &reference)
+template <class T> T *createCurrent(QPointer<T> &reference)
 {
     auto *w = new T();
     adoptWindow(w);

@@ -1,4 +1,4 @@
-#include "primers/PrimerDatabase_form25.h"
+#include "gui/primers/PrimerDatabase_form25.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

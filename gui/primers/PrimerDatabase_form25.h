@@ -14,7 +14,7 @@ public:
     explicit TForm25(QWidget *parent = nullptr);
 
     QLineEdit *Edit24 = nullptr; ///< path of the table's file
-    QStringList ListBox1;        ///< the lines of a primer database file handed over
+    QStringList ListBox1; ///< the lines of a primer database file handed over
 };
 
 extern QPointer<TForm25> Form25;

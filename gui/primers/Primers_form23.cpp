@@ -1,4 +1,4 @@
-#include "primers/Primers_form23.h"
+#include "gui/primers/Primers_form23.h"
 
 QPointer<TForm23> Form23;
 

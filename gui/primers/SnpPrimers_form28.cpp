@@ -1,4 +1,4 @@
-#include "primers/SnpPrimers_form28.h"
+#include "gui/primers/SnpPrimers_form28.h"
 
 QPointer<TForm28> Form28;
 

@@ -1,10 +1,10 @@
-#include "protein/Protein1_form29.h"
+#include "gui/protein/Protein1_form29.h"
 
-#include "app/editorformat.h"
+#include "gui/app/editorformat.h"
 
-#include "app/Inicio_form1.h"
-#include "app/sequencefile.h"
-#include "platform/messages.h"
+#include "core/app/sequencefile.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/platform/messages.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -70,14 +70,13 @@ void TForm29::applyTexts(bool spanish)
     ButtonCERRAR->setText(spanish ? QStringLiteral("Cerrar") : QStringLiteral("Close"));
     AdvSmoothPanel1->setTitle(spanish ? QStringLiteral("Datos de proteína") : QStringLiteral("Protein data"));
     // A field the user or a file filled keeps its text.
-    auto placeholder = [](const QString &text, const QStringList &words) {
-        return text.isEmpty() || words.contains(text);
-    };
-    if (placeholder(Edit1->text(), {"Name", "Nombre"}))
+    auto placeholder
+        = [](const QString &text, const QStringList &words) { return text.isEmpty() || words.contains(text); };
+    if (placeholder(Edit1->text(), { "Name", "Nombre" }))
         Edit1->setText(spanish ? QStringLiteral("Nombre") : QStringLiteral("Name"));
-    if (placeholder(Edit2->text(), {"Memo"}))
+    if (placeholder(Edit2->text(), { "Memo" }))
         Edit2->setText(QStringLiteral("Memo"));
-    if (placeholder(ComboBox2->currentText(), {"Species", "Especie"}))
+    if (placeholder(ComboBox2->currentText(), { "Species", "Especie" }))
         ComboBox2->setCurrentText(spanish ? QStringLiteral("Especie") : QStringLiteral("Species"));
 }
 
@@ -88,9 +87,9 @@ void TForm29::FuncionImportarDesdeNucleotidos()
     if (!result.ok()) {
         const bool es = LabelIdioma == QLatin1String("Es");
         platform::inform(QStringLiteral("Yarwick"),
-                         (es ? QStringLiteral("%1 no es un archivo YWK completo.")
-                             : QStringLiteral("%1 is not a complete YWK file."))
-                             .arg(Edit3));
+            (es ? QStringLiteral("%1 no es un archivo YWK completo.")
+                : QStringLiteral("%1 is not a complete YWK file."))
+                .arg(Edit3));
         return;
     }
     const seqfile::SequenceFileContent &content = result.content;
@@ -100,7 +99,7 @@ void TForm29::FuncionImportarDesdeNucleotidos()
     Edit2->setText(content.record.memo);
     ComboBox2->setCurrentText(content.record.species);
     RichEdit1->setPlainText(content.sequenceText());
-    app::applyRunsToEditor(RichEdit1, content.runs, {false, true});
+    app::applyRunsToEditor(RichEdit1, content.runs, { false, true });
     // As the window's own type check will: the decoration goes, and with a
     // rewritten text the formats go too.
     const QString clean = m_model.CleanSequence(RichEdit1->toPlainText());

@@ -3,8 +3,8 @@
 // Other windows hand it protein text (into RichEdit1) and protein files (the
 // lines into ListBox1, the path into Edit3).
 
-#include "app/clasesecuencia.h"
-#include "protein/ProteinWindow.h"
+#include "core/app/clasesecuencia.h"
+#include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
 #include <QStringList>

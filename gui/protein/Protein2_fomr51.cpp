@@ -1,4 +1,4 @@
-#include "protein/Protein2_fomr51.h"
+#include "gui/protein/Protein2_fomr51.h"
 
 QPointer<TForm51> Form51;
 

@@ -1,4 +1,4 @@
-#include "protein/Protein3_form52.h"
+#include "gui/protein/Protein3_form52.h"
 
 QPointer<TForm52> Form52;
 

@@ -1,4 +1,4 @@
-#include "protein/Protein4_form53.h"
+#include "gui/protein/Protein4_form53.h"
 
 QPointer<TForm53> Form53;
 

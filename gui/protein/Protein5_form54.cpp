@@ -1,4 +1,4 @@
-#include "protein/Protein5_form54.h"
+#include "gui/protein/Protein5_form54.h"
 
 QPointer<TForm54> Form54;
 

@@ -2,7 +2,7 @@
 // "Protein 5": one of the four further protein windows, shown from protein
 // window 1.
 
-#include "protein/ProteinWindow.h"
+#include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
 

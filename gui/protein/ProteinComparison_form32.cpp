@@ -1,4 +1,4 @@
-#include "protein/ProteinComparison_form32.h"
+#include "gui/protein/ProteinComparison_form32.h"
 
 QPointer<TForm32> Form32;
 

@@ -1,4 +1,4 @@
-#include "protein/ProteinWindow.h"
+#include "gui/protein/ProteinWindow.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -38,8 +38,8 @@ ProteinWindow::ProteinWindow(const QString &caption, QWidget *parent)
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(true);
-    ComboBox2->addItems({"A.thaliana", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus", "S.cerevisiae",
-                         "X.laevis"});
+    ComboBox2->addItems(
+        { "A.thaliana", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus", "S.cerevisiae", "X.laevis" });
     ComboBox2->setCurrentText(QStringLiteral("Species"));
     Edit2 = new QLineEdit(QStringLiteral("Memo"));
     Edit2->setObjectName(QStringLiteral("Edit2"));

@@ -23,13 +23,13 @@ public:
     QLabel *Cabecera = nullptr;
     QPushButton *ButtonCERRAR = nullptr;
     QGroupBox *AdvSmoothPanel1 = nullptr; ///< record band
-    QLineEdit *Edit1 = nullptr;           ///< name
-    QLineEdit *Edit2 = nullptr;           ///< memo
-    QComboBox *ComboBox2 = nullptr;       ///< species
+    QLineEdit *Edit1 = nullptr; ///< name
+    QLineEdit *Edit2 = nullptr; ///< memo
+    QComboBox *ComboBox2 = nullptr; ///< species
     QDateEdit *AdvSmoothDatePicker1 = nullptr;
-    QTextEdit *RichEdit1 = nullptr;       ///< the protein sequence
+    QTextEdit *RichEdit1 = nullptr; ///< the protein sequence
 
-    QString Edit3;       ///< current file path
+    QString Edit3; ///< current file path
     QString LabelIdioma; ///< the window's language flag, "En" or "Es"
 
 protected:

@@ -1,6 +1,6 @@
-#include "restriction/EnzymeReport_form37.h"
+#include "gui/restriction/EnzymeReport_form37.h"
 
-#include "restriction/Restriction_form2.h"
+#include "gui/restriction/Restriction_form2.h"
 
 QPointer<TForm37> Form37;
 

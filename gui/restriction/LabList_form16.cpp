@@ -1,8 +1,8 @@
-#include "restriction/LabList_form16.h"
+#include "gui/restriction/LabList_form16.h"
 
-#include "app/Inicio_form1.h"
-#include "restriction/Restriction_form2.h"
-#include "restriction/cataloguelist.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/cataloguelist.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

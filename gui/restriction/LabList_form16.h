@@ -15,8 +15,8 @@ class TForm16 : public QMainWindow {
 public:
     explicit TForm16(QWidget *parent = nullptr);
 
-    QPushButton *ButtonABRIR = nullptr;   ///< "Open" toggle
-    QLineEdit *Edit6 = nullptr;           ///< path of the list file (hidden until one is opened)
+    QPushButton *ButtonABRIR = nullptr; ///< "Open" toggle
+    QLineEdit *Edit6 = nullptr; ///< path of the list file (hidden until one is opened)
     QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
     QListWidget *CheckListBox2 = nullptr; ///< the laboratory list, one entry text per item
 

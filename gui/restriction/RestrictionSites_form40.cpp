@@ -1,6 +1,6 @@
-#include "restriction/RestrictionSites_form40.h"
+#include "gui/restriction/RestrictionSites_form40.h"
 
-#include "restriction/Restriction_form2.h"
+#include "gui/restriction/Restriction_form2.h"
 
 QPointer<TForm40> Form40;
 

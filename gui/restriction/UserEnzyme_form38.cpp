@@ -1,6 +1,6 @@
-#include "restriction/UserEnzyme_form38.h"
+#include "gui/restriction/UserEnzyme_form38.h"
 
-#include "restriction/Restriction_form2.h"
+#include "gui/restriction/Restriction_form2.h"
 
 QPointer<TForm38> Form38;
 

@@ -1,4 +1,4 @@
-#include "restriction/VectorPBlueScript_form24.h"
+#include "gui/restriction/VectorPBlueScript_form24.h"
 
 QPointer<TForm24> Form24;
 

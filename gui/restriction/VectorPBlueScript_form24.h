@@ -1,7 +1,7 @@
 #pragma once
 // The enzyme set of the pBlueScript KS cloning vector.
 
-#include "restriction/VectorSetForm.h"
+#include "gui/restriction/VectorSetForm.h"
 
 class TForm24 : public VectorSetForm {
     Q_OBJECT

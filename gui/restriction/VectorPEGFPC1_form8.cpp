@@ -1,4 +1,4 @@
-#include "restriction/VectorPEGFPC1_form8.h"
+#include "gui/restriction/VectorPEGFPC1_form8.h"
 
 QPointer<TForm8> Form8;
 

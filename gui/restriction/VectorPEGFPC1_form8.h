@@ -1,7 +1,7 @@
 #pragma once
 // The enzyme set of the pEGFP-C1 cloning vector.
 
-#include "restriction/VectorSetForm.h"
+#include "gui/restriction/VectorSetForm.h"
 
 class TForm8 : public VectorSetForm {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "restriction/VectorPEGFPN1_form9.h"
+#include "gui/restriction/VectorPEGFPN1_form9.h"
 
 QPointer<TForm9> Form9;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The enzyme set of the pEGFP-N1 cloning vector.
 
-#include "restriction/VectorSetForm.h"
+#include "gui/restriction/VectorSetForm.h"
 
 class TForm9 : public VectorSetForm {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "restriction/VectorPGEMTEV_form6.h"
+#include "gui/restriction/VectorPGEMTEV_form6.h"
 
 QPointer<TForm6> Form6;
 

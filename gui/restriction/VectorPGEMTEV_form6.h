@@ -1,7 +1,7 @@
 #pragma once
 // The enzyme set of the pGEMT-EV cloning vector.
 
-#include "restriction/VectorSetForm.h"
+#include "gui/restriction/VectorSetForm.h"
 
 class TForm6 : public VectorSetForm {
     Q_OBJECT

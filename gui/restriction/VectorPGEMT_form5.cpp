@@ -1,4 +1,4 @@
-#include "restriction/VectorPGEMT_form5.h"
+#include "gui/restriction/VectorPGEMT_form5.h"
 
 QPointer<TForm5> Form5;
 

@@ -1,4 +1,4 @@
-#include "restriction/VectorPcDNA_form7.h"
+#include "gui/restriction/VectorPcDNA_form7.h"
 
 QPointer<TForm7> Form7;
 

@@ -1,6 +1,6 @@
-#include "restriction/VectorSetForm.h"
+#include "gui/restriction/VectorSetForm.h"
 
-#include "restriction/Restriction_form2.h"
+#include "gui/restriction/Restriction_form2.h"
 
 VectorSetForm::VectorSetForm(const QString &caption, const QSize &designedClientSize, QWidget *parent)
     : QMainWindow(parent)

@@ -1,6 +1,6 @@
-#include "restriction/cataloguelist.h"
+#include "gui/restriction/cataloguelist.h"
 
-#include "restriction/catalogue.h"
+#include "core/restriction/catalogue.h"
 
 #include <QFont>
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/RestrictionMulti_form58.h"
 
-#include "restriction/cataloguelist.h"
+#include "gui/restriction/cataloguelist.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>

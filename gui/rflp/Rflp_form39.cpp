@@ -1,6 +1,6 @@
-#include "rflp/Rflp_form39.h"
+#include "gui/rflp/Rflp_form39.h"
 
-#include "restriction/cataloguelist.h"
+#include "gui/restriction/cataloguelist.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -18,7 +18,7 @@ public:
     explicit TForm39(QWidget *parent = nullptr);
 
     QLabel *Cabecera = nullptr;
-    QTextEdit *RichEdit3 = nullptr;       ///< the RFLP result text
+    QTextEdit *RichEdit3 = nullptr; ///< the RFLP result text
     QFrame *Panel12 = nullptr;
     QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, by catalogue index
     QPushButton *ButCLEARAllEnzymes = nullptr;

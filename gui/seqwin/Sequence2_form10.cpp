@@ -1,4 +1,4 @@
-#include "seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence2_form10.h"
 
 QPointer<TForm10> Form10;
 

@@ -1,4 +1,4 @@
-#include "seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence3_form11.h"
 
 QPointer<TForm11> Form11;
 

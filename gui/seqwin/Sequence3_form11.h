@@ -1,7 +1,7 @@
 #pragma once
 // "Sequence 3": one of the four further sequence windows.
 
-#include "seqwin/SequenceWindow.h"
+#include "gui/seqwin/SequenceWindow.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence4_form12.h"
 
 QPointer<TForm12> Form12;
 

@@ -1,4 +1,4 @@
-#include "seqwin/Sequence5_form13.h"
+#include "gui/seqwin/Sequence5_form13.h"
 
 QPointer<TForm13> Form13;
 

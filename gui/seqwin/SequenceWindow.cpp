@@ -1,6 +1,6 @@
-#include "seqwin/SequenceWindow.h"
+#include "gui/seqwin/SequenceWindow.h"
 
-#include "app/Inicio_form1.h"
+#include "gui/app/Inicio_form1.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,32 +75,32 @@ void SequenceWindow::applyTexts(bool spanish)
         const char *es;
     };
     const Text texts[] = {
-        {ButtonCERRAR, "Close", "Cerrar"},
-        {ButtonABRIR, "Open", "Abrir"},
-        {ButtonSALVAR, "Save", "Salvar"},
-        {BtnOPENtxt, "Import", "Importar"},
-        {BtnClear, "Delete sequence", "Borrar secuencia"},
-        {BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia"},
-        {BtnLongitud, "Display length", "Longitud de secuencia"},
-        {BtnRevCom, "Reverse-complementary", "Reversa y Complementaria"},
-        {BtnReversa, "Reverse", "Reversa"},
-        {BtnComplementaria, "Complementary", "Complementaria"},
-        {BotonFont, "Font", "Fuente"},
-        {AdvSmoothButton8, "Find", "Buscar"},
-        {AdvSmoothButton9, "Replace", "Reemplazar"},
-        {BotonMayus, "CAPITAL", "MAYÚSCULAS"},
-        {BotonMinus, "Small", "Minúsculas"},
-        {BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones"},
-        {BtnUndo, "Undo", "Deshacer"},
-        {BtnPRINT, "Print", "Imprimir"},
-        {BitOPENTRANSLATION, "Translation-ORF", "Traducción"},
-        {BitOPENRESTRICTION, "Restriction", "Restricción"},
-        {BitOPENPRIMERS, "Primers", "Cebadores"},
-        {BitOPENALIGNEMENT, "Align", "Alineamiento"},
-        {BitOPENContig, "Contig", "Concatenación"},
-        {BitOPENDATABASE, "Sequences database", "Base de datos"},
-        {BitOPENDRAW, "Draw vector", "Dibujar vectores"},
-        {BitPROTEIN, "Protein", "Proteínas"},
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonSALVAR, "Save", "Salvar" },
+        { BtnOPENtxt, "Import", "Importar" },
+        { BtnClear, "Delete sequence", "Borrar secuencia" },
+        { BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia" },
+        { BtnLongitud, "Display length", "Longitud de secuencia" },
+        { BtnRevCom, "Reverse-complementary", "Reversa y Complementaria" },
+        { BtnReversa, "Reverse", "Reversa" },
+        { BtnComplementaria, "Complementary", "Complementaria" },
+        { BotonFont, "Font", "Fuente" },
+        { AdvSmoothButton8, "Find", "Buscar" },
+        { AdvSmoothButton9, "Replace", "Reemplazar" },
+        { BotonMayus, "CAPITAL", "MAYÚSCULAS" },
+        { BotonMinus, "Small", "Minúsculas" },
+        { BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones" },
+        { BtnUndo, "Undo", "Deshacer" },
+        { BtnPRINT, "Print", "Imprimir" },
+        { BitOPENTRANSLATION, "Translation-ORF", "Traducción" },
+        { BitOPENRESTRICTION, "Restriction", "Restricción" },
+        { BitOPENPRIMERS, "Primers", "Cebadores" },
+        { BitOPENALIGNEMENT, "Align", "Alineamiento" },
+        { BitOPENContig, "Contig", "Concatenación" },
+        { BitOPENDATABASE, "Sequences database", "Base de datos" },
+        { BitOPENDRAW, "Draw vector", "Dibujar vectores" },
+        { BitPROTEIN, "Protein", "Proteínas" },
     };
     for (const Text &t : texts)
         t.button->setText(QString::fromUtf8(spanish ? t.es : t.en));
@@ -120,7 +120,8 @@ void SequenceWindow::TipoSecuenciaClick()
     if (m_model.Kind == 'N') {
         AdvSmoothLabel3->show();
         const bool dna = m_model.NucleicAcidMark == '1';
-        setStatusPanel(0, dna ? tr2(QStringLiteral("DNA"), QStringLiteral("ADN"))
-                              : tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
+        setStatusPanel(0,
+            dna ? tr2(QStringLiteral("DNA"), QStringLiteral("ADN"))
+                : tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
     }
 }

@@ -3,7 +3,7 @@
 // Each is created once at start-up, hidden, and afterwards only shown and
 // hidden; it follows the main window's language each time it is shown.
 
-#include "app/SequenceEditorForm.h"
+#include "gui/app/SequenceEditorForm.h"
 
 class QShowEvent;
 

@@ -1,7 +1,7 @@
-#include "translation/Geneticcode_form45.h"
+#include "gui/translation/Geneticcode_form45.h"
 
-#include "app/Inicio_form1.h"
-#include "platform/windows.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/platform/windows.h"
 
 #include <QLabel>
 #include <QPushButton>

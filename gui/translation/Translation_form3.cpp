@@ -1,6 +1,6 @@
-#include "translation/Translation_form3.h"
+#include "gui/translation/Translation_form3.h"
 
-#include "app/Inicio_form1.h"
+#include "gui/app/Inicio_form1.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

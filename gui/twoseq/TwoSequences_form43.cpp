@@ -1,6 +1,6 @@
-#include "twoseq/TwoSequences_form43.h"
+#include "gui/twoseq/TwoSequences_form43.h"
 
-#include "app/Inicio_form1.h"
+#include "gui/app/Inicio_form1.h"
 
 #include <QMenuBar>
 #include <QVBoxLayout>

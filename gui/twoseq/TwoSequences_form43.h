@@ -2,7 +2,7 @@
 // The two-sequence window: two editable sequences A and B side by side. The
 // main window's "Two sequences" button creates one at each press.
 
-#include "app/LanguageMenuWindow.h"
+#include "gui/app/LanguageMenuWindow.h"
 
 #include <QPointer>
 

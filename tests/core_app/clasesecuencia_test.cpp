@@ -1,11 +1,11 @@
 // The sequence model: every operation and mark, with the cases the windows
 // depend on.
-#include "app/clasesecuencia.h"
-#include "app/examplesequence.h"
-#include "common/textfile.h"
+#include "core/app/clasesecuencia.h"
+#include "core/app/examplesequence.h"
+#include "core/common/textfile.h"
 
-#include <gtest/gtest.h>
 #include "qt_printers.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -14,7 +14,10 @@ using yarwick::ClaseSecuencia;
 
 namespace {
 const QString kDot = QStringLiteral("\u00B7");
-QString dots(QString s) { return s.replace(u'~', QChar(0x00B7)); } // "~" stands for "·" in cases
+QString dots(QString s)
+{
+    return s.replace(u'~', QChar(0x00B7));
+} // "~" stands for "·" in cases
 } // namespace
 
 TEST(ClaseSecuencia, NewObjectHasNoMarks)
@@ -55,21 +58,21 @@ struct ClassifyCase {
 TEST(ClaseSecuencia, ClassifySequence)
 {
     const ClassifyCase cases[] = {
-        {"ACGT", 'N', '1', 'O', 'L'},
-        {"acgu", 'N', '2', 'O', 'L'},
-        {"ACGTU", 'N', '2', 'O', 'L'}, // T and U together are still RNA, never "3"
-        {"ACGTN", 'A', 0, 'O', 'L'},   // N is a residue letter
-        {"acgtn", 'X', 0, 'O', 'L'},
-        {"METLYS", 'A', 0, 'O', 'L'},
-        {"MET", 'A', 0, 'O', 'L'},
-        {"MetLysGly", 'B', 0, 'O', 'L'},
-        {"Met Lys 12 Gly", 'B', 0, 'O', 'L'},
-        {"MetLy", 'X', 0, 'O', 'L'},
-        {"met", 'X', 0, 'O', 'L'},
-        {"***Met", 'B', 0, 'O', 'L'},
-        {"", 'N', '1', 'O', 'L'},
-        {"12 |~", 'N', '1', 'P', 'D'},
-        {"AC|GT~AC", 'N', '1', 'P', 'D'},
+        { "ACGT", 'N', '1', 'O', 'L' },
+        { "acgu", 'N', '2', 'O', 'L' },
+        { "ACGTU", 'N', '2', 'O', 'L' }, // T and U together are still RNA, never "3"
+        { "ACGTN", 'A', 0, 'O', 'L' }, // N is a residue letter
+        { "acgtn", 'X', 0, 'O', 'L' },
+        { "METLYS", 'A', 0, 'O', 'L' },
+        { "MET", 'A', 0, 'O', 'L' },
+        { "MetLysGly", 'B', 0, 'O', 'L' },
+        { "Met Lys 12 Gly", 'B', 0, 'O', 'L' },
+        { "MetLy", 'X', 0, 'O', 'L' },
+        { "met", 'X', 0, 'O', 'L' },
+        { "***Met", 'B', 0, 'O', 'L' },
+        { "", 'N', '1', 'O', 'L' },
+        { "12 |~", 'N', '1', 'P', 'D' },
+        { "AC|GT~AC", 'N', '1', 'P', 'D' },
     };
     for (const auto &c : cases) {
         ClaseSecuencia m;
@@ -147,9 +150,8 @@ TEST(ClaseSecuencia, PositionRuler)
         int count;
         int length;
         QList<int> bars; // columns counted from 1
-    } cases[] = {{1, 19, {10}},          {10, 19, {10}}, {20, 19, {10}}, {21, 29, {10, 20}},
-                 {81, 89, {10, 20, 30, 40, 50, 60, 70, 80}}, {0, 19, {10}}, {-5, 19, {10}},
-                 {22, 29, {10, 20}}};
+    } cases[] = { { 1, 19, { 10 } }, { 10, 19, { 10 } }, { 20, 19, { 10 } }, { 21, 29, { 10, 20 } },
+        { 81, 89, { 10, 20, 30, 40, 50, 60, 70, 80 } }, { 0, 19, { 10 } }, { -5, 19, { 10 } }, { 22, 29, { 10, 20 } } };
     for (const auto &c : cases) {
         const QString r = ClaseSecuencia::PositionRuler(c.count);
         ASSERT_EQ(r.size(), c.length) << c.count;

@@ -1,8 +1,8 @@
 // Groups of ten and the length display, in the layouts the editor shows.
-#include "app/editing.h"
+#include "core/app/editing.h"
 
-#include <gtest/gtest.h>
 #include "qt_printers.h"
+#include <gtest/gtest.h>
 
 using namespace yarwick;
 
@@ -30,9 +30,8 @@ TEST(Editing, GroupsOfTenLayouts)
     struct {
         int n;
         const char *shape;
-    } cases[] = {{5, "5~0"},         {10, "10~0"},        {11, "10~1"},        {20, "10~10"},
-                 {21, "10~11"},      {22, "10~10~2"},     {30, "10~10~10"},    {31, "10~10~11"},
-                 {32, "10~10~10~2"}, {1, "1~0"}};
+    } cases[] = { { 5, "5~0" }, { 10, "10~0" }, { 11, "10~1" }, { 20, "10~10" }, { 21, "10~11" }, { 22, "10~10~2" },
+        { 30, "10~10~10" }, { 31, "10~10~11" }, { 32, "10~10~10~2" }, { 1, "1~0" } };
     for (const auto &c : cases) {
         const QString g = editing::groupsOfTen(letters(c.n));
         EXPECT_EQ(shape(g), QString::fromLatin1(c.shape)) << c.n;
@@ -88,9 +87,9 @@ TEST(Editing, LengthDisplayBlocks)
 TEST(Editing, RepeatRuns)
 {
     using S = editing::Span;
-    EXPECT_EQ(editing::repeatRuns("AAAAACGGGG"), QList<S>({{0, 5}}));
-    EXPECT_EQ(editing::repeatRuns("CAAAAAG"), QList<S>({{1, 5}}));
-    EXPECT_EQ(editing::repeatRuns("TTTTTTTAAAAACCCCC"), QList<S>({{0, 7}, {7, 5}, {12, 5}}));
+    EXPECT_EQ(editing::repeatRuns("AAAAACGGGG"), QList<S>({ { 0, 5 } }));
+    EXPECT_EQ(editing::repeatRuns("CAAAAAG"), QList<S>({ { 1, 5 } }));
+    EXPECT_EQ(editing::repeatRuns("TTTTTTTAAAAACCCCC"), QList<S>({ { 0, 7 }, { 7, 5 }, { 12, 5 } }));
     EXPECT_TRUE(editing::repeatRuns("").isEmpty());
 }
 
@@ -102,10 +101,14 @@ TEST(Editing, FindText)
         bool matchCase, wholeWord;
         int found;
     } cases[] = {
-        {"ACGTACGT", "GT", 0, false, false, 2}, {"ACGTACGT", "GT", 4, false, false, 6},
-        {"ACGTACGT", "GT", 8, false, false, -1}, {"ACGTACGT", "gt", 0, false, false, 2},
-        {"ACGTACGT", "gt", 0, true, false, -1},  {"AC GT ACGT", "GT", 0, false, true, 3},
-        {"ACGTACGT", "GT", 0, false, true, -1},  {"ACGT", "", 0, false, false, -1},
+        { "ACGTACGT", "GT", 0, false, false, 2 },
+        { "ACGTACGT", "GT", 4, false, false, 6 },
+        { "ACGTACGT", "GT", 8, false, false, -1 },
+        { "ACGTACGT", "gt", 0, false, false, 2 },
+        { "ACGTACGT", "gt", 0, true, false, -1 },
+        { "AC GT ACGT", "GT", 0, false, true, 3 },
+        { "ACGTACGT", "GT", 0, false, true, -1 },
+        { "ACGT", "", 0, false, false, -1 },
     };
     for (const auto &c : cases)
         EXPECT_EQ(editing::findText(c.text, c.what, c.from, c.matchCase, c.wholeWord), c.found)

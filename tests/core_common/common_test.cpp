@@ -1,11 +1,11 @@
 // Text files, numbers, dates and the screen-fit rule.
-#include "common/dates.h"
-#include "common/numbers.h"
-#include "common/screenfit.h"
-#include "common/textfile.h"
+#include "core/common/dates.h"
+#include "core/common/numbers.h"
+#include "core/common/screenfit.h"
+#include "core/common/textfile.h"
 
-#include <gtest/gtest.h>
 #include "qt_printers.h"
+#include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
@@ -17,16 +17,21 @@ TEST(TextFile, DecodesEveryLineBreakAndByteOrderMark)
         QByteArray bytes;
         QStringList lines;
     } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"\r\n", {""}},
-        {"", {}},
-        {"\xEF\xBB\xBF" "caf\xC3\xA9\r\n", {QStringLiteral("café")}},
-        {QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {"a", "b"}},
-        {QByteArray("\xFE\xFF\0a\0\n\0b", 8), {"a", "b"}},
-        {"\xB7\x80\xE9", {QStringLiteral("\u00B7\u20AC\u00E9")}},
+        { "a\r\nb\r\n", { "a", "b" } },
+        { "a\nb", { "a", "b" } },
+        { "a\rb\r", { "a", "b" } },
+        { "a\r\n\r\nb", { "a", "", "b" } },
+        { "\r\n", { "" } },
+        { "", {} },
+        { "\xEF\xBB\xBF"
+          "caf\xC3\xA9\r\n",
+            { QStringLiteral("café") } },
+        { QByteArray("\xFF\xFE"
+                     "a\0\r\0\n\0b\0",
+              10),
+            { "a", "b" } },
+        { QByteArray("\xFE\xFF\0a\0\n\0b", 8), { "a", "b" } },
+        { "\xB7\x80\xE9", { QStringLiteral("\u00B7\u20AC\u00E9") } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(text::decodeLines(c.bytes), c.lines) << c.bytes.toHex().constData();
@@ -36,11 +41,14 @@ TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.txt");
-    const QStringList lines = {QStringLiteral("ACGT\u00B7AC"), QString(), QStringLiteral("Señal €")};
+    const QStringList lines = { QStringLiteral("ACGT\u00B7AC"), QString(), QStringLiteral("Señal €") };
     ASSERT_TRUE(text::writeLines(path, lines));
     QByteArray bytes;
     ASSERT_TRUE(text::readBytes(path, bytes));
-    EXPECT_EQ(bytes, QByteArray("ACGT\xB7" "AC\r\n\r\nSe\xF1" "al \x80\r\n"));
+    EXPECT_EQ(bytes,
+        QByteArray("ACGT\xB7"
+                   "AC\r\n\r\nSe\xF1"
+                   "al \x80\r\n"));
     EXPECT_EQ(text::readLines(path).lines, lines);
     EXPECT_EQ(text::toCp1252(QStringLiteral("\u4E2D")), "?");
 }
@@ -49,7 +57,7 @@ TEST(TextFile, FailedWriteLeavesTheOldFile)
 {
     QTemporaryDir dir;
     QString error;
-    EXPECT_FALSE(text::writeLines(dir.filePath("missing/x.txt"), {"a"}, &error));
+    EXPECT_FALSE(text::writeLines(dir.filePath("missing/x.txt"), { "a" }, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(text::readLines(dir.filePath("none.txt")).ok);
 }
@@ -60,12 +68,10 @@ TEST(Numbers, GeneralFloatText)
     struct {
         double v;
         const char *text;
-    } cases[] = {{0, "0"},          {1, "1"},           {-2.5, "-2.5"},        {0.1 + 0.2, "0.3"},
-                 {1.0 / 3, "0.333333333333333"},       {2.0 / 3, "0.666666666666667"},
-                 {123456.789, "123456.789"},           {1e14, "100000000000000"},
-                 {1e15, "1E15"},                        {1.5e20, "1.5E20"},
-                 {0.0001, "0.0001"},                   {0.00001, "1E-5"},     {1.25e-7, "1.25E-7"},
-                 {330.2, "330.2"},                     {54.4375, "54.4375"}};
+    } cases[] = { { 0, "0" }, { 1, "1" }, { -2.5, "-2.5" }, { 0.1 + 0.2, "0.3" }, { 1.0 / 3, "0.333333333333333" },
+        { 2.0 / 3, "0.666666666666667" }, { 123456.789, "123456.789" }, { 1e14, "100000000000000" }, { 1e15, "1E15" },
+        { 1.5e20, "1.5E20" }, { 0.0001, "0.0001" }, { 0.00001, "1E-5" }, { 1.25e-7, "1.25E-7" }, { 330.2, "330.2" },
+        { 54.4375, "54.4375" } };
     for (const auto &t : cases)
         EXPECT_EQ(numbers::generalFloatText(t.v, c), QString::fromLatin1(t.text)) << t.v;
     EXPECT_EQ(numbers::generalFloatText(-2.5, QLocale(QLocale::German)), "-2,5");
@@ -87,8 +93,8 @@ TEST(Numbers, CutDontRound)
 
 TEST(Dates, ShortDateHasFourDigitYearAndReadsBack)
 {
-    for (const QLocale &loc : {QLocale(QLocale::English, QLocale::UnitedStates),
-                               QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::German)}) {
+    for (const QLocale &loc : { QLocale(QLocale::English, QLocale::UnitedStates),
+             QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::German) }) {
         const QDate d(2023, 6, 30);
         const QString t = dates::shortDateText(d, loc);
         EXPECT_TRUE(t.contains("2023")) << t.toStdString();
@@ -104,9 +110,18 @@ TEST(ScreenFit, MainWindowRule)
     struct {
         int w, h, percent, plain, bitmap;
     } cases[] = {
-        {1152, 864, 112, 0, 0}, {1024, 768, 80, 0, 0},  {1280, 720, 88, 0, 0},   {1366, 768, 94, 0, 0},
-        {1280, 800, 98, 0, 0},  {800, 600, 62, 6, 6},   {640, 480, 50, 5, 4},    {1024, 600, 74, 6, 6},
-        {1152, 900, 89, 0, 0},  {1280, 1024, 100, 0, 0}, {1440, 900, 100, 0, 0}, {1920, 1080, 100, 0, 0},
+        { 1152, 864, 112, 0, 0 },
+        { 1024, 768, 80, 0, 0 },
+        { 1280, 720, 88, 0, 0 },
+        { 1366, 768, 94, 0, 0 },
+        { 1280, 800, 98, 0, 0 },
+        { 800, 600, 62, 6, 6 },
+        { 640, 480, 50, 5, 4 },
+        { 1024, 600, 74, 6, 6 },
+        { 1152, 900, 89, 0, 0 },
+        { 1280, 1024, 100, 0, 0 },
+        { 1440, 900, 100, 0, 0 },
+        { 1920, 1080, 100, 0, 0 },
     };
     for (const auto &c : cases) {
         const auto fit = screenfit::mainWindowFit(c.w, c.h);

@@ -9,8 +9,8 @@
 //
 // Header-only so that the benchmark can put it beside the fast search.
 
-#include "restriction/catalogue.h"
-#include "restriction/site_search.h"
+#include "core/restriction/catalogue.h"
+#include "core/restriction/site_search.h"
 
 #include <QList>
 #include <QString>
@@ -47,8 +47,8 @@ inline void appendNames(QStringList &lines, const CatalogueEntry &entry)
         lines.append(line.toString());
 }
 
-inline bool plainRecipe(QStringList &lines, const CatalogueEntry &entry, const QString &sequence,
-                        const QString &cleanCopy)
+inline bool plainRecipe(
+    QStringList &lines, const CatalogueEntry &entry, const QString &sequence, const QString &cleanCopy)
 {
     const QString site1 = letters(entry.search[0].letters);
     const qsizetype b1 = entry.search[0].boundary;
@@ -57,8 +57,8 @@ inline bool plainRecipe(QStringList &lines, const CatalogueEntry &entry, const Q
     const qsizetype b2 = twoSites ? entry.search[1].boundary : 0;
 
     // Presence ignores case, like the other recipes.
-    if (!cleanCopy.contains(site1, Qt::CaseInsensitive) &&
-        !(twoSites && cleanCopy.contains(site2, Qt::CaseInsensitive)))
+    if (!cleanCopy.contains(site1, Qt::CaseInsensitive)
+        && !(twoSites && cleanCopy.contains(site2, Qt::CaseInsensitive)))
         return false;
     appendNames(lines, entry);
     QString work = sequence;
@@ -97,8 +97,8 @@ inline bool variantRecipe(QStringList &lines, const CatalogueEntry &entry, const
     return true;
 }
 
-inline bool spacerRecipe(QStringList &lines, const CatalogueEntry &entry, const QString &sequence,
-                         const QString &cleanCopy)
+inline bool spacerRecipe(
+    QStringList &lines, const CatalogueEntry &entry, const QString &sequence, const QString &cleanCopy)
 {
     bool anyPass = false;
     for (const SearchString &search : entry.search) {
@@ -136,8 +136,7 @@ inline bool spacerRecipe(QStringList &lines, const CatalogueEntry &entry, const 
     return anyPass;
 }
 
-inline Outcome siteSearch(const QString &sequenceText, const QString &cleanCopy,
-                          std::span<const SelectionState> states)
+inline Outcome siteSearch(const QString &sequenceText, const QString &cleanCopy, std::span<const SelectionState> states)
 {
     QString sequence = sequenceText;
     for (QChar &ch : sequence) {
@@ -146,7 +145,8 @@ inline Outcome siteSearch(const QString &sequenceText, const QString &cleanCopy,
     }
     Outcome outcome;
     for (int i = 0; i < kCatalogueSize; ++i) {
-        if (static_cast<std::size_t>(i) >= states.size() || states[static_cast<std::size_t>(i)] != SelectionState::Grayed)
+        if (static_cast<std::size_t>(i) >= states.size()
+            || states[static_cast<std::size_t>(i)] != SelectionState::Grayed)
             continue;
         const CatalogueEntry &entry = catalogue()[static_cast<std::size_t>(i)];
         bool cut = false;
@@ -167,4 +167,4 @@ inline Outcome siteSearch(const QString &sequenceText, const QString &cleanCopy,
     return outcome;
 }
 
-}  // namespace yarwick::restriction::literal
+} // namespace yarwick::restriction::literal

@@ -2,8 +2,8 @@
 
 // Small helpers shared by the site-search tests and the benchmark.
 
-#include "restriction/catalogue.h"
-#include "restriction/site_search.h"
+#include "core/restriction/catalogue.h"
+#include "core/restriction/site_search.h"
 
 #include <QFile>
 #include <QString>
@@ -61,4 +61,4 @@ inline QString randomBases(std::mt19937 &random, qsizetype length, QStringView a
     return text;
 }
 
-}  // namespace yarwick::restriction::testing
+} // namespace yarwick::restriction::testing

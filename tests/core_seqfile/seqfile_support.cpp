@@ -1,6 +1,6 @@
 #include "seqfile_support.h"
 
-#include "common/textfile.h"
+#include "core/common/textfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers shared by the sequence file tests.
 
-#include "app/formatrecord.h"
-#include "app/sequencefile.h"
+#include "core/app/formatrecord.h"
+#include "core/app/sequencefile.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -21,8 +21,7 @@ inline void PrintTo(const FormatSpan &s, std::ostream *os)
 {
     const RunFormat &f = s.format;
     *os << '[' << s.start << '+' << s.length << (f.bold ? " B" : "") << (f.italic ? " I" : "")
-        << (f.underline ? " U" : "") << (f.strikeOut ? " S" : "")
-        << (f.courierNew ? " courier" : "");
+        << (f.underline ? " U" : "") << (f.strikeOut ? " S" : "") << (f.courierNew ? " courier" : "");
     if (f.colour)
         *os << " #" << QByteArray::number(*f.colour, 16).toStdString();
     *os << ']';

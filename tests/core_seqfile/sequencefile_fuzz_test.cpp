@@ -3,13 +3,13 @@
 // The reader must never crash or hang, must refuse exactly the files that
 // are shorter than the header, and what it accepts must be consistent and
 // survive being written and read again.
-#include "app/sequencefile.h"
+#include "core/app/sequencefile.h"
 
-#include "common/textfile.h"
+#include "core/common/textfile.h"
 
-#include <gtest/gtest.h>
 #include "qt_printers.h"
 #include "seqfile_support.h"
+#include <gtest/gtest.h>
 
 #include <iostream>
 #include <random>
@@ -25,7 +25,10 @@ constexpr int kInputs = 80000;
 
 class Mutator {
 public:
-    explicit Mutator(std::uint32_t seed) : rng_(seed) {}
+    explicit Mutator(std::uint32_t seed)
+        : rng_(seed)
+    {
+    }
 
     int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -60,11 +63,11 @@ private:
     {
         const int size = int(b.size());
         const qsizetype pos = below(size + 1);
-        static const QByteArray huge[] = {"99999999999999999999", "2147483647", "2147483648",
-                                          "4294967296", "-2147483649", "0", "-", "00000000000000000001"};
-        static const QByteArray fonts[] = {"Font", "FONT", "font", "Font ", "fONT"};
-        static const QByteArray breaks[] = {"\r", "\n", "\r\n", "\n\r", "\r\n\r\n"};
-        static const QByteArray boms[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+        static const QByteArray huge[] = { "99999999999999999999", "2147483647", "2147483648", "4294967296",
+            "-2147483649", "0", "-", "00000000000000000001" };
+        static const QByteArray fonts[] = { "Font", "FONT", "font", "Font ", "fONT" };
+        static const QByteArray breaks[] = { "\r", "\n", "\r\n", "\n\r", "\r\n\r\n" };
+        static const QByteArray boms[] = { "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF" };
         switch (below(11)) {
         case 0: // byte replaced
             if (size > 0)
@@ -111,20 +114,18 @@ private:
 QList<QByteArray> seedFiles()
 {
     QList<QByteArray> seeds;
-    const SequenceRecord record{QDate(2023, 6, 30), "Cepa ñ", "pUC19", "memo", "vector",
-                                "E. coli", "origin"};
+    const SequenceRecord record { QDate(2023, 6, 30), "Cepa ñ", "pUC19", "memo", "vector", "E. coli", "origin" };
     seeds << yarwick::text::encodeLines(SequenceFileTemplate());
     seeds << yarwick::text::encodeLines(buildImage(SequenceFileTemplate(), record,
-                                                   QStringLiteral("ACGTACGTAC\u00B7GTACGTACGT\nTTGCA"),
-                                                   records({"0-r5", "0-B5", "12-b10", "22-U6"})));
+        QStringLiteral("ACGTACGTAC\u00B7GTACGTACGT\nTTGCA"), records({ "0-r5", "0-B5", "12-b10", "22-U6" })));
     seeds << yarwick::text::encodeLines(
-        buildProteinImage(record, QStringLiteral("MKVLLAGG*\nWWP"), records({"0-X0", "2-B3"}), true));
+        buildProteinImage(record, QStringLiteral("MKVLLAGG*\nWWP"), records({ "0-X0", "2-B3" }), true));
 
     QString longText;
     QList<FormatRecord> many;
     for (int i = 0; i < 40; ++i) {
         longText += QStringLiteral("ACGTTGCAAC\u00B7GGCCTTAAGC\u00B7\n");
-        many << FormatRecord{i * 7, "BIUSbrkX"[i % 8], i % 13};
+        many << FormatRecord { i * 7, "BIUSbrkX"[i % 8], i % 13 };
     }
     seeds << yarwick::text::encodeLines(buildImage({}, record, longText, many));
     return seeds;
@@ -178,7 +179,7 @@ TEST(SequenceFileFuzz, MutatedFilesNeverCrashAndRefusalsComeWithAnError)
         for (const FormatRecord &r : c.runs)
             ASSERT_TRUE(r.fits(text.size())) << trace;
         qsizetype covered = 0;
-        for (const FormatSpan &s : resolveRuns(c.runs, text.size(), {true, true})) {
+        for (const FormatSpan &s : resolveRuns(c.runs, text.size(), { true, true })) {
             ASSERT_GE(s.start, covered) << trace;
             ASSERT_GT(s.length, 0) << trace;
             covered = s.start + s.length;
@@ -197,14 +198,13 @@ TEST(SequenceFileFuzz, MutatedFilesNeverCrashAndRefusalsComeWithAnError)
         ASSERT_EQ(again.content.sequenceText(), text) << trace;
         ASSERT_EQ(again.content.runs, reduceRuns(c.runs)) << trace;
         ASSERT_TRUE(again.content.skippedRecordLines.isEmpty()) << trace;
-        for (const qsizetype i : {0, 1, 2, 3, 4, 5, 6, 7, 15})
+        for (const qsizetype i : { 0, 1, 2, 3, 4, 5, 6, 7, 15 })
             ASSERT_EQ(again.content.header[i], c.header[i]) << trace;
     }
 
-    std::cout << "[   fuzz   ] " << kInputs << " inputs: " << accepted << " read, " << refused
-              << " refused, " << roundTrips << " written and read again; " << withRuns
-              << " with runs, " << withSkipped << " with records passed over, " << datesRead
-              << " with a date\n";
+    std::cout << "[   fuzz   ] " << kInputs << " inputs: " << accepted << " read, " << refused << " refused, "
+              << roundTrips << " written and read again; " << withRuns << " with runs, " << withSkipped
+              << " with records passed over, " << datesRead << " with a date\n";
     RecordProperty("inputs", kInputs);
     EXPECT_GT(refused, 0);
     EXPECT_GT(roundTrips, kInputs / 4);

@@ -1,12 +1,12 @@
 // The sequence file: its template and layout, the save's image, the reader's
 // checks, encodings and dates.
-#include "app/sequencefile.h"
+#include "core/app/sequencefile.h"
 
-#include "common/textfile.h"
+#include "core/common/textfile.h"
 
-#include <gtest/gtest.h>
 #include "qt_printers.h"
 #include "seqfile_support.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,8 +43,8 @@ SequenceFileContent parsedOk(const QStringList &lines)
 
 TEST(SequenceFileLayout, TemplateIsNineEmptyLinesTheSixFieldNamesAndOneEmptyLine)
 {
-    const QStringList expected = {"", "", "", "", "", "", "", "", "", "Colony", "Name", "Memo",
-                                  "Vector", "Species", "Origin", ""};
+    const QStringList expected
+        = { "", "", "", "", "", "", "", "", "", "Colony", "Name", "Memo", "Vector", "Species", "Origin", "" };
     EXPECT_EQ(SequenceFileTemplate(), expected);
 
     // The template itself reads as a file with no date, no sequence and no runs.
@@ -65,20 +65,19 @@ TEST(SequenceFileLayout, SaveKeepsTheUninterpretedHeaderLinesAndWritesFontOnlyWi
     SequenceFileImage image;
     for (int i = 0; i < 20; ++i)
         image << QStringLiteral("old %1").arg(i);
-    const SequenceRecord record{QDate(2023, 6, 30), "C", "N", "M", "V", "S", "O"};
+    const SequenceRecord record { QDate(2023, 6, 30), "C", "N", "M", "V", "S", "O" };
 
     const SequenceFileImage plain = buildImage(image, record, QStringLiteral("ACGT\nAC"), {});
-    const QStringList expectedPlain = {"old 0", "old 1", "old 2", "old 3", "old 4", "old 5",
-                                       "old 6", "old 7", "6/30/2023", "C", "N", "M", "V", "S",
-                                       "O", "old 15", "ACGT", "AC"};
+    const QStringList expectedPlain = { "old 0", "old 1", "old 2", "old 3", "old 4", "old 5", "old 6", "old 7",
+        "6/30/2023", "C", "N", "M", "V", "S", "O", "old 15", "ACGT", "AC" };
     EXPECT_EQ(plain, expectedPlain);
 
-    const auto runs = records({"5-r3", "5-r3", "0-B2", "5-r3"});
+    const auto runs = records({ "5-r3", "5-r3", "0-B2", "5-r3" });
     const SequenceFileImage formatted = buildImage(image, record, QStringLiteral("ACGT\nAC"), runs);
-    EXPECT_EQ(formatted.sliced(16), (QStringList{"ACGT", "AC", "Font", "0-B2", "5-r3"}));
+    EXPECT_EQ(formatted.sliced(16), (QStringList { "ACGT", "AC", "Font", "0-B2", "5-r3" }));
 
     // An image left without lines still gets a whole header from the template.
-    for (const SequenceFileImage &shortImage : {SequenceFileImage{}, SequenceFileImage(5, "x")}) {
+    for (const SequenceFileImage &shortImage : { SequenceFileImage {}, SequenceFileImage(5, "x") }) {
         const SequenceFileImage built = buildImage(shortImage, record, QString(), {});
         ASSERT_EQ(built.size(), kHeaderLineCount);
         EXPECT_EQ(built[kProteinLine], shortImage.size() > kProteinLine ? "x" : "");
@@ -89,7 +88,7 @@ TEST(SequenceFileLayout, SaveKeepsTheUninterpretedHeaderLinesAndWritesFontOnlyWi
 
 TEST(SequenceFileLayout, LineBreaksInARecordFieldDoNotShiftTheLayout)
 {
-    const SequenceRecord record{QDate(), "a\nb", "c\r\nd", "e\rf", "g\u2029h", "", ""};
+    const SequenceRecord record { QDate(), "a\nb", "c\r\nd", "e\rf", "g\u2029h", "", "" };
     const SequenceFileImage image = buildImage(SequenceFileTemplate(), record, QStringLiteral("AC"), {});
     ASSERT_EQ(image.size(), 17);
     const SequenceFileContent c = parsedOk(image);
@@ -108,21 +107,19 @@ TEST(SequenceFileRoundTrip, WrittenAndReadBackGivesTheSameRecordSequenceAndRuns)
         QString text;
         QStringList runs;
     } cases[] = {
-        {"decorated sequence with formats",
-         {QDate(2023, 6, 30), "Cepa ñ", "pUC19 · insert", "50% GC; \"quoted\" €", "pUC19",
-          "E. coli", "Lab Ávila"},
-         QStringLiteral("ACGTACGTAC\u00B7GTACGTACGT\u00B7\nTTGCA"),
-         {"0-r5", "0-B5", "0-r5", "12-b10", "22-U6", "3-s1", "0-B5"}},
-        {"empty editor", {QDate(1999, 12, 31), "", "", "", "", "", ""}, QString(), {}},
-        {"blank lines and a final line break", {QDate(2000, 1, 2), "c", "n", "m", "v", "s", "o"},
-         QStringLiteral("ACGT\n\nAC\n"), {"0-S9", "9-k0"}},
-        {"fields that look like markers", {QDate(2024, 2, 29), "Font", "FONT", "PROTEIN", "0-B1",
-                                           "-", "Colony"},
-         QStringLiteral("acgu"), {"1-q2"}},
+        { "decorated sequence with formats",
+            { QDate(2023, 6, 30), "Cepa ñ", "pUC19 · insert", "50% GC; \"quoted\" €", "pUC19", "E. coli", "Lab Ávila" },
+            QStringLiteral("ACGTACGTAC\u00B7GTACGTACGT\u00B7\nTTGCA"),
+            { "0-r5", "0-B5", "0-r5", "12-b10", "22-U6", "3-s1", "0-B5" } },
+        { "empty editor", { QDate(1999, 12, 31), "", "", "", "", "", "" }, QString(), {} },
+        { "blank lines and a final line break", { QDate(2000, 1, 2), "c", "n", "m", "v", "s", "o" },
+            QStringLiteral("ACGT\n\nAC\n"), { "0-S9", "9-k0" } },
+        { "fields that look like markers", { QDate(2024, 2, 29), "Font", "FONT", "PROTEIN", "0-B1", "-", "Colony" },
+            QStringLiteral("acgu"), { "1-q2" } },
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char *localeName : {"en_US", "de_DE"}) {
+    for (const char *localeName : { "en_US", "de_DE" }) {
         LocaleScope locale(localeName);
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(localeName) + ": " + c.what);
@@ -148,33 +145,31 @@ TEST(SequenceFileRoundTrip, BytesOnDiskAreWindows1252WithCrLfAndNoByteOrderMark)
     LocaleScope locale("de_DE");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bytes.YWK"));
-    const SequenceRecord record{QDate(2023, 6, 30), "Cepa ñ", "n", "m", "v", "s", "o"};
+    const SequenceRecord record { QDate(2023, 6, 30), "Cepa ñ", "n", "m", "v", "s", "o" };
     ASSERT_TRUE(writeSequenceFile(
-        path, buildImage(SequenceFileTemplate(), record, QStringLiteral("AC\u00B7GT"), records({"0-b2"}))));
+        path, buildImage(SequenceFileTemplate(), record, QStringLiteral("AC\u00B7GT"), records({ "0-b2" }))));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     const QByteArray expected = QByteArray("\r\n").repeated(8)
-                                + "30.06.2023\r\nCepa \xF1\r\nn\r\nm\r\nv\r\ns\r\no\r\n\r\n"
-                                  "AC\xB7GT\r\nFont\r\n0-b2\r\n";
+        + "30.06.2023\r\nCepa \xF1\r\nn\r\nm\r\nv\r\ns\r\no\r\n\r\n"
+          "AC\xB7GT\r\nFont\r\n0-b2\r\n";
     EXPECT_EQ(bytes, expected);
 }
 
 TEST(SequenceFileRoundTrip, ProteinFileCarriesItsMarkAndTheProteinFieldsOnly)
 {
     LocaleScope locale("en_US");
-    const SequenceRecord record{QDate(2023, 6, 30), "colony", "Lysozyme", "memo", "vector",
-                                "Gallus gallus", "origin"};
-    const auto runs = records({"0-X0", "0-B3", "4-r2"});
-    for (const bool proteinOne : {true, false}) {
+    const SequenceRecord record { QDate(2023, 6, 30), "colony", "Lysozyme", "memo", "vector", "Gallus gallus",
+        "origin" };
+    const auto runs = records({ "0-X0", "0-B3", "4-r2" });
+    for (const bool proteinOne : { true, false }) {
         SCOPED_TRACE(proteinOne ? "Protein 1" : "Protein 2 to 5");
-        const SequenceFileImage image =
-            buildProteinImage(record, QStringLiteral("MKV*\nLLV"), runs, proteinOne);
-        const QStringList header = {"", "", "", "", "", "", "", "PROTEIN", "6/30/2023", "",
-                                    "Lysozyme", "memo", proteinOne ? " " : "", "Gallus gallus", "",
-                                    ""};
+        const SequenceFileImage image = buildProteinImage(record, QStringLiteral("MKV*\nLLV"), runs, proteinOne);
+        const QStringList header = { "", "", "", "", "", "", "", "PROTEIN", "6/30/2023", "", "Lysozyme", "memo",
+            proteinOne ? " " : "", "Gallus gallus", "", "" };
         EXPECT_EQ(image.first(16), header);
-        EXPECT_EQ(image.sliced(16), (QStringList{"MKV*", "LLV", "Font", "0-X0", "0-B3", "4-r2"}));
+        EXPECT_EQ(image.sliced(16), (QStringList { "MKV*", "LLV", "Font", "0-X0", "0-B3", "4-r2" }));
 
         const SequenceFileContent c = parsedOk(image);
         EXPECT_TRUE(c.protein);
@@ -189,8 +184,8 @@ TEST(SequenceFileRoundTrip, ProteinFileCarriesItsMarkAndTheProteinFieldsOnly)
 
 TEST(SequenceFileReader, ProteinMarkIsTheWholeLineLetterCaseIncluded)
 {
-    const std::pair<const char *, bool> cases[] = {
-        {"PROTEIN", true}, {"protein", false}, {"PROTEIN ", false}, {" PROTEIN", false}, {"", false}};
+    const std::pair<const char *, bool> cases[]
+        = { { "PROTEIN", true }, { "protein", false }, { "PROTEIN ", false }, { " PROTEIN", false }, { "", false } };
     for (const auto &[line, protein] : cases) {
         QStringList lines = nucleotideFile();
         lines[kProteinLine] = QString::fromLatin1(line);
@@ -207,16 +202,15 @@ TEST(SequenceFileReader, FontLineIsFoundFromTheSequenceOnIgnoringLetterCase)
         qsizetype fontLine;
         QStringList runs;
     } cases[] = {
-        {"no font section", {"ACGT", "AC"}, {"ACGT", "AC"}, -1, {}},
-        {"Font as the last line", {"ACGT", "AC", "Font"}, {"ACGT", "AC"}, 18, {}},
-        {"Font right after the header", {"Font", "0-B0"}, {}, 16, {"0-B0"}},
-        {"upper case", {"ACGT", "FONT", "0-B2"}, {"ACGT"}, 17, {"0-B2"}},
-        {"lower case", {"ACGT", "font", "0-B2"}, {"ACGT"}, 17, {"0-B2"}},
-        {"mixed case", {"ACGT", "fOnT", "0-B2"}, {"ACGT"}, 17, {"0-B2"}},
-        {"only the whole line counts", {"ACGT", "Font ", " Font", "Fonts"},
-         {"ACGT", "Font ", " Font", "Fonts"}, -1, {}},
-        {"the first Font opens it", {"ACGT", "Font", "0-B1", "Font", "1-r1"}, {"ACGT"}, 17,
-         {"0-B1", "1-r1"}},
+        { "no font section", { "ACGT", "AC" }, { "ACGT", "AC" }, -1, {} },
+        { "Font as the last line", { "ACGT", "AC", "Font" }, { "ACGT", "AC" }, 18, {} },
+        { "Font right after the header", { "Font", "0-B0" }, {}, 16, { "0-B0" } },
+        { "upper case", { "ACGT", "FONT", "0-B2" }, { "ACGT" }, 17, { "0-B2" } },
+        { "lower case", { "ACGT", "font", "0-B2" }, { "ACGT" }, 17, { "0-B2" } },
+        { "mixed case", { "ACGT", "fOnT", "0-B2" }, { "ACGT" }, 17, { "0-B2" } },
+        { "only the whole line counts", { "ACGT", "Font ", " Font", "Fonts" }, { "ACGT", "Font ", " Font", "Fonts" },
+            -1, {} },
+        { "the first Font opens it", { "ACGT", "Font", "0-B1", "Font", "1-r1" }, { "ACGT" }, 17, { "0-B1", "1-r1" } },
     };
     for (const auto &c : cases) {
         QStringList lines = SequenceFileTemplate();
@@ -236,23 +230,37 @@ TEST(SequenceFileReader, MalformedAndOutOfRangeRecordsArePassedOver)
 {
     // The sequence text "ACGT\nAC" has 7 characters: the line break counts one.
     QStringList lines = nucleotideFile().first(16);
-    lines << "ACGT" << "AC" << "Font";
+    lines << "ACGT"
+          << "AC"
+          << "Font";
     const QStringList recordLines = {
-        "0-B7", "", "7-B0", "7-B1", "6-r2", "x", "5-B3 ", "1-b2", "Font", "99999999999-B1",
-        "3-Z1", "-1-B2", "2-7", "0-X7",
+        "0-B7",
+        "",
+        "7-B0",
+        "7-B1",
+        "6-r2",
+        "x",
+        "5-B3 ",
+        "1-b2",
+        "Font",
+        "99999999999-B1",
+        "3-Z1",
+        "-1-B2",
+        "2-7",
+        "0-X7",
     };
     lines << recordLines;
     const SequenceFileContent c = parsedOk(lines);
     EXPECT_EQ(c.sequenceText(), "ACGT\nAC");
-    EXPECT_EQ(c.runs, records({"0-B7", "7-B0", "1-b2", "3-Z1", "0-X7"}));
-    const QList<qsizetype> skipped = {20, 22, 23, 24, 25, 27, 28, 30, 31};
+    EXPECT_EQ(c.runs, records({ "0-B7", "7-B0", "1-b2", "3-Z1", "0-X7" }));
+    const QList<qsizetype> skipped = { 20, 22, 23, 24, 25, 27, 28, 30, 31 };
     EXPECT_EQ(c.skippedRecordLines, skipped);
 }
 
 TEST(SequenceFileReader, FileShorterThanTheHeaderIsRefused)
 {
     const QStringList full = nucleotideFile();
-    for (const qsizetype count : {0, 1, 7, 8, 14, 15}) {
+    for (const qsizetype count : { 0, 1, 7, 8, 14, 15 }) {
         const SequenceFileResult r = parseSequenceFile(full.first(count), kToday);
         EXPECT_EQ(r.error, ReadError::TooShort) << count;
         EXPECT_FALSE(r.ok());
@@ -281,7 +289,9 @@ TEST(SequenceFileReader, EveryLineBreakAndByteOrderMarkReadsTheSameContent)
 {
     LocaleScope locale("en_US");
     QStringList lines = nucleotideFile();
-    lines << "Font" << "0-B4" << "5-r2";
+    lines << "Font"
+          << "0-B4"
+          << "5-r2";
     const SequenceFileContent reference = parsedOk(lines);
     const QString all = lines.join(u'\n') + u'\n';
     auto utf16le = [](const QString &s) {
@@ -291,12 +301,12 @@ TEST(SequenceFileReader, EveryLineBreakAndByteOrderMarkReadsTheSameContent)
         const char *what;
         QByteArray bytes;
     } cases[] = {
-        {"CR LF", fileBytes(lines, "\r\n")},
-        {"LF", fileBytes(lines, "\n")},
-        {"CR", fileBytes(lines, "\r")},
-        {"mixed", fileBytes(lines.first(10), "\r") + fileBytes(lines.sliced(10), "\r\n")},
-        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + all.toUtf8()},
-        {"UTF-16 byte-order mark", utf16le(QString(all).replace(QStringLiteral("\n"), QStringLiteral("\r\n")))},
+        { "CR LF", fileBytes(lines, "\r\n") },
+        { "LF", fileBytes(lines, "\n") },
+        { "CR", fileBytes(lines, "\r") },
+        { "mixed", fileBytes(lines.first(10), "\r") + fileBytes(lines.sliced(10), "\r\n") },
+        { "UTF-8 byte-order mark", "\xEF\xBB\xBF" + all.toUtf8() },
+        { "UTF-16 byte-order mark", utf16le(QString(all).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))) },
     };
     for (const auto &c : cases) {
         const SequenceFileResult r = parseSequenceFile(c.bytes, kToday);
@@ -316,18 +326,18 @@ TEST(SequenceFileDates, DateLineIsReadUnderEitherSeparatorAndOtherwiseKeepsToday
         const char *line;
         QDate date; // invalid: today
     } cases[] = {
-        {"en_US", "6/30/2023", QDate(2023, 6, 30)},
-        {"en_US", "6.30.2023", QDate(2023, 6, 30)},
-        {"en_US", "30.06.2023", QDate()},     // the order of the parts is not adapted
-        {"de_DE", "30.06.2023", QDate(2023, 6, 30)},
-        {"de_DE", "30/06/2023", QDate(2023, 6, 30)},
-        {"de_DE", "6/30/2023", QDate()},
-        {"es_ES", "30.06.2023", QDate(2023, 6, 30)},
-        {"es_ES", "30/6/2023", QDate(2023, 6, 30)},
-        {"en_US", "", QDate()},
-        {"en_US", "Date", QDate()},
-        {"en_US", "13/45/2023", QDate()},
-        {"de_DE", "99999999999999999999.1.2023", QDate()},
+        { "en_US", "6/30/2023", QDate(2023, 6, 30) },
+        { "en_US", "6.30.2023", QDate(2023, 6, 30) },
+        { "en_US", "30.06.2023", QDate() }, // the order of the parts is not adapted
+        { "de_DE", "30.06.2023", QDate(2023, 6, 30) },
+        { "de_DE", "30/06/2023", QDate(2023, 6, 30) },
+        { "de_DE", "6/30/2023", QDate() },
+        { "es_ES", "30.06.2023", QDate(2023, 6, 30) },
+        { "es_ES", "30/6/2023", QDate(2023, 6, 30) },
+        { "en_US", "", QDate() },
+        { "en_US", "Date", QDate() },
+        { "en_US", "13/45/2023", QDate() },
+        { "de_DE", "99999999999999999999.1.2023", QDate() },
     };
     for (const auto &c : cases) {
         LocaleScope locale(c.locale);
@@ -342,14 +352,14 @@ TEST(SequenceFileDates, DateLineIsReadUnderEitherSeparatorAndOtherwiseKeepsToday
 
 TEST(SequenceFileDates, DateIsWrittenInTheLocalesShortFormatWithFourDigitYear)
 {
-    const SequenceRecord record{QDate(2023, 6, 3), "", "", "", "", "", ""};
-    const std::pair<const char *, const char *> cases[] = {
-        {"en_US", "6/3/2023"}, {"de_DE", "03.06.2023"}, {"es_ES", "3/6/2023"}};
+    const SequenceRecord record { QDate(2023, 6, 3), "", "", "", "", "", "" };
+    const std::pair<const char *, const char *> cases[]
+        = { { "en_US", "6/3/2023" }, { "de_DE", "03.06.2023" }, { "es_ES", "3/6/2023" } };
     for (const auto &[name, text] : cases) {
         LocaleScope locale(name);
         EXPECT_EQ(buildImage({}, record, QString(), {})[kDateLine], text) << name;
     }
-    EXPECT_EQ(buildImage({}, SequenceRecord{}, QString(), {})[kDateLine], "");
+    EXPECT_EQ(buildImage({}, SequenceRecord {}, QString(), {})[kDateLine], "");
 }
 
 TEST(SequenceFileWriter, ReplacesTheWholeFileAndReportsFailure)
@@ -372,12 +382,12 @@ TEST(SequenceFileWriter, EditorTextSplitsIntoLinesThatJoinBackToIt)
         QStringList lines;
         QString joined;
     } cases[] = {
-        {"", {}, ""},
-        {"ACGT", {"ACGT"}, "ACGT"},
-        {"AC\nGT", {"AC", "GT"}, "AC\nGT"},
-        {"AC\n", {"AC", ""}, "AC\n"},
-        {"\n", {"", ""}, "\n"},
-        {"A\r\nC\rG\u2029T\u2028U", {"A", "C", "G", "T", "U"}, "A\nC\nG\nT\nU"},
+        { "", {}, "" },
+        { "ACGT", { "ACGT" }, "ACGT" },
+        { "AC\nGT", { "AC", "GT" }, "AC\nGT" },
+        { "AC\n", { "AC", "" }, "AC\n" },
+        { "\n", { "", "" }, "\n" },
+        { "A\r\nC\rG\u2029T\u2028U", { "A", "C", "G", "T", "U" }, "A\nC\nG\nT\nU" },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(editorLines(c.text), c.lines) << c.text.toStdString();
@@ -388,11 +398,11 @@ TEST(SequenceFileWriter, EditorTextSplitsIntoLinesThatJoinBackToIt)
 TEST(SequenceFileOpenCommand, AcceptsPathsHoldingYwkInCapitals)
 {
     const std::pair<const char *, bool> cases[] = {
-        {"/home/ana/seq.YWK", true},
-        {"/home/ana/seq.ywk", false},
-        {"/home/ana/YWK_old/data.txt", true},
-        {"/home/ana/notes.txt", false},
-        {"C:\\Seqs\\x.YwK", false},
+        { "/home/ana/seq.YWK", true },
+        { "/home/ana/seq.ywk", false },
+        { "/home/ana/YWK_old/data.txt", true },
+        { "/home/ana/notes.txt", false },
+        { "C:\\Seqs\\x.YwK", false },
     };
     for (const auto &[path, accepted] : cases) {
         EXPECT_EQ(openCommandAcceptsPath(QString::fromLatin1(path)), accepted) << path;

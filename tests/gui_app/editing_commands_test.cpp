@@ -1,9 +1,9 @@
 // The main window's type check, editing commands and language, driven as a
 // user would, every message box answered through the responder.
-#include "app/Inicio_form1.h"
-#include "app/startup.h"
-#include "platform/windows.h"
-#include "protein/Protein1_form29.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
 #include "test_responders.h"
 
 #include <QComboBox>
@@ -89,8 +89,7 @@ TEST_F(MainEditor, ProteinIsHandedToProteinWindow)
     type("ACGTN");
     {
         ScriptedMessages boxes;
-        boxes.expect("may be made up of aminoacids", Answer::No)
-            .expect("Sorry, revise the sequence");
+        boxes.expect("may be made up of aminoacids", Answer::No).expect("Sorry, revise the sequence");
         w->TipoSecuenciaClick();
         EXPECT_EQ(text(), "ACGTN");
     }
@@ -276,15 +275,15 @@ TEST_F(MainEditor, DeleteSequence)
         w->BtnClearClick();
         EXPECT_EQ(text(), "ACGT");
     }
-    w->ListBox1 = {"a", "b"};
-    w->ListBox4 = {"0-R4"};
+    w->ListBox1 = { "a", "b" };
+    w->ListBox4 = { "0-R4" };
     w->Edit6->setText("/tmp/x.ywk");
     w->ButtonABRIR->setChecked(true);
     ScriptedMessages boxes;
     boxes.expect("The sequence will be cleared", Answer::Yes);
     w->BtnClearClick();
     EXPECT_EQ(text(), "");
-    EXPECT_EQ(w->ListBox1, QStringList({" ", " "}));
+    EXPECT_EQ(w->ListBox1, QStringList({ " ", " " }));
     EXPECT_TRUE(w->ListBox4.isEmpty());
     EXPECT_EQ(w->Edit6->text(), "");
     EXPECT_FALSE(w->ButtonABRIR->isChecked());
@@ -368,7 +367,7 @@ TEST_F(MainEditor, LanguageSwitchAndBack)
 
 TEST(MainWindowScreenFit, SmallScreenScalesFontsOnce)
 {
-    platform::setScreenSizeOverride({800, 600});
+    platform::setScreenSizeOverride({ 800, 600 });
     TForm1::setCommandLine({});
     app::createStartupWindows();
     const int pixel = Form1->RichEdit1->font().pixelSize();
@@ -383,11 +382,11 @@ TEST(MainWindowScreenFit, SmallScreenScalesFontsOnce)
 
 TEST(MainWindowStart, CommandLinePathOnlyWithOneArgument)
 {
-    TForm1::setCommandLine({"a.ywk", "b.ywk"});
+    TForm1::setCommandLine({ "a.ywk", "b.ywk" });
     app::createStartupWindows();
     EXPECT_EQ(Form1->Edit6->text(), "");
     platform::releaseAllWindows();
-    TForm1::setCommandLine({"/data/a.YWK"});
+    TForm1::setCommandLine({ "/data/a.YWK" });
     app::createStartupWindows();
     EXPECT_EQ(Form1->Edit6->text(), "/data/a.YWK");
     platform::releaseAllWindows();

@@ -1,18 +1,18 @@
 // The main window's sequence file, font records, find and replace, printing.
-#include "app/Inicio_form1.h"
-#include "app/sequencefile.h"
-#include "app/startup.h"
-#include "common/textfile.h"
-#include "platform/finddialog.h"
-#include "platform/windows.h"
+#include "core/app/sequencefile.h"
+#include "core/common/textfile.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/windows.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -86,7 +86,7 @@ TEST_F(MainFiles, SaveThenOpenRoundTrip)
     }
     EXPECT_EQ(w->Edit6->text(), path);
     EXPECT_FALSE(w->RichEdit1->document()->isModified());
-    EXPECT_EQ(w->ListBox4, QStringList({"2-r3", "2-B3"}));
+    EXPECT_EQ(w->ListBox4, QStringList({ "2-r3", "2-B3" }));
 
     const auto lines = text::readLines(path).lines;
     ASSERT_EQ(lines.size(), 20);
@@ -109,7 +109,7 @@ TEST_F(MainFiles, SaveThenOpenRoundTrip)
     EXPECT_EQ(w->Edit17->text(), "colony 3");
     EXPECT_EQ(w->ComboBox1->currentText(), "pUC");
     EXPECT_EQ(w->Edit6->text(), path);
-    EXPECT_EQ(w->ListBox4, QStringList({"2-r3", "2-B3"}));
+    EXPECT_EQ(w->ListBox4, QStringList({ "2-r3", "2-B3" }));
     EXPECT_EQ(formatAt(3).foreground().color(), QColor(Qt::red));
     EXPECT_EQ(formatAt(3).fontWeight(), QFont::Bold);
     EXPECT_NE(formatAt(5).fontWeight(), QFont::Bold);
@@ -119,8 +119,7 @@ TEST_F(MainFiles, SaveThenOpenRoundTrip)
 TEST_F(MainFiles, OpenAnsweredNoChangesNothing)
 {
     const QString path = dir.filePath("a.YWK");
-    ASSERT_TRUE(seqfile::writeSequenceFile(
-        path, seqfile::buildImage(seqfile::SequenceFileTemplate(), {}, "GGGG", {})));
+    ASSERT_TRUE(seqfile::writeSequenceFile(path, seqfile::buildImage(seqfile::SequenceFileTemplate(), {}, "GGGG", {})));
     w->RichEdit1->setPlainText("ACGT");
     w->Edit1->setText("mine");
     ScriptedDialogs dialogs;
@@ -144,7 +143,7 @@ TEST_F(MainFiles, OpenRefusesOtherFilesAndBrokenFilesWithoutTouchingTheWindow)
         w->ButtonABRIRClick();
     }
     const QString shortFile = dir.filePath("short.YWK");
-    ASSERT_TRUE(text::writeLines(shortFile, {"", "", "x"}));
+    ASSERT_TRUE(text::writeLines(shortFile, { "", "", "x" }));
     ScriptedDialogs dialogs;
     dialogs.openAnswers.enqueue(shortFile);
     ScriptedMessages boxes;
@@ -181,9 +180,12 @@ TEST_F(MainFiles, CloseYesOnUnwritablePathKeepsEverything)
 
 TEST_F(MainFiles, OpenByExtensionReadsDateAndResetRecords)
 {
-    QStringList image = seqfile::buildImage(seqfile::SequenceFileTemplate(),
-                                            {QDate(2021, 2, 3), "c", "n", "m", "v", "s", "o"}, "acgtacgt", {});
-    image << "Font" << "0-r4" << "2-X1" << "4-b2";
+    QStringList image = seqfile::buildImage(
+        seqfile::SequenceFileTemplate(), { QDate(2021, 2, 3), "c", "n", "m", "v", "s", "o" }, "acgtacgt", {});
+    image << "Font"
+          << "0-r4"
+          << "2-X1"
+          << "4-b2";
     const QString path = dir.filePath("start.YWK");
     ASSERT_TRUE(text::writeLines(path, image));
     w->Edit6->setText(path);
@@ -202,23 +204,23 @@ TEST_F(MainFiles, FontCommandRecords)
     ScriptedDialogs dialogs;
     select(5, 3);
     chooseFont(dialogs, Qt::red, true);
-    EXPECT_EQ(w->ListBox4, QStringList({"5-r3", "5-B3"}));
+    EXPECT_EQ(w->ListBox4, QStringList({ "5-r3", "5-B3" }));
     select(5, 3);
     chooseFont(dialogs, Qt::blue, false);
-    EXPECT_EQ(w->ListBox4, QStringList({"5-r3", "5-b3"}));
+    EXPECT_EQ(w->ListBox4, QStringList({ "5-r3", "5-b3" }));
     select(5, 3);
     chooseFont(dialogs, QColor(192, 192, 192), false);
     EXPECT_EQ(w->ListBox4.last(), "5-s3");
-    w->ListBox4 = {"1-r2", "12-b20", "5-r3"};
+    w->ListBox4 = { "1-r2", "12-b20", "5-r3" };
     select(1, 2);
     chooseFont(dialogs, Qt::black, false);
-    EXPECT_EQ(w->ListBox4, QStringList({"12-b20", "5-r3"})); // only the run itself loses its colour
+    EXPECT_EQ(w->ListBox4, QStringList({ "12-b20", "5-r3" })); // only the run itself loses its colour
     select(0, 25);
     chooseFont(dialogs, QColor(0, 128, 0), false);
-    EXPECT_EQ(w->ListBox4, QStringList({"0-g25"}));
+    EXPECT_EQ(w->ListBox4, QStringList({ "0-g25" }));
     dialogs.fontAnswers.enqueue(std::nullopt); // Cancel
     w->BotonFontClick();
-    EXPECT_EQ(w->ListBox4, QStringList({"0-g25"}));
+    EXPECT_EQ(w->ListBox4, QStringList({ "0-g25" }));
 }
 
 TEST_F(MainFiles, FindNextWalksAndWraps)
@@ -308,8 +310,8 @@ TEST_F(MainFiles, PrintComposesHeaderAndSequence)
     w->BtnPRINTClick();
     ASSERT_EQ(prints.jobs.size(), 1);
     EXPECT_EQ(prints.jobs[0].plainText.split(u'\n'),
-              QStringList({"Yarwick", " ", "Name:", "Vector: ", "Species: ", "Origin: ", "Date:", "Memo: ", "", " ",
-                           "ACGT"}));
+        QStringList(
+            { "Yarwick", " ", "Name:", "Vector: ", "Species: ", "Origin: ", "Date:", "Memo: ", "", " ", "ACGT" }));
     EXPECT_EQ(prints.jobs[0].orientation, QPageLayout::Portrait);
     EXPECT_FALSE(w->BtnPRINT->isChecked());
 }

@@ -1,7 +1,7 @@
 // The main window: start-up and its Close question.
-#include "app/Inicio_form1.h"
-#include "app/startup.h"
-#include "platform/windows.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/windows.h"
 #include "test_responders.h"
 
 #include <QPushButton>
@@ -38,8 +38,8 @@ TEST_F(MainWindow, StartsWithEnglishFlagAndEditor)
     EXPECT_EQ(Form1->windowTitle(), "Yarwick");
     EXPECT_EQ(Form1->RichEdit1->objectName(), "RichEdit1");
     EXPECT_EQ(Form1->RichEdit1->font().family(), "Courier New");
-    for (const char *name : {"Edit1", "Edit2", "Edit6", "ComboBox1", "ComboBox2", "ComboBox3",
-                             "AdvSmoothDatePicker1", "ButtonCERRAR", "BtnReversa"})
+    for (const char *name : { "Edit1", "Edit2", "Edit6", "ComboBox1", "ComboBox2", "ComboBox3", "AdvSmoothDatePicker1",
+             "ButtonCERRAR", "BtnReversa" })
         EXPECT_NE(Form1->findChild<QWidget *>(name), nullptr) << name;
 }
 

@@ -1,9 +1,9 @@
 // The platform layer: dialogs, screen fit, printing, window references.
-#include "platform/finddialog.h"
-#include "platform/fontdialog.h"
-#include "platform/printing.h"
-#include "platform/screenfitter.h"
-#include "platform/windows.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/fontdialog.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/screenfitter.h"
+#include "gui/platform/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(ScreenFitter, ScalesOnceAndShrinksButtonFonts)
     QFont f = e->font();
     f.setPointSize(20);
     e->setFont(f);
-    yarwick::screenfit::Fit fit{50, 5, 4};
+    yarwick::screenfit::Fit fit { 50, 5, 4 };
     EXPECT_EQ(applyScreenFit(&w, QSize(1000, 800), fit), QSize(500, 400));
     EXPECT_EQ(e->font().pointSize(), 10);
     EXPECT_EQ(b->font().pointSize(), 5);
@@ -76,7 +76,7 @@ TEST(Printing, DocumentToPdf)
 {
     QTemporaryDir dir;
     QTextDocument doc;
-    fillReport(doc, {"Yarwick", " ", "ACGT"});
+    fillReport(doc, { "Yarwick", " ", "ACGT" });
     EXPECT_EQ(doc.defaultFont().family(), "Courier New");
     const QString path = dir.filePath("r.pdf");
     ASSERT_TRUE(printDocumentToPdf(doc, path, QPageLayout::Landscape));

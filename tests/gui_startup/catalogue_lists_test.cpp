@@ -1,12 +1,12 @@
 // Every window that offers the enzyme catalogue lists it whole, in order.
-#include "app/Inicio_form1.h"
-#include "app/startup.h"
-#include "platform/windows.h"
-#include "restriction/LabList_form16.h"
-#include "restriction/Restriction_form2.h"
-#include "restriction/catalogue.h"
-#include "rflp/RestrictionMulti_form58.h"
-#include "rflp/Rflp_form39.h"
+#include "core/restriction/catalogue.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/windows.h"
+#include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/Rflp_form39.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(CatalogueLists, StartupWindowsListTheCatalogueByIndex)
     app::createStartupWindows();
     const QStringList texts = restriction::catalogueEntryTexts();
     ASSERT_EQ(texts.size(), 242);
-    for (QListWidget *list : {Form2->CheckListBox1, Form58->CheckListBox1, Form39->CheckListBox1}) {
+    for (QListWidget *list : { Form2->CheckListBox1, Form58->CheckListBox1, Form39->CheckListBox1 }) {
         ASSERT_EQ(list->count(), 242);
         EXPECT_EQ(list->item(114)->text(), texts[114]);
         EXPECT_EQ(list->item(114)->checkState(), Qt::Unchecked);

@@ -1,40 +1,40 @@
 // The start-up windows after the main window: their order, their hidden
 // state and references, and what sequence windows 2 to 5 do at creation, at
 // each showing and on "Clear all".
-#include "alignment/AlignResult_form55.h"
-#include "alignment/AlignResult_form56.h"
-#include "alignment/AlignResult_form57.h"
-#include "alignment/Alignment_form4.h"
-#include "app/FileBrowser_form21.h"
-#include "app/Inicio_form1.h"
-#include "app/startup_windows.h"
-#include "platform/windows.h"
-#include "primers/SnpPrimers_form28.h"
-#include "protein/Protein1_form29.h"
-#include "protein/Protein2_fomr51.h"
-#include "protein/Protein3_form52.h"
-#include "protein/Protein4_form53.h"
-#include "protein/Protein5_form54.h"
-#include "protein/ProteinComparison_form32.h"
-#include "restriction/EnzymeReport_form37.h"
-#include "restriction/LabList_form16.h"
-#include "restriction/Restriction_form2.h"
-#include "restriction/RestrictionSites_form40.h"
-#include "restriction/UserEnzyme_form38.h"
-#include "restriction/VectorPBlueScript_form24.h"
-#include "restriction/VectorPEGFPC1_form8.h"
-#include "restriction/VectorPEGFPN1_form9.h"
-#include "restriction/VectorPGEMTEV_form6.h"
-#include "restriction/VectorPGEMT_form5.h"
-#include "restriction/VectorPcDNA_form7.h"
-#include "rflp/RestrictionMulti_form58.h"
-#include "rflp/Rflp_form39.h"
-#include "seqwin/Sequence2_form10.h"
-#include "seqwin/Sequence3_form11.h"
-#include "seqwin/Sequence4_form12.h"
-#include "seqwin/Sequence5_form13.h"
+#include "gui/alignment/AlignResult_form55.h"
+#include "gui/alignment/AlignResult_form56.h"
+#include "gui/alignment/AlignResult_form57.h"
+#include "gui/alignment/Alignment_form4.h"
+#include "gui/app/FileBrowser_form21.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup_windows.h"
+#include "gui/platform/windows.h"
+#include "gui/primers/SnpPrimers_form28.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/protein/Protein2_fomr51.h"
+#include "gui/protein/Protein3_form52.h"
+#include "gui/protein/Protein4_form53.h"
+#include "gui/protein/Protein5_form54.h"
+#include "gui/protein/ProteinComparison_form32.h"
+#include "gui/restriction/EnzymeReport_form37.h"
+#include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/RestrictionSites_form40.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/UserEnzyme_form38.h"
+#include "gui/restriction/VectorPBlueScript_form24.h"
+#include "gui/restriction/VectorPEGFPC1_form8.h"
+#include "gui/restriction/VectorPEGFPN1_form9.h"
+#include "gui/restriction/VectorPGEMTEV_form6.h"
+#include "gui/restriction/VectorPGEMT_form5.h"
+#include "gui/restriction/VectorPcDNA_form7.h"
+#include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/Rflp_form39.h"
+#include "gui/seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence5_form13.h"
+#include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
-#include "translation/Translation_form3.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,19 +60,18 @@ struct Window {
 // then the others, the restriction window's companions right after it.
 std::vector<Window> startupWindows()
 {
-    return {{"TForm1", Form1},   {"TForm10", Form10}, {"TForm11", Form11}, {"TForm12", Form12},
-            {"TForm13", Form13}, {"TForm29", Form29}, {"TForm51", Form51}, {"TForm52", Form52},
-            {"TForm53", Form53}, {"TForm54", Form54}, {"TForm39", Form39}, {"TForm3", Form3},
-            {"TForm4", Form4},   {"TForm2", Form2},   {"TForm40", Form40}, {"TForm37", Form37},
-            {"TForm16", Form16}, {"TForm38", Form38}, {"TForm5", Form5},   {"TForm6", Form6},
-            {"TForm7", Form7},   {"TForm8", Form8},   {"TForm9", Form9},   {"TForm24", Form24},
-            {"TForm32", Form32}, {"TForm55", Form55}, {"TForm56", Form56}, {"TForm57", Form57},
-            {"TForm21", Form21}, {"TForm28", Form28}, {"TForm58", Form58}};
+    return { { "TForm1", Form1 }, { "TForm10", Form10 }, { "TForm11", Form11 }, { "TForm12", Form12 },
+        { "TForm13", Form13 }, { "TForm29", Form29 }, { "TForm51", Form51 }, { "TForm52", Form52 },
+        { "TForm53", Form53 }, { "TForm54", Form54 }, { "TForm39", Form39 }, { "TForm3", Form3 }, { "TForm4", Form4 },
+        { "TForm2", Form2 }, { "TForm40", Form40 }, { "TForm37", Form37 }, { "TForm16", Form16 }, { "TForm38", Form38 },
+        { "TForm5", Form5 }, { "TForm6", Form6 }, { "TForm7", Form7 }, { "TForm8", Form8 }, { "TForm9", Form9 },
+        { "TForm24", Form24 }, { "TForm32", Form32 }, { "TForm55", Form55 }, { "TForm56", Form56 },
+        { "TForm57", Form57 }, { "TForm21", Form21 }, { "TForm28", Form28 }, { "TForm58", Form58 } };
 }
 
 std::vector<SequenceWindow *> sequenceWindows()
 {
-    return {Form10, Form11, Form12, Form13};
+    return { Form10, Form11, Form12, Form13 };
 }
 
 class StartupWindows : public ::testing::Test {
@@ -112,11 +111,10 @@ TEST_F(StartupWindows, CreatesEveryWindowHiddenAndCurrentInOrder)
 
 TEST_F(StartupWindows, CompanionsActOnTheRestrictionWindowThatMadeThem)
 {
-    const std::vector<std::pair<const char *, QPointer<TForm2>>> openers = {
-        {"TForm40", Form40->Opener}, {"TForm37", Form37->Opener}, {"TForm16", Form16->Opener},
-        {"TForm38", Form38->Opener}, {"TForm5", Form5->Opener},   {"TForm6", Form6->Opener},
-        {"TForm7", Form7->Opener},   {"TForm8", Form8->Opener},   {"TForm9", Form9->Opener},
-        {"TForm24", Form24->Opener}};
+    const std::vector<std::pair<const char *, QPointer<TForm2>>> openers = { { "TForm40", Form40->Opener },
+        { "TForm37", Form37->Opener }, { "TForm16", Form16->Opener }, { "TForm38", Form38->Opener },
+        { "TForm5", Form5->Opener }, { "TForm6", Form6->Opener }, { "TForm7", Form7->Opener },
+        { "TForm8", Form8->Opener }, { "TForm9", Form9->Opener }, { "TForm24", Form24->Opener } };
     for (const auto &[kind, opener] : openers)
         EXPECT_EQ(opener.data(), Form2.data()) << kind;
 }
@@ -125,7 +123,7 @@ TEST_F(StartupWindows, SequenceWindowsCopyTheMainFlagWithoutTheLanguageAction)
 {
     for (SequenceWindow *w : sequenceWindows())
         EXPECT_EQ(w->LabelIdioma, "En") << w->number();
-    for (const char *flag : {"Es", "En", "IDIOMA"}) {
+    for (const char *flag : { "Es", "En", "IDIOMA" }) {
         Form1->LabelIdioma = QString::fromLatin1(flag);
         for (SequenceWindow *w : sequenceWindows()) {
             const QString title = w->windowTitle();
@@ -144,10 +142,9 @@ TEST_F(StartupWindows, LanguageActionFollowsTheMainFlag)
         const char *header;
         const char *spanish;
     };
-    const Case cases[] = {{Form10, "Sequence 2", "Sequence 2", "Secuencia 2"},
-                          {Form11, "Sequence3", "Sequence 3", "Secuencia 3"},
-                          {Form12, "Sequence 4", "Sequence 4", "Secuencia 4"},
-                          {Form13, "Sequence 5", "Sequence 5", "Secuencia 5"}};
+    const Case cases[] = { { Form10, "Sequence 2", "Sequence 2", "Secuencia 2" },
+        { Form11, "Sequence3", "Sequence 3", "Secuencia 3" }, { Form12, "Sequence 4", "Sequence 4", "Secuencia 4" },
+        { Form13, "Sequence 5", "Sequence 5", "Secuencia 5" } };
     for (const Case &c : cases) {
         SequenceWindow *w = c.window;
         SCOPED_TRACE(c.caption);
@@ -221,8 +218,8 @@ void fill(SequenceWindow *w)
     w->Edit6->setText(QStringLiteral("/data/clone7.YWK"));
     w->Edit6->show();
     w->Edit4 = QStringLiteral("01/02/2020");
-    w->ListBox1 = QStringList{QString(), QStringLiteral("Colony"), QStringLiteral("Name")};
-    w->ListBox4 = QStringList{QStringLiteral("0-R-4")};
+    w->ListBox1 = QStringList { QString(), QStringLiteral("Colony"), QStringLiteral("Name") };
+    w->ListBox4 = QStringList { QStringLiteral("0-R-4") };
     w->AdvSmoothDatePicker1->setDate(QDate(2020, 2, 1));
     w->AdvSmoothLabel3->setText(QStringLiteral("Reverse"));
     w->AdvSmoothLabel3->show();
@@ -240,10 +237,10 @@ TEST_F(StartupWindows, ClearAllAsksAndClearsOnlyOnYes)
         const char *name, *species, *origin;
     };
     const Case cases[] = {
-        {"En", Answer::Yes, "The sequence and data will be cleared", "Name", "Species", "Origin"},
-        {"Es", Answer::Yes, "La secuencia y los datos se borrarán", "Nombre", "Especie", "Origen"},
-        {"En", Answer::No, "The sequence and data will be cleared", nullptr, nullptr, nullptr},
-        {"Es", Answer::No, "La secuencia y los datos se borrarán", nullptr, nullptr, nullptr},
+        { "En", Answer::Yes, "The sequence and data will be cleared", "Name", "Species", "Origin" },
+        { "Es", Answer::Yes, "La secuencia y los datos se borrarán", "Nombre", "Especie", "Origen" },
+        { "En", Answer::No, "The sequence and data will be cleared", nullptr, nullptr, nullptr },
+        { "Es", Answer::No, "La secuencia y los datos se borrarán", nullptr, nullptr, nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.flag) + (c.answer == Answer::Yes ? " Yes" : " No"));
@@ -262,7 +259,7 @@ TEST_F(StartupWindows, ClearAllAsksAndClearsOnlyOnYes)
         EXPECT_EQ(Form10->Edit17->text(), "C12");
         if (c.answer == Answer::Yes) {
             EXPECT_TRUE(Form10->RichEdit1->toPlainText().isEmpty());
-            EXPECT_EQ(Form10->ListBox1, QStringList({" ", " ", " "}));
+            EXPECT_EQ(Form10->ListBox1, QStringList({ " ", " ", " " }));
             EXPECT_TRUE(Form10->ListBox4.isEmpty());
             EXPECT_TRUE(Form10->Edit6->text().isEmpty());
             EXPECT_TRUE(Form10->Edit6->isHidden());
@@ -279,8 +276,8 @@ TEST_F(StartupWindows, ClearAllAsksAndClearsOnlyOnYes)
             EXPECT_EQ(Form10->AdvSmoothDatePicker1->date(), QDate::currentDate());
         } else {
             EXPECT_EQ(Form10->RichEdit1->toPlainText(), "ACGTACGT");
-            EXPECT_EQ(Form10->ListBox1, QStringList({"", "Colony", "Name"}));
-            EXPECT_EQ(Form10->ListBox4, QStringList({"0-R-4"}));
+            EXPECT_EQ(Form10->ListBox1, QStringList({ "", "Colony", "Name" }));
+            EXPECT_EQ(Form10->ListBox4, QStringList({ "0-R-4" }));
             EXPECT_EQ(Form10->Edit6->text(), "/data/clone7.YWK");
             EXPECT_FALSE(Form10->Edit6->isHidden());
             EXPECT_EQ(Form10->Edit4, "01/02/2020");
@@ -302,7 +299,7 @@ TEST_F(StartupWindows, ClearAllOnAnEmptyEditorAsksNothing)
     test::ScriptedMessages none;
     Form10->BtnResetClick();
     EXPECT_EQ(Form10->Edit1->text(), "clone 7");
-    EXPECT_EQ(Form10->ListBox4, QStringList({"0-R-4"}));
+    EXPECT_EQ(Form10->ListBox4, QStringList({ "0-R-4" }));
 }
 
 TEST(StartupCreationStep, AnExceptionIsReportedAndStartUpGoesOn)
@@ -313,10 +310,10 @@ TEST(StartupCreationStep, AnExceptionIsReportedAndStartUpGoesOn)
         const char *box; // nullptr: no box
     };
     const Case cases[] = {
-        {"no exception", [] {}, nullptr},
-        {"standard exception", [] { throw std::runtime_error("List index out of bounds (9)"); },
-         "List index out of bounds (9)"},
-        {"other thrown value", [] { throw 42; }, ""},
+        { "no exception", [] {}, nullptr },
+        { "standard exception", [] { throw std::runtime_error("List index out of bounds (9)"); },
+            "List index out of bounds (9)" },
+        { "other thrown value", [] { throw 42; }, "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

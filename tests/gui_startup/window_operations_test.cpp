@@ -1,17 +1,17 @@
 // What the main window runs in the other windows: language operations,
 // the protein file hand-over, the laboratory list and the catalogue clear.
-#include "alignment/Alignment_form4.h"
-#include "app/Inicio_form1.h"
-#include "draw/Draw_form41.h"
-#include "platform/windows.h"
-#include "protein/Protein1_form29.h"
-#include "restriction/LabList_form16.h"
-#include "restriction/Restriction_form2.h"
-#include "rflp/Rflp_form39.h"
+#include "gui/alignment/Alignment_form4.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/draw/Draw_form41.h"
+#include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/rflp/Rflp_form39.h"
+#include "gui/translation/Geneticcode_form45.h"
+#include "gui/translation/Translation_form3.h"
+#include "gui/twoseq/TwoSequences_form43.h"
 #include "test_responders.h"
-#include "translation/Geneticcode_form45.h"
-#include "translation/Translation_form3.h"
-#include "twoseq/TwoSequences_form43.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -61,14 +61,14 @@ TEST_F(WindowOperations, SpanishOnlyLanguageOperations)
         const char *english, *spanish;
     };
     const Case cases[] = {
-        {"TForm2", [] { return platform::createCurrent(Form2); },
-         [](QMainWindow *w) { static_cast<TForm2 *>(w)->ButtonIDIOMAClick(); }, "Restriction", "Restricción"},
-        {"TForm4", [] { return platform::createCurrent(Form4); },
-         [](QMainWindow *w) { static_cast<TForm4 *>(w)->ButtonIDIOMAClick(); }, "Alignment", "Alineamiento"},
-        {"TForm41", [] { return platform::createCurrent(Form41); },
-         [](QMainWindow *w) { static_cast<TForm41 *>(w)->ButtonIDIOMAClick(); }, "Draw", "Dibujar"},
-        {"TForm43", [] { return platform::createCurrent(Form43); },
-         [](QMainWindow *w) { static_cast<TForm43 *>(w)->BtnIDIOMAClick(); }, "Two Sequences", "Dos secuencias"},
+        { "TForm2", [] { return platform::createCurrent(Form2); },
+            [](QMainWindow *w) { static_cast<TForm2 *>(w)->ButtonIDIOMAClick(); }, "Restriction", "Restricción" },
+        { "TForm4", [] { return platform::createCurrent(Form4); },
+            [](QMainWindow *w) { static_cast<TForm4 *>(w)->ButtonIDIOMAClick(); }, "Alignment", "Alineamiento" },
+        { "TForm41", [] { return platform::createCurrent(Form41); },
+            [](QMainWindow *w) { static_cast<TForm41 *>(w)->ButtonIDIOMAClick(); }, "Draw", "Dibujar" },
+        { "TForm43", [] { return platform::createCurrent(Form43); },
+            [](QMainWindow *w) { static_cast<TForm43 *>(w)->BtnIDIOMAClick(); }, "Two Sequences", "Dos secuencias" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
@@ -181,7 +181,7 @@ TEST_F(WindowOperations, LaboratoryListSelectsItsEntriesIgnoringCase)
 TEST_F(WindowOperations, RflpClearAllEnzymesUnchecksEveryEntry)
 {
     platform::createCurrent(Form39);
-    const Qt::CheckState states[] = {Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked};
+    const Qt::CheckState states[] = { Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked };
     for (Qt::CheckState s : states)
         checkItem(Form39->CheckListBox1, QStringLiteral("entry"), s);
     Form39->ButCLEARAllEnzymesClick();

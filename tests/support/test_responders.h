@@ -3,12 +3,12 @@
 // answered from a script, print jobs captured. Every box is recorded; a box
 // the script did not expect fails the test.
 
-#include "platform/dialogs.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
 
-#include <gtest/gtest.h>
 #include "qt_printers.h"
+#include <gtest/gtest.h>
 
 #include <QList>
 #include <QQueue>
@@ -32,7 +32,7 @@ public:
     /// The next box must contain the text; it is answered with the answer.
     ScriptedMessages &expect(const QString &textContains, platform::Answer answer = platform::Answer::Ok)
     {
-        m_script.enqueue({textContains, answer});
+        m_script.enqueue({ textContains, answer });
         return *this;
     }
 
@@ -40,8 +40,7 @@ public:
     {
         shown.append(box);
         if (m_script.isEmpty()) {
-            ADD_FAILURE() << "unexpected message box: [" << box.caption.toStdString() << "] "
-                          << box.text.toStdString();
+            ADD_FAILURE() << "unexpected message box: [" << box.caption.toStdString() << "] " << box.text.toStdString();
             return box.buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Cancel;
         }
         const Step s = m_script.dequeue();
@@ -94,8 +93,7 @@ public:
     std::optional<QColor> color(const QColor &) override { return take(colorAnswers, "colour"); }
 
 private:
-    template <class T>
-    std::optional<T> take(QQueue<std::optional<T>> &q, const char *what)
+    template <class T> std::optional<T> take(QQueue<std::optional<T>> &q, const char *what)
     {
         if (q.isEmpty()) {
             ADD_FAILURE() << "unexpected " << what << " dialog";
