@@ -1,6 +1,7 @@
 #include "core/restriction/graph_geometry.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/restriction/resultlist.h"
 
 #include <array>
 #include <cmath>
@@ -12,26 +13,15 @@ using namespace picture;
 namespace {
 
     constexpr double kPi = 3.14159265358979;
-    const QString kSeparator = QStringLiteral(" ");
-
-    bool isNameLine(const QString &line)
+    // The groups behind the lines, read by each line's place in its group, so a
+    // user enzyme's name ("Cor1", "LINEAL") is never taken for list structure.
+    // A list that does not read draws no groups and says why.
+    ResultList readList(const QStringList &lines, QString &error)
     {
-        return line.contains(u'I') || line.contains(u'V');
-    }
-
-    // A fragment line as a whole number; nothing when it is not one.
-    std::optional<qint64> fragmentLength(const QString &line)
-    {
-        bool ok = false;
-        const qint64 n = line.trimmed().toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        return n;
-    }
-
-    QString notANumber(const QString &line)
-    {
-        return QStringLiteral("'%1' is not a valid integer value").arg(line);
+        if (auto list = readResultList(lines))
+            return *std::move(list);
+        error = QStringLiteral("The result list cannot be read: a fragment length is not a whole number");
+        return {};
     }
 
     Text plainText(int x, int y, const QString &text, Color background = kWhite)
@@ -51,30 +41,19 @@ MapPicture circularMap(const QString &fileName, int sequenceLength, const QStrin
     pic.add(plainText(5, 5, fileName));
     pic.add(Ellipse { 200, 100, 400, 300, Pen { kNavy, 20 }, kWhite });
 
+    const auto list = readList(lines, out.error);
     const float length = static_cast<float>(sequenceLength);
     const Pen spokePen { kBlack, 1 };
-    qsizetype i = 0;
-    while (i < lines.size()) {
-        // One block: its name line, then everything up to the next separator.
-        const QString name = lines[i++];
-        if (name == kSeparator)
-            continue;
+    for (const ResultGroup &group : list.groups) {
         qint64 sum = 0;
-        for (; i < lines.size() && lines[i] != kSeparator; ++i) {
-            if (lines[i].contains(QStringLiteral("or ")))
-                continue;
-            const auto f = fragmentLength(lines[i]);
-            if (!f) {
-                out.error = notANumber(lines[i]);
-                return out;
-            }
-            const qint64 end = sum + *f;
+        for (const qsizetype f : group.fragments) {
+            const qint64 end = sum + f;
             const float quotient = static_cast<float>(end) / length;
             const float angle = static_cast<float>(2 * kPi * quotient);
             const int c = static_cast<int>(150 * std::cos(static_cast<double>(angle)));
             const int s = static_cast<int>(150 * std::sin(static_cast<double>(angle)));
             pic.add(Line { 300, 200, 300 + c, 200 + s, spokePen });
-            pic.add(plainText(300 + c, 200 + s, name + u',' + lines[i]));
+            pic.add(plainText(300 + c, 200 + s, group.nameLine + u',' + QString::number(f)));
             sum = end;
         }
     }
@@ -110,28 +89,14 @@ MapPicture linearMap(int sequenceLength, const QStringList &lines, const QString
         QString name;
     };
     std::array<std::vector<Entry>, 10> bins;
-    int p = 0;
-    QString current;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line == kSeparator || line.contains(QStringLiteral("or"))) {
-            p = 0;
-        } else if (isNameLine(line)) {
-            current = line;
-        } else {
-            const auto n = fragmentLength(line);
-            if (!n) {
-                out.error = notANumber(line);
-                break;
-            }
-            if (lines[i + 1] == kSeparator) {
-                p = 0;
-                continue;
-            }
-            p += static_cast<int>(static_cast<float>(*n) * scale);
+    for (const ResultGroup &group : readList(lines, out.error).groups) {
+        int p = 0;
+        // The last fragment runs to the sequence's end and marks no cut.
+        for (std::size_t f = 0; f + 1 < group.fragments.size(); ++f) {
+            p += static_cast<int>(static_cast<float>(group.fragments[f]) * scale);
             for (std::size_t b = 0; b < kBinLimits.size(); ++b)
                 if (p <= kBinLimits[b]) {
-                    bins[b].push_back({ p, QString::number(p) + u'-' + current });
+                    bins[b].push_back({ p, group.nameLine });
                     break;
                 }
         }
@@ -148,9 +113,8 @@ MapPicture linearMap(int sequenceLength, const QStringList &lines, const QString
     for (std::size_t b = 0; b < bins.size(); ++b) {
         int v = 5 * static_cast<int>(b);
         for (const Entry &e : bins[b]) {
-            const QString name = e.name.mid(e.name.indexOf(u'-') + 1);
-            pic.add(plainText(e.p + 10, v + 46, name, kRed));
-            pic.add(plainText(e.p + 11, v + 45, name, kWhite));
+            pic.add(plainText(e.p + 10, v + 46, e.name, kRed));
+            pic.add(plainText(e.p + 11, v + 45, e.name, kWhite));
             v += 15;
         }
     }
@@ -181,23 +145,13 @@ GelPicture simulatedGel(int sequenceLength, const QStringList &lines)
     const Pen white { kWhite, 1 };
     int x = 1;
     int names = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line == kSeparator || line.contains(QStringLiteral("Position")) || line.contains(QStringLiteral("or"))
-            || line == QStringLiteral("LINEAL") || line == QStringLiteral("CIRCULAR"))
-            continue;
-        if (isNameLine(line)) {
-            x += 25;
-            out.gel.add(plainText(x + 5, names++ % 2 == 0 ? 320 : 340, line));
-            continue;
+    for (const ResultGroup &group : readList(lines, out.error).groups) {
+        x += 25;
+        out.gel.add(plainText(x + 5, names++ % 2 == 0 ? 320 : 340, group.nameLine));
+        for (const qsizetype n : group.fragments) {
+            const int h = static_cast<int>(static_cast<float>(n) * r);
+            out.gel.add(Rect { x + 5, 298 - h, x + 25, 300 - h, white, kWhite });
         }
-        const auto n = fragmentLength(line);
-        if (!n) {
-            out.error = notANumber(line);
-            break;
-        }
-        const int h = static_cast<int>(static_cast<float>(*n) * r);
-        out.gel.add(Rect { x + 5, 298 - h, x + 25, 300 - h, white, kWhite });
     }
 
     out.markers.width = 41;

@@ -91,13 +91,27 @@ TEST(RestrictionGraph, LinearTicksStackInBinsOfTheirPixelOffset)
     EXPECT_EQ(linearMap(1000, many, QString()).picture.height, 16 * 15 + 500);
 }
 
-TEST(RestrictionGraph, AFragmentThatIsNotANumberStopsTheDrawingWithWhatWasDrawn)
+TEST(RestrictionGraph, AListThatDoesNotReadDrawsOnlyTheFixedPartsAndSaysWhy)
 {
     const MapPicture map = linearMap(1000, list({ "EcoRI", "100", "x1", "900", " " }), "LINEAL");
     EXPECT_FALSE(map.error.isEmpty());
-    EXPECT_EQ(map.picture.all<Rect>().size(), 8u);
+    EXPECT_EQ(map.picture.all<Rect>().size(), 7u);
     EXPECT_FALSE(circularMap(QString(), 100, list({ "EcoRI", "1.5", " " })).error.isEmpty());
     EXPECT_FALSE(simulatedGel(100, list({ "EcoRI", "--", " " })).error.isEmpty());
+}
+
+TEST(RestrictionGraph, AUserEnzymeNameIsNeverTakenForListStructure)
+{
+    // A user's "Cor1" would once have been read as an isoschizomer line, and
+    // its cut lost, by every picture.
+    const QStringList lines = list({ "LINEAL", " ", "Cor1 I", "100", "900", " " });
+    const auto ticks = linearMap(1000, lines, "LINEAL").picture.all<Rect>();
+    ASSERT_EQ(ticks.size(), 8u);
+    EXPECT_EQ(ticks.back().x1, 72);
+    EXPECT_EQ(circularMap(QString(), 1000, lines).picture.all<Line>().size(), 2u);
+    const GelPicture gel = simulatedGel(1000, lines);
+    EXPECT_EQ(gel.gel.all<Rect>().size(), 2u);
+    EXPECT_EQ(gel.gel.all<Text>().front().text, QStringLiteral("Cor1 I"));
 }
 
 TEST(SimulatedGel, OneBasePerPixelAt273)
