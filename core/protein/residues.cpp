@@ -1,6 +1,7 @@
 #include "core/protein/residues.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/editing.h"
 
 #include <array>
 
@@ -126,29 +127,8 @@ qsizetype stopCount(QStringView cleaned, char kind)
 
 QString oneLetterListing(QStringView letters, ListingEnd end)
 {
-    const qsizetype n = letters.size();
-    if (n < 10)
-        return QStringLiteral("1\n|\n") + letters.toString();
-
-    const QString ruler = ClaseSecuencia::PositionRuler(int(std::min<qsizetype>(n + 1, INT_MAX)));
-    const qsizetype last = end == ListingEnd::ThroughLength ? n : n - 1;
-    QString out;
-    out.reserve(n * 3 + 64);
-    for (qsizetype b = 0; b <= last; b += 80) {
-        if (b > 0)
-            out.append(u'\n');
-        int written = 0;
-        for (qsizetype d = b + 10; d < n && written < 8; ++written) {
-            const QString number = QString::number(d);
-            out.append(number.rightJustified(10, u' '));
-            d += number.size() >= 8 ? 50 : 10;
-        }
-        out.append(u'\n');
-        out.append(QStringView(ruler).mid(b, 80));
-        out.append(u'\n');
-        out.append(letters.mid(b, 80));
-    }
-    return out;
+    // The numbers stop below the length, unlike the main window's display.
+    return editing::lengthListing(letters, false, end == ListingEnd::ThroughLength);
 }
 
 QString oneLetterLengthLabel(QStringView letters)
