@@ -51,9 +51,8 @@ TEST(ProteinCode, ConvertsBothWays)
     EXPECT_TRUE(oneLetterOf(u"met").isNull());
 }
 
-TEST(ProteinCode, ConversionMatchesResidueNamesOfAReferenceTool)
+TEST(ProteinCode, RepeatedResiduesAndStops)
 {
-    // The names as Biopython's seq3 writes them (stop mapped to "***").
     EXPECT_EQ(toThreeLetter(u"MAIVMGR*KGAR*"), QStringLiteral("MetAlaIleValMetGlyArg***LysGlyAlaArg***"));
 }
 
