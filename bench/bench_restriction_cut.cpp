@@ -3,6 +3,7 @@
 // the text map alone at several lengths with the same density of cuts, to
 // show that it grows linearly. Target: the 5 Mb cut in a few seconds at most.
 
+#include "../tests/core_restriction/cut_helpers.h"
 #include "../tests/core_restriction/search_helpers.h"
 
 #include "core/restriction/cutting.h"
@@ -16,20 +17,9 @@ namespace {
 
 using namespace yarwick::restriction;
 
-const QString &randomSequence(qsizetype length)
-{
-    static std::map<qsizetype, QString> cache;
-    auto it = cache.find(length);
-    if (it == cache.end()) {
-        std::mt19937 random(12345);
-        it = cache.emplace(length, testing::randomBases(random, length)).first;
-    }
-    return it->second;
-}
-
 void BM_LinearCutAllEntries(benchmark::State &state)
 {
-    const QString &sequence = randomSequence(state.range(0));
+    const QString &sequence = testing::cachedRandomSequence(state.range(0));
     const auto states = testing::allSelected();
     qsizetype mapChars = 0;
     qsizetype lines = 0;
@@ -47,7 +37,7 @@ BENCHMARK(BM_LinearCutAllEntries)->Arg(5'000'000)->Unit(benchmark::kMillisecond)
 
 void BM_TextMapAllEntries(benchmark::State &state)
 {
-    const QString &sequence = randomSequence(state.range(0));
+    const QString &sequence = testing::cachedRandomSequence(state.range(0));
     const QStringList positions = cutPositionList(searchSites(sequence, sequence, testing::allSelected()).lines);
     for (auto _ : state) {
         std::optional<QString> map = writeTextMap(positions, sequence, sequence.size());

@@ -1,5 +1,6 @@
 #include "core/restriction/cutting.h"
 
+#include "cut_helpers.h"
 #include "qstring_print.h"
 #include "search_helpers.h"
 
@@ -12,13 +13,7 @@ namespace {
 
     using testing::entryIndex;
     using testing::selection;
-
-    // Lines written with "|" between them; a group closes with "| ".
-    QStringList split(const char16_t *lines)
-    {
-        const QString joined = QString::fromUtf16(lines);
-        return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char('|'));
-    }
+    using testing::splitLines;
 
     TEST(RestrictionCutting, ExampleSequenceWithEcoRIAndPstI)
     {
@@ -38,9 +33,9 @@ namespace {
         for (const Case &c : cases) {
             SCOPED_TRACE(c.what);
             const LinearCut cut = cutLinear(exampleSequence(), selection(c.selected));
-            EXPECT_EQ(cut.search.lines, split(c.linear));
-            EXPECT_EQ(circularResultList(cut.search.lines), split(c.circular));
-            EXPECT_EQ(cut.cutPositions, split(c.positions));
+            EXPECT_EQ(cut.search.lines, splitLines(c.linear));
+            EXPECT_EQ(circularResultList(cut.search.lines), splitLines(c.circular));
+            EXPECT_EQ(cut.cutPositions, splitLines(c.positions));
             ASSERT_TRUE(cut.textMap.has_value());
         }
     }
@@ -70,23 +65,23 @@ namespace {
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(c.what);
-            EXPECT_EQ(circularResultList(split(c.linear)), split(c.circular));
-            EXPECT_EQ(cutPositionList(split(c.linear)), split(c.positions));
+            EXPECT_EQ(circularResultList(splitLines(c.linear)), splitLines(c.circular));
+            EXPECT_EQ(cutPositionList(splitLines(c.linear)), splitLines(c.positions));
         }
     }
 
     TEST(RestrictionCutting, LinealLineIsDroppedOnceBeforeTheCircularStep)
     {
-        QStringList list = split(u"Lineal| |MyEnz I|8|8|2| ");
+        QStringList list = splitLines(u"Lineal| |MyEnz I|8|8|2| ");
         EXPECT_TRUE(dropLinealLine(list));
-        EXPECT_EQ(list, split(u" |MyEnz I|8|8|2| "));
+        EXPECT_EQ(list, splitLines(u" |MyEnz I|8|8|2| "));
         EXPECT_FALSE(dropLinealLine(list));
-        EXPECT_EQ(circularResultList(list), split(u" |MyEnz I|8|10| "));
+        EXPECT_EQ(circularResultList(list), splitLines(u" |MyEnz I|8|10| "));
     }
 
     TEST(RestrictionCutting, ResultBlocksReadAndWriteTheList)
     {
-        const QStringList lines = split(u"LINEAL| |AatI|or StuI|5|8|4| |EcoRI|1866|242|852| ");
+        const QStringList lines = splitLines(u"LINEAL| |AatI|or StuI|5|8|4| |EcoRI|1866|242|852| ");
         const std::vector<ResultBlock> blocks = parseResultList(lines);
         ASSERT_EQ(blocks.size(), 2u);
         EXPECT_EQ(blocks[0].name, u"AatI");

@@ -1,5 +1,6 @@
 #include "core/restriction/textmap.h"
 
+#include "cut_helpers.h"
 #include "qstring_print.h"
 #include "search_helpers.h"
 
@@ -16,12 +17,7 @@ namespace {
     using testing::allSelected;
     using testing::randomBases;
     using testing::readFasta;
-
-    QStringList split(const char16_t *lines)
-    {
-        const QString joined = QString::fromUtf16(lines);
-        return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char('|'));
-    }
+    using testing::splitLines;
 
     QStringList mapLines(const QStringList &positions, const QString &bases)
     {
@@ -73,7 +69,7 @@ namespace {
     {
         std::mt19937 random(7);
         const QString bases = randomBases(random, 130);
-        const QStringList map = mapLines(split(u"EcoRI|5|70| "), bases);
+        const QStringList map = mapLines(splitLines(u"EcoRI|5|70| "), bases);
 
         const QString ticks = QStringLiteral("         |").repeated(6);
         QStringList expected;
@@ -137,16 +133,16 @@ namespace {
             SCOPED_TRACE(c.what);
             const QString bases = randomBases(random, c.length);
             QStringList expected;
-            for (const QString &token : split(c.expected))
+            for (const QString &token : splitLines(c.expected))
                 expected.append(expand(token, bases));
-            EXPECT_EQ(mapLines(split(c.positions), bases), expected);
+            EXPECT_EQ(mapLines(splitLines(c.positions), bases), expected);
         }
     }
 
     TEST(RestrictionTextMap, NoMapWithoutCutsAndEmptyMapWithoutBases)
     {
         EXPECT_FALSE(writeTextMap({}, u"ACGT", 4).has_value());
-        EXPECT_EQ(writeTextMap(split(u"EcoRI|1| "), u"", 0), QString());
+        EXPECT_EQ(writeTextMap(splitLines(u"EcoRI|1| "), u"", 0), QString());
     }
 
     TEST(RestrictionTextMap, NumberLineStepsByTenEvenPastEightDigits)
