@@ -52,6 +52,8 @@ BENCHMARK(BM_TextMapAllEntries)
     ->Arg(500'000)
     ->Arg(1'000'000)
     ->Arg(2'000'000)
+    ->Arg(3'000'000)
+    ->Arg(4'000'000)
     ->Arg(5'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
