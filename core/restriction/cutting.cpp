@@ -190,43 +190,6 @@ QStringList cutPositionList(const QStringList &linearList)
     return positions;
 }
 
-std::vector<ResultBlock> parseResultList(const QStringList &lines)
-{
-    std::vector<ResultBlock> blocks;
-    bool open = false;
-    for (const QString &line : lines) {
-        if (line.contains(u"or")) {
-            if (open)
-                blocks.back().isoschizomers.append(line);
-        } else if (line.contains(u'I') || line.contains(u'V')) {
-            // "LINEAL" before a user-enzyme group names no group of its own.
-            if (line.compare(kLinearStateCaption, Qt::CaseInsensitive) == 0)
-                continue;
-            blocks.push_back({ line, {}, {} });
-            open = true;
-        } else if (line == u" ") {
-            open = false;
-        } else if (open) {
-            if (const std::optional<qsizetype> n = number(line))
-                blocks.back().lengths.push_back(*n);
-        }
-    }
-    return blocks;
-}
-
-QStringList resultListLines(std::span<const ResultBlock> blocks)
-{
-    QStringList lines;
-    for (const ResultBlock &block : blocks) {
-        lines.append(block.name);
-        lines.append(block.isoschizomers);
-        for (qsizetype length : block.lengths)
-            lines.append(QString::number(length));
-        lines.append(QStringLiteral(" "));
-    }
-    return lines;
-}
-
 LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states)
 {
     const ClaseSecuencia model;

@@ -79,23 +79,6 @@ QStringList circularResultList(const QStringList &linearList);
 QStringList cutPositionList(const QStringList &linearList);
 
 // ---------------------------------------------------------------------------
-// Result blocks: the linear result list as values
-
-struct ResultBlock {
-    QString name; // the name line
-    QStringList isoschizomers; // the "or ..." lines, as they stand
-    std::vector<qsizetype> lengths; // fragment lengths from the left end; the last is the rest
-};
-
-/// The groups of a result list, read by the readers' line rules. Lines
-/// before the first name line (the user-enzyme cut's "LINEAL" and " ")
-/// and lines that are no number are passed over.
-std::vector<ResultBlock> parseResultList(const QStringList &lines);
-
-/// The lines of the given groups, as the site search writes them.
-QStringList resultListLines(std::span<const ResultBlock> blocks);
-
-// ---------------------------------------------------------------------------
 // The linear cut
 
 struct LinearCut {

@@ -3,6 +3,7 @@
 // explains every difference).
 
 #include "core/restriction/cutting.h"
+#include "core/restriction/resultlist.h"
 
 #include "qstring_print.h"
 #include "search_helpers.h"
@@ -62,8 +63,8 @@ namespace {
 
     std::vector<qsizetype> lengths(const QStringList &lines)
     {
-        const std::vector<ResultBlock> blocks = parseResultList(lines);
-        return blocks.empty() ? std::vector<qsizetype>() : blocks.front().lengths;
+        const std::optional<ResultList> list = readResultList(lines);
+        return !list || list->groups.empty() ? std::vector<qsizetype>() : list->groups.front().fragments;
     }
 
     TEST(RestrictionCutReference, FragmentsAgreeWithBioRestrictionCatalyse)

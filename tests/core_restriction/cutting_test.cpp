@@ -1,4 +1,5 @@
 #include "core/restriction/cutting.h"
+#include "core/restriction/resultlist.h"
 
 #include "cut_helpers.h"
 #include "qstring_print.h"
@@ -82,17 +83,21 @@ namespace {
     TEST(RestrictionCutting, ResultBlocksReadAndWriteTheList)
     {
         const QStringList lines = splitLines(u"LINEAL| |AatI|or StuI|5|8|4| |EcoRI|1866|242|852| ");
-        const std::vector<ResultBlock> blocks = parseResultList(lines);
-        ASSERT_EQ(blocks.size(), 2u);
-        EXPECT_EQ(blocks[0].name, u"AatI");
-        EXPECT_EQ(blocks[0].isoschizomers, QStringList { QStringLiteral("or StuI") });
-        EXPECT_EQ(blocks[0].lengths, (std::vector<qsizetype> { 5, 8, 4 }));
-        EXPECT_EQ(blocks[1].lengths, (std::vector<qsizetype> { 1866, 242, 852 }));
-        EXPECT_EQ(resultListLines(blocks), lines.mid(2));
+        const std::optional<ResultList> list = readResultList(lines);
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->userEnzymeLead);
+        ASSERT_EQ(list->groups.size(), 2u);
+        EXPECT_EQ(list->groups[0].nameLine, u"AatI");
+        EXPECT_EQ(list->groups[0].isoschizomerLines, QStringList { QStringLiteral("or StuI") });
+        EXPECT_EQ(list->groups[0].fragments, (std::vector<qsizetype> { 5, 8, 4 }));
+        EXPECT_EQ(list->groups[1].fragments, (std::vector<qsizetype> { 1866, 242, 852 }));
+        EXPECT_EQ(resultListLines(*list), lines);
 
         // The search's own list goes through unchanged.
         const LinearCut cut = cutLinear(exampleSequence(), testing::allSelected());
-        EXPECT_EQ(resultListLines(parseResultList(cut.search.lines)), cut.search.lines);
+        const std::optional<ResultList> searched = readResultList(cut.search.lines);
+        ASSERT_TRUE(searched);
+        EXPECT_EQ(resultListLines(*searched), cut.search.lines);
     }
 
     TEST(RestrictionCutting, RefusalsInTheWindowsOrder)
