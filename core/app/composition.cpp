@@ -1,5 +1,6 @@
 #include "core/app/composition.h"
 
+#include "core/app/clasesecuencia.h"
 #include "core/common/numbers.h"
 
 namespace yarwick::composition {
@@ -81,14 +82,8 @@ QString changeToDnaQuestion(bool spanish)
 
 QString dnaText(const QString &handedText)
 {
-    QString out = handedText;
-    for (QChar &c : out) {
-        if (c == u'U')
-            c = u'T';
-        else if (c == u'u')
-            c = u't';
-    }
-    return out;
+    ClaseSecuencia model;
+    return model.RnaToDna(handedText);
 }
 
 int writeBackWindow(const QString &sourceText)

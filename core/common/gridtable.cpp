@@ -30,6 +30,11 @@ GridTable::GridTable(int columns, const QList<QStringList> &rows)
 {
     if (rows_.isEmpty())
         rows_.append(QStringList());
+    fitRows();
+}
+
+void GridTable::fitRows()
+{
     for (QStringList &r : rows_) {
         if (r.size() > columns_)
             r.resize(columns_);
@@ -71,12 +76,7 @@ void GridTable::setRowCount(int rows)
 void GridTable::setColumnCount(int columns)
 {
     columns_ = std::max(columns, 1);
-    for (QStringList &r : rows_) {
-        if (r.size() > columns_)
-            r.resize(columns_);
-        while (r.size() < columns_)
-            r.append(QString());
-    }
+    fitRows();
 }
 
 bool GridTable::hasText(int firstRow, int firstColumn) const

@@ -45,6 +45,9 @@ public:
     friend bool operator==(const GridTable &, const GridTable &) = default;
 
 private:
+    // Gives every row exactly columns_ cells.
+    void fitRows();
+
     int columns_ = 1;
     QList<QStringList> rows_;
 };

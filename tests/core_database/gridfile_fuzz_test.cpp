@@ -10,12 +10,14 @@
 #include "core/common/gridfile.h"
 #include "core/common/textfile.h"
 
+#include "fuzz_mutator.h"
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
-#include <random>
+#include <limits>
+#include <optional>
 
 using namespace yarwick;
 using namespace yarwick::grid;
@@ -31,72 +33,25 @@ int inputCount()
     return n > 0 ? n : kDefaultInputs;
 }
 
-class Mutator {
+class Mutator : public FuzzMutator {
 public:
-    explicit Mutator(std::uint32_t seed)
-        : rng_(seed)
-    {
-    }
-
-    int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    QByteArray mutate(QByteArray bytes)
-    {
-        const int steps = 1 + below(4);
-        for (int i = 0; i < steps; ++i)
-            mutateOnce(bytes);
-        return bytes;
-    }
+    using FuzzMutator::FuzzMutator;
 
 private:
-    void mutateOnce(QByteArray &b)
+    int ownKinds() const override { return 2; }
+
+    void mutateOwn(QByteArray &b, qsizetype pos, int kind) override
     {
-        const int size = int(b.size());
-        const qsizetype pos = below(size + 1);
         static const QByteArray counts[] = { "0", "-1", "1", "2", "3", "8", "9", "17", "2147483647", "2147483648",
-            "-2147483648", "99999999999999999999", " 8", "8 ", "+8", "-", "0x10", "1e3", "８" };
-        static const QByteArray breaks[] = { "\r", "\n", "\r\n", "\n\r", "\r\n\r\n" };
-        static const QByteArray boms[] = { "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF" };
-        switch (below(10)) {
-        case 0: // byte replaced
-            if (size > 0)
-                b[below(size)] = char(below(256));
-            break;
-        case 1: // bit flipped
-            if (size > 0)
-                b[below(size)] ^= char(1 << below(8));
-            break;
-        case 2: // truncated
-            b.truncate(pos);
-            break;
-        case 3:
-            b.insert(pos, breaks[below(5)]);
-            break;
-        case 4: { // a new column count on line 0
+            "-2147483648", "99999999999999999999", " 8", "8 ", "+8", "-", "0x10", "1e3", "\xEF\xBC\x98" };
+        if (kind == 0) { // a new column count on line 0
             const qsizetype end = b.indexOf('\n');
             const QByteArray &count = counts[below(int(std::size(counts)))];
             b.replace(0, end < 0 ? b.size() : end, count + (end < 0 ? "\r\n" : "\r"));
-            break;
-        }
-        case 5: // a stretch deleted
-            b.remove(pos, below(64));
-            break;
-        case 6: // a stretch repeated, so the file can also grow
-            b.insert(pos, b.mid(pos, below(256)));
-            break;
-        case 7:
-            b.prepend(boms[below(3)]);
-            break;
-        case 8: // a whole line of odd text
-            b.insert(pos, QByteArray("\x80\xB7\xE9 cell\t|;\"") + breaks[below(3)]);
-            break;
-        default: // many line breaks at once
-            b.insert(pos, QByteArray(below(40), below(2) ? '\n' : '\r'));
-            break;
+        } else { // a whole line of odd text
+            b.insert(pos, QByteArray("\x80\xB7\xE9 cell\t|;\"") + lineEnd());
         }
     }
-
-    std::mt19937 rng_;
 };
 
 QList<QByteArray> seedFiles()
@@ -118,11 +73,6 @@ QList<QByteArray> seedFiles()
     seeds << text::encodeLines(gridFileLines(primers));
     seeds << QByteArray("1\r\n#\r\n1\r\n2\r\n");
     return seeds;
-}
-
-bool hasByteOrderMark(const QByteArray &b)
-{
-    return b.startsWith("\xEF\xBB\xBF") || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF");
 }
 
 // What the reader should make of line 0, decided independently of it.
@@ -182,7 +132,7 @@ TEST(GridFileFuzz, MutatedFilesNeverCrashAndRefusalsLeaveTheTable)
             }
         }
 
-        if (hasByteOrderMark(input))
+        if (FuzzMutator::hasByteOrderMark(input))
             continue; // Unicode beyond Windows-1252 does not survive a write
         ++roundTrips;
         const GridFileResult again = parseGridFile(text::encodeLines(gridFileLines(table)));
