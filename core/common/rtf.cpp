@@ -93,8 +93,8 @@ namespace {
             "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor",
             "fldinst", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "xe", "tc", "txe", "private",
             "pn", "themedata", "colorschememapping", "datastore", "latentstyles", "generator", "template", "nonshppict",
-            "objdata", "xmlnstbl", "mmathPr", "bkmkstart", "bkmkend", "field_instruction", "pgdsctbl", "userprops",
-            "docvar", "background", "shpinst", "sp", "sn", "sv", "upr" };
+            "objdata", "xmlnstbl", "mmathPr", "bkmkstart", "bkmkend", "pgdsctbl", "userprops", "docvar", "background",
+            "shpinst", "sp", "sn", "sv" };
         for (const char *s : kSkipped) {
             if (std::strcmp(s, w) == 0)
                 return true;

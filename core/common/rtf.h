@@ -79,7 +79,8 @@ bool isRtf(const QByteArray &bytes);
 /// text (a UTF-8 or UTF-16 byte-order mark honoured, else Windows-1252).
 Document read(const QByteArray &bytes);
 
-/// Reads RTF. Never fails: what cannot be understood is passed over.
+/// Reads RTF. Never fails: what cannot be understood is passed over. Text
+/// bytes and \'hh are Windows-1252 whatever code page the file names.
 Document readRtf(const QByteArray &bytes);
 
 /// Formats the writer puts on runs that leave family or size to the editor.

@@ -4,9 +4,10 @@
 // has bytes. YARWICK_FUZZ_COUNT sets the number of inputs for long runs.
 #include "core/common/rtf.h"
 
+#include "rtf_fixtures.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstdlib>
@@ -15,20 +16,13 @@ using namespace yarwick::rtf;
 
 namespace {
 
-QByteArray fixture(const char *name)
-{
-    QFile f(QStringLiteral(YARWICK_TEST_DATA "/rtf/") + QLatin1String(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
-
 // Pieces that reach the reader's edges: groups, escapes cut short, huge and
 // negative parameters, binary runs, Unicode skips, destinations.
-const char *const kTokens[] = { "{", "}", "\\", "\\'", "\\'f", "\\'zz", "\\u", "\\u-99999999999999999999",
-    "\\u65535", "\\uc9999999", "\\uc0 ", "\\bin", "\\bin99999999999 ", "\\bin-5 ", "\\*", "{\\*\\x ", "\\fonttbl",
-    "{\\fonttbl", "{\\colortbl;", "\\red999", "\\f-1 ", "\\f2147483647 ", "\\fs0 ", "\\fs-20 ", "\\cf99999 ",
-    "\\par ", "\\line", "\\tab", "\\plain", "\\pard", "\\b0", "\\ulnone", "\\strike", ";", "{\\pict ", "\\\n",
-    "\\ansicpg1250", "\\deff9 ", "}}}}}}}}", "{{{{{{{{", "\x00", "\xFF", "\\\\", "\\{", "\\}" };
+const char *const kTokens[] = { "{", "}", "\\", "\\'", "\\'f", "\\'zz", "\\u", "\\u-99999999999999999999", "\\u65535",
+    "\\uc9999999", "\\uc0 ", "\\bin", "\\bin99999999999 ", "\\bin-5 ", "\\*", "{\\*\\x ", "\\fonttbl", "{\\fonttbl",
+    "{\\colortbl;", "\\red999", "\\f-1 ", "\\f2147483647 ", "\\fs0 ", "\\fs-20 ", "\\cf99999 ", "\\par ", "\\line",
+    "\\tab", "\\plain", "\\pard", "\\b0", "\\ulnone", "\\strike", ";", "{\\pict ", "\\\n", "\\ansicpg1250", "\\deff9 ",
+    "}}}}}}}}", "{{{{{{{{", "\x00", "\xFF", "\\\\", "\\{", "\\}" };
 
 QByteArray mutate(QByteArray s, QRandomGenerator &rng)
 {
@@ -91,8 +85,8 @@ TEST(RtfFuzz, MutatedFilesAreReadSafely)
         count = std::max(1, std::atoi(env));
 
     Document sample;
-    sample.append(QStringLiteral("ACGT caf\u00E9 \u0142 {x} \\ \t"), { "Courier New", 20, true, false, true, false,
-                                                                            0xFF0000 });
+    sample.append(
+        QStringLiteral("ACGT caf\u00E9 \u0142 {x} \\ \t"), { "Courier New", 20, true, false, true, false, 0xFF0000 });
     sample.newParagraph();
     sample.append("TTGA", {});
     const QList<QByteArray> seeds = { fixture("pandoc.rtf"), fixture("libreoffice.rtf"), fixture("ours.rtf"),

@@ -2,22 +2,16 @@
 // processors, other word processors reading ours, and our own round trips.
 #include "core/common/rtf.h"
 
+#include "rtf_fixtures.h"
+
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QRandomGenerator>
 
 using namespace yarwick::rtf;
 
 namespace {
-
-QByteArray fixture(const char *name)
-{
-    QFile f(QStringLiteral(YARWICK_TEST_DATA "/rtf/") + QLatin1String(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
-}
 
 // The paragraphs that hold text, as word processors differ in the empty
 // ones they add around a document.
@@ -64,6 +58,23 @@ CharFormat fmt(const QString &family, int halfPoints)
     return f;
 }
 
+// The sample's first paragraph: each style word in the plain format plus
+// exactly its own style.
+void expectStyledWords(const Document &d, const CharFormat &plain)
+{
+    EXPECT_EQ(formatOf(d, "Plain words"), plain);
+    const struct {
+        const char *word;
+        bool CharFormat::*style;
+    } words[] = { { "bold", &CharFormat::bold }, { "italic", &CharFormat::italic },
+        { "underlined", &CharFormat::underline }, { "struck", &CharFormat::strikeOut } };
+    for (const auto &w : words) {
+        CharFormat f = plain;
+        f.*w.style = true;
+        EXPECT_EQ(formatOf(d, QString::fromLatin1(w.word)), f) << w.word;
+    }
+}
+
 } // namespace
 
 // --- files of other word processors ---
@@ -76,20 +87,8 @@ TEST(RtfProducers, PandocFileReadsWithTextAndStyles)
     EXPECT_EQ(textParagraphs(d), expected);
 
     const CharFormat plain = fmt("Helvetica", 24);
-    EXPECT_EQ(formatOf(d, "Plain words"), plain);
-    CharFormat f = plain;
-    f.bold = true;
-    EXPECT_EQ(formatOf(d, "bold"), f);
-    f = plain;
-    f.italic = true;
-    EXPECT_EQ(formatOf(d, "italic"), f);
-    f = plain;
-    f.underline = true;
-    EXPECT_EQ(formatOf(d, "underlined"), f);
-    f = plain;
-    f.strikeOut = true;
-    EXPECT_EQ(formatOf(d, "struck"), f);
-    f = fmt("Helvetica", 36);
+    expectStyledWords(d, plain);
+    CharFormat f = fmt("Helvetica", 36);
     f.bold = true;
     EXPECT_EQ(formatOf(d, "Rich text sample"), f);
 }
@@ -100,20 +99,8 @@ TEST(RtfProducers, LibreOfficeFileReadsWithTextAndFormats)
     EXPECT_EQ(textParagraphs(d), kSourceParagraphs);
 
     const CharFormat plain = fmt("Liberation Serif", 24);
-    EXPECT_EQ(formatOf(d, "Plain words"), plain);
+    expectStyledWords(d, plain);
     CharFormat f = plain;
-    f.bold = true;
-    EXPECT_EQ(formatOf(d, "bold"), f);
-    f = plain;
-    f.italic = true;
-    EXPECT_EQ(formatOf(d, "italic"), f);
-    f = plain;
-    f.underline = true;
-    EXPECT_EQ(formatOf(d, "underlined"), f);
-    f = plain;
-    f.strikeOut = true;
-    EXPECT_EQ(formatOf(d, "struck"), f);
-    f = plain;
     f.colour = 0xFF0000;
     EXPECT_EQ(formatOf(d, "Red letters"), f);
     f.colour = 0x0000FF;
@@ -139,8 +126,8 @@ TEST(RtfProducers, LibreOfficeReadsOurFileWithTheSameTextAndFormats)
     EXPECT_EQ(textParagraphs(back), kSourceParagraphs);
     // Character by character, LibreOffice's copy carries the formats of ours.
     ASSERT_EQ(textParagraphs(back), textParagraphs(original));
-    for (const char *piece : { "Plain words", "bold", "italic", "underlined", "struck", "Red letters",
-             "blue letters", "Large", "small", "Accents", "Beyond" })
+    for (const char *piece : { "Plain words", "bold", "italic", "underlined", "struck", "Red letters", "blue letters",
+             "Large", "small", "Accents", "Beyond" })
         EXPECT_EQ(formatOf(back, QString::fromLatin1(piece)), formatOf(original, QString::fromLatin1(piece))) << piece;
 
     // Its plain-text export (UTF-8 with a byte-order mark) has the same text.
@@ -238,8 +225,13 @@ TEST(RtfReader, PlainTextIsReadUnchanged)
         { ">seq1\r\nACGT\r\n", { ">seq1", "ACGT", "" } },
         { "a\nb\rc", { "a", "b", "c" } },
         { "caf\xE9 \x80", { QStringLiteral("caf\u00E9 \u20AC") } },
-        { "\xEF\xBB\xBF\xC5\x82" "x", { QStringLiteral("\u0142x") } },
-        { QByteArray("\xFF\xFE" "A\0C\0", 6), { "AC" } },
+        { "\xEF\xBB\xBF\xC5\x82"
+          "x",
+            { QStringLiteral("\u0142x") } },
+        { QByteArray("\xFF\xFE"
+                     "A\0C\0",
+              6),
+            { "AC" } },
         { " {\\rtf1 not at the start}", { " {\\rtf1 not at the start}" } },
         { "{\\RTF1 upper case}", { "{\\RTF1 upper case}" } },
     };
@@ -283,8 +275,8 @@ TEST(RtfReader, ControlWordsOfTheSubset)
         { "known destinations skipped", "{\\rtf1{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}a}", "a" },
         { "unknown plain word ignored", "{\\rtf1 \\frobnicate42 a}", "a" },
         { "picture with binary data", "{\\rtf1 a{\\pict\\bin4 }}{x}b}", "ab" },
-        { "field result kept, instruction skipped",
-            "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}", "link" },
+        { "field result kept, instruction skipped", "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}}",
+            "link" },
         { "text after the document is ignored", "{\\rtf1 a}b", "a" },
         { "unclosed document", "{\\rtf1 a{\\b b", "ab" },
         { "special characters", "{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
