@@ -1,0 +1,48 @@
+// translate_frames: the three forward frames of a sequence file under the
+// standard code, from the command line, without a window.
+//
+//   translate_frames SEQUENCE_FILE [display]
+//
+// SEQUENCE_FILE is plain text or FASTA (lines starting with ">" or ";" are
+// headers and skipped). Prints each frame's residues on a line of its own
+// ("·" fillers left out); with "display", prints the translation window's
+// all-frames view instead.
+
+#include "core/translation/frames.h"
+#include "core/translation/frameview.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+using namespace yarwick::translation;
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || argc > 3 || (argc == 3 && qstrcmp(argv[2], "display") != 0)) {
+        std::fputs("usage: translate_frames SEQUENCE_FILE [display]\n", stderr);
+        return 2;
+    }
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "translate_frames: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QString text;
+    const QByteArray bytes = file.readAll();
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (!line.startsWith('>') && !line.startsWith(';'))
+            text += QString::fromLatin1(line);
+    }
+    const QString clean = prepareTranslationText(text);
+    const FrameTexts frames = standardFrames(clean);
+    QByteArray out;
+    if (argc == 3) {
+        out = frameView(clean, { frames[0], frames[1], frames[2] }).toUtf8();
+    } else {
+        for (QString f : frames)
+            out += f.remove(kCellDot).toLatin1() + '\n';
+    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
