@@ -28,20 +28,33 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "translate_frames: cannot read %s\n", argv[1]);
         return 1;
     }
-    QString text;
     const QByteArray bytes = file.readAll();
-    for (const QByteArray &line : bytes.split('\n')) {
-        if (!line.startsWith('>') && !line.startsWith(';'))
-            text += QString::fromLatin1(line);
+    QString text(bytes.size(), Qt::Uninitialized);
+    qsizetype n = 0;
+    bool header = false;
+    bool lineStart = true;
+    for (const char c : bytes) {
+        if (lineStart)
+            header = c == '>' || c == ';';
+        lineStart = c == '\n';
+        if (!header)
+            text[n++] = QChar(uchar(c));
     }
+    text.truncate(n);
     const QString clean = prepareTranslationText(text);
     const FrameTexts frames = standardFrames(clean);
     QByteArray out;
+    out.reserve(clean.size() + 3);
     if (argc == 3) {
         out = frameView(clean, { frames[0], frames[1], frames[2] }).toUtf8();
     } else {
-        for (QString f : frames)
-            out += f.remove(kCellDot).toLatin1() + '\n';
+        for (const QString &f : frames) {
+            for (const QChar c : f) {
+                if (c != kCellDot)
+                    out += char(c.unicode());
+            }
+            out += '\n';
+        }
     }
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
