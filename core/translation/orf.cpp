@@ -51,13 +51,27 @@ namespace {
 
 } // namespace
 
-LoadedFrame loadFrame(QStringView frameText)
+LoadedFrame loadFrame(const QString &frameText)
 {
-    const QString text = frameText.toString();
     qsizetype dots = 0;
-    while (dots < 2 && dots < text.size() && text[dots] == kCellDot)
+    while (dots < 2 && dots < frameText.size() && frameText[dots] == kCellDot)
         ++dots;
-    return { ClaseSecuencia().ThreeToOneLetter(text), int(dots) };
+    // Every residue name but the stop's holds a lower-case letter, and
+    // one-letter cells never put three "*" side by side: a text with neither
+    // is one-letter already and only loses its leading fillers.
+    bool threeLetter = false;
+    int stars = 0;
+    for (const QChar c : frameText) {
+        const char16_t u = c.unicode();
+        stars = u == '*' ? stars + 1 : 0;
+        if ((u >= 'a' && u <= 'z') || stars == 3) {
+            threeLetter = true;
+            break;
+        }
+    }
+    if (threeLetter)
+        return { ClaseSecuencia().ThreeToOneLetter(frameText), int(dots) };
+    return { dots ? frameText.mid(dots) : frameText, int(dots) };
 }
 
 QString LargestOrf::peptide() const

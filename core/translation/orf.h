@@ -27,7 +27,7 @@ struct LoadedFrame {
 
 /// Loads a frame text of the translation window: three-letter cells become
 /// one-letter cells and up to two leading "·" are removed.
-LoadedFrame loadFrame(QStringView frameText);
+LoadedFrame loadFrame(const QString &frameText);
 
 /// The largest ORF of one frame.
 struct LargestOrf {

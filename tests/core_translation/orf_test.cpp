@@ -214,8 +214,8 @@ TEST(OrfSearch, WorkedCases)
     EXPECT_EQ(largestOrf(noMet).cells, "0");
     EXPECT_TRUE(nestedOrfs(noMet).noOrfMessage);
     // An empty frame: the message in the largest search only.
-    EXPECT_FALSE(largestOrf(loadFrame(u"")).hasMetAndStop);
-    EXPECT_FALSE(nestedOrfs(loadFrame(u"")).noOrfMessage);
+    EXPECT_FALSE(largestOrf(loadFrame(QString())).hasMetAndStop);
+    EXPECT_FALSE(nestedOrfs(loadFrame(QString())).noOrfMessage);
 
     // Two ORFs of equal length: the first is kept.
     const LargestOrf first = largestOrf(loadFrame(standardFrame(u"ATGAAATAAATGCCCTAA", 1)));
