@@ -1,0 +1,55 @@
+#pragma once
+// What the translation window's result pane shows: the bases in blocks of 80
+// with position numbers and a tick ruler above them and frame texts under
+// them; the stretches its marking commands colour; its printout.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+namespace yarwick::translation {
+
+/// Which numbers a block's number line holds.
+enum class NumberRule {
+    ThroughLength, ///< the first always, further ones while not above the length
+    BelowLength, ///< only numbers below the length (the frame-2 view), the first included
+};
+
+/// The number line of the block whose first base follows base blockStart:
+/// up to eight numbers blockStart + 10, + 20, ... each right-aligned in a
+/// field of ten characters, so that it ends above the base it counts.
+QString numberLine(qsizetype blockStart, qsizetype length, NumberRule rule);
+
+/// The frame view: per block of 80 bases a number line, the block's columns
+/// of the position ruler, of the bases and of each frame text in the order
+/// given, and a line holding one blank; at least one block. Lines are joined
+/// by "\n" (no line break after the last), as the pane counts positions.
+QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule = NumberRule::ThroughLength);
+
+/// One stretch of the pane that a marking command formats.
+struct MarkRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const MarkRange &, const MarkRange &) = default;
+};
+
+/// Every find of target in the pane, letter case ignored, each search going
+/// on after the stretch of width characters marked at the previous find.
+std::vector<MarkRange> markRanges(QStringView pane, QStringView target, qsizetype width);
+
+/// Touching stretches joined into one, so that a pane is formatted in as few
+/// steps as possible.
+std::vector<MarkRange> joinTouching(const std::vector<MarkRange> &ranges);
+
+/// "Remove other characters": how many characters of the editor's text are
+/// not nucleotides, a line break (CR LF, LF or CR) counting as two.
+qsizetype nonNucleotideCount(QStringView editorText);
+
+/// The printed document: the title, the file path and every line of the
+/// pane, each indented by eight blanks, with lines of one blank between.
+QStringList printLines(QStringView filePath, QStringView pane);
+
+} // namespace yarwick::translation

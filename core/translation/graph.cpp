@@ -1,0 +1,180 @@
+#include "core/translation/graph.h"
+
+#include "core/app/clasesecuencia.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace yarwick::translation {
+
+namespace {
+
+    constexpr int kBarLeft = 75;
+    constexpr int kBarRight = 700;
+    constexpr int kBarTop[3] = { 55, 180, 305 };
+    constexpr int kBarBottom[3] = { 70, 195, 320 };
+
+    // Click zones, bounds included; frame 1's reaches one pixel further out.
+    constexpr GraphRect kZones[3] = { { 74, 54, 701, 71 }, { 75, 180, 701, 195 }, { 75, 304, 701, 320 } };
+
+    struct Side {
+        int lineTop, lineBottom, boxTop, boxBottom, labelY;
+    };
+    // [frame][0 below, 1 above]
+    constexpr Side kSides[3][2] = {
+        { { 55, 90, 75, 90, 75 }, { 30, 70, 30, 45, 30 } },
+        { { 180, 215, 200, 215, 200 }, { 160, 195, 160, 175, 160 } },
+        { { 305, 340, 325, 340, 325 }, { 285, 320, 285, 300, 285 } },
+    };
+
+    void appendRightAligned(QString &out, qsizetype n, int width)
+    {
+        const QString digits = QString::number(n);
+        if (digits.size() < width)
+            out += QString(width - digits.size(), u' ');
+        out += digits;
+    }
+
+} // namespace
+
+GraphFrames graphFrames(QStringView choice)
+{
+    GraphFrames g;
+    const bool all = choice == u"All";
+    g.frame[0] = all || choice == u"Uno";
+    g.frame[1] = all || choice == u"Dos";
+    g.frame[2] = all || choice == u"Tres";
+    return g;
+}
+
+std::vector<GraphBar> graphBars(const GraphFrames &frames)
+{
+    std::vector<GraphBar> bars;
+    for (int k = 0; k < 3; ++k) {
+        if (frames.frame[k])
+            bars.push_back({ k + 1, { kBarLeft, kBarTop[k], kBarRight, kBarBottom[k] }, 10, kBarTop[k] });
+    }
+    return bars;
+}
+
+QString graphBarLabel(int frame, bool spanish)
+{
+    return (spanish ? QStringLiteral("Marco ") : QStringLiteral("FRAME ")) + QString::number(frame);
+}
+
+QString graphFrameText(QStringView frameText)
+{
+    return ClaseSecuencia().CleanSequence(frameText.toString());
+}
+
+std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKind kind, bool threeLetter)
+{
+    std::vector<GraphMarker> out;
+    const qsizetype n = graphText.size();
+    if (n == 0 || frame < 1 || frame > 3)
+        return out;
+    const QChar mark = kind == MarkerKind::Stop ? u'*' : u'M';
+    // Single precision, as the bar's scale has always been computed.
+    const float scale = 625.0f / float(n);
+    bool above = false;
+    for (qsizetype i = graphText.indexOf(mark); i >= 0; i = graphText.indexOf(mark, i + 1)) {
+        const qsizetype p = i + 1;
+        const float x = float(p) * scale;
+        const Side &side = kSides[frame - 1][above ? 1 : 0];
+        GraphMarker m;
+        m.above = above;
+        const int left = int(std::trunc(75.0f + x));
+        m.line = { left, side.lineTop, int(std::trunc(76.0f + x)), side.lineBottom };
+        if (kind == MarkerKind::Met)
+            m.box = { left, side.boxTop, int(std::trunc(95.0f + x)), side.boxBottom };
+        m.labelY = side.labelY;
+        // Every character of a three-letter cell carries its codon's number.
+        m.label = QString::number(threeLetter ? (p - 1) / 3 + 1 : p);
+        out.push_back(m);
+        above = !above;
+    }
+    return out;
+}
+
+QString graphPane(const std::array<QString, 3> &graphTexts, QStringView codeMode)
+{
+    qsizetype longest = 0;
+    for (const QString &t : graphTexts)
+        longest = std::max(longest, t.size());
+
+    QString numbers;
+    QString ruler;
+    if (codeMode == u"1Code") {
+        ruler = ClaseSecuencia::PositionRuler(int(std::min<qsizetype>(longest + 1, INT_MAX)));
+        for (qsizetype v = 10; v == 10 || v <= longest; v += 10)
+            appendRightAligned(numbers, v, 10);
+    } else if (codeMode == u"3Code") {
+        const qsizetype bars = std::max<qsizetype>(1, (longest - 9 + 8) / 9);
+        ruler = QString(6, u' ');
+        for (qsizetype b = 0; b < bars; ++b)
+            ruler += QStringLiteral("|        ");
+        numbers = QStringLiteral("      3");
+        for (qsizetype v = 6; v == 6 || 3 * v <= longest; v += 3)
+            appendRightAligned(numbers, v, 9);
+    }
+
+    constexpr qsizetype kBlock = 999;
+    const qsizetype blocks = std::max<qsizetype>(1, (longest + kBlock - 1) / kBlock);
+    QString out;
+    out.reserve(blocks * 6 + (numbers.size() + ruler.size() + 3 * longest) + 16);
+    for (qsizetype b = 0; b < blocks; ++b) {
+        const qsizetype s = b * kBlock;
+        if (b > 0)
+            out += u'\n';
+        out += QStringView(numbers).mid(std::min(s, numbers.size()), kBlock);
+        out += u'\n';
+        out += QStringView(ruler).mid(std::min(s, ruler.size()), kBlock);
+        for (const QString &t : graphTexts) {
+            out += u'\n';
+            out += QStringView(t).mid(std::min(s, t.size()), kBlock);
+        }
+        out += QStringLiteral("\n ");
+    }
+    return out;
+}
+
+GraphClick graphClick(int x, int y, const std::array<QString, 3> &graphTexts, QStringView pane)
+{
+    GraphClick c;
+    for (int k = 0; k < 3; ++k) {
+        const GraphRect &z = kZones[k];
+        if (x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2) {
+            c.frame = k + 1;
+            break;
+        }
+    }
+    if (c.frame == 0)
+        return c;
+    c.square = { x - 30, y - 30, x + 30, y + 30 };
+    const QString &t = graphTexts[c.frame - 1];
+    const qsizetype n = t.size();
+    // The probe begins 25 pixels' worth to the left of the click.
+    const float s = float(n) * 0.0016f * float(x - 100);
+    qsizetype shift = 0;
+    if (float(n - 30) > s) {
+        const qsizetype start = std::max<qsizetype>(1, qsizetype(std::trunc(s)));
+        c.probe = t.mid(start - 1, 60);
+        shift = -5;
+        c.selectionLength = 20;
+    } else {
+        const qsizetype start = std::max<qsizetype>(1, n - 31);
+        c.probe = t.mid(start - 1, 31);
+        shift = 1;
+        c.selectionLength = 31;
+    }
+    const qsizetype found = c.probe.isEmpty() ? -1 : pane.indexOf(c.probe);
+    if (found < 0) {
+        c.selectionLength = 0;
+        return c;
+    }
+    // Positions count a line break as one character, as the pane does.
+    c.selectionStart = std::max<qsizetype>(0, found + shift);
+    return c;
+}
+
+} // namespace yarwick::translation

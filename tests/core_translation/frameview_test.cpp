@@ -1,0 +1,166 @@
+// The result pane of the translation window: block layout, number lines,
+// marking stretches, removed-character counts and the printout.
+#include "core/translation/frames.h"
+#include "core/translation/frameview.h"
+
+#include "qt_printers.h"
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+using namespace yarwick::translation;
+
+namespace {
+
+QString dots(QString s)
+{
+    return s.replace(u'~', kCellDot);
+}
+
+QString bases(qsizetype n)
+{
+    QString s;
+    for (qsizetype i = 0; i < n; ++i)
+        s += QChar("ACGT"[i % 4]);
+    return s;
+}
+
+QStringList allFramesLines(const QString &b)
+{
+    const FrameTexts f = standardFrames(b);
+    return frameView(b, { f[0], f[1], f[2] }).split(u'\n');
+}
+
+} // namespace
+
+TEST(FrameView, TwentyFiveBases)
+{
+    const QString b = bases(25);
+    const FrameTexts f = standardFrames(b);
+    const QStringList lines = allFramesLines(b);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], "        10        20");
+    EXPECT_EQ(lines[1], "         |         |         ");
+    EXPECT_EQ(lines[2], b);
+    EXPECT_EQ(lines[3], f[0]);
+    EXPECT_TRUE(lines[4].startsWith(kCellDot));
+    EXPECT_TRUE(lines[5].startsWith(dots("~~")));
+    EXPECT_EQ(lines[6], " ");
+}
+
+TEST(FrameView, BlocksAndNumberLines)
+{
+    struct Case {
+        qsizetype length;
+        NumberRule rule;
+        QStringList numberLines;
+    };
+    const QString n8 = "        10        20        30        40        50        60        70        80";
+    const Case cases[] = {
+        { 0, NumberRule::ThroughLength, { "        10" } },
+        { 5, NumberRule::ThroughLength, { "        10" } },
+        { 80, NumberRule::ThroughLength, { n8 } },
+        { 80, NumberRule::BelowLength, { n8.left(70) } },
+        { 81, NumberRule::ThroughLength, { n8, "        90" } },
+        { 81, NumberRule::BelowLength, { n8.left(70) + "        80", "" } },
+        { 200, NumberRule::ThroughLength,
+            { n8, "        90       100       110       120       130       140       150       160",
+                "       170       180       190       200" } },
+    };
+    for (const Case &c : cases) {
+        const QString b = bases(c.length);
+        const QStringList lines = frameView(b, { b }, c.rule).split(u'\n');
+        ASSERT_EQ(lines.size(), 5 * c.numberLines.size()) << c.length;
+        for (qsizetype i = 0; i < c.numberLines.size(); ++i) {
+            EXPECT_EQ(lines[5 * i], c.numberLines[i]) << c.length << " block " << i;
+            EXPECT_EQ(lines[5 * i + 2], b.mid(80 * i, 80));
+            EXPECT_EQ(lines[5 * i + 4], " ");
+        }
+    }
+}
+
+TEST(FrameView, RulerUnderEveryTenthBase)
+{
+    const QStringList five = frameView(bases(5), {}).split(u'\n');
+    ASSERT_EQ(five.size(), 4);
+    EXPECT_EQ(five[1].indexOf(u'|'), 9); // column 10, beyond the bases
+    const QStringList lines = frameView(bases(200), {}).split(u'\n');
+    const QString third = lines[1 + 2 * 4];
+    EXPECT_EQ(third.size(), 49); // the ruler runs nine blanks past its last bar
+    for (qsizetype c = 0; c < third.size(); ++c)
+        EXPECT_EQ(third[c] == u'|', c % 10 == 9) << c;
+}
+
+TEST(FrameView, NumbersKeepStepsOfTenOnLongSequences)
+{
+    // Every number ends above the base it counts, also past eight digits.
+    EXPECT_EQ(numberLine(99'999'920, 200'000'000, NumberRule::ThroughLength),
+        "  99999930  99999940  99999950  99999960  99999970  99999980  99999990 100000000");
+    EXPECT_EQ(numberLine(12'345'600, 12'345'625, NumberRule::ThroughLength), "  12345610  12345620");
+    EXPECT_EQ(numberLine(12'345'600, 12'345'620, NumberRule::BelowLength), "  12345610");
+}
+
+TEST(FrameView, ThreeLetterFramesKeepTheirColumns)
+{
+    const QString b = bases(161);
+    const FrameTexts f = standardFrames(b, CellCode::ThreeLetter);
+    const QStringList lines = frameView(b, { f[0], f[1], f[2] }).split(u'\n');
+    ASSERT_EQ(lines.size(), 21);
+    for (int block = 0; block < 3; ++block)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(lines[7 * block + 3 + k], f[k].mid(80 * block, 80));
+}
+
+TEST(MarkRanges, StopsAndMethionines)
+{
+    const QString frame = dots("M~~K~~*~~M~~*~~");
+    const QString one = frameView(u"ATGAAATAGATGTGA", { frame });
+    const auto stops = markRanges(one, u"*", 1);
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_EQ(one[stops[0].start], u'*');
+    EXPECT_EQ(markRanges(one, u"M", 1).size(), 2u);
+
+    // Three-letter text: "Met" marked whole, every "*" of "***" on its own.
+    const QString three = "MetLys***metMet";
+    EXPECT_EQ(markRanges(three, u"Met", 3), (std::vector<MarkRange> { { 0, 3 }, { 9, 3 }, { 12, 3 } }));
+    const auto starStops = markRanges(three, u"*", 1);
+    EXPECT_EQ(starStops.size(), 3u);
+    EXPECT_EQ(joinTouching(starStops), (std::vector<MarkRange> { { 6, 3 } }));
+    EXPECT_TRUE(markRanges(u"ACGT", u"*", 1).empty());
+    EXPECT_TRUE(markRanges(u"", u"M", 1).empty());
+}
+
+TEST(MarkRanges, MatchAPlainScan)
+{
+    QRandomGenerator rng(5);
+    QString pane;
+    for (int i = 0; i < 20000; ++i)
+        pane += QChar("AC*Mm\n "[rng.bounded(7)]);
+    const auto marks = markRanges(pane, u"m", 1);
+    qsizetype expected = pane.count(u'M') + pane.count(u'm');
+    EXPECT_EQ(qsizetype(marks.size()), expected);
+}
+
+TEST(EditPanel, NonNucleotideCount)
+{
+    const struct {
+        QString text;
+        qsizetype removed;
+    } cases[] = {
+        { bases(97) + "123", 3 },
+        { "acgtu", 0 },
+        { "ACGT\r\nACGT", 2 },
+        { "ACGT\nACGT\n", 4 },
+        { "AC GT|12", 4 },
+        { "", 0 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(nonNucleotideCount(c.text), c.removed) << c.text.toStdString();
+}
+
+TEST(Printout, TitlePathAndIndentedPane)
+{
+    EXPECT_EQ(printLines(u"/data/x.YWK", u"        10\nACGT\n "),
+        (QStringList { "        Yarwick-Translation", " ", "        /data/x.YWK", " ", "                10",
+            "        ACGT", "         " }));
+}

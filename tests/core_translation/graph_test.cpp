@@ -1,0 +1,117 @@
+// The translation graph as data: bars, markers, the pane and clicks.
+#include "core/translation/frames.h"
+#include "core/translation/graph.h"
+
+#include "qt_printers.h"
+#include <gtest/gtest.h>
+
+using namespace yarwick::translation;
+
+TEST(TranslationGraph, BarsFollowTheChoice)
+{
+    EXPECT_EQ(graphBars(graphFrames(u"All")).size(), 3u);
+    const auto uno = graphBars(graphFrames(u"Uno"));
+    ASSERT_EQ(uno.size(), 1u);
+    EXPECT_EQ(uno[0].rect, (GraphRect { 75, 55, 700, 70 }));
+    const auto tres = graphBars(graphFrames(u"Tres"));
+    ASSERT_EQ(tres.size(), 1u);
+    EXPECT_EQ(tres[0].rect, (GraphRect { 75, 305, 700, 320 }));
+    EXPECT_EQ(tres[0].labelY, 305);
+    EXPECT_TRUE(graphBars(graphFrames(u"INFORMACION PARA GRAFICA")).empty());
+    EXPECT_EQ(graphBarLabel(2, false), "FRAME 2");
+    EXPECT_EQ(graphBarLabel(2, true), "Marco 2");
+}
+
+TEST(TranslationGraph, MarkersAlternateSidesWithTheirPositions)
+{
+    // 625 residues: one pixel each.
+    QString text(625, u'A');
+    text[0] = u'*';
+    text[99] = u'*';
+    text[624] = u'*';
+    const auto stops = graphMarkers(text, 2, MarkerKind::Stop, false);
+    ASSERT_EQ(stops.size(), 3u);
+    EXPECT_EQ(stops[0].line, (GraphRect { 76, 180, 77, 215 }));
+    EXPECT_FALSE(stops[0].above);
+    EXPECT_EQ(stops[0].label, "1");
+    EXPECT_EQ(stops[1].line, (GraphRect { 175, 160, 176, 195 }));
+    EXPECT_TRUE(stops[1].above);
+    EXPECT_EQ(stops[1].labelY, 160);
+    EXPECT_EQ(stops[2].line.x1, 700);
+    EXPECT_FALSE(stops[2].above);
+
+    text[9] = u'M';
+    const auto met = graphMarkers(text, 1, MarkerKind::Met, false);
+    ASSERT_EQ(met.size(), 1u);
+    EXPECT_EQ(met[0].line, (GraphRect { 85, 55, 86, 90 }));
+    EXPECT_EQ(met[0].box, (GraphRect { 85, 75, 105, 90 }));
+    EXPECT_EQ(met[0].labelY, 75);
+    EXPECT_TRUE(graphMarkers(u"", 1, MarkerKind::Stop, false).empty());
+    EXPECT_TRUE(graphMarkers(u"m", 1, MarkerKind::Met, false).empty());
+}
+
+TEST(TranslationGraph, ThreeLetterLabelsNameTheResidue)
+{
+    // Met at residue 1, stop at residue 3: every "*" of "***" carries 3.
+    const QString text = graphFrameText(standardFrame(u"ATGAAATAG", 1, CellCode::ThreeLetter));
+    ASSERT_EQ(text, "MetLys***");
+    const auto stops = graphMarkers(text, 1, MarkerKind::Stop, true);
+    ASSERT_EQ(stops.size(), 3u);
+    for (const GraphMarker &m : stops)
+        EXPECT_EQ(m.label, "3");
+    EXPECT_TRUE(stops[1].above);
+    const auto met = graphMarkers(text, 1, MarkerKind::Met, true);
+    ASSERT_EQ(met.size(), 1u);
+    EXPECT_EQ(met[0].label, "1");
+}
+
+TEST(TranslationGraph, PaneBlocksAndRulers)
+{
+    const std::array<QString, 3> short1 { "MK*", "", "E" };
+    const QStringList one = graphPane(short1, u"1Code").split(u'\n');
+    ASSERT_EQ(one.size(), 6);
+    EXPECT_EQ(one[0], "        10");
+    EXPECT_EQ(one[1], "         |         ");
+    EXPECT_EQ(one[2], "MK*");
+    EXPECT_EQ(one[5], " ");
+
+    const QStringList three = graphPane({ QString(30, u'A'), "", "" }, u"3Code").split(u'\n');
+    EXPECT_EQ(three[0], "      3        6        9");
+    EXPECT_EQ(three[1], "      |        |        |        ");
+    EXPECT_EQ(three[1].indexOf(u'|'), 6);
+    EXPECT_EQ(graphPane(short1, u"x").split(u'\n')[0], "");
+
+    EXPECT_EQ(graphPane({ QString(999, u'A'), "", "" }, u"1Code").split(u'\n').size(), 6);
+    const QStringList two = graphPane({ QString(1000, u'A'), "", "" }, u"1Code").split(u'\n');
+    ASSERT_EQ(two.size(), 12);
+    EXPECT_EQ(two[8], "A");
+}
+
+TEST(TranslationGraph, ClicksHighlightTheStretchUnderThem)
+{
+    QString f1;
+    for (int i = 0; i < 700; ++i)
+        f1 += QChar("ACDEFGHIKLMNPQRSTVWY*"[(i * 7) % 21]);
+    const std::array<QString, 3> frames { f1, "", "" };
+    const QString pane = graphPane(frames, u"1Code");
+
+    // At x = 100 or further left the probe begins with the first residue.
+    const GraphClick left = graphClick(90, 60, frames, pane);
+    EXPECT_EQ(left.frame, 1);
+    EXPECT_EQ(left.probe, f1.left(60));
+    EXPECT_EQ(left.square, (GraphRect { 60, 30, 120, 90 }));
+    EXPECT_EQ(pane.mid(left.selectionStart + 5, 15), f1.left(15));
+    EXPECT_EQ(left.selectionLength, 20);
+
+    // Far right: the tail of 31 characters.
+    const GraphClick right = graphClick(701, 54, frames, pane);
+    EXPECT_EQ(right.frame, 1);
+    EXPECT_EQ(right.probe, f1.mid(700 - 32, 31));
+    EXPECT_EQ(pane.mid(right.selectionStart, 31), f1.mid(700 - 31, 31));
+
+    EXPECT_EQ(graphClick(300, 179, frames, pane).frame, 0);
+    // A probe that spans two blocks is not found: no highlight at all.
+    const GraphClick empty = graphClick(300, 185, frames, pane);
+    EXPECT_EQ(empty.frame, 2);
+    EXPECT_EQ(empty.selectionStart, -1);
+}
