@@ -3,8 +3,7 @@
 // check list, and every intermediate result of a restriction analysis in
 // hidden working storage. Its creation step creates its companion windows.
 
-#include "gui/app/LanguageMenuWindow.h"
-
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 #include <QStringList>
 
@@ -17,7 +16,7 @@ class QPushButton;
 class QShowEvent;
 class QTextEdit;
 
-class TForm2 : public LanguageMenuWindow {
+class TForm2 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);

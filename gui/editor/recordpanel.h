@@ -1,0 +1,82 @@
+#pragma once
+// The record panel every editor window embeds: the fields of its sequence's
+// record (name, colony, memo, vector, species, origin, date and the file
+// path), configured with the set a window kind shows, and the rule for the
+// placeholder words the language texts write into them.
+
+#include "core/app/sequencefile.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QStringList>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace yarwick::editor {
+
+class RecordPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    enum Field {
+        Path = 0x01, ///< "File:" label and the read-only path field
+        Name = 0x02,
+        Colony = 0x04, ///< hidden
+        Memo = 0x08,
+        Vector = 0x10,
+        Species = 0x20,
+        Origin = 0x40,
+        Date = 0x80,
+    };
+
+    struct Config {
+        QString title; ///< English title; the Spanish one comes with the texts
+        QString spanishTitle;
+        int fields = 0;
+        QStringList species; ///< the species list
+        /// One row (name, species, memo, date) or the sequence windows' grid.
+        bool singleRow = false;
+        /// The memo is a placeholder field too ("Memo").
+        bool memoPlaceholder = false;
+        QComboBox::InsertPolicy insertPolicy = QComboBox::InsertAtBottom;
+    };
+    /// The sequence windows' panel: every field, on a grid.
+    static Config sequenceFields();
+    /// The protein windows' panel: name, species, memo and date in a row.
+    static Config proteinFields();
+
+    explicit RecordPanel(const Config &config, QWidget *parent = nullptr);
+
+    // The fields (null when the configuration leaves one out)
+    QLabel *Label3 = nullptr; ///< "File:"
+    QLineEdit *Edit6 = nullptr; ///< current file path
+    QLineEdit *Edit1 = nullptr; ///< name
+    QLineEdit *Edit17 = nullptr; ///< colony (hidden)
+    QLineEdit *Edit2 = nullptr; ///< memo
+    QComboBox *ComboBox1 = nullptr; ///< vector
+    QComboBox *ComboBox2 = nullptr; ///< species
+    QComboBox *ComboBox3 = nullptr; ///< origin
+    QDateEdit *AdvSmoothDatePicker1 = nullptr;
+
+    /// The record as the fields hold it.
+    seqfile::SequenceRecord record() const;
+    /// Writes a read record into the fields (the date stays with the caller).
+    void showRecord(const seqfile::SequenceRecord &record);
+
+    /// The title in the language.
+    void setLanguage(bool spanish);
+    /// Placeholder words of the fields in the language. With overwrite
+    /// false a field the user or a file filled keeps its text and the
+    /// origin is called "Source"; with overwrite true every field is written
+    /// and the origin is "Origin".
+    void writePlaceholders(bool spanish, bool overwrite);
+
+    /// Copies the selection of the name or memo field that has the focus.
+    bool copyFocused();
+
+private:
+    Config m_config;
+};
+
+} // namespace yarwick::editor
