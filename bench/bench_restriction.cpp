@@ -3,6 +3,7 @@
 // the literal step-by-step recipes at 50 kb beside it for scale.
 // Target: 5 Mb in at most 0.5 s on one core, aiming at 0.25 s.
 
+#include "../tests/core_restriction/cut_helpers.h"
 #include "../tests/core_restriction/literal_recipes.h"
 #include "../tests/core_restriction/search_helpers.h"
 
@@ -18,13 +19,7 @@ using namespace yarwick::restriction;
 
 const QString &randomSequence(qsizetype length)
 {
-    static std::map<qsizetype, QString> cache;
-    auto it = cache.find(length);
-    if (it == cache.end()) {
-        std::mt19937 random(12345);
-        it = cache.emplace(length, testing::randomBases(random, length)).first;
-    }
-    return it->second;
+    return testing::cachedRandomSequence(length);
 }
 
 void BM_SiteSearchAllEntries(benchmark::State &state)

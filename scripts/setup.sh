@@ -7,7 +7,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make pkg-config ccache
           qt6-base-dev qt6-charts-dev libgl-dev
           libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          fonts-liberation xvfb xauth clang-format)
+          fonts-liberation xvfb xauth clang-format
+          xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,6 @@
 // digest: the site search from the command line, without a window.
 //
-//   digest SEQUENCE_FILE all|INDEX...
+//   digest [--circular|--positions|--map] SEQUENCE_FILE all|INDEX...
 //
 // SEQUENCE_FILE is plain text or FASTA (lines starting with ">" or ";" are
 // headers and skipped); blanks, line breaks, digits, "|", "." and the group
@@ -8,8 +8,13 @@
 // entries given by catalogue index (0 to 241), or all of them, are selected.
 // Prints the result lines exactly as the search produces them, one per line,
 // then one line "cut:" followed by the indices of the entries that cut.
+// With --circular or --positions the circular result list or the cut-position
+// list stands in place of the result lines; with --map the text map does
+// (nothing when no entry cuts), as the restriction window's linear cut
+// writes them.
 
 #include "core/restriction/catalogue.h"
+#include "core/restriction/cutting.h"
 #include "core/restriction/site_search.h"
 
 #include <QFile>
@@ -25,7 +30,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: digest SEQUENCE_FILE all|INDEX...\n", stderr);
+    std::fputs("usage: digest [--circular|--positions|--map] SEQUENCE_FILE all|INDEX...\n", stderr);
     return 2;
 }
 
@@ -62,17 +67,31 @@ QString cleanSequence(const QString &text)
 
 int main(int argc, char **argv)
 {
-    if (argc < 3)
+    enum class Output { Linear, Circular, Positions, Map } output = Output::Linear;
+    int first = 1;
+    if (argc > 1 && argv[1][0] == '-') {
+        const QString option = QString::fromLocal8Bit(argv[1]);
+        if (option == u"--circular")
+            output = Output::Circular;
+        else if (option == u"--positions")
+            output = Output::Positions;
+        else if (option == u"--map")
+            output = Output::Map;
+        else
+            return usage();
+        first = 2;
+    }
+    if (argc < first + 2)
         return usage();
     bool ok = false;
-    const QString sequence = cleanSequence(readText(QString::fromLocal8Bit(argv[1]), &ok));
+    const QString sequence = cleanSequence(readText(QString::fromLocal8Bit(argv[first]), &ok));
     if (!ok) {
-        std::fprintf(stderr, "digest: cannot read %s\n", argv[1]);
+        std::fprintf(stderr, "digest: cannot read %s\n", argv[first]);
         return 1;
     }
 
     std::vector<SelectionState> states(kCatalogueSize, SelectionState::Unchecked);
-    for (int a = 2; a < argc; ++a) {
+    for (int a = first + 1; a < argc; ++a) {
         const QString arg = QString::fromLocal8Bit(argv[a]);
         if (arg == u"all") {
             states.assign(kCatalogueSize, SelectionState::Grayed);
@@ -87,9 +106,18 @@ int main(int argc, char **argv)
         states[static_cast<std::size_t>(index)] = SelectionState::Grayed;
     }
 
-    const SiteSearchResult result = searchSites(sequence, sequence, states);
+    const LinearCut cut = cutLinear(sequence, states);
+    const SiteSearchResult &result = cut.search;
     QTextStream out(stdout);
-    for (const QString &line : result.lines)
+    if (output == Output::Map) {
+        if (cut.textMap)
+            out << *cut.textMap << '\n';
+        return 0;
+    }
+    const QStringList lines = output == Output::Circular ? circularResultList(result.lines)
+        : output == Output::Positions                    ? cut.cutPositions
+                                                         : result.lines;
+    for (const QString &line : lines)
         out << line << '\n';
     out << "cut:";
     for (int index : result.cutEntries)

@@ -26,18 +26,25 @@ QString groupsOfTen(const QString &letters)
 
 QString lengthDisplay(const QString &letters)
 {
+    return lengthListing(letters, true, true);
+}
+
+QString lengthListing(QStringView letters, bool numberAtLength, bool blockAtLength)
+{
     const qsizetype n = letters.size();
     if (n <= 9)
-        return QStringLiteral("1\n|\n") + letters;
+        return QStringLiteral("1\n|\n") + letters.toString();
 
-    const QString ruler = ClaseSecuencia::PositionRuler(int(n + 1));
+    const QString ruler = ClaseSecuencia::PositionRuler(int(std::min<qsizetype>(n + 1, INT_MAX)));
+    const qsizetype lastNumber = numberAtLength ? n : n - 1;
+    const qsizetype lastBlock = blockAtLength ? n : n - 1;
     QString out;
     out.reserve(n * 3 + 64);
-    for (qsizetype b = 0; b <= n; b += 80) {
+    for (qsizetype b = 0; b <= lastBlock; b += 80) {
         if (b > 0)
             out.append(u'\n');
         int written = 0;
-        for (qsizetype d = b + 10; d <= n && written < 8; ++written) {
+        for (qsizetype d = b + 10; d <= lastNumber && written < 8; ++written) {
             const QString number = QString::number(d);
             out.append(number.rightJustified(10, u' '));
             d += number.size() >= 8 ? 50 : 10;
@@ -45,7 +52,7 @@ QString lengthDisplay(const QString &letters)
         out.append(u'\n');
         out.append(QStringView(ruler).mid(b, 80));
         out.append(u'\n');
-        out.append(QStringView(letters).mid(b, std::min<qsizetype>(80, n - b)));
+        out.append(letters.mid(b, std::min<qsizetype>(80, n - b)));
     }
     return out;
 }

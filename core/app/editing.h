@@ -19,6 +19,11 @@ QString groupsOfTen(const QString &letters);
 /// with "\n".
 QString lengthDisplay(const QString &letters);
 
+/// The length display with its two choices: whether a position equal to
+/// the length gets its number, and whether a block starts at the length
+/// itself. lengthDisplay is lengthListing(letters, true, true).
+QString lengthListing(QStringView letters, bool numberAtLength, bool blockAtLength);
+
 /// A stretch of text: start and length.
 struct Span {
     qsizetype start = 0;

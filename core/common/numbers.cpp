@@ -61,6 +61,12 @@ QString truncatedText(double value, int decimals, const QLocale &locale)
     return generalFloatText(truncateDecimals(value, decimals), locale);
 }
 
+QString cutAfterFirstComma(const QString &text, int characters)
+{
+    const qsizetype comma = text.indexOf(u',');
+    return comma < 0 ? text : text.left(comma + 1 + characters);
+}
+
 double parseReal(const QString &text, bool *ok, const QLocale &locale)
 {
     bool good = false;

@@ -17,6 +17,11 @@ double truncateDecimals(double value, int decimals);
 /// generalFloatText of the value cut to the given number of decimals.
 QString truncatedText(double value, int decimals, const QLocale &locale = QLocale());
 
+/// The text cut after the given number of characters that follow its first
+/// comma (no rounding: "392,209991455078" gives "392,20"); a text without a
+/// comma is returned unchanged, so under a point separator nothing is cut.
+QString cutAfterFirstComma(const QString &text, int characters = 2);
+
 /// Parses a real number written with the locale's decimal separator; also
 /// accepts "." so that files written elsewhere still read.
 double parseReal(const QString &text, bool *ok, const QLocale &locale = QLocale());

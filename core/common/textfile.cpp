@@ -57,21 +57,24 @@ QByteArray toCp1252(const QString &text)
     return out;
 }
 
+QString decodeText(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        auto dec = QStringDecoder(QStringConverter::Utf16LE);
+        return dec(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        auto dec = QStringDecoder(QStringConverter::Utf16BE);
+        return dec(bytes.mid(2));
+    }
+    return fromCp1252(bytes);
+}
+
 QStringList decodeLines(const QByteArray &bytes)
 {
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        auto dec = QStringDecoder(QStringConverter::Utf16LE);
-        text = dec(bytes.mid(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        auto dec = QStringDecoder(QStringConverter::Utf16BE);
-        text = dec(bytes.mid(2));
-    } else {
-        text = fromCp1252(bytes);
-    }
-
+    const QString text = decodeText(bytes);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();

@@ -18,6 +18,10 @@ QByteArray toCp1252(const QString &text);
 /// True when every character of the text exists in Windows-1252.
 bool fitsCp1252(QChar c);
 
+/// Decodes file bytes: a UTF-8/UTF-16 byte-order mark selects that
+/// encoding, otherwise Windows-1252. Line breaks are kept as they are.
+QString decodeText(const QByteArray &bytes);
+
 /// Splits file bytes into lines: honours a UTF-8/UTF-16 byte-order mark,
 /// otherwise reads Windows-1252; breaks at CR LF, LF or CR. A final line
 /// break does not make an extra empty line.

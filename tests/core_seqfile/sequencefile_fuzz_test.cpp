@@ -7,12 +7,12 @@
 
 #include "core/common/textfile.h"
 
+#include "fuzz_mutator.h"
 #include "qt_printers.h"
 #include "seqfile_support.h"
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <random>
 
 using namespace yarwick::seqfile;
 using seqfiletest::LocaleScope;
@@ -23,22 +23,9 @@ namespace {
 const QDate kToday(2024, 2, 29);
 constexpr int kInputs = 80000;
 
-class Mutator {
+class Mutator : public FuzzMutator {
 public:
-    explicit Mutator(std::uint32_t seed)
-        : rng_(seed)
-    {
-    }
-
-    int below(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-
-    QByteArray mutate(QByteArray bytes)
-    {
-        const int steps = 1 + below(4);
-        for (int i = 0; i < steps; ++i)
-            mutateOnce(bytes);
-        return bytes;
-    }
+    using FuzzMutator::FuzzMutator;
 
 private:
     // Start of the line that holds pos or follows it: where a whole line can go.
@@ -59,55 +46,25 @@ private:
         return line;
     }
 
-    void mutateOnce(QByteArray &b)
+    int ownKinds() const override { return 3; }
+
+    void mutateOwn(QByteArray &b, qsizetype pos, int kind) override
     {
-        const int size = int(b.size());
-        const qsizetype pos = below(size + 1);
         static const QByteArray huge[] = { "99999999999999999999", "2147483647", "2147483648", "4294967296",
             "-2147483649", "0", "-", "00000000000000000001" };
         static const QByteArray fonts[] = { "Font", "FONT", "font", "Font ", "fONT" };
-        static const QByteArray breaks[] = { "\r", "\n", "\r\n", "\n\r", "\r\n\r\n" };
-        static const QByteArray boms[] = { "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF" };
-        switch (below(11)) {
-        case 0: // byte replaced
-            if (size > 0)
-                b[below(size)] = char(below(256));
-            break;
-        case 1: // bit flipped
-            if (size > 0)
-                b[below(size)] ^= char(1 << below(8));
-            break;
-        case 2: // truncated
-            b.truncate(pos);
-            break;
-        case 3:
-            b.insert(pos, breaks[below(5)]);
-            break;
-        case 4:
+        switch (kind) {
+        case 0:
             b.insert(pos, huge[below(8)]);
             break;
-        case 5: // "Font" as a line of its own, anywhere, header included
-            b.insert(lineStart(b, pos), fonts[below(5)] + breaks[below(3)]);
+        case 1: // "Font" as a line of its own, anywhere, header included
+            b.insert(lineStart(b, pos), fonts[below(5)] + lineEnd());
             break;
-        case 6: // a stretch deleted
-            b.remove(pos, below(64));
-            break;
-        case 7: // a stretch repeated, so the file can also grow
-            b.insert(pos, b.mid(pos, below(256)));
-            break;
-        case 8:
-            b.prepend(boms[below(3)]);
-            break;
-        case 9:
-            b.insert(lineStart(b, pos), randomRecordLine() + breaks[below(3)]);
-            break;
-        default: // many line breaks at once
-            b.insert(pos, QByteArray(below(40), below(2) ? '\n' : '\r'));
+        default:
+            b.insert(lineStart(b, pos), randomRecordLine() + lineEnd());
             break;
         }
     }
-
-    std::mt19937 rng_;
 };
 
 // Well-formed files the mutations start from.
@@ -129,11 +86,6 @@ QList<QByteArray> seedFiles()
     }
     seeds << yarwick::text::encodeLines(buildImage({}, record, longText, many));
     return seeds;
-}
-
-bool hasByteOrderMark(const QByteArray &b)
-{
-    return b.startsWith("\xEF\xBB\xBF") || b.startsWith("\xFF\xFE") || b.startsWith("\xFE\xFF");
 }
 
 } // namespace
@@ -187,7 +139,7 @@ TEST(SequenceFileFuzz, MutatedFilesNeverCrashAndRefusalsComeWithAnError)
         ASSERT_LE(covered, text.size()) << trace;
 
         // Text decoded from Windows-1252 can be written back as it was read.
-        if (hasByteOrderMark(input))
+        if (FuzzMutator::hasByteOrderMark(input))
             continue;
         ++roundTrips;
         const SequenceFileImage image = buildImage(c.header, c.record, text, c.runs);

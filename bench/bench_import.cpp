@@ -1,0 +1,83 @@
+// Opening imported text: a 5 Mb FASTA file read from its bytes (as plain
+// text and as the rich text "Save Txt" writes), classified, cleaned up; and
+// writing it as rich text.
+#include "core/app/importclassify.h"
+#include "core/common/rtf.h"
+#include "core/common/textfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr qsizetype kBases = 5'000'000;
+
+// A FASTA file as sequencers and databases write it: a header and lines of
+// 60 bases, CR LF.
+const QByteArray &fastaFile()
+{
+    static const QByteArray bytes = [] {
+        QRandomGenerator rng(7);
+        QByteArray b = ">chromosome 1 of a bacterium, complete sequence\r\n";
+        b.reserve(kBases + kBases / 30 + 64);
+        for (qsizetype i = 0; i < kBases; ++i) {
+            b += "ACGT"[rng.bounded(4)];
+            if (i % 60 == 59)
+                b += "\r\n";
+        }
+        return b;
+    }();
+    return bytes;
+}
+
+void BM_ReadFastaAsPlainText(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yarwick::rtf::read(fastaFile()));
+    state.SetBytesProcessed(state.iterations() * fastaFile().size());
+}
+BENCHMARK(BM_ReadFastaAsPlainText)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFastaAsRichText(benchmark::State &state)
+{
+    const QByteArray rtf = yarwick::rtf::write(yarwick::rtf::read(fastaFile()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yarwick::rtf::read(rtf));
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_ReadFastaAsRichText)->Unit(benchmark::kMillisecond);
+
+void BM_WriteFastaAsRichText(benchmark::State &state)
+{
+    const yarwick::rtf::Document d = yarwick::rtf::read(fastaFile());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yarwick::rtf::write(d));
+    state.SetBytesProcessed(state.iterations() * fastaFile().size());
+}
+BENCHMARK(BM_WriteFastaAsRichText)->Unit(benchmark::kMillisecond);
+
+void BM_ClassifyFasta(benchmark::State &state)
+{
+    const QString text = yarwick::rtf::read(fastaFile()).plainText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yarwick::import::classify(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ClassifyFasta)->Unit(benchmark::kMillisecond);
+
+// What a send of the file does in core: open, take the text, classify; the
+// header makes it "neither", so the clean-up and the marks follow.
+void BM_OpenClassifyAndCleanFasta(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QString text = yarwick::rtf::read(fastaFile()).plainText();
+        const auto c = yarwick::import::classify(text);
+        benchmark::DoNotOptimize(yarwick::import::removeForNuc(c.workCopy));
+        benchmark::DoNotOptimize(yarwick::import::foreignRanges(c.workCopy));
+    }
+    state.SetBytesProcessed(state.iterations() * fastaFile().size());
+}
+BENCHMARK(BM_OpenClassifyAndCleanFasta)->Unit(benchmark::kMillisecond);
+
+} // namespace

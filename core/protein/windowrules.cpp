@@ -1,0 +1,70 @@
+#include "core/protein/windowrules.h"
+
+#include <array>
+
+namespace yarwick::protein {
+
+namespace {
+
+    ProteinWindowRules windowTwoToFive(int number)
+    {
+        static constexpr const char *kClass[] = { "TForm51", "TForm52", "TForm53", "TForm54" };
+        static constexpr const char *kCaption[] = { "Protein 2", "Protein 3", "Protein 4", "Protein 5" };
+        static constexpr const char *kSpanish[] = { "Proteína 2", "Proteína 3", "Proteína 4", "Proteína 5" };
+        ProteinWindowRules r;
+        r.number = number;
+        r.className = kClass[number - 2];
+        r.caption = kCaption[number - 2];
+        r.spanishCaption = kSpanish[number - 2];
+        r.oneLetterGroups = OneLetterGroups::AfterFullGroups;
+        r.listingEnd = ListingEnd::ThroughLength;
+        r.vectorLineBlank = false;
+        r.report = ReportStyle::ProteinWindow;
+        r.oneLetterOnFocus = number == 3 || number == 4;
+        r.percentAt1024x768 = number == 2 || number == 4 ? 90 : 80;
+        r.editorMargin = number == 5 ? 45 : 40;
+        r.toolPanelFullHeight = number >= 4;
+        r.englishButtonShown = number == 3;
+        r.spanishButtonShown = false;
+        r.secondLanguageLabel = number >= 3;
+        r.deleteKeepsSeparator = number != 2;
+        r.deleteOthersCaption = number == 2 ? "Delete other characters " : "Delete other characters";
+        r.tagMethioninesName = number == 5 ? "BtnReversa" : "BtnTagMet";
+        r.webLinks = false;
+        r.ownLanguage = false;
+        r.takesHandOvers = false;
+        r.otherProteinsPanel = false;
+        return r;
+    }
+
+} // namespace
+
+const ProteinWindowRules &proteinWindowRules(int number)
+{
+    static const std::array<ProteinWindowRules, 5> kRules
+        = { ProteinWindowRules {}, windowTwoToFive(2), windowTwoToFive(3), windowTwoToFive(4), windowTwoToFive(5) };
+    return kRules[number >= 1 && number <= 5 ? number - 1 : 0];
+}
+
+ProteinFit proteinWindowFit(int width, int height, int percentAt1024x768)
+{
+    ProteinFit out;
+    if (height == 864 && width == 1152)
+        out.fit.percent = 112;
+    else if (height == 768 && width == 1024)
+        out.fit.percent = percentAt1024x768;
+    else if (screenfit::heightRatio(height) < 1.0f || screenfit::widthRatio(width) < 1.0f)
+        out.fit.percent = screenfit::ratioPercent(width, height);
+    if (height == 600) {
+        out.further = 70;
+        out.fit.plainButtonFont = 6;
+        out.fit.bitmapButtonFont = 6;
+    } else if (height <= 480) {
+        out.further = 55;
+        out.fit.plainButtonFont = 5;
+        out.fit.bitmapButtonFont = 4;
+    }
+    return out;
+}
+
+} // namespace yarwick::protein

@@ -1,0 +1,60 @@
+#pragma once
+// The five protein editors (Protein 1 and Protein 2 to 5) are one editor
+// kind; what sets one apart from another is data in this table, read by the
+// windows and passed to the transforms. Where one window's behaviour was
+// plainly faulty and another's sound, every window follows the sound one and
+// the difference is not in the table.
+
+#include "core/common/screenfit.h"
+#include "core/protein/report.h"
+#include "core/protein/residues.h"
+
+#include <QString>
+
+namespace yarwick::protein {
+
+struct ProteinWindowRules {
+    int number = 1; ///< 1 to 5
+    const char *className = "TForm29";
+    const char *caption = "Protein 1";
+    const char *spanishCaption = "Proteína 1";
+
+    // Transforms and file.
+    OneLetterGroups oneLetterGroups = OneLetterGroups::AfterShortText;
+    ListingEnd listingEnd = ListingEnd::BeforeLength;
+    bool deleteKeepsSeparator = true; ///< "·" survives the one-letter deletion
+    bool vectorLineBlank = true; ///< the save writes one blank on line 12
+    ReportStyle report = ReportStyle::ProteinOne;
+
+    // Window.
+    bool oneLetterOnFocus = true; ///< "1 letter code" also runs when its button takes the focus
+    int percentAt1024x768 = 80; ///< screen fit on a 1024 x 768 screen
+    int editorMargin = 40; ///< editor width = screen - both panels - this
+    bool toolPanelFullHeight = true; ///< the right panel is as high as the screen
+    bool englishButtonShown = true; ///< a visible English flag button
+    bool spanishButtonShown = true;
+    bool secondLanguageLabel = false; ///< Label3 on Panel3
+    const char *deleteOthersCaption = "Delete other characters "; ///< design caption
+    const char *tagMethioninesName = "BtnTagMet"; ///< object name of the "Tag methionines" button
+    bool webLinks = true; ///< the "www" panel is shown
+    bool ownLanguage = true; ///< takes the main window's language on every show
+    bool takesHandOvers = true; ///< other windows hand proteins and protein files to it
+    bool otherProteinsPanel = true; ///< "Other proteins" with the buttons of windows 2 to 5
+};
+
+/// The rules of protein window number (1 to 5; other numbers give window 1's).
+const ProteinWindowRules &proteinWindowRules(int number);
+
+/// The two scalings of a protein window's screen fit: first the screen rule
+/// (112 % at 1152 x 864, the window's own percentage at 1024 x 768, else the
+/// ratio percent below the design size), then 70 % with 6-point buttons on
+/// a screen exactly 600 high or 55 % with 5- and 4-point buttons at most 480
+/// high. further is 100 when there is no second scaling.
+struct ProteinFit {
+    screenfit::Fit fit;
+    int further = 100;
+};
+
+ProteinFit proteinWindowFit(int width, int height, int percentAt1024x768);
+
+} // namespace yarwick::protein

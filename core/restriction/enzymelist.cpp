@@ -1,0 +1,342 @@
+#include "core/restriction/enzymelist.h"
+
+#include "core/common/textcase.h"
+#include "core/common/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace yarwick::restriction {
+
+namespace {
+
+    // The catalogue texts upper-cased once, for matching file lines.
+    const std::vector<QString> &upperEntryTexts()
+    {
+        static const std::vector<QString> texts = [] {
+            std::vector<QString> upper;
+            upper.reserve(kCatalogueSize);
+            for (const CatalogueEntry &entry : catalogue())
+                upper.push_back(text::toUpperAnsi(entry.text.toString()));
+            return upper;
+        }();
+        return texts;
+    }
+
+    SelectionState stateAt(std::span<const SelectionState> states, int index)
+    {
+        return static_cast<std::size_t>(index) < states.size() ? states[static_cast<std::size_t>(index)]
+                                                               : SelectionState::Unchecked;
+    }
+
+    constexpr std::array<CaptionText, 9> kCaptions = { {
+        { u"", u"List of Enzymes", u"Lista Enzimas" },
+        { u"Cabecera", u"Laboratory list of enzymes", u"Lista de enzimas de laboratorio" },
+        { u"AdvSmoothLabel3", u"Laboratory list", u"Lista de laboratorio" },
+        { u"ButtonCERRAR", u"Close", u"Cerrar" },
+        { u"BtnPRINT", u"Print", u"Imprimir" },
+        { u"BtnSAVE", u"Save", u"Salvar" },
+        { u"ButtonABRIR", u"Open", u"Abrir" },
+        { u"BtnCutLineal", u"Cut lineal", u"Cortar linear" },
+        { u"BtnCutCircular", u"Cut circular", u"Cortar circular" },
+    } };
+
+    constexpr std::array<TextPair, 13> kHelpMenu = { {
+        { u"Help", u"Ayuda" },
+        { u"Create a list of enzymes in the laboratroy:", u"Hacer una lista de enzimas de laboratorio:" },
+        { u"   Select enzymes clicking the list at the left",
+            u"   Seleccione enzimas de su lab en la lista de la izda." },
+        { u"-", u"-" },
+        { u"Modify the laboratory list:", u"Modificar una lista de laboratorio:" },
+        { u"   Check or uncheck enzymes in the list at the left",
+            u"   Elimine la selecci\u00f3n de la enzima que desee retirar en la tabla de la izda" },
+        { u"-", u"-" },
+        { u"Use the lab list:", u"Usar la lista de laboratorio:" },
+        { u"   For the Restriction application click either the button cut lineal or circular ",
+            u"   Click el bot\u00f3n cortar lineal o circular para la aplicaci\u00f3n de restricci\u00f3n" },
+        { u"   For the RFLP application click the button cut lineal",
+            u"   Clilck el bot\u00f3n lineal para la aplicaci\u00f3n de RFLP" },
+        { u"-", u"-" },
+        { u"Open and Save the list", u"Abrir y salvar listas:" },
+        { u"   Use the Open or the Save button, The list are save as  *.YWE files",
+            u"    Utilice los botones Abrir o Salvar (las listas son archivos de tipo *.YWE" },
+    } };
+
+    constexpr std::array<QStringView, 10> kLegend = { u"B= C or  G or T  ", u"D= A or G or T", u"H= A or C or T",
+        u"M=A or C   ", u"N=A, G, C, T ", u"R=A or G ", u"S=C or G  ", u"V=A or C or G ", u"W=A or T  ", u"Y=C or T" };
+
+    constexpr QStringView kIndent = u"        ";
+
+} // namespace
+
+// ---- The file -------------------------------------------------------------
+
+QByteArray encodeEnzymeList(const QStringList &items)
+{
+    const bool fits = std::all_of(items.begin(), items.end(),
+        [](const QString &item) { return std::all_of(item.begin(), item.end(), text::fitsCp1252); });
+    if (fits) {
+        QByteArray ansi = text::encodeLines(items);
+        // A first item beginning "ï»¿", "ÿþ" or "þÿ" would read back as a
+        // byte-order mark; such a list goes the UTF-8 way.
+        if (!ansi.startsWith("\xEF\xBB\xBF") && !ansi.startsWith("\xFF\xFE") && !ansi.startsWith("\xFE\xFF"))
+            return ansi;
+    }
+    QByteArray out("\xEF\xBB\xBF");
+    for (const QString &item : items) {
+        out += item.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+QStringList decodeEnzymeList(const QByteArray &bytes)
+{
+    QStringList items = text::decodeLines(bytes);
+    // Further byte-order marks behind the first are an encoding accident, not
+    // part of the first item (UTF-8 decoding already drops one of them).
+    if (!items.isEmpty()) {
+        QString &first = items.front();
+        qsizetype marks = 0;
+        while (marks < first.size() && first[marks] == QChar(0xFEFF))
+            ++marks;
+        first.remove(0, marks);
+    }
+    // A UTF-16 file may hold half of a surrogate pair; it stands for no
+    // character and could not be written back, so it reads as U+FFFD.
+    for (QString &item : items) {
+        for (qsizetype i = 0; i < item.size(); ++i) {
+            const QChar c = item[i];
+            if (c.isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate())
+                ++i;
+            else if (c.isSurrogate())
+                item[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return items;
+}
+
+EnzymeListRead readEnzymeListFile(const QString &path)
+{
+    EnzymeListRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = file.errorString();
+        return read;
+    }
+    // Read one byte past the limit, so that a device or a growing file that
+    // never ends is refused too.
+    const QByteArray bytes = file.read(kEnzymeListMaxBytes + 1);
+    if (bytes.size() > kEnzymeListMaxBytes) {
+        read.tooLarge = true;
+        return read;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        read.error = file.errorString();
+        return read;
+    }
+    read.items = decodeEnzymeList(bytes);
+    read.ok = true;
+    return read;
+}
+
+bool writeEnzymeListFile(const QString &path, const QStringList &items, QString *error)
+{
+    return text::writeBytes(path, encodeEnzymeList(items), error);
+}
+
+QString withEnzymeListSuffix(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // "list." has an empty suffix too; do not make it "list..YWE".
+    const QString suffix = kEnzymeListSuffix.toString();
+    return path.endsWith(u'.') ? path + suffix : path + u'.' + suffix;
+}
+
+QString enzymeListReadFailedMessage(const QString &path, const EnzymeListRead &read, QStringView languageFlag)
+{
+    const bool spanish = languageFlag == u"Es";
+    QString reason = read.error;
+    if (read.tooLarge)
+        reason = spanish ? QStringLiteral("El archivo es demasiado grande para una lista de enzimas.")
+                         : QStringLiteral("The file is too large for an enzyme list.");
+    const QString text = spanish ? QStringLiteral("No se puede abrir la lista %1\n%2")
+                                 : QStringLiteral("The list %1 cannot be opened\n%2");
+    return text.arg(path, reason);
+}
+
+QString enzymeListWriteFailedMessage(const QString &path, const QString &reason, QStringView languageFlag)
+{
+    const QString text = languageFlag == u"Es" ? QStringLiteral("No se puede salvar la lista %1\n%2")
+                                               : QStringLiteral("The list %1 cannot be saved\n%2");
+    return text.arg(path, reason);
+}
+
+// ---- Matching ----------------------------------------------------------------
+
+int matchCatalogueEntry(QStringView line)
+{
+    const std::vector<QString> &texts = upperEntryTexts();
+    // Cheap length test first: most lines of a list differ in length from
+    // most entries.
+    QString upper;
+    for (int i = 0; i < kCatalogueSize; ++i) {
+        const QString &text = texts[static_cast<std::size_t>(i)];
+        if (text.size() != line.size())
+            continue;
+        if (upper.isNull())
+            upper = text::toUpperAnsi(line.toString());
+        if (text == upper)
+            return i;
+    }
+    return -1;
+}
+
+QList<SelectionState> selectionFromLines(const QStringList &lines)
+{
+    QList<SelectionState> states(kCatalogueSize, SelectionState::Unchecked);
+    for (const QString &line : lines) {
+        const int index = matchCatalogueEntry(line);
+        if (index >= 0)
+            states[index] = SelectionState::Grayed;
+    }
+    return states;
+}
+
+// ---- The list built from the states -------------------------------------------
+
+LabListState rebuildLabList(std::span<const SelectionState> states)
+{
+    LabListState state;
+    state.states.resize(kCatalogueSize, SelectionState::Unchecked);
+    for (int i = 0; i < kCatalogueSize; ++i) {
+        const SelectionState s = stateAt(states, i);
+        if (s == SelectionState::Grayed) {
+            state.states[i] = SelectionState::Grayed;
+            state.items << entryAt(i)->text.toString();
+        }
+    }
+    return state;
+}
+
+LabListState labListFromLines(const QStringList &lines)
+{
+    return { selectionFromLines(lines), lines };
+}
+
+QList<int> selectedEntries(std::span<const SelectionState> states)
+{
+    QList<int> indices;
+    for (int i = 0; i < kCatalogueSize; ++i) {
+        if (stateAt(states, i) == SelectionState::Grayed)
+            indices << i;
+    }
+    return indices;
+}
+
+QList<SelectionState> handOverStates(std::span<const SelectionState> states)
+{
+    QList<SelectionState> out(kCatalogueSize, SelectionState::Unchecked);
+    for (int i : selectedEntries(states))
+        out[i] = SelectionState::Grayed;
+    return out;
+}
+
+// ---- Modes -------------------------------------------------------------------
+
+LabListMode labListMode(QStringView modeText)
+{
+    if (modeText == kRestrictionModeText)
+        return LabListMode::Restriction;
+    if (modeText == kRflpModeText)
+        return LabListMode::Rflp;
+    return LabListMode::None;
+}
+
+QStringView labListModeText(LabListMode mode)
+{
+    switch (mode) {
+    case LabListMode::Restriction:
+        return kRestrictionModeText;
+    case LabListMode::Rflp:
+        return kRflpModeText;
+    case LabListMode::None:
+        break;
+    }
+    return kNoModeText;
+}
+
+std::optional<bool> cutCircularShown(LabListMode mode)
+{
+    switch (mode) {
+    case LabListMode::Restriction:
+        return true;
+    case LabListMode::Rflp:
+        return false;
+    case LabListMode::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+CutLinealAction cutLinealAction(LabListMode mode, bool labListEmpty, bool restrictionSequenceEmpty)
+{
+    if (labListEmpty)
+        return CutLinealAction::EmptyListMessage;
+    switch (mode) {
+    case LabListMode::Rflp:
+        return CutLinealAction::HandToRflp;
+    case LabListMode::Restriction:
+        return restrictionSequenceEmpty ? CutLinealAction::NoSequenceMessage : CutLinealAction::HandToRestriction;
+    case LabListMode::None:
+        break;
+    }
+    return CutLinealAction::Nothing;
+}
+
+CutCircularAction cutCircularAction(bool restrictionSequenceEmpty, bool labListEmpty, bool keptCopyEmpty)
+{
+    if (restrictionSequenceEmpty)
+        return CutCircularAction::NoSequenceMessage;
+    if (labListEmpty)
+        return CutCircularAction::EmptyListMessage;
+    if (keptCopyEmpty)
+        return CutCircularAction::NoKeptCopyMessage;
+    return CutCircularAction::HandOver;
+}
+
+// ---- Texts -------------------------------------------------------------------
+
+std::span<const CaptionText> labListCaptions()
+{
+    return kCaptions;
+}
+
+std::span<const TextPair> labListHelpMenu()
+{
+    return kHelpMenu;
+}
+
+std::span<const QStringView> labListLegend()
+{
+    return kLegend;
+}
+
+QStringList labListPrintLines(const QString &path, const QStringList &items)
+{
+    QStringList lines;
+    lines.reserve(items.size() + 6);
+    lines << QStringLiteral(" ") << QStringLiteral("        LIST OF ENZYMES (LABORATORY LIST)") << QStringLiteral(" ")
+          << kIndent.toString() + path << QStringLiteral(" ");
+    for (const QString &item : items)
+        lines << kIndent.toString() + item;
+    lines << QStringLiteral(" ");
+    return lines;
+}
+
+} // namespace yarwick::restriction

@@ -1,0 +1,133 @@
+#include "core/app/filetypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace yarwick::filetypes;
+
+namespace {
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString execLine(const QString &entry)
+{
+    for (const QString &line : entry.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Exec=")))
+            return line;
+    return {};
+}
+
+} // namespace
+
+TEST(FileTypes, ExecQuotesOnlyWhatTheDesktopEntryFormatAsks)
+{
+    struct Case {
+        const char *program;
+        const char *exec;
+    };
+    const Case cases[] = {
+        { "/usr/bin/yarwick", "Exec=/usr/bin/yarwick %f" },
+        { "yarwick", "Exec=yarwick %f" },
+        { "/home/ana maría/bin/yarwick", "Exec=\"/home/ana maría/bin/yarwick\" %f" },
+        { "/opt/a$b/yarwick", "Exec=\"/opt/a\\\\$b/yarwick\" %f" },
+        { "/opt/100%/yarwick", "Exec=/opt/100%%/yarwick %f" },
+        { "/opt/say \"hi\"/yarwick", "Exec=\"/opt/say \\\\\"hi\\\\\"/yarwick\" %f" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(execLine(desktopEntry(QString::fromUtf8(c.program))), QString::fromUtf8(c.exec)) << c.program;
+}
+
+TEST(FileTypes, MimePackageNamesEveryKindInBothLetterCases)
+{
+    const QString xml = mimeInfoXml();
+    for (const FileType &t : fileTypes()) {
+        const QString ext = QString::fromLatin1(t.extension);
+        EXPECT_TRUE(xml.contains(QStringLiteral("type=\"%1\"").arg(QString::fromLatin1(t.mimeType))));
+        EXPECT_TRUE(xml.contains(QStringLiteral("pattern=\"*.%1\"").arg(ext)));
+        EXPECT_TRUE(xml.contains(QStringLiteral("pattern=\"*.%1\"").arg(ext.toLower())));
+        EXPECT_TRUE(desktopEntry(QStringLiteral("yarwick")).contains(QString::fromLatin1(t.mimeType) + u';'));
+    }
+}
+
+TEST(FileTypes, InstalledFilesMatchWhatTheProgramWrites)
+{
+    const QString desktopDir = QStringLiteral(YARWICK_TEST_DATA "/../../desktop/");
+    EXPECT_EQ(readAll(desktopDir + desktopFileName()), desktopEntry(QStringLiteral("yarwick")));
+    EXPECT_EQ(readAll(desktopDir + mimePackageFileName()), mimeInfoXml());
+}
+
+TEST(FileTypes, RegistrationWritesOnceAndReportsFailure)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString home = tmp.filePath(QStringLiteral("data"));
+    RegistrationResult first = registerForUser(home, QStringLiteral("/usr/bin/yarwick"));
+    EXPECT_TRUE(first.error.isEmpty()) << first.error.toStdString();
+    EXPECT_TRUE(first.written);
+    EXPECT_EQ(readAll(home + QStringLiteral("/applications/") + desktopFileName()),
+        desktopEntry(QStringLiteral("/usr/bin/yarwick")));
+    EXPECT_EQ(readAll(home + QStringLiteral("/mime/packages/") + mimePackageFileName()), mimeInfoXml());
+
+    RegistrationResult again = registerForUser(home, QStringLiteral("/usr/bin/yarwick"));
+    EXPECT_TRUE(again.error.isEmpty());
+    EXPECT_FALSE(again.written);
+    // A moved program rewrites its entry.
+    EXPECT_TRUE(registerForUser(home, QStringLiteral("/opt/yarwick")).written);
+
+    // A plain file where the folder should be: reported, nothing thrown.
+    const QString blocked = tmp.filePath(QStringLiteral("blocked"));
+    QFile f(blocked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_FALSE(registerForUser(blocked, QStringLiteral("/usr/bin/yarwick")).error.isEmpty());
+}
+
+TEST(FileTypes, DesktopFindsTheTypesAndTheProgramAfterRegistration)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        GTEST_SKIP() << "xdg-utils, shared-mime-info or desktop-file-utils is not installed";
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString home = tmp.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(registerForUser(home, QStringLiteral("/usr/bin/yarwick")).error.isEmpty());
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    env.remove(QStringLiteral("DESKTOP_SESSION"));
+    env.remove(QStringLiteral("KDE_FULL_SESSION"));
+    env.remove(QStringLiteral("GNOME_DESKTOP_SESSION_ID"));
+    auto query = [&](const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(xdgMime, args);
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    };
+    for (const char *name : { "x.ywk", "x.YWK", "mixed name.YwK" }) {
+        const QString file = tmp.filePath(QString::fromUtf8(name));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ACGT\r\n");
+        f.close();
+        EXPECT_EQ(query({ QStringLiteral("query"), QStringLiteral("filetype"), file }),
+            QStringLiteral("application/x-yarwick-sequence"))
+            << name;
+    }
+    for (const FileType &t : fileTypes())
+        EXPECT_EQ(query({ QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(t.mimeType) }),
+            desktopFileName())
+            << t.mimeType;
+}
