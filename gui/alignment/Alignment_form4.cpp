@@ -1,6 +1,5 @@
 #include "gui/alignment/Alignment_form4.h"
 
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 QPointer<TForm4> Form4;

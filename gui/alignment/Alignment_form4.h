@@ -6,8 +6,6 @@
 #include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class QMenuBar;
-
 class TForm4 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:

@@ -302,11 +302,8 @@ void TForm1::SpeedButton1Click()
 
 void TForm1::BtnLabelOthersClick()
 {
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
+    if (!typeCheckedText())
         return;
-    }
-    TipoSecuenciaClick();
     Panel2->hide();
     BtnOtherSequences->setChecked(false);
     PanelCaracteres->show();

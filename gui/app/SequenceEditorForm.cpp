@@ -83,15 +83,7 @@ void SequenceEditorForm::buildEditor()
     platform::styleWidget(
         m_record, platform::pixelFont(QStringLiteral("Tahoma"), 15), QStringLiteral("QGroupBox { color: blue; }"));
     AdvSmoothPanel1 = m_record;
-    Label3 = m_record->Label3;
-    Edit6 = m_record->Edit6;
-    Edit1 = m_record->Edit1;
-    Edit17 = m_record->Edit17;
-    Edit2 = m_record->Edit2;
-    ComboBox1 = m_record->ComboBox1;
-    ComboBox2 = m_record->ComboBox2;
-    ComboBox3 = m_record->ComboBox3;
-    AdvSmoothDatePicker1 = m_record->AdvSmoothDatePicker1;
+    static_cast<editor::RecordFields &>(*this) = m_record->fields();
     outer->addWidget(AdvSmoothPanel1);
 
     // File commands
@@ -286,14 +278,19 @@ void SequenceEditorForm::SpeedButUClick()
     m_editor->colourCharacters([](QChar c) { return c == u'U' || c == u'u'; }, Qt::red);
 }
 
-bool SequenceEditorForm::sequencePrologue()
+bool SequenceEditorForm::typeCheckedText()
 {
     if (editorText().isEmpty()) {
         BtnSequenceEmptyClick();
         return false;
     }
     TipoSecuenciaClick();
-    return m_model.Kind == 'N';
+    return true;
+}
+
+bool SequenceEditorForm::sequencePrologue()
+{
+    return typeCheckedText() && m_model.Kind == 'N';
 }
 
 void SequenceEditorForm::restoreLayout()
@@ -324,15 +321,19 @@ void SequenceEditorForm::BtnReversaClick()
     toggleOperationLabel(QStringLiteral("Reverse"));
 }
 
-bool SequenceEditorForm::askRnaToDna()
+bool SequenceEditorForm::rnaAsDna(QString &text)
 {
     using namespace yarwick::platform;
+    if (m_model.NucleicAcidMark != '2')
+        return true;
     if (ask(QStringLiteral("Yarwick"),
             tr2(QStringLiteral("The sequence is RNA. Change to DNA?"),
                 QStringLiteral("La secuencia es ARN. Cambiar a ADN?")),
             Buttons::YesNo)
-        == Answer::Yes)
+        == Answer::Yes) {
+        text = m_model.RnaToDna(text);
         return true;
+    }
     inform(QStringLiteral("Yarwick"),
         tr2(QStringLiteral("There is no complementary sequence to RNA"),
             QStringLiteral("No hay secuencia complementaria de un ARN")));
@@ -345,12 +346,11 @@ void SequenceEditorForm::BtnComplementariaClick()
     if (!sequencePrologue())
         return;
     QString t = editorText();
-    if (m_model.NucleicAcidMark == '2') {
-        if (!askRnaToDna())
-            return;
-        t = m_model.RnaToDna(t);
+    const bool rna = m_model.NucleicAcidMark == '2';
+    if (!rnaAsDna(t))
+        return;
+    if (rna)
         setEditorText(t);
-    }
     if (m_model.NucleicAcidMark == '1') {
         setEditorText(m_model.Complement(t));
         restoreLayout();
@@ -366,11 +366,8 @@ void SequenceEditorForm::BtnRevComClick()
     // Reverse-complementing RNA would silently drop every U; ask first, as
     // the complement command does.
     QString t = editorText();
-    if (m_model.NucleicAcidMark == '2') {
-        if (!askRnaToDna())
-            return;
-        t = m_model.RnaToDna(t);
-    }
+    if (!rnaAsDna(t))
+        return;
     setEditorText(m_model.ReverseComplement(t));
     toggleOperationLabel(QStringLiteral("Reverse-Complementary"));
 }
@@ -423,12 +420,8 @@ void SequenceEditorForm::BotonMinusClick()
 
 void SequenceEditorForm::BtnUndoClick()
 {
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
-        return;
-    }
-    TipoSecuenciaClick();
-    RichEdit1->undo();
+    if (typeCheckedText())
+        RichEdit1->undo();
 }
 
 void SequenceEditorForm::clearSequenceState()
@@ -576,11 +569,8 @@ void placeAtScreenCentre(QWidget *dialog)
 void SequenceEditorForm::AdvSmoothButton8Click()
 {
     using namespace platform;
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
+    if (!typeCheckedText())
         return;
-    }
-    TipoSecuenciaClick();
     m_editor->caretToStart();
     setStatusPanel(2, QString());
     setStatusPanel(1, QString());

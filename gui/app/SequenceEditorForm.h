@@ -37,7 +37,7 @@ class FindReplaceDialog;
 class QHBoxLayout;
 class QVBoxLayout;
 
-class SequenceEditorForm : public QMainWindow {
+class SequenceEditorForm : public QMainWindow, public yarwick::editor::RecordFields {
     Q_OBJECT
 public:
     explicit SequenceEditorForm(QWidget *parent = nullptr);
@@ -48,17 +48,8 @@ public:
     QLabel *AdvSmoothLabel3 = nullptr; ///< operation label
     QPushButton *ButtonCERRAR = nullptr;
 
-    // Record panel
+    // Record panel; its fields are the members of RecordFields
     QGroupBox *AdvSmoothPanel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit6 = nullptr; ///< current file path
-    QLineEdit *Edit1 = nullptr; ///< name
-    QLineEdit *Edit17 = nullptr; ///< colony (hidden)
-    QLineEdit *Edit2 = nullptr; ///< memo
-    QComboBox *ComboBox1 = nullptr; ///< vector
-    QComboBox *ComboBox2 = nullptr; ///< species
-    QComboBox *ComboBox3 = nullptr; ///< origin
-    QDateEdit *AdvSmoothDatePicker1 = nullptr;
 
     // File commands
     QPushButton *ButtonABRIR = nullptr;
@@ -196,15 +187,17 @@ public:
     QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
 
 protected:
+    /// Empty editor: the message and false; otherwise the type check and true.
+    bool typeCheckedText();
     /// Empty editor: the message; otherwise the type check. True for nucleotides.
     bool sequencePrologue();
     /// The type check's steps every window shares, on a non-empty text:
     /// the text cleaned into the editor and classified; for nucleotides the
     /// operation label shown and DNA or RNA named in the status bar.
     void classifyEditorText(const QString &raw);
-    /// The RNA question of the complement commands; false (after its
-    /// message) when the user keeps the RNA.
-    bool askRnaToDna();
+    /// The complement commands' RNA rule on their text: RNA becomes DNA
+    /// after the question; false (after its message) when the user keeps it.
+    bool rnaAsDna(QString &text);
     /// Groups of ten or the length display back, as the last type check found them.
     void restoreLayout();
     /// Placeholder words of the record fields in the window's language

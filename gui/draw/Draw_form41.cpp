@@ -1,6 +1,5 @@
 #include "gui/draw/Draw_form41.h"
 
-#include <QMenuBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 

@@ -5,7 +5,6 @@
 #include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class QMenuBar;
 class QTextEdit;
 
 class TForm41 : public yarwick::platform::ToolWindow {

@@ -16,7 +16,21 @@ class QLineEdit;
 
 namespace yarwick::editor {
 
-class RecordPanel : public QGroupBox {
+/// The record fields by their window names; an editor window carries the
+/// same members, pointing at its panel's fields, for other windows to read.
+struct RecordFields {
+    QLabel *Label3 = nullptr; ///< "File:"
+    QLineEdit *Edit6 = nullptr; ///< current file path
+    QLineEdit *Edit1 = nullptr; ///< name
+    QLineEdit *Edit17 = nullptr; ///< colony (hidden)
+    QLineEdit *Edit2 = nullptr; ///< memo
+    QComboBox *ComboBox1 = nullptr; ///< vector
+    QComboBox *ComboBox2 = nullptr; ///< species
+    QComboBox *ComboBox3 = nullptr; ///< origin
+    QDateEdit *AdvSmoothDatePicker1 = nullptr;
+};
+
+class RecordPanel : public QGroupBox, public RecordFields {
     Q_OBJECT
 public:
     enum Field {
@@ -46,18 +60,9 @@ public:
     /// The protein windows' panel: name, species, memo and date in a row.
     static Config proteinFields();
 
+    /// The fields the configuration names; the others stay null.
     explicit RecordPanel(const Config &config, QWidget *parent = nullptr);
-
-    // The fields (null when the configuration leaves one out)
-    QLabel *Label3 = nullptr; ///< "File:"
-    QLineEdit *Edit6 = nullptr; ///< current file path
-    QLineEdit *Edit1 = nullptr; ///< name
-    QLineEdit *Edit17 = nullptr; ///< colony (hidden)
-    QLineEdit *Edit2 = nullptr; ///< memo
-    QComboBox *ComboBox1 = nullptr; ///< vector
-    QComboBox *ComboBox2 = nullptr; ///< species
-    QComboBox *ComboBox3 = nullptr; ///< origin
-    QDateEdit *AdvSmoothDatePicker1 = nullptr;
+    const RecordFields &fields() const { return *this; }
 
     /// The record as the fields hold it.
     seqfile::SequenceRecord record() const;

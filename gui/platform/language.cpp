@@ -30,6 +30,12 @@ void setLanguage(Language language)
     languageService().set(language);
 }
 
+void followLanguage(const std::function<void(bool spanish)> &apply)
+{
+    if (language() != Language::Unset)
+        apply(language() == Language::Spanish);
+}
+
 QString languageFlag(Language language)
 {
     switch (language) {

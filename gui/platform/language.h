@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -40,6 +41,10 @@ inline bool spanish()
 {
     return language() == Language::Spanish;
 }
+
+/// Runs apply(true) when the language is Spanish, apply(false) when it is
+/// English, and nothing before one is chosen.
+void followLanguage(const std::function<void(bool spanish)> &apply);
 
 /// The flag text a window holds for a language: "En", "Es", and "IDIOMA"
 /// (the main window's design text) while none is chosen.

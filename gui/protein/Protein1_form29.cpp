@@ -3,6 +3,7 @@
 #include "core/app/sequencefile.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 QPointer<TForm29> Form29;
@@ -29,24 +29,13 @@ TForm29::TForm29(QWidget *parent)
     headerRow()->insertWidget(0, BitEspanol);
     connect(BitEspanol, &QPushButton::clicked, this, &TForm29::BitEspanolClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm29::BitEnglishClick);
-}
-
-void TForm29::showEvent(QShowEvent *event)
-{
-    ProteinWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 
 void TForm29::FormShow()
 {
     // Every showing brings the window back to the program's language.
-    using yarwick::platform::Language;
-    const Language language = yarwick::platform::language();
-    if (language == Language::Spanish)
-        BitEspanolClick();
-    else if (language == Language::English)
-        BitEnglishClick();
+    yarwick::platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
 }
 
 void TForm29::BitEspanolClick()

@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class QShowEvent;
-
 class TForm29 : public ProteinWindow {
     Q_OBJECT
 public:
@@ -35,9 +33,6 @@ public:
     // The window's own language actions.
     void BitEspanolClick();
     void BitEnglishClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void applyTexts(bool spanish);

@@ -32,10 +32,7 @@ ProteinWindow::ProteinWindow(const QString &caption, QWidget *parent)
 
     m_record = new editor::RecordPanel(editor::RecordPanel::proteinFields());
     AdvSmoothPanel1 = m_record;
-    Edit1 = m_record->Edit1;
-    Edit2 = m_record->Edit2;
-    ComboBox2 = m_record->ComboBox2;
-    AdvSmoothDatePicker1 = m_record->AdvSmoothDatePicker1;
+    static_cast<editor::RecordFields &>(*this) = m_record->fields();
     m_outer->addWidget(AdvSmoothPanel1);
 
     m_editor = new editor::TextEditor(ListBox4, this);

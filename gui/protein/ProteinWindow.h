@@ -20,7 +20,7 @@ class QTextEdit;
 class QHBoxLayout;
 class QVBoxLayout;
 
-class ProteinWindow : public QMainWindow {
+class ProteinWindow : public QMainWindow, public yarwick::editor::RecordFields {
     Q_OBJECT
 public:
     ProteinWindow(const QString &caption, QWidget *parent = nullptr);
@@ -28,11 +28,9 @@ public:
 
     QLabel *Cabecera = nullptr;
     QPushButton *ButtonCERRAR = nullptr;
-    QGroupBox *AdvSmoothPanel1 = nullptr; ///< record band
-    QLineEdit *Edit1 = nullptr; ///< name
-    QLineEdit *Edit2 = nullptr; ///< memo
-    QComboBox *ComboBox2 = nullptr; ///< species
-    QDateEdit *AdvSmoothDatePicker1 = nullptr;
+    /// The record band; its name, memo, species and date are the members
+    /// of RecordFields (the others stay null).
+    QGroupBox *AdvSmoothPanel1 = nullptr;
     QTextEdit *RichEdit1 = nullptr; ///< the protein sequence
 
     QString Edit3; ///< current file path

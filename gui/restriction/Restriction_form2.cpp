@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -55,6 +54,7 @@ TForm2::TForm2(QWidget *parent)
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
+    platform::whenShown(this, [this] { FormShow(); });
 
     body()->addWidget(Cabecera);
     body()->addWidget(AdvSmoothLabel3);
@@ -83,13 +83,6 @@ void TForm2::FormCreate()
     platform::createCurrent(Form8)->Opener = this;
     platform::createCurrent(Form9)->Opener = this;
     platform::createCurrent(Form24)->Opener = this;
-}
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TForm2::FormShow()

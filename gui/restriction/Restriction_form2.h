@@ -13,7 +13,6 @@ class QListWidget;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 class QTextEdit;
 
 class TForm2 : public yarwick::platform::ToolWindow {
@@ -44,9 +43,6 @@ public:
     void FormShow();
     /// Spanish texts when the main window's flag reads "Es"; otherwise nothing.
     void ButtonIDIOMAClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern QPointer<TForm2> Form2;

@@ -1,11 +1,11 @@
 #include "gui/seqwin/SequenceWindow.h"
 
 #include "gui/platform/language.h"
+#include "gui/platform/windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 SequenceWindow::SequenceWindow(int number, const QString &caption, QWidget *parent)
@@ -18,6 +18,7 @@ SequenceWindow::SequenceWindow(int number, const QString &caption, QWidget *pare
     Edit6->hide();
     LabelIdioma = QStringLiteral("Idioma");
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
+    yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 
 SequenceWindow::~SequenceWindow() = default;
@@ -34,14 +35,6 @@ void SequenceWindow::FormShow()
     ButtonIDIOMAClick();
 }
 
-void SequenceWindow::showEvent(QShowEvent *event)
-{
-    SequenceEditorForm::showEvent(event);
-    // A restore from the window system is no new showing of the window.
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void SequenceWindow::ButtonCERRARClick()
 {
     close();
@@ -49,10 +42,7 @@ void SequenceWindow::ButtonCERRARClick()
 
 void SequenceWindow::ButtonIDIOMAClick()
 {
-    using yarwick::platform::Language;
-    const Language language = yarwick::platform::language();
-    if (language != Language::Unset)
-        applyTexts(language == Language::Spanish);
+    yarwick::platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
 }
 
 void SequenceWindow::applyTexts(bool spanish)

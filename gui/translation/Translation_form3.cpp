@@ -36,12 +36,7 @@ void TForm3::FormCreate()
 
 void TForm3::ButtonIDIOMAClick()
 {
-    using yarwick::platform::Language;
-    const Language language = yarwick::platform::language();
-    if (language == Language::Spanish)
-        BitEspanolClick();
-    else if (language == Language::English)
-        BitEnglishClick();
+    yarwick::platform::followLanguage([this](bool spanish) { spanish ? BitEspanolClick() : BitEnglishClick(); });
 }
 
 void TForm3::BitEspanolClick()

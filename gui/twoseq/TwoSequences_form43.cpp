@@ -1,6 +1,5 @@
 #include "gui/twoseq/TwoSequences_form43.h"
 
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 QPointer<TForm43> Form43;

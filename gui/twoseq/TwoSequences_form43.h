@@ -5,8 +5,6 @@
 #include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class QMenuBar;
-
 class TForm43 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
