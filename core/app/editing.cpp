@@ -88,4 +88,44 @@ qsizetype findText(const QString &text, const QString &what, qsizetype from, boo
     return -1;
 }
 
+QList<Span> runsWhere(const QString &text, const std::function<bool(QChar)> &accept)
+{
+    QList<Span> runs;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!accept(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && accept(text[j]))
+            ++j;
+        runs.append({ i, j - i });
+        i = j;
+    }
+    return runs;
+}
+
+ReplaceAllResult replaceAll(
+    const QString &text, const QString &what, const QString &with, qsizetype from, bool matchCase, bool wholeWord)
+{
+    ReplaceAllResult result { {}, text };
+    if (what.isEmpty())
+        return result;
+    qsizetype pos = from;
+    for (;;) {
+        const qsizetype found = findText(result.text, what, pos, matchCase, wholeWord);
+        if (found < 0)
+            break;
+        result.text.replace(found, what.size(), with);
+        result.replaced.append({ found, what.size() });
+        pos = found + with.size();
+    }
+    return result;
+}
+
+qsizetype shownLength(const QString &text)
+{
+    return text.size() + text.count(u'\n');
+}
+
 } // namespace yarwick::editing

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace yarwick::editing {
 
 /// Inserts "·" after the tenth letter (always, at the end of a shorter text)
@@ -29,6 +31,9 @@ struct Span {
     friend bool operator==(const Span &, const Span &) = default;
 };
 
+/// The maximal runs of characters the predicate accepts, left to right.
+QList<Span> runsWhere(const QString &text, const std::function<bool(QChar)> &accept);
+
 /// Runs of at least minimum equal consecutive characters, left to right.
 QList<Span> repeatRuns(const QString &text, qsizetype minimum = 5);
 
@@ -36,5 +41,20 @@ QList<Span> repeatRuns(const QString &text, qsizetype minimum = 5);
 /// match at or after from, or -1. Whole word: the match is neither preceded
 /// nor followed by a letter, digit or underscore.
 qsizetype findText(const QString &text, const QString &what, qsizetype from, bool matchCase, bool wholeWord);
+
+/// What Replace All does from a position on: each match, found after the
+/// previous replacement, with its start in the text as the earlier
+/// replacements left it, and the text at the end. An empty text to find
+/// matches nothing (it would match everywhere and never end).
+struct ReplaceAllResult {
+    QList<Span> replaced;
+    QString text;
+};
+ReplaceAllResult replaceAll(
+    const QString &text, const QString &what, const QString &with, qsizetype from, bool matchCase, bool wholeWord);
+
+/// The length of a text as the user is told it: a line break counts as two
+/// characters, as it does in the files the program writes.
+qsizetype shownLength(const QString &text);
 
 } // namespace yarwick::editing

@@ -47,4 +47,11 @@ QDate parseShortDate(const QString &text, const QLocale &locale)
     return {};
 }
 
+QString dateTextAsKept(const QString &fileText, const QDate &date, const QLocale &locale)
+{
+    const QString machine = shortDateText(date, locale);
+    const bool exchanged = machine.contains(u'/') != fileText.contains(u'/');
+    return exchanged ? machine : fileText;
+}
+
 } // namespace yarwick::dates

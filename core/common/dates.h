@@ -17,4 +17,9 @@ QString shortDateText(const QDate &date, const QLocale &locale = QLocale());
 /// "-" or "." as the separator); an invalid QDate when it does not parse.
 QDate parseShortDate(const QString &text, const QLocale &locale = QLocale());
 
+/// The date text a window keeps for a date read from a file: the file's own
+/// text when it uses the separator this machine writes ("/" or another),
+/// otherwise the date written the way this machine writes dates.
+QString dateTextAsKept(const QString &fileText, const QDate &date, const QLocale &locale = QLocale());
+
 } // namespace yarwick::dates

@@ -3,7 +3,6 @@
 QPointer<TForm55> Form55;
 
 TForm55::TForm55(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Align 1"), parent)
 {
-    setWindowTitle(QStringLiteral("Align 1"));
 }

@@ -3,7 +3,6 @@
 QPointer<TForm56> Form56;
 
 TForm56::TForm56(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Align 2"), parent)
 {
-    setWindowTitle(QStringLiteral("Align 2"));
 }

@@ -2,10 +2,10 @@
 // "Align 2": a result window of the second alignment method, created at
 // start-up and never shown.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class TForm56 : public QMainWindow {
+class TForm56 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm56(QWidget *parent = nullptr);

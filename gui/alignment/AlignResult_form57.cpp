@@ -3,7 +3,6 @@
 QPointer<TForm57> Form57;
 
 TForm57::TForm57(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Algin 3"), parent)
 {
-    setWindowTitle(QStringLiteral("Algin 3"));
 }

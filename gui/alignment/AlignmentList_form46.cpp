@@ -7,16 +7,12 @@
 QPointer<TForm46> Form46;
 
 TForm46::TForm46(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Alignment list"), parent)
 {
-    setWindowTitle(QStringLiteral("Alignment list"));
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     RichEdit9 = new QTextEdit;
     RichEdit9->setObjectName(QStringLiteral("RichEdit9"));
-    outer->addWidget(Edit1);
-    outer->addWidget(RichEdit9, 1);
+    body()->addWidget(Edit1);
+    body()->addWidget(RichEdit9, 1);
 }

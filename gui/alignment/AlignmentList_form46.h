@@ -2,13 +2,13 @@
 // The alignment list: alignment results collected as one editable text and
 // kept in an alignment list file.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class QLineEdit;
 class QTextEdit;
 
-class TForm46 : public QMainWindow {
+class TForm46 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm46(QWidget *parent = nullptr);

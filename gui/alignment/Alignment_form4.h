@@ -3,13 +3,10 @@
 // pair. One is created at start-up; the main window's "Align" button only
 // shows the current one.
 
-#include "gui/app/LanguageMenuWindow.h"
-
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class QMenuBar;
-
-class TForm4 : public LanguageMenuWindow {
+class TForm4 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm4(QWidget *parent = nullptr);

@@ -3,7 +3,6 @@
 QPointer<TForm31> Form31;
 
 TForm31::TForm31(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Contig"), parent)
 {
-    setWindowTitle(QStringLiteral("Contig"));
 }

@@ -2,10 +2,10 @@
 // The contig window: an upstream and a downstream sequence, their best
 // overlap and the joined contig. The main window creates one at each press.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class TForm31 : public QMainWindow {
+class TForm31 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm31(QWidget *parent = nullptr);

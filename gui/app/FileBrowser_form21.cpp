@@ -3,7 +3,6 @@
 QPointer<TForm21> Form21;
 
 TForm21::TForm21(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Yarwick  Archives"), parent)
 {
-    setWindowTitle(QStringLiteral("Yarwick  Archives"));
 }

@@ -3,11 +3,9 @@
 #include "core/app/examplesequence.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
-#include "core/common/dates.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/printing.h"
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
@@ -21,7 +19,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -87,7 +84,11 @@ TForm1::TForm1(QWidget *parent)
     buildMain();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The program's language goes with its main window.
+    platform::setLanguage(platform::Language::Unset);
+}
 
 void TForm1::setCommandLine(const QStringList &arguments)
 {
@@ -160,12 +161,16 @@ void TForm1::buildMain()
     MainMenu1 = menus.english;
     MainMenuEs = menus.spanish;
 
-    LabelIdioma = QStringLiteral("IDIOMA");
+    LabelIdioma = platform::languageFlag(platform::Language::Unset);
+    // The program has no language until the creation step chooses one; the
+    // flag follows the program's language whoever sets it.
+    platform::setLanguage(platform::Language::Unset);
+    connect(&platform::languageService(), &platform::LanguageService::changed, this,
+        [this](platform::Language language) { LabelIdioma = platform::languageFlag(language); });
     ListBox1 = ListBoxOPEN = QStringList();
 
     buildMenus();
     buildCharacterPanel();
-    RPrint = new QTextDocument(this);
     // Pasted and dropped content arrives as text; the type check decides
     // what it is.
     RichEdit1->setAcceptRichText(false);
@@ -245,9 +250,9 @@ void TForm1::FormCreate()
 {
     REGISTROClick();
     ButtonPANTALLAClick();
-    const QStringList &args = commandLine();
-    if (args.size() == 1)
-        Edit6->setText(args.first());
+    const QString path = seqfile::commandLinePath(commandLine());
+    if (!path.isEmpty())
+        Edit6->setText(path);
     BitEnglishClick();
 }
 
@@ -297,197 +302,11 @@ void TForm1::SpeedButton1Click()
 
 void TForm1::BtnLabelOthersClick()
 {
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
+    if (!typeCheckedText())
         return;
-    }
-    TipoSecuenciaClick();
     Panel2->hide();
     BtnOtherSequences->setChecked(false);
     PanelCaracteres->show();
-}
-
-// ---------------------------------------------------------------------------
-// Sequence file
-
-namespace {
-const QString kYwkFilter = QStringLiteral("Yarwick (*.YWK)");
-}
-
-seqfile::SequenceRecord TForm1::record() const
-{
-    seqfile::SequenceRecord r;
-    r.date = AdvSmoothDatePicker1->date();
-    r.colony = Edit17->text();
-    r.name = Edit1->text();
-    r.memo = Edit2->text();
-    r.vector = ComboBox1->currentText();
-    r.species = ComboBox2->currentText();
-    r.origin = ComboBox3->currentText();
-    return r;
-}
-
-void TForm1::SaveDialog1CanClose()
-{
-    const auto rec = record();
-    Edit15 = dates::shortDateText(rec.date);
-    const auto runs = seqfile::reduceRuns(runList());
-    setRunList(runs);
-    ListBox1 = seqfile::buildImage(ListBox1, rec, editorText(), runs);
-}
-
-bool TForm1::writeImage(const QString &path)
-{
-    QString error;
-    if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
-        platform::inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The file could not be saved: %1"), QStringLiteral("No se pudo guardar el archivo: %1"))
-                .arg(error));
-        return false;
-    }
-    // Only a file that was written makes the sequence unchanged.
-    RichEdit1->document()->setModified(false);
-    return true;
-}
-
-bool TForm1::saveWithDialog()
-{
-    platform::FileDialogRequest req { QStringLiteral("Save"), kYwkFilter, m_saveName, QStringLiteral("YWK") };
-    const auto path = platform::getSaveFileName(this, req);
-    if (!path)
-        return false;
-    m_saveName = *path;
-    SaveDialog1CanClose();
-    return writeImage(*path);
-}
-
-void TForm1::ButtonSALVARClick()
-{
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
-        ButtonSALVAR->setChecked(false);
-        return;
-    }
-    m_saveName = Edit1->text();
-    if (saveWithDialog())
-        Edit6->setText(m_saveName);
-    ButtonSALVAR->setChecked(false);
-}
-
-struct LoadRequest {
-    seqfile::SequenceFileContent content;
-    QString path;
-    bool byExtension = false;
-};
-
-void TForm1::ButtonABRIRClick()
-{
-    using namespace platform;
-    platform::FileDialogRequest req { QStringLiteral("Open Archive"),
-        QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(), QStringLiteral("YWK") };
-    const auto path = getOpenFileName(this, req);
-    if (!path) {
-        ButtonABRIR->setChecked(false);
-        return;
-    }
-    if (!seqfile::openCommandAcceptsPath(*path)) {
-        inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("This is not one YWK file; try to ckick the IMPORT buton"),
-                QStringLiteral("Esto no es un archivo YWK; intente usar el boton IMPORT")));
-        ButtonABRIR->setChecked(false);
-        return;
-    }
-    // The whole file is read and checked before anything in a window changes.
-    const auto result = seqfile::readSequenceFile(*path, QDate::currentDate());
-    if (!result.ok()) {
-        showReadError(*path, result);
-        ButtonABRIR->setChecked(false);
-        return;
-    }
-    if (result.content.protein) {
-        handProteinFile(*path, result.content);
-        ButtonABRIR->setChecked(false);
-        return;
-    }
-    if (!editorText().isEmpty()) {
-        if (ask(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
-                Buttons::YesNo)
-            != Answer::Yes) {
-            RichEdit1->setFocus();
-            ButtonABRIR->setChecked(false);
-            return;
-        }
-        clearSequenceState();
-    }
-    loadSequence({ result.content, *path, false });
-}
-
-void TForm1::showReadError(const QString &path, const seqfile::SequenceFileResult &result)
-{
-    QString text;
-    if (result.error == seqfile::ReadError::TooShort)
-        text
-            = tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
-                  .arg(path);
-    else
-        text = tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2"))
-                   .arg(path, result.detail);
-    platform::inform(QStringLiteral("Yarwick"), text);
-}
-
-void TForm1::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
-{
-    if (!Form29)
-        return;
-    Form29->show();
-    Form29->RichEdit1->clear();
-    Form29->ListBox1 = content.header + content.sequenceLines;
-    if (content.fontLine >= 0) {
-        Form29->ListBox1.append(QStringLiteral("Font"));
-        for (const auto &r : content.runs)
-            Form29->ListBox1.append(r.text());
-    }
-    Form29->Edit3 = path;
-    Form29->FuncionImportarDesdeNucleotidos();
-}
-
-void TForm1::loadSequence(const LoadRequest &request)
-{
-    const auto &content = request.content;
-    ListBox1 = content.header;
-    if (platform::screenSize().width() == 800)
-        RichEdit1->setMaximumWidth(500);
-    // The path is shown after every open: Delete sequence may have hidden it.
-    Edit6->setText(request.path);
-    Edit6->show();
-    if (request.byExtension) {
-        if (content.dateFromFile) {
-            AdvSmoothDatePicker1->setDate(content.record.date);
-            // A date written under the other separator is shown the way this
-            // machine writes dates; otherwise the line stays as it was.
-            const bool machineSlash = dates::shortDateText(QDate::currentDate()).contains(u'/');
-            const bool exchanged = machineSlash != content.dateText.contains(u'/');
-            Edit4 = exchanged ? dates::shortDateText(content.record.date) : content.dateText;
-        }
-    }
-    Edit17->setText(content.record.colony);
-    Edit1->setText(content.record.name);
-    Edit2->setText(content.record.memo);
-    ComboBox1->setCurrentText(content.record.vector);
-    ComboBox2->setCurrentText(content.record.species);
-    ComboBox3->setCurrentText(content.record.origin);
-
-    setEditorText(content.sequenceText());
-    setRunList(content.runs);
-    applyRuns(content.runs, request.byExtension);
-    if (request.byExtension && content.fontLine < 0 && !editorText().contains(u'|'))
-        BtnLinealClick();
-    TipoSecuenciaClick();
-    if (m_model.Kind != 'X' || request.byExtension)
-        RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-    RichEdit1->document()->setModified(false);
-    ButtonABRIR->setChecked(false);
 }
 
 void TForm1::BtnTipoFileClick()
@@ -512,40 +331,6 @@ void TForm1::BtnTipoFileClick()
     loadSequence({ result.content, path, true });
 }
 
-// ---------------------------------------------------------------------------
-// Printing
-
-void TForm1::BtnPRINTClick()
-{
-    QTextDocument doc;
-    const QStringList header = {
-        QStringLiteral("Yarwick"),
-        QStringLiteral(" "),
-        QStringLiteral("Name:") + Edit1->text(),
-        QStringLiteral("Vector: ") + ComboBox1->currentText(),
-        QStringLiteral("Species: ") + ComboBox2->currentText(),
-        QStringLiteral("Origin: ") + ComboBox3->currentText(),
-        QStringLiteral("Date:") + Edit4,
-        QStringLiteral("Memo: ") + Edit2->text(),
-        Edit6->text(),
-        QStringLiteral(" "),
-    };
-    RPrint->clear();
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(13);
-    RPrint->setDefaultFont(f);
-    QTextCursor c(RPrint);
-    QTextBlockFormat indent;
-    indent.setLeftMargin(50);
-    c.setBlockFormat(indent);
-    QTextCharFormat black;
-    black.setForeground(Qt::black);
-    c.insertText((header + QStringList { editorText() }).join(u'\n'), black);
-    if (platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait))
-        BtnPRINT->setChecked(false);
-}
-
 void TForm1::REGISTROClick()
 {
     // File types are registered by the desktop integration, which arrives
@@ -561,11 +346,6 @@ void TForm1::ButtonPANTALLAClick()
     AdvSmoothDatePicker1Change();
 }
 
-void TForm1::AdvSmoothDatePicker1Change()
-{
-    Edit4 = dates::shortDateText(AdvSmoothDatePicker1->date());
-}
-
 void TForm1::BitEnglishClick()
 {
     applyLanguage(false);
@@ -579,43 +359,18 @@ void TForm1::BitEspanolClick()
 void TForm1::applyLanguage(bool es)
 {
     platform::showMenu({ MainMenu1, MainMenuEs }, es ? MainMenuEs : MainMenu1);
-    LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
-    struct Caption {
-        QWidget *w;
-        const char *en;
-        const char *es;
-    };
-    const Caption captions[] = {
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonSALVAR, "Save", "Salvar" },
+    const auto language = es ? platform::Language::Spanish : platform::Language::English;
+    LabelIdioma = platform::languageFlag(language);
+    platform::setLanguage(language);
+    applyEditorTexts({
         { ButtonPROCESAR, "Processing", "Procesamiento" },
         { ButtonGeneticCode, "Genetic code", "Código genético" },
-        { BtnOPENtxt, "Import", "Importar" },
         { BtnOtherSequences, "Other sequences", "Otras secuencias" },
-        { BtnClear, "Delete sequence", "Borrar secuencia" },
-        { BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia" },
-        { BtnLongitud, "Display length", "Longitud de secuencia" },
-        { BtnRevCom, "Reverse-complementary", "Reversa y Complementaria" },
-        { BtnReversa, "Reverse", "Reversa" },
-        { BtnComplementaria, "Complementary", "Complementaria" },
-        { BotonFont, "Font", "Fuente" },
-        { AdvSmoothButton8, "Find", "Buscar" },
-        { AdvSmoothButton9, "Replace", "Reemplazar" },
-        { BotonMayus, "CAPITAL", "MAYÚSCULAS" },
-        { BotonMinus, "Small", "Minúsculas" },
         { BtnLabelOthers, "Label characters", "Marcar caracteres" },
-        { BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones" },
-        { BtnUndo, "Undo", "Deshacer" },
-        { BtnPRINT, "Print", "Imprimir" },
         { BitOPENTRANSLATION, "Translation-ORF", "Traducción/MLA" },
-        { BitOPENRESTRICTION, "Restriction", "Restricción" },
         { BitOPENPRIMERS, "Primers", "Cebadores (PCR)" },
-        { BitOPENALIGNEMENT, "Align", "Alineamiento" },
-        { BitOPENContig, "Contig", "Concatenación" },
         { BitOPENDATABASE, "Sequences database", "Base de datos de secuencias" },
         { BitOPENDRAW, "Draw vector", "Dibujar vector" },
-        { BitPROTEIN, "Protein", "Proteínas" },
         { Label3, "File:", "Archivo:" },
         { BitCompare, "Two sequences", "Dos secuencias" },
         { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
@@ -626,16 +381,7 @@ void TForm1::applyLanguage(bool es)
         { AdvSmoothLabel2, "Processing", "Procesamiento" },
         { Label1, "Label:", "Marcar:" },
         { BtnRemoveN, "Remove other characters", "Eliminar otros caracteres" },
-    };
-    for (const Caption &c : captions) {
-        const QString text = QString::fromUtf8(es ? c.es : c.en);
-        if (auto *b = qobject_cast<QAbstractButton *>(c.w))
-            b->setText(text);
-        else if (auto *l = qobject_cast<QLabel *>(c.w))
-            l->setText(text);
-    }
-    AdvSmoothPanel1->setTitle(es ? QStringLiteral("Datos de secuencia") : QStringLiteral("Sequence data"));
-    writePlaceholders(false);
+    });
 }
 
 void TForm1::TipoSecuenciaClick()
@@ -646,17 +392,11 @@ void TForm1::TipoSecuenciaClick()
         BtnSequenceEmptyClick();
         return;
     }
-    const QString clean = m_model.CleanSequence(raw);
-    setEditorText(clean);
-    m_model.ClassifySequence(raw);
+    classifyEditorText(raw);
 
     switch (m_model.Kind) {
     case 'N':
-        AdvSmoothLabel3->show();
-        if (m_model.NucleicAcidMark == '1') {
-            setStatusPanel(0, tr2(QStringLiteral("DNA"), QStringLiteral("ADN")));
-        } else {
-            setStatusPanel(0, tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
+        if (m_model.NucleicAcidMark != '1') {
             const auto a = ask(QStringLiteral("Yarwick"),
                 tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
                     QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
@@ -676,12 +416,7 @@ void TForm1::TipoSecuenciaClick()
                                    "aplicación de proteínas?")),
                 Buttons::YesNo)
             == Answer::Yes) {
-            if (Form29) {
-                Form29->show();
-                Form29->RichEdit1->clear();
-                Form29->RichEdit1->setPlainText(editorText());
-            }
-            setEditorText(QString());
+            handProteinText();
         } else {
             inform(QStringLiteral("Yarwick"),
                 tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
@@ -690,7 +425,7 @@ void TForm1::TipoSecuenciaClick()
         }
         break;
     default:
-        colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
+        editor().colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
         inform(QStringLiteral("Yarwick"),
             tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
                                "Revise, this text can not be used in Yarwick"),

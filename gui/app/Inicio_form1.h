@@ -2,13 +2,11 @@
 // The main window, "Sequence 1": the sequence editor with its record, the
 // language flag every other window reads, and the launchers of the tools.
 
-#include "core/app/sequencefile.h"
 #include "gui/app/SequenceEditorForm.h"
 
 #include <QPointer>
 
 class QMenuBar;
-class QTextDocument;
 
 class TForm1 : public SequenceEditorForm {
     Q_OBJECT
@@ -50,11 +48,10 @@ public:
     QPushButton *BtnRemoveN = nullptr;
     QPushButton *ButtonRepeatsMayor4 = nullptr;
 
-    /// The print composition.
-    QTextDocument *RPrint = nullptr;
     QMenuBar *MainMenuEs = nullptr;
 
-    /// The command-line arguments the creation step reads (set before it runs).
+    /// The command-line arguments the creation step reads, program first
+    /// as the application gets them (set before it runs).
     static void setCommandLine(const QStringList &arguments);
 
     // Life cycle
@@ -66,27 +63,17 @@ public:
     void BitEnglishClick();
     void BitEspanolClick();
     void ButtonPANTALLAClick();
-    void AdvSmoothDatePicker1Change();
 
     // Type check and the commands of the main window alone
     void TipoSecuenciaClick() override;
     void BtnSeQExampleClick();
     void REGISTROClick();
-    /// The Close question's "Yes": the save dialog, then the file; true
-    /// when the file was written.
-    bool saveWithDialog();
-
-    // Sequence file
-    void ButtonSALVARClick();
-    void ButtonABRIRClick();
+    /// Opens the path in Edit6 by its marks (the start-up file).
     void BtnTipoFileClick();
-    /// Builds the file image from the window (the save dialog's confirmation).
-    void SaveDialog1CanClose();
 
-    // Character panel, printing
+    // Character panel
     void BtnLabelOthersClick();
     void SpeedButton1Click();
-    void BtnPRINTClick();
 
     /// The menu bar in use (MainMenu1 or MainMenuEs).
     QMenuBar *currentMenu() const;
@@ -102,16 +89,6 @@ private:
     /// The Close question; true when the window may close.
     bool confirmClose();
     void buildCharacterPanel();
-    yarwick::seqfile::SequenceRecord record() const;
-    void showReadError(const QString &path, const yarwick::seqfile::SequenceFileResult &result);
-    void handProteinFile(const QString &path, const yarwick::seqfile::SequenceFileContent &content);
-    QString m_saveName = QStringLiteral(" ");
-    /// Writes the image to the path; on failure a message and the editor
-    /// stays marked modified.
-    bool writeImage(const QString &path);
-    /// Loads a read file into the editor and record fields.
-    void loadSequence(const struct LoadRequest &request);
-    friend struct LoadRequest;
     bool m_closing = false;
     bool m_shown = false;
 };

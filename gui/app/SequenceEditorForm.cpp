@@ -1,19 +1,22 @@
 #include "gui/app/SequenceEditorForm.h"
 
 #include "core/app/editing.h"
-#include "gui/app/editorformat.h"
+#include "core/app/printreport.h"
+#include "core/common/dates.h"
 #include "gui/platform/finddialog.h"
-#include "gui/platform/fontdialog.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,30 +25,11 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
-namespace {
-
-QFont courier(int pixels)
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(pixels);
-    return f;
-}
-
-QFrame *panel(const QString &name, const QString &style)
-{
-    auto *p = new QFrame;
-    p->setObjectName(name);
-    p->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
-    return p;
-}
-
-} // namespace
+using namespace yarwick;
 
 SequenceEditorForm::SequenceEditorForm(QWidget *parent)
     : QMainWindow(parent)
@@ -79,69 +63,27 @@ void SequenceEditorForm::buildEditor()
     m_headerRow = new QHBoxLayout;
     Cabecera = new QLabel;
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    Cabecera->setStyleSheet(QStringLiteral(
-        "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, stop:1 rgb(153,204,255));"
-        " font: 24px 'Tahoma'; padding: 4px; }"));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 24),
+        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, stop:1 "
+                       "rgb(153,204,255)); padding: 4px; }"));
     AdvSmoothLabel3 = new QLabel;
     AdvSmoothLabel3->setObjectName(QStringLiteral("AdvSmoothLabel3"));
-    AdvSmoothLabel3->setStyleSheet(QStringLiteral("font: 26px 'Tahoma'; color: navy;"));
+    platform::styleWidget(
+        AdvSmoothLabel3, platform::pixelFont(QStringLiteral("Tahoma"), 26), QStringLiteral("color: navy;"));
     AdvSmoothLabel3->hide();
     ButtonCERRAR = makeButton(QStringLiteral("ButtonCERRAR"), tr("Close"), true);
-    ButtonCERRAR->setStyleSheet(QStringLiteral("font: bold italic 16px 'Verdana';"));
+    ButtonCERRAR->setFont(platform::pixelFont(QStringLiteral("Verdana"), 16, true, true));
     m_headerRow->addWidget(Cabecera, 1);
     m_headerRow->addWidget(AdvSmoothLabel3);
     m_headerRow->addWidget(ButtonCERRAR);
     outer->addLayout(m_headerRow);
 
     // Record panel
-    AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Sequence data"));
-    AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
-    AdvSmoothPanel1->setStyleSheet(QStringLiteral("QGroupBox { font: 15px 'Tahoma'; color: blue; }"));
-    auto *rec = new QGridLayout(AdvSmoothPanel1);
-    Label3 = new QLabel(QStringLiteral("File:"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Edit6 = new QLineEdit;
-    Edit6->setObjectName(QStringLiteral("Edit6"));
-    Edit6->setReadOnly(true);
-    auto line = [](const QString &name, const QString &text) {
-        auto *e = new QLineEdit(text);
-        e->setObjectName(name);
-        return e;
-    };
-    auto combo = [](const QString &name, const QStringList &items) {
-        auto *c = new QComboBox;
-        c->setObjectName(name);
-        c->setEditable(true);
-        c->addItems(items);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        return c;
-    };
-    Edit1 = line(QStringLiteral("Edit1"), QStringLiteral("Name"));
-    Edit17 = line(QStringLiteral("Edit17"), QStringLiteral("Colony"));
-    Edit17->hide();
-    Edit2 = line(QStringLiteral("Edit2"), QStringLiteral("Memo"));
-    ComboBox1 = combo(QStringLiteral("ComboBox1"),
-        { "pBlueScript", "pcDNA", "pEGFP-C", "pEGFP-N", "pGEM-T", "pGEMT-EV", "pGEX-6P3", "pUC", "BAC", "YAC" });
-    ComboBox2 = combo(QStringLiteral("ComboBox2"),
-        { "A.thaliana", "Z.mays", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus", "S.cerevisiae",
-            "X.laevis" });
-    ComboBox3 = combo(QStringLiteral("ComboBox3"), { "Genomic", "cDNA", "Mitochondrial", "Chloroplast" });
-    ComboBox1->setCurrentText(QStringLiteral("Vector"));
-    ComboBox2->setCurrentText(QStringLiteral("Species"));
-    ComboBox3->setCurrentText(QStringLiteral("Origin"));
-    AdvSmoothDatePicker1 = new QDateEdit(QDate::currentDate());
-    AdvSmoothDatePicker1->setObjectName(QStringLiteral("AdvSmoothDatePicker1"));
-    AdvSmoothDatePicker1->setCalendarPopup(true);
-    rec->addWidget(Label3, 0, 0);
-    rec->addWidget(Edit6, 0, 1, 1, 3);
-    rec->addWidget(AdvSmoothDatePicker1, 0, 5);
-    rec->addWidget(Edit1, 1, 0);
-    rec->addWidget(ComboBox1, 1, 1);
-    rec->addWidget(ComboBox2, 1, 2);
-    rec->addWidget(ComboBox3, 1, 3);
-    rec->addWidget(Edit2, 1, 4, 1, 2);
-    rec->addWidget(Edit17, 1, 6);
-    rec->setColumnStretch(4, 2);
+    m_record = new editor::RecordPanel(editor::RecordPanel::sequenceFields());
+    platform::styleWidget(
+        m_record, platform::pixelFont(QStringLiteral("Tahoma"), 15), QStringLiteral("QGroupBox { color: blue; }"));
+    AdvSmoothPanel1 = m_record;
+    static_cast<editor::RecordFields &>(*this) = m_record->fields();
     outer->addWidget(AdvSmoothPanel1);
 
     // File commands
@@ -160,12 +102,12 @@ void SequenceEditorForm::buildEditor()
     auto *body = new QHBoxLayout;
     outer->addLayout(body, 1);
 
-    PanelEditar = panel(QStringLiteral("PanelEditar"), QStringLiteral("background: rgb(135,206,235);"));
+    PanelEditar = platform::colouredPanel(QStringLiteral("PanelEditar"), platform::skyBlue());
     auto *ed = new QVBoxLayout(PanelEditar);
     ed->setSpacing(3);
     AdvSmoothLabel1 = new QLabel(QStringLiteral("_____Edit_______"));
     AdvSmoothLabel1->setObjectName(QStringLiteral("AdvSmoothLabel1"));
-    AdvSmoothLabel1->setStyleSheet(QStringLiteral("font: 20px 'Tahoma';"));
+    AdvSmoothLabel1->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 20));
     ed->addWidget(AdvSmoothLabel1);
     BtnClear = makeButton(QStringLiteral("BtnClear"), QStringLiteral("Delete sequence"));
     BotonAnalyzeSequence = makeButton(QStringLiteral("BotonAnalyzeSequence"), QStringLiteral("Sequence analysis"));
@@ -205,18 +147,18 @@ void SequenceEditorForm::buildEditor()
     body->addWidget(PanelEditar);
 
     m_editorColumn = new QVBoxLayout;
-    RichEdit1 = new QTextEdit;
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setFont(courier(13));
+    m_editor = new editor::TextEditor(ListBox4, this);
+    m_editor->setTypeCheck([this] { TipoSecuenciaClick(); });
+    RichEdit1 = m_editor->widget();
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_editorColumn->addWidget(RichEdit1, 1);
-    PanelCaracteres = panel(QStringLiteral("PanelCaracteres"), QStringLiteral("background: rgb(135,206,235);"));
+    PanelCaracteres = platform::colouredPanel(QStringLiteral("PanelCaracteres"), platform::skyBlue());
     PanelCaracteres->hide();
     m_editorColumn->addWidget(PanelCaracteres);
-    Panel5 = panel(QStringLiteral("Panel5"), QString());
+    Panel5 = platform::colouredPanel(QStringLiteral("Panel5"), QString());
     auto *sb = new QHBoxLayout(Panel5);
     sb->setContentsMargins(0, 0, 0, 0);
     StatusBar1 = new QStatusBar;
@@ -234,12 +176,12 @@ void SequenceEditorForm::buildEditor()
 
     m_rightColumn = new QVBoxLayout;
     m_rightColumn->addWidget(BtnPRINT);
-    PanelProcesar = panel(QStringLiteral("PanelProcesar"), QStringLiteral("background: rgb(135,206,235);"));
+    PanelProcesar = platform::colouredPanel(QStringLiteral("PanelProcesar"), platform::skyBlue());
     auto *tools = new QGridLayout(PanelProcesar);
     auto tool = [this](const QString &name, const QString &text) {
         QPushButton *b = makeButton(name, text);
         b->setMinimumSize(110, 60);
-        b->setStyleSheet(QStringLiteral("font: 13px 'Verdana';"));
+        b->setFont(platform::pixelFont(QStringLiteral("Verdana"), 13));
         return b;
     };
     BitCompare = tool(QStringLiteral("BitCompare"), QStringLiteral("Two sequences"));
@@ -267,9 +209,10 @@ void SequenceEditorForm::buildEditor()
     PopupMenuEs = new QMenu(this);
     PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
 
-    connect(RichEdit1, &QTextEdit::textChanged, this, &SequenceEditorForm::RichEdit1Change);
-    RichEdit1->viewport()->installEventFilter(this);
-    RichEdit1->installEventFilter(this);
+    RPrint = new QTextDocument(this);
+    connect(m_editor, &editor::TextEditor::edited, this, &SequenceEditorForm::RichEdit1Change);
+    connect(m_editor, &editor::TextEditor::mousePressed, this, &SequenceEditorForm::RichEdit1MouseDown);
+    connect(m_editor, &editor::TextEditor::mouseReleased, this, &SequenceEditorForm::RichEdit1MouseUp);
     connect(BotonFont, &QPushButton::clicked, this, &SequenceEditorForm::BotonFontClick);
     connect(AdvSmoothButton8, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton8Click);
     connect(AdvSmoothButton9, &QPushButton::clicked, this, &SequenceEditorForm::AdvSmoothButton9Click);
@@ -309,126 +252,14 @@ void SequenceEditorForm::setStatusPanel(int index, const QString &text)
         m_status[index]->setText(text);
 }
 
-// ---------------------------------------------------------------------------
-// Editor text and formats
-
-class SequenceEditorForm::FormatGuard {
-public:
-    explicit FormatGuard(SequenceEditorForm *w)
-        : m_w(w)
-        , m_old(w->m_formatting)
-    {
-        w->m_formatting = true;
-    }
-    ~FormatGuard() { m_w->m_formatting = m_old; }
-
-private:
-    SequenceEditorForm *m_w;
-    bool m_old;
-};
-
-namespace {
-void selectRange(QTextEdit *edit, qsizetype start, qsizetype length)
-{
-    QTextCursor c(edit->document());
-    const int end = edit->document()->characterCount() - 1;
-    c.setPosition(int(std::clamp<qsizetype>(start, 0, end)));
-    c.setPosition(int(std::clamp<qsizetype>(start + length, 0, end)), QTextCursor::KeepAnchor);
-    edit->setTextCursor(c);
-}
-
-QTextCharFormat plainSequenceFormat()
-{
-    QTextCharFormat f;
-    f.setFont(courier(13));
-    f.setForeground(Qt::black);
-    return f;
-}
-} // namespace
-
 QString SequenceEditorForm::editorText() const
 {
-    return RichEdit1->toPlainText();
+    return m_editor->text();
 }
 
 void SequenceEditorForm::setEditorText(const QString &text)
 {
-    QTextDocument *doc = RichEdit1->document();
-    if (doc->toPlainText() == text && doc->characterCount() > 1)
-        return;
-    if (text.isEmpty() && doc->isEmpty())
-        return;
-    QTextCursor c(doc);
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.setCharFormat(plainSequenceFormat());
-    // A fragment builds all the lines at once; inserting the text through
-    // the cursor would make them one by one, several times slower on long
-    // layouts. Either way the rewrite is one step of the editor's undo.
-    c.removeSelectedText();
-    if (!text.isEmpty())
-        c.insertFragment(QTextDocumentFragment::fromPlainText(text));
-    c.endEditBlock();
-    QTextCursor start(doc);
-    RichEdit1->setTextCursor(start);
-}
-
-void SequenceEditorForm::formatRanges(const QList<yarwick::editing::Span> &ranges, const QTextCharFormat &format)
-{
-    FormatGuard guard(this);
-    QTextCursor c(RichEdit1->document());
-    c.beginEditBlock();
-    for (const auto &r : ranges) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(format);
-    }
-    c.endEditBlock();
-}
-
-QList<yarwick::editing::Span> SequenceEditorForm::formatCharacters(
-    const std::function<bool(QChar)> &accept, const QTextCharFormat &format)
-{
-    const QString t = editorText();
-    QList<yarwick::editing::Span> ranges;
-    for (qsizetype i = 0; i < t.size();) {
-        if (!accept(t[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < t.size() && accept(t[j]))
-            ++j;
-        ranges.append({ i, j - i });
-        i = j;
-    }
-    formatRanges(ranges, format);
-    return ranges;
-}
-
-qsizetype SequenceEditorForm::colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour)
-{
-    QTextCharFormat f;
-    f.setForeground(colour);
-    const auto ranges = formatCharacters(accept, f);
-    if (ranges.isEmpty())
-        return 0;
-    selectRange(RichEdit1, ranges.last().start + ranges.last().length - 1, 1);
-    qsizetype count = 0;
-    for (const auto &r : ranges)
-        count += r.length;
-    return count;
-}
-
-void SequenceEditorForm::colourAll(const QColor &colour)
-{
-    FormatGuard guard(this);
-    QTextCursor c(RichEdit1->document());
-    c.select(QTextCursor::Document);
-    QTextCharFormat f;
-    f.setForeground(colour);
-    c.mergeCharFormat(f);
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->setText(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -443,18 +274,23 @@ void SequenceEditorForm::BtnSequenceEmptyClick()
 
 void SequenceEditorForm::SpeedButUClick()
 {
-    colourAll(Qt::black);
-    colourCharacters([](QChar c) { return c == u'U' || c == u'u'; }, Qt::red);
+    m_editor->colourAll(Qt::black);
+    m_editor->colourCharacters([](QChar c) { return c == u'U' || c == u'u'; }, Qt::red);
 }
 
-bool SequenceEditorForm::sequencePrologue()
+bool SequenceEditorForm::typeCheckedText()
 {
     if (editorText().isEmpty()) {
         BtnSequenceEmptyClick();
         return false;
     }
     TipoSecuenciaClick();
-    return m_model.Kind == 'N';
+    return true;
+}
+
+bool SequenceEditorForm::sequencePrologue()
+{
+    return typeCheckedText() && m_model.Kind == 'N';
 }
 
 void SequenceEditorForm::restoreLayout()
@@ -485,15 +321,19 @@ void SequenceEditorForm::BtnReversaClick()
     toggleOperationLabel(QStringLiteral("Reverse"));
 }
 
-bool SequenceEditorForm::askRnaToDna()
+bool SequenceEditorForm::rnaAsDna(QString &text)
 {
     using namespace yarwick::platform;
+    if (m_model.NucleicAcidMark != '2')
+        return true;
     if (ask(QStringLiteral("Yarwick"),
             tr2(QStringLiteral("The sequence is RNA. Change to DNA?"),
                 QStringLiteral("La secuencia es ARN. Cambiar a ADN?")),
             Buttons::YesNo)
-        == Answer::Yes)
+        == Answer::Yes) {
+        text = m_model.RnaToDna(text);
         return true;
+    }
     inform(QStringLiteral("Yarwick"),
         tr2(QStringLiteral("There is no complementary sequence to RNA"),
             QStringLiteral("No hay secuencia complementaria de un ARN")));
@@ -506,12 +346,11 @@ void SequenceEditorForm::BtnComplementariaClick()
     if (!sequencePrologue())
         return;
     QString t = editorText();
-    if (m_model.NucleicAcidMark == '2') {
-        if (!askRnaToDna())
-            return;
-        t = m_model.RnaToDna(t);
+    const bool rna = m_model.NucleicAcidMark == '2';
+    if (!rnaAsDna(t))
+        return;
+    if (rna)
         setEditorText(t);
-    }
     if (m_model.NucleicAcidMark == '1') {
         setEditorText(m_model.Complement(t));
         restoreLayout();
@@ -527,11 +366,8 @@ void SequenceEditorForm::BtnRevComClick()
     // Reverse-complementing RNA would silently drop every U; ask first, as
     // the complement command does.
     QString t = editorText();
-    if (m_model.NucleicAcidMark == '2') {
-        if (!askRnaToDna())
-            return;
-        t = m_model.RnaToDna(t);
-    }
+    if (!rnaAsDna(t))
+        return;
     setEditorText(m_model.ReverseComplement(t));
     toggleOperationLabel(QStringLiteral("Reverse-Complementary"));
 }
@@ -541,7 +377,7 @@ void SequenceEditorForm::BtnLinealClick()
     if (!sequencePrologue())
         return;
     setEditorText(m_model.NucleotidesOnly(editorText()));
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
 }
 
 void SequenceEditorForm::BtnDivide10Click()
@@ -550,7 +386,7 @@ void SequenceEditorForm::BtnDivide10Click()
         return;
     BtnLinealClick();
     setEditorText(yarwick::editing::groupsOfTen(editorText()));
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
 }
 
 void SequenceEditorForm::BtnLongitudClick()
@@ -559,7 +395,7 @@ void SequenceEditorForm::BtnLongitudClick()
         return;
     const QString s = m_model.NucleotidesOnly(editorText());
     setEditorText(yarwick::editing::lengthDisplay(s));
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
     setStatusPanel(2, QString());
     setStatusPanel(1, QString());
     AdvSmoothLabel3->setText(QStringLiteral("Length= ") + QString::number(s.size()));
@@ -584,12 +420,8 @@ void SequenceEditorForm::BotonMinusClick()
 
 void SequenceEditorForm::BtnUndoClick()
 {
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
-        return;
-    }
-    TipoSecuenciaClick();
-    RichEdit1->undo();
+    if (typeCheckedText())
+        RichEdit1->undo();
 }
 
 void SequenceEditorForm::clearSequenceState()
@@ -653,40 +485,74 @@ void SequenceEditorForm::BtnResetClick()
 
 void SequenceEditorForm::writePlaceholders(bool overwrite)
 {
-    // A field the user or a file filled keeps its text; only an empty field
-    // or one still showing a placeholder word takes the new word.
-    static const QStringList names = { "Name", "Nombre" };
-    static const QStringList vectors = { "Vector" };
-    static const QStringList species = { "Species", "Especie" };
-    static const QStringList origins = { "Source", "Origen", "Origin" };
-    auto put = [overwrite](auto *w, const QStringList &words, const QString &word) {
-        QString current;
-        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, QLineEdit>)
-            current = w->text();
-        else
-            current = w->currentText();
-        if (!overwrite && !current.isEmpty() && !words.contains(current))
-            return;
-        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, QLineEdit>)
-            w->setText(word);
-        else
-            w->setCurrentText(word);
-    };
-    const bool es = spanish();
-    put(Edit1, names, es ? QStringLiteral("Nombre") : QStringLiteral("Name"));
-    put(ComboBox1, vectors, QStringLiteral("Vector"));
-    put(ComboBox2, species, es ? QStringLiteral("Especie") : QStringLiteral("Species"));
-    put(ComboBox3, origins,
-        es ? QStringLiteral("Origen") : (overwrite ? QStringLiteral("Origin") : QStringLiteral("Source")));
+    m_record->writePlaceholders(spanish(), overwrite);
 }
 
 void SequenceEditorForm::RichEdit1Change()
 {
-    if (m_formatting || editorText().isEmpty())
-        return;
-    RichEdit1->document()->setModified(true);
     AdvSmoothLabel3->clear();
     AdvSmoothLabel3->hide();
+}
+
+void SequenceEditorForm::classifyEditorText(const QString &raw)
+{
+    setEditorText(m_model.CleanSequence(raw));
+    m_model.ClassifySequence(raw);
+    if (m_model.Kind == 'N') {
+        AdvSmoothLabel3->show();
+        const bool dna = m_model.NucleicAcidMark == '1';
+        setStatusPanel(0,
+            dna ? tr2(QStringLiteral("DNA"), QStringLiteral("ADN"))
+                : tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
+    }
+}
+
+void SequenceEditorForm::handProteinText()
+{
+    if (Form29) {
+        Form29->show();
+        Form29->editor().setText(editorText());
+    }
+    setEditorText(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Captions
+
+platform::CaptionTable SequenceEditorForm::editorCaptions() const
+{
+    return {
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonSALVAR, "Save", "Salvar" },
+        { BtnOPENtxt, "Import", "Importar" },
+        { BtnClear, "Delete sequence", "Borrar secuencia" },
+        { BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia" },
+        { BtnLongitud, "Display length", "Longitud de secuencia" },
+        { BtnRevCom, "Reverse-complementary", "Reversa y Complementaria" },
+        { BtnReversa, "Reverse", "Reversa" },
+        { BtnComplementaria, "Complementary", "Complementaria" },
+        { BotonFont, "Font", "Fuente" },
+        { AdvSmoothButton8, "Find", "Buscar" },
+        { AdvSmoothButton9, "Replace", "Reemplazar" },
+        { BotonMayus, "CAPITAL", "MAYÚSCULAS" },
+        { BotonMinus, "Small", "Minúsculas" },
+        { BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones" },
+        { BtnUndo, "Undo", "Deshacer" },
+        { BtnPRINT, "Print", "Imprimir" },
+        { BitOPENRESTRICTION, "Restriction", "Restricción" },
+        { BitOPENALIGNEMENT, "Align", "Alineamiento" },
+        { BitOPENContig, "Contig", "Concatenación" },
+        { BitPROTEIN, "Protein", "Proteínas" },
+    };
+}
+
+void SequenceEditorForm::applyEditorTexts(const platform::CaptionTable &own)
+{
+    const bool es = spanish();
+    platform::applyCaptions(editorCaptions() + own, es);
+    m_record->setLanguage(es);
+    writePlaceholders(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -695,25 +561,17 @@ void SequenceEditorForm::RichEdit1Change()
 namespace {
 void placeAtScreenCentre(QWidget *dialog)
 {
-    const QSize screen = yarwick::platform::screenSize();
+    const QSize screen = platform::screenSize();
     dialog->move(screen.width() / 2, screen.height() / 2);
-}
-
-qsizetype selectionStart(const QTextEdit *edit)
-{
-    return edit->textCursor().selectionStart();
 }
 } // namespace
 
 void SequenceEditorForm::AdvSmoothButton8Click()
 {
-    using namespace yarwick::platform;
-    if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
+    using namespace platform;
+    if (!typeCheckedText())
         return;
-    }
-    TipoSecuenciaClick();
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
     setStatusPanel(2, QString());
     setStatusPanel(1, QString());
     if (m_model.Kind != 'N')
@@ -731,34 +589,17 @@ void SequenceEditorForm::AdvSmoothButton8Click()
     FindDialog1->show();
 }
 
-void SequenceEditorForm::findNext(const yarwick::platform::FindReplaceDialog *dialog, qsizetype from,
-    const QString &endCaption, const QString &endText, qsizetype restart)
-{
-    const QString what = dialog->findText();
-    const QString text = editorText();
-    if (what.isEmpty())
-        return;
-    const qsizetype found = yarwick::editing::findText(text, what, from, dialog->matchCase(), dialog->wholeWord());
-    // Nothing found leaves the caret at the end of the text.
-    selectRange(RichEdit1, found < 0 ? text.size() : found, found < 0 ? 0 : what.size());
-    RichEdit1->setFocus();
-    if (selectionStart(RichEdit1) == text.size()) {
-        yarwick::platform::inform(endCaption, endText);
-        selectRange(RichEdit1, restart, 0);
-    }
-}
-
 void SequenceEditorForm::FindDialog1Find()
 {
     const QTextCursor cur = RichEdit1->textCursor();
     const qsizetype from = editorText() != QLatin1String("0") ? cur.selectionEnd() : cur.selectionStart();
-    findNext(FindDialog1, from, QStringLiteral("Find in Sequence"),
+    m_editor->findNext(FindDialog1, from, QStringLiteral("Find in Sequence"),
         QStringLiteral("End of Document Reached!             "), 0);
 }
 
 void SequenceEditorForm::AdvSmoothButton9Click()
 {
-    using namespace yarwick::platform;
+    using namespace platform;
     if (editorText().isEmpty()) {
         BtnSequenceEmptyClick();
         return;
@@ -771,7 +612,7 @@ void SequenceEditorForm::AdvSmoothButton9Click()
     if (editorText().contains(QChar(0x00B7)))
         inform(QStringLiteral("Replacing"),
             QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
     if (!ReplaceDialog1) {
         ReplaceDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Replace, this);
         ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
@@ -792,49 +633,21 @@ void SequenceEditorForm::ReplaceDialog1Find()
     // search starts after the first character.
     const qsizetype from
         = (cur.selectionStart() != 0 || cur.hasSelection()) ? cur.selectionEnd() : cur.selectionStart();
-    findNext(ReplaceDialog1, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
+    m_editor->findNext(ReplaceDialog1, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
 }
 
 void SequenceEditorForm::ReplaceDialog1Replace(bool all)
 {
-    using namespace yarwick::platform;
-    const QString what = ReplaceDialog1->findText();
     const QString with = ReplaceDialog1->replaceText();
     if (all) {
-        // An empty text to find would match everywhere and never end.
-        if (!what.isEmpty()) {
-            QTextCursor edit(RichEdit1->document());
-            edit.beginEditBlock();
-            qsizetype pos = selectionStart(RichEdit1);
-            QString text = editorText();
-            for (;;) {
-                const qsizetype found = yarwick::editing::findText(
-                    text, what, pos, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
-                if (found < 0)
-                    break;
-                edit.setPosition(int(found));
-                edit.setPosition(int(found + what.size()), QTextCursor::KeepAnchor);
-                edit.insertText(with);
-                text.replace(found, what.size(), with);
-                pos = found + with.size();
-                ++m_replaceCount;
-            }
-            edit.endEditBlock();
-            if (m_replaceCount > 0) {
-                RichEdit1->setTextCursor(edit);
-                RichEdit1->ensureCursorVisible();
-            }
-        }
+        m_replaceCount += m_editor->replaceAll(
+            ReplaceDialog1->findText(), with, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
         ReplaceDialog1->close();
-        inform(QStringLiteral("Replace Text"),
+        platform::inform(QStringLiteral("Replace Text"),
             QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(m_replaceCount));
         m_replaceCount = 0;
     } else {
-        QTextCursor cur = RichEdit1->textCursor();
-        if (cur.hasSelection()) {
-            cur.insertText(with);
-            RichEdit1->setTextCursor(cur);
-        }
+        m_editor->replaceSelection(with);
     }
     RichEdit1->setFocus();
 }
@@ -842,99 +655,26 @@ void SequenceEditorForm::ReplaceDialog1Replace(bool all)
 // ---------------------------------------------------------------------------
 // Formatting and highlighting
 
-namespace {
-yarwick::seqfile::Rgb toRgb(const QColor &c)
-{
-    return (yarwick::seqfile::Rgb(c.red()) << 16) | (yarwick::seqfile::Rgb(c.green()) << 8)
-        | yarwick::seqfile::Rgb(c.blue());
-}
-} // namespace
-
-QList<yarwick::seqfile::FormatRecord> SequenceEditorForm::runList() const
-{
-    QList<yarwick::seqfile::FormatRecord> runs;
-    for (const QString &line : ListBox4)
-        if (auto r = yarwick::seqfile::FormatRecord::parse(line))
-            runs.append(*r);
-    return runs;
-}
-
-void SequenceEditorForm::setRunList(const QList<yarwick::seqfile::FormatRecord> &runs)
-{
-    ListBox4.clear();
-    for (const auto &r : runs)
-        ListBox4.append(r.text());
-}
-
-void SequenceEditorForm::applyRuns(const QList<yarwick::seqfile::FormatRecord> &runs, bool honourReset)
-{
-    FormatGuard guard(this);
-    yarwick::seqfile::RunReader reader;
-    reader.reset = honourReset;
-    yarwick::app::applyRunsToEditor(RichEdit1, runs, reader);
-}
-
 void SequenceEditorForm::BotonFontClick()
 {
-    using namespace yarwick::platform;
     if (editorText().isEmpty()) {
         BtnSequenceEmptyClick();
         return;
     }
-    QTextCursor sel = RichEdit1->textCursor();
-    const int s = sel.selectionStart();
-    const int n = sel.selectionEnd() - s;
-    const QTextCharFormat current = sel.charFormat();
-    FontChoice initial;
-    initial.font = current.font();
-    initial.color = current.foreground().color();
-    const auto chosen = FontColorDialog::getFont(this, initial, [this](const FontChoice &c) { FontDialog1Apply(c); });
-    if (!chosen)
-        return;
-
-    yarwick::seqfile::FontChoice record;
-    // The editor's automatic text colour is no named colour, and not black:
-    // it leaves the colour records alone.
-    record.colour = chosen->color.isValid() ? toRgb(chosen->color) : yarwick::seqfile::Rgb(0x1000000);
-    record.bold = chosen->font.bold();
-    record.italic = chosen->font.italic();
-    record.underline = chosen->font.underline();
-    record.strikeOut = chosen->font.strikeOut();
-    const auto runs
-        = yarwick::seqfile::afterFontChoice(runList(), s, n, m_model.CleanSequence(editorText()).size(), record);
-    setRunList(runs);
-
-    FormatGuard guard(this);
-    QTextCharFormat f;
-    f.setFont(chosen->font, QTextCharFormat::FontPropertiesAll);
-    if (chosen->color.isValid())
-        f.setForeground(chosen->color);
-    sel.mergeCharFormat(f);
-    selectRange(RichEdit1, s, n);
-}
-
-void SequenceEditorForm::FontDialog1Apply(const yarwick::platform::FontChoice &choice)
-{
-    FormatGuard guard(this);
-    QTextCursor sel = RichEdit1->textCursor();
-    QTextCharFormat f;
-    f.setFont(choice.font, QTextCharFormat::FontPropertiesAll);
-    if (choice.color.isValid())
-        f.setForeground(choice.color);
-    sel.mergeCharFormat(f);
+    m_editor->chooseFont(this, m_model.CleanSequence(editorText()).size());
 }
 
 void SequenceEditorForm::highlightLetter(QChar letter)
 {
-    colourAll(Qt::black);
+    m_editor->colourAll(Qt::black);
     const QChar lower = letter.toLower();
-    colourCharacters([letter, lower](QChar c) { return c == letter || c == lower; }, Qt::red);
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->colourCharacters([letter, lower](QChar c) { return c == letter || c == lower; }, Qt::red);
+    m_editor->caretToStart();
 }
 
 void SequenceEditorForm::LabelOthersClick()
 {
-    using namespace yarwick::platform;
+    using namespace platform;
     if (editorText().isEmpty())
         return;
     setEditorText(m_model.CleanSequence(editorText()));
@@ -946,7 +686,7 @@ void SequenceEditorForm::LabelOthersClick()
     f.setFontUnderline(true);
     f.setFontWeight(QFont::Bold);
     f.setForeground(Qt::red);
-    const auto ranges = formatCharacters(foreign, f);
+    const auto ranges = m_editor->formatCharacters(foreign, f);
     qsizetype count = 0;
     for (const auto &r : ranges)
         count += r.length;
@@ -955,7 +695,7 @@ void SequenceEditorForm::LabelOthersClick()
     if (count > 0) {
         inform(QStringLiteral("Yarwick"),
             QStringLiteral("The sequence has %1 characters that are not nucleotides").arg(count));
-        selectRange(RichEdit1, first, 1);
+        m_editor->selectRange(first, 1);
     } else {
         inform(QStringLiteral("Yarwick"), QStringLiteral("In the Sequence, all characters are either A,G,C or T"));
     }
@@ -963,11 +703,10 @@ void SequenceEditorForm::LabelOthersClick()
 
 void SequenceEditorForm::BtnRemoveNClick()
 {
-    using namespace yarwick::platform;
+    using namespace platform;
     const QString before = editorText();
     const QString kept = m_model.NucleotidesOnly(before);
-    // The length the user sees counts a line break as two characters.
-    const qsizetype shownLength = before.size() + before.count(u'\n');
+    const qsizetype shownLength = editing::shownLength(before);
     if (shownLength == kept.size()) {
         inform(QStringLiteral("Yarwick"),
             tr2(QStringLiteral("All characters in the sequence are nucleotides"),
@@ -987,15 +726,15 @@ void SequenceEditorForm::BotonEncontrarRepeticionesClick()
 {
     if (!sequencePrologue())
         return;
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
     setEditorText(m_model.NucleotidesOnly(editorText()));
-    const auto runs = yarwick::editing::repeatRuns(editorText(), 5);
+    const auto runs = editing::repeatRuns(editorText(), 5);
     QTextCharFormat f;
     f.setFontUnderline(true);
     f.setForeground(Qt::red);
-    formatRanges(runs, f);
+    m_editor->formatRanges(runs, f);
     if (!runs.isEmpty())
-        selectRange(RichEdit1, runs.last().start, runs.last().length);
+        m_editor->selectRange(runs.last().start, runs.last().length);
 }
 
 // ---------------------------------------------------------------------------
@@ -1003,78 +742,197 @@ void SequenceEditorForm::BotonEncontrarRepeticionesClick()
 
 void SequenceEditorForm::Cut3Click()
 {
-    if (RichEdit1->hasFocus())
-        RichEdit1->cut();
+    m_editor->cut();
 }
 
 void SequenceEditorForm::Copy3Click()
 {
-    if (RichEdit1->hasFocus())
-        RichEdit1->copy();
-    else if (Edit2->hasFocus())
-        Edit2->copy();
-    else if (Edit1->hasFocus())
-        Edit1->copy();
+    if (!m_editor->copy())
+        m_record->copyFocused();
 }
 
 void SequenceEditorForm::Paste3Click()
 {
-    if (!RichEdit1->hasFocus())
-        return;
-    RichEdit1->paste();
-    TipoSecuenciaClick();
-    {
-        FormatGuard guard(this);
-        QTextCursor all(RichEdit1->document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat f;
-        f.setFontFamilies({ QStringLiteral("Courier New") });
-        all.mergeCharFormat(f);
-    }
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-    if (!editorText().isEmpty())
-        RichEdit1->document()->setModified(true);
+    m_editor->paste();
 }
 
 void SequenceEditorForm::SelectAll3Click()
 {
-    if (RichEdit1->hasFocus())
-        RichEdit1->selectAll();
+    m_editor->selectAll();
 }
 
 void SequenceEditorForm::RichEdit1MouseDown()
 {
-    const QString t = editorText();
-    if (t.contains(u'|') || t.contains(QChar(0x00B7)))
-        return;
-    const int caret = RichEdit1->textCursor().selectionStart();
-    if (caret != 0)
-        setStatusPanel(1, QStringLiteral("Nucleotide position=") + QString::number(caret));
+    if (const auto text = m_editor->caretPositionText())
+        setStatusPanel(1, *text);
 }
 
 void SequenceEditorForm::RichEdit1MouseUp()
 {
-    const QString t = editorText();
-    if (t.contains(u'|') || t.contains(QChar(0x00B7)))
-        return;
-    const QTextCursor c = RichEdit1->textCursor();
-    setStatusPanel(2, QStringLiteral("Selected=") + QString::number(c.selectionEnd() - c.selectionStart()));
+    if (const auto text = m_editor->selectionLengthText())
+        setStatusPanel(2, *text);
 }
 
-bool SequenceEditorForm::eventFilter(QObject *watched, QEvent *event)
+// ---------------------------------------------------------------------------
+// Sequence file
+
+namespace {
+const QString kYwkFilter = QStringLiteral("Yarwick (*.YWK)");
+}
+
+void SequenceEditorForm::AdvSmoothDatePicker1Change()
 {
-    // Ctrl+V in the editor is the menu's Paste, with its type check.
-    if (watched == RichEdit1 && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-        Paste3Click();
-        return true;
+    Edit4 = dates::shortDateText(AdvSmoothDatePicker1->date());
+}
+
+void SequenceEditorForm::SaveDialog1CanClose()
+{
+    const auto rec = m_record->record();
+    Edit15 = dates::shortDateText(rec.date);
+    const auto runs = seqfile::reduceRuns(m_editor->runList());
+    m_editor->setRunList(runs);
+    ListBox1 = seqfile::buildImage(ListBox1, rec, editorText(), runs);
+}
+
+bool SequenceEditorForm::writeImage(const QString &path)
+{
+    QString error;
+    if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
+        platform::inform(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("The file could not be saved: %1"), QStringLiteral("No se pudo guardar el archivo: %1"))
+                .arg(error));
+        return false;
     }
-    if (watched == RichEdit1->viewport()) {
-        // The editor places the caret first; the status bar reads it after.
-        if (event->type() == QEvent::MouseButtonPress)
-            QMetaObject::invokeMethod(this, &SequenceEditorForm::RichEdit1MouseDown, Qt::QueuedConnection);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            QMetaObject::invokeMethod(this, &SequenceEditorForm::RichEdit1MouseUp, Qt::QueuedConnection);
+    // Only a file that was written makes the sequence unchanged.
+    RichEdit1->document()->setModified(false);
+    return true;
+}
+
+bool SequenceEditorForm::saveWithDialog()
+{
+    platform::FileDialogRequest req { QStringLiteral("Save"), kYwkFilter, m_saveName, QStringLiteral("YWK") };
+    const auto path = platform::getSaveFileName(this, req);
+    if (!path)
+        return false;
+    m_saveName = *path;
+    SaveDialog1CanClose();
+    return writeImage(*path);
+}
+
+void SequenceEditorForm::ButtonSALVARClick()
+{
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        ButtonSALVAR->setChecked(false);
+        return;
     }
-    return QMainWindow::eventFilter(watched, event);
+    m_saveName = Edit1->text();
+    if (saveWithDialog())
+        Edit6->setText(m_saveName);
+    ButtonSALVAR->setChecked(false);
+}
+
+void SequenceEditorForm::ButtonABRIRClick()
+{
+    using namespace platform;
+    platform::FileDialogRequest req { QStringLiteral("Open Archive"),
+        QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(), QStringLiteral("YWK") };
+    const auto path = getOpenFileName(this, req);
+    if (!path) {
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (!seqfile::openCommandAcceptsPath(*path)) {
+        inform(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("This is not one YWK file; try to ckick the IMPORT buton"),
+                QStringLiteral("Esto no es un archivo YWK; intente usar el boton IMPORT")));
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    // The whole file is read and checked before anything in a window changes.
+    const auto result = seqfile::readSequenceFile(*path, QDate::currentDate());
+    if (!result.ok()) {
+        showReadError(*path, result);
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (result.content.protein) {
+        handProteinFile(*path, result.content);
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (!editorText().isEmpty()) {
+        if (ask(QStringLiteral("Yarwick"),
+                tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
+                Buttons::YesNo)
+            != Answer::Yes) {
+            RichEdit1->setFocus();
+            ButtonABRIR->setChecked(false);
+            return;
+        }
+        clearSequenceState();
+    }
+    loadSequence({ result.content, *path, false });
+}
+
+void SequenceEditorForm::showReadError(const QString &path, const seqfile::SequenceFileResult &result)
+{
+    QString text;
+    if (result.error == seqfile::ReadError::TooShort)
+        text
+            = tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
+                  .arg(path);
+    else
+        text = tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2"))
+                   .arg(path, result.detail);
+    platform::inform(QStringLiteral("Yarwick"), text);
+}
+
+void SequenceEditorForm::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
+{
+    if (!Form29)
+        return;
+    Form29->show();
+    Form29->Edit3 = path;
+    Form29->FuncionImportarDesdeNucleotidos(content);
+}
+
+void SequenceEditorForm::loadSequence(const LoadRequest &request)
+{
+    const auto &content = request.content;
+    ListBox1 = content.header;
+    if (platform::screenSize().width() == 800)
+        RichEdit1->setMaximumWidth(500);
+    // The path is shown after every open: Delete sequence may have hidden it.
+    Edit6->setText(request.path);
+    Edit6->show();
+    if (request.byExtension && content.dateFromFile) {
+        AdvSmoothDatePicker1->setDate(content.record.date);
+        Edit4 = dates::dateTextAsKept(content.dateText, content.record.date);
+    }
+    m_record->showRecord(content.record);
+
+    setEditorText(content.sequenceText());
+    m_editor->setRunList(content.runs);
+    seqfile::RunReader reader;
+    reader.reset = request.byExtension;
+    m_editor->applyRuns(content.runs, reader);
+    if (request.byExtension && content.fontLine < 0 && !editorText().contains(u'|'))
+        BtnLinealClick();
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'X' || request.byExtension)
+        m_editor->caretToStart();
+    RichEdit1->document()->setModified(false);
+    ButtonABRIR->setChecked(false);
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+
+void SequenceEditorForm::BtnPRINTClick()
+{
+    const QStringList lines = seqfile::printReportLines(m_record->record(), Edit4, Edit6->text(), editorText());
+    platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 50 });
+    if (platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait))
+        BtnPRINT->setChecked(false);
 }

@@ -1,12 +1,17 @@
 #pragma once
 // The sequence editor window kind: the main window ("Sequence 1") and the
-// four further sequence windows share its controls, its record fields and
-// its editing commands; each instance adds what is its own.
+// four further sequence windows share its controls, its record panel, its
+// editor part, its editing commands, open, save and print; each instance
+// adds what is its own.
 
 #include "core/app/clasesecuencia.h"
 #include "core/app/editing.h"
 #include "core/app/formatrecord.h"
+#include "core/app/sequencefile.h"
+#include "gui/editor/recordpanel.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/language.h"
 
 #include <QDateEdit>
 #include <QMainWindow>
@@ -25,13 +30,14 @@ class QStatusBar;
 class QTextEdit;
 class QFrame;
 class QTextCharFormat;
+class QTextDocument;
 namespace yarwick::platform {
 class FindReplaceDialog;
 }
 class QHBoxLayout;
 class QVBoxLayout;
 
-class SequenceEditorForm : public QMainWindow {
+class SequenceEditorForm : public QMainWindow, public yarwick::editor::RecordFields {
     Q_OBJECT
 public:
     explicit SequenceEditorForm(QWidget *parent = nullptr);
@@ -42,17 +48,8 @@ public:
     QLabel *AdvSmoothLabel3 = nullptr; ///< operation label
     QPushButton *ButtonCERRAR = nullptr;
 
-    // Record panel
+    // Record panel; its fields are the members of RecordFields
     QGroupBox *AdvSmoothPanel1 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit6 = nullptr; ///< current file path
-    QLineEdit *Edit1 = nullptr; ///< name
-    QLineEdit *Edit17 = nullptr; ///< colony (hidden)
-    QLineEdit *Edit2 = nullptr; ///< memo
-    QComboBox *ComboBox1 = nullptr; ///< vector
-    QComboBox *ComboBox2 = nullptr; ///< species
-    QComboBox *ComboBox3 = nullptr; ///< origin
-    QDateEdit *AdvSmoothDatePicker1 = nullptr;
 
     // File commands
     QPushButton *ButtonABRIR = nullptr;
@@ -114,30 +111,17 @@ public:
 
     /// The window's own sequence model.
     yarwick::ClaseSecuencia &model() { return m_model; }
+    /// The editor part and the record panel the window is built from.
+    yarwick::editor::TextEditor &editor() const { return *m_editor; }
+    yarwick::editor::RecordPanel &recordPanel() const { return *m_record; }
 
     /// Status bar panel texts (three panels).
     QString statusPanel(int index) const;
     void setStatusPanel(int index, const QString &text);
 
-    // Editor text: program rewrites go through a text cursor in one edit
-    // block, so the editor's own undo keeps working.
     QString editorText() const;
-    /// Replaces the editor's text by plain black "Courier New" text; does
-    /// nothing when the text is the same.
+    /// Replaces the editor's text (one undo step); see TextEditor::setText.
     void setEditorText(const QString &text);
-    /// Colours every character the predicate accepts, range by range; returns
-    /// how many it coloured and leaves the selection on the last one.
-    qsizetype colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour);
-    /// Merges the format into the given stretches of the text, as one edit.
-    void formatRanges(const QList<yarwick::editing::Span> &ranges, const QTextCharFormat &format);
-    /// Merges the format into every run of characters the predicate accepts;
-    /// returns the runs.
-    QList<yarwick::editing::Span> formatCharacters(
-        const std::function<bool(QChar)> &accept, const QTextCharFormat &format);
-    /// The whole text in one colour, caret at the start.
-    void colourAll(const QColor &colour);
-    /// Formats the editor's text without counting as a change of the text.
-    class FormatGuard;
 
     // Commands shared by every sequence editor window
     virtual void TipoSecuenciaClick() = 0;
@@ -156,6 +140,19 @@ public:
     void BtnResetClick();
     void RichEdit1Change();
 
+    // Sequence file, record and printing
+    void ButtonSALVARClick();
+    void ButtonABRIRClick();
+    /// The Close question's "Yes": the save dialog, then the file; true
+    /// when the file was written.
+    bool saveWithDialog();
+    /// Builds the file image from the window (the save dialog's confirmation).
+    void SaveDialog1CanClose();
+    void AdvSmoothDatePicker1Change();
+    void BtnPRINTClick();
+    /// The print composition.
+    QTextDocument *RPrint = nullptr;
+
     // Find and replace
     void AdvSmoothButton8Click();
     void AdvSmoothButton9Click();
@@ -167,17 +164,11 @@ public:
 
     // Formatting and highlighting
     void BotonFontClick();
-    void FontDialog1Apply(const yarwick::platform::FontChoice &choice);
     /// Colours the given letters (either case) red on a black text, caret at the start.
     void highlightLetter(QChar letter);
     void LabelOthersClick();
     void BtnRemoveNClick();
     void BotonEncontrarRepeticionesClick();
-    /// Applies a run list to the editor's text as a reader does.
-    void applyRuns(const QList<yarwick::seqfile::FormatRecord> &runs, bool honourReset);
-    /// The run list as records (items that are not records are passed over).
-    QList<yarwick::seqfile::FormatRecord> runList() const;
-    void setRunList(const QList<yarwick::seqfile::FormatRecord> &runs);
 
     // Clipboard and status bar
     void Cut3Click();
@@ -196,27 +187,47 @@ public:
     QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
 
 protected:
+    /// Empty editor: the message and false; otherwise the type check and true.
+    bool typeCheckedText();
     /// Empty editor: the message; otherwise the type check. True for nucleotides.
     bool sequencePrologue();
-    /// The RNA question of the complement commands; false (after its
-    /// message) when the user keeps the RNA.
-    bool askRnaToDna();
-    /// One Find Next of a find or replace dialog from the given position;
-    /// at the end of the text the end message, then the caret at restart.
-    void findNext(const yarwick::platform::FindReplaceDialog *dialog, qsizetype from, const QString &endCaption,
-        const QString &endText, qsizetype restart);
+    /// The type check's steps every window shares, on a non-empty text:
+    /// the text cleaned into the editor and classified; for nucleotides the
+    /// operation label shown and DNA or RNA named in the status bar.
+    void classifyEditorText(const QString &raw);
+    /// The complement commands' RNA rule on their text: RNA becomes DNA
+    /// after the question; false (after its message) when the user keeps it.
+    bool rnaAsDna(QString &text);
     /// Groups of ten or the length display back, as the last type check found them.
     void restoreLayout();
-    /// Placeholder words of the record fields in the window's language. The
-    /// language action (overwrite false) leaves a field the user or a file
-    /// filled alone and calls the origin "Source"; Clear all (overwrite true)
-    /// writes every field and calls it "Origin".
+    /// Placeholder words of the record fields in the window's language
+    /// (see RecordPanel::writePlaceholders).
     void writePlaceholders(bool overwrite);
     /// Empties the window after Delete sequence or Clear all answered Yes.
     void clearSequenceState();
-    bool m_formatting = false;
+
+    /// The caption rows every sequence editor window shares; a window adds
+    /// its own rows and applies them with applyEditorTexts.
+    yarwick::platform::CaptionTable editorCaptions() const;
+    /// The shared and the window's own captions, the record panel's title and
+    /// placeholder words in the window's language (its flag already set).
+    void applyEditorTexts(const yarwick::platform::CaptionTable &own);
+
+    /// A sequence file read and checked, to be shown in the window.
+    struct LoadRequest {
+        yarwick::seqfile::SequenceFileContent content;
+        QString path;
+        bool byExtension = false;
+    };
+    /// Loads a read file into the editor and record fields.
+    void loadSequence(const LoadRequest &request);
+    void showReadError(const QString &path, const yarwick::seqfile::SequenceFileResult &result);
+    /// Hands a protein file to protein window 1.
+    void handProteinFile(const QString &path, const yarwick::seqfile::SequenceFileContent &content);
+    /// Hands protein text to protein window 1 and empties the editor.
+    void handProteinText();
+
     int m_replaceCount = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     /// Every toggle button of the window, for the commands that release them all.
     QList<QPushButton *> toggleButtons() const;
@@ -230,6 +241,12 @@ protected:
 
 private:
     void buildEditor();
+    /// Writes the image to the path; on failure a message and the editor
+    /// stays marked modified.
+    bool writeImage(const QString &path);
+    yarwick::editor::TextEditor *m_editor = nullptr;
+    yarwick::editor::RecordPanel *m_record = nullptr;
+    QString m_saveName = QStringLiteral(" ");
     QHBoxLayout *m_headerRow = nullptr;
     QHBoxLayout *m_fileRow = nullptr;
     QVBoxLayout *m_editorColumn = nullptr;

@@ -23,9 +23,7 @@ void createStartupWindows()
 int run(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Yarwick21"));
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
-    TForm1::setCommandLine(args);
+    TForm1::setCommandLine(QApplication::arguments());
     try {
         createStartupWindows();
         // Without a window manager a maximise request is not honoured: start

@@ -2,14 +2,12 @@
 // The drawing window: a bitmap canvas for vector and sequence maps. The main
 // window's "Draw vector" button creates one at each press.
 
-#include "gui/app/LanguageMenuWindow.h"
-
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class QMenuBar;
 class QTextEdit;
 
-class TForm41 : public LanguageMenuWindow {
+class TForm41 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm41(QWidget *parent = nullptr);

@@ -4,6 +4,9 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace yarwick::platform {
@@ -69,12 +72,24 @@ bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPag
     return true;
 }
 
+void fillReport(QTextDocument &document, const QStringList &lines, const ReportStyle &style)
+{
+    document.clear();
+    document.setDefaultFont(style.font);
+    QTextCursor c(&document);
+    QTextBlockFormat indent;
+    indent.setLeftMargin(style.leftMargin);
+    c.setBlockFormat(indent);
+    QTextCharFormat black;
+    black.setForeground(Qt::black);
+    c.insertText(lines.join(u'\n'), black);
+}
+
 void fillReport(QTextDocument &document, const QStringList &lines, int pointSize)
 {
     QFont f(QStringLiteral("Courier New"), pointSize);
     f.setStyleHint(QFont::Monospace);
-    document.setDefaultFont(f);
-    document.setPlainText(lines.join(u'\n'));
+    fillReport(document, lines, ReportStyle { f, 0 });
 }
 
 } // namespace yarwick::platform

@@ -2,6 +2,7 @@
 // Printing of reports (a composed text document) and pictures. The print
 // dialog comes first; nothing is printed when it is cancelled.
 
+#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
@@ -42,7 +43,15 @@ bool printImage(
 /// Prints a document into a PDF file, with no dialog.
 bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation);
 
-/// A report document in "Courier New" built from lines.
+/// How a report document looks: its font, black text, a left indent.
+struct ReportStyle {
+    QFont font;
+    qreal leftMargin = 0;
+};
+
+/// A report document built from lines (a line may hold line breaks).
+void fillReport(QTextDocument &document, const QStringList &lines, const ReportStyle &style);
+/// The same in "Courier New" at a point size, no indent.
 void fillReport(QTextDocument &document, const QStringList &lines, int pointSize = 10);
 
 } // namespace yarwick::platform

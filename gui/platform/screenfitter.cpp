@@ -19,6 +19,26 @@ namespace {
         w->setFont(f);
     }
 
+    int scaled(int length, int percent)
+    {
+        return length * percent / 100;
+    }
+
+    // Sizes a layout cannot shrink (fixed widths, minimum sizes) scale with
+    // the fonts; without this a window built for a large screen keeps its
+    // design width on a small one.
+    void scaleSizes(QWidget *w, int percent)
+    {
+        const QSize min = w->minimumSize();
+        const QSize max = w->maximumSize();
+        if (min.width() > 0 || min.height() > 0)
+            w->setMinimumSize(scaled(min.width(), percent), scaled(min.height(), percent));
+        if (max.width() < QWIDGETSIZE_MAX)
+            w->setMaximumWidth(scaled(max.width(), percent));
+        if (max.height() < QWIDGETSIZE_MAX)
+            w->setMaximumHeight(scaled(max.height(), percent));
+    }
+
     void setPointSize(QWidget *w, int size)
     {
         QFont f = w->font();
@@ -42,6 +62,7 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
         for (QWidget *w : children) {
             if (w->testAttribute(Qt::WA_SetFont))
                 scaleFont(w, fit.percent);
+            scaleSizes(w, fit.percent);
         }
         scaleFont(window, fit.percent);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Applies a screen fit to a window, once: the designed size and every font
-// scaled by the percentage, button fonts forced on small screens.
+// Applies a screen fit to a window, once: the designed size, every font a
+// widget carries and every fixed or minimum size scaled by the percentage,
+// button fonts forced on small screens.
 
 #include "core/common/screenfit.h"
 

@@ -1,5 +1,6 @@
 #include "gui/platform/windows.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
@@ -13,7 +14,33 @@ namespace {
         return list;
     }
     QSize g_screenOverride;
+
+    class ShowWatcher : public QObject {
+    public:
+        ShowWatcher(QWidget *window, std::function<void()> action)
+            : QObject(window)
+            , m_action(std::move(action))
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent())
+                m_action();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_action;
+    };
 } // namespace
+
+void whenShown(QWidget *window, std::function<void()> action)
+{
+    new ShowWatcher(window, std::move(action));
+}
 
 void adoptWindow(QWidget *window)
 {

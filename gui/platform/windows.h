@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 
 namespace yarwick::platform {
 
@@ -29,6 +30,10 @@ template <class T> T *createCurrent(QPointer<T> &reference)
 /// Releases a window (its Close button does this for many tool windows):
 /// it is hidden at once and deleted when control returns to the loop.
 void releaseWindow(QWidget *window);
+
+/// Runs the action each time the program shows the window (a restore from
+/// the window system is no new showing).
+void whenShown(QWidget *window, std::function<void()> action);
 
 /// The logical size of the screen the program runs on; tests override it.
 QSize screenSize();

@@ -6,15 +6,11 @@
 QPointer<TForm25> Form25;
 
 TForm25::TForm25(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Primer database"), parent)
 {
-    setWindowTitle(QStringLiteral("Primer database"));
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
     Edit24 = new QLineEdit;
     Edit24->setObjectName(QStringLiteral("Edit24"));
     Edit24->setReadOnly(true);
-    outer->addWidget(Edit24);
-    outer->addStretch(1);
+    body()->addWidget(Edit24);
+    body()->addStretch(1);
 }

@@ -2,13 +2,13 @@
 // The primer database window: a table of primers kept in a primer database
 // file. The main window creates one when it opens such a file.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 #include <QStringList>
 
 class QLineEdit;
 
-class TForm25 : public QMainWindow {
+class TForm25 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm25(QWidget *parent = nullptr);

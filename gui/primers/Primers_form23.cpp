@@ -3,7 +3,6 @@
 QPointer<TForm23> Form23;
 
 TForm23::TForm23(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Single DNA template application"), parent)
 {
-    setWindowTitle(QStringLiteral("Single DNA template application"));
 }

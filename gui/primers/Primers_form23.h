@@ -3,10 +3,10 @@
 // each press; it opens in English and changes language only with its own
 // flag buttons.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class TForm23 : public QMainWindow {
+class TForm23 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm23(QWidget *parent = nullptr);

@@ -3,7 +3,6 @@
 QPointer<TForm28> Form28;
 
 TForm28::TForm28(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Best primers for SNP analysis"), parent)
 {
-    setWindowTitle(QStringLiteral("Best primers for SNP analysis"));
 }

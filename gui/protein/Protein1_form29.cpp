@@ -1,10 +1,9 @@
 #include "gui/protein/Protein1_form29.h"
 
-#include "gui/app/editorformat.h"
-
 #include "core/app/sequencefile.h"
-#include "gui/app/Inicio_form1.h"
+#include "gui/platform/language.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 QPointer<TForm29> Form29;
@@ -31,24 +29,13 @@ TForm29::TForm29(QWidget *parent)
     headerRow()->insertWidget(0, BitEspanol);
     connect(BitEspanol, &QPushButton::clicked, this, &TForm29::BitEspanolClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm29::BitEnglishClick);
-}
-
-void TForm29::showEvent(QShowEvent *event)
-{
-    ProteinWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 
 void TForm29::FormShow()
 {
-    // Every showing brings the window back to the main window's language.
-    if (!Form1)
-        return;
-    if (Form1->LabelIdioma == QLatin1String("Es"))
-        BitEspanolClick();
-    else if (Form1->LabelIdioma == QLatin1String("En"))
-        BitEnglishClick();
+    // Every showing brings the window back to the program's language.
+    yarwick::platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
 }
 
 void TForm29::BitEspanolClick()
@@ -63,21 +50,7 @@ void TForm29::BitEnglishClick()
 
 void TForm29::applyTexts(bool spanish)
 {
-    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
-    const QString title = spanish ? QStringLiteral("Proteína 1") : QStringLiteral("Protein 1");
-    setWindowTitle(title);
-    Cabecera->setText(title);
-    ButtonCERRAR->setText(spanish ? QStringLiteral("Cerrar") : QStringLiteral("Close"));
-    AdvSmoothPanel1->setTitle(spanish ? QStringLiteral("Datos de proteína") : QStringLiteral("Protein data"));
-    // A field the user or a file filled keeps its text.
-    auto placeholder
-        = [](const QString &text, const QStringList &words) { return text.isEmpty() || words.contains(text); };
-    if (placeholder(Edit1->text(), { "Name", "Nombre" }))
-        Edit1->setText(spanish ? QStringLiteral("Nombre") : QStringLiteral("Name"));
-    if (placeholder(Edit2->text(), { "Memo" }))
-        Edit2->setText(QStringLiteral("Memo"));
-    if (placeholder(ComboBox2->currentText(), { "Species", "Especie" }))
-        ComboBox2->setCurrentText(spanish ? QStringLiteral("Especie") : QStringLiteral("Species"));
+    applyProteinTexts(spanish, QStringLiteral("Protein 1"), QString::fromUtf8("Proteína 1"));
 }
 
 void TForm29::FuncionImportarDesdeNucleotidos()
@@ -92,18 +65,22 @@ void TForm29::FuncionImportarDesdeNucleotidos()
                 .arg(Edit3));
         return;
     }
-    const seqfile::SequenceFileContent &content = result.content;
+    FuncionImportarDesdeNucleotidos(result.content);
+}
+
+void TForm29::FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content)
+{
+    using namespace yarwick;
+    ListBox1 = content.header;
     if (content.dateFromFile)
         AdvSmoothDatePicker1->setDate(content.record.date);
-    Edit1->setText(content.record.name);
-    Edit2->setText(content.record.memo);
-    ComboBox2->setCurrentText(content.record.species);
-    RichEdit1->setPlainText(content.sequenceText());
-    app::applyRunsToEditor(RichEdit1, content.runs, { false, true });
+    recordPanel().showRecord(content.record);
+    // A new text starts from plain characters, whatever the editor held.
+    editor().setText(QString());
+    editor().setText(content.sequenceText());
+    editor().applyRuns(content.runs, { false, true });
     // As the window's own type check will: the decoration goes, and with a
     // rewritten text the formats go too.
-    const QString clean = m_model.CleanSequence(RichEdit1->toPlainText());
-    if (clean != RichEdit1->toPlainText())
-        RichEdit1->setPlainText(clean);
+    editor().setText(m_model.CleanSequence(editor().text()));
     RichEdit1->document()->setModified(false);
 }

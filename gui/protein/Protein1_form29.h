@@ -1,15 +1,14 @@
 #pragma once
 // Protein window 1: the protein editor and the hub of the protein tools.
-// Other windows hand it protein text (into RichEdit1) and protein files (the
-// lines into ListBox1, the path into Edit3).
+// Other windows hand it protein text (into its editor) and protein files
+// (the path into Edit3, the file's read content to the import).
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/sequencefile.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
 #include <QStringList>
-
-class QShowEvent;
 
 class TForm29 : public ProteinWindow {
     Q_OBJECT
@@ -28,12 +27,12 @@ public:
     /// nothing and is reported. Format records are not applied yet, and the
     /// protein type check does not run yet.
     void FuncionImportarDesdeNucleotidos();
+    /// The same for a file another window has read and checked: its header
+    /// becomes ListBox1.
+    void FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content);
     // The window's own language actions.
     void BitEspanolClick();
     void BitEnglishClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void applyTexts(bool spanish);

@@ -3,7 +3,6 @@
 QPointer<TForm32> Form32;
 
 TForm32::TForm32(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Protein comparison"), parent)
 {
-    setWindowTitle(QStringLiteral("Protein comparison"));
 }

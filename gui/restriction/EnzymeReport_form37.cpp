@@ -5,7 +5,6 @@
 QPointer<TForm37> Form37;
 
 TForm37::TForm37(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Report of enzymes"), parent)
 {
-    setWindowTitle(QStringLiteral("Report of enzymes"));
 }

@@ -2,12 +2,12 @@
 // The enzyme report of a restriction window, created hidden by that window's
 // creation step.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class TForm2;
 
-class TForm37 : public QMainWindow {
+class TForm37 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm37(QWidget *parent = nullptr);

@@ -13,12 +13,8 @@
 QPointer<TForm16> Form16;
 
 TForm16::TForm16(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("List of Enzymes"), parent)
 {
-    setWindowTitle(QStringLiteral("List of Enzymes"));
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
     ButtonABRIR = new QPushButton(QStringLiteral("Open"));
     ButtonABRIR->setObjectName(QStringLiteral("ButtonABRIR"));
     ButtonABRIR->setCheckable(true);
@@ -31,12 +27,12 @@ TForm16::TForm16(QWidget *parent)
     yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
     CheckListBox2 = new QListWidget;
     CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
-    outer->addWidget(ButtonABRIR);
-    outer->addWidget(Edit6);
+    body()->addWidget(ButtonABRIR);
+    body()->addWidget(Edit6);
     auto *lists = new QHBoxLayout;
     lists->addWidget(CheckListBox1, 1);
     lists->addWidget(CheckListBox2, 1);
-    outer->addLayout(lists, 1);
+    body()->addLayout(lists, 1);
 }
 
 void TForm16::BtnAbrirExtClick()

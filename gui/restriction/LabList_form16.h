@@ -2,7 +2,7 @@
 // The laboratory enzyme list: the subset of the enzyme catalogue that a
 // laboratory keeps, loaded from and saved to an enzyme list file.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class QLineEdit;
@@ -10,7 +10,7 @@ class QListWidget;
 class QPushButton;
 class TForm2;
 
-class TForm16 : public QMainWindow {
+class TForm16 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm16(QWidget *parent = nullptr);

@@ -5,7 +5,6 @@
 QPointer<TForm40> Form40;
 
 TForm40::TForm40(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Restriction Sites"), parent)
 {
-    setWindowTitle(QStringLiteral("Restriction Sites"));
 }

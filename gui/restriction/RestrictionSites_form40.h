@@ -2,12 +2,12 @@
 // The restriction-sites window of a restriction window, created hidden by
 // that window's creation step.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class TForm2;
 
-class TForm40 : public QMainWindow {
+class TForm40 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm40(QWidget *parent = nullptr);

@@ -1,6 +1,6 @@
 #include "gui/restriction/Restriction_form2.h"
 
-#include "gui/app/Inicio_form1.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/EnzymeReport_form37.h"
 #include "gui/restriction/LabList_form16.h"
@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -29,18 +28,13 @@ using namespace yarwick;
 QPointer<TForm2> Form2;
 
 TForm2::TForm2(QWidget *parent)
-    : LanguageMenuWindow(parent)
+    : ToolWindow(QStringLiteral("Restriction"), parent, yarwick::platform::ToolWindow::Menus::Language)
 {
-    setWindowTitle(QStringLiteral("Restriction"));
     LabelIdioma = QStringLiteral("LabelIdioma");
-
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
 
     Cabecera = new QLabel(QStringLiteral("Restriction"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    Cabecera->setStyleSheet(QStringLiteral("font: 29px 'Tahoma';"));
+    Cabecera->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 29));
     AdvSmoothLabel3 = new QLabel;
     AdvSmoothLabel3->setObjectName(QStringLiteral("AdvSmoothLabel3"));
     AdvSmoothLabel3->hide();
@@ -56,23 +50,21 @@ TForm2::TForm2(QWidget *parent)
     Edit6->hide();
     RichEdit1 = new QTextEdit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    courier.setPixelSize(13);
-    RichEdit1->setFont(courier);
+    RichEdit1->setFont(platform::courierFont(13));
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
+    platform::whenShown(this, [this] { FormShow(); });
 
-    outer->addWidget(Cabecera);
-    outer->addWidget(AdvSmoothLabel3);
-    outer->addWidget(BtnShowProtein);
-    outer->addWidget(ProgressBar1);
-    outer->addWidget(Edit6);
-    auto *body = new QHBoxLayout;
-    body->addWidget(RichEdit1, 1);
-    body->addWidget(CheckListBox1);
-    outer->addLayout(body, 1);
+    body()->addWidget(Cabecera);
+    body()->addWidget(AdvSmoothLabel3);
+    body()->addWidget(BtnShowProtein);
+    body()->addWidget(ProgressBar1);
+    body()->addWidget(Edit6);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(RichEdit1, 1);
+    columns->addWidget(CheckListBox1);
+    body()->addLayout(columns, 1);
 }
 
 TForm2::~TForm2() = default;
@@ -91,13 +83,6 @@ void TForm2::FormCreate()
     platform::createCurrent(Form8)->Opener = this;
     platform::createCurrent(Form9)->Opener = this;
     platform::createCurrent(Form24)->Opener = this;
-}
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TForm2::FormShow()

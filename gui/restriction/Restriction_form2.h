@@ -3,8 +3,7 @@
 // check list, and every intermediate result of a restriction analysis in
 // hidden working storage. Its creation step creates its companion windows.
 
-#include "gui/app/LanguageMenuWindow.h"
-
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 #include <QStringList>
 
@@ -14,10 +13,9 @@ class QListWidget;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QShowEvent;
 class QTextEdit;
 
-class TForm2 : public LanguageMenuWindow {
+class TForm2 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
@@ -45,9 +43,6 @@ public:
     void FormShow();
     /// Spanish texts when the main window's flag reads "Es"; otherwise nothing.
     void ButtonIDIOMAClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern QPointer<TForm2> Form2;

@@ -5,7 +5,6 @@
 QPointer<TForm38> Form38;
 
 TForm38::TForm38(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Enzyme not included in the list"), parent)
 {
-    setWindowTitle(QStringLiteral("Enzyme not included in the list"));
 }

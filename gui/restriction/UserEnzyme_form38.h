@@ -2,12 +2,12 @@
 // The user-enzyme window: a recognition site typed by the user, cut in the
 // restriction window that created it.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class TForm2;
 
-class TForm38 : public QMainWindow {
+class TForm38 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm38(QWidget *parent = nullptr);

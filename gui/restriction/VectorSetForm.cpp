@@ -3,9 +3,8 @@
 #include "gui/restriction/Restriction_form2.h"
 
 VectorSetForm::VectorSetForm(const QString &caption, const QSize &designedClientSize, QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(caption, parent)
 {
-    setWindowTitle(caption);
     resize(designedClientSize);
 }
 

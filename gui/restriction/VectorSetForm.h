@@ -3,12 +3,13 @@
 // listing the enzymes of one vector's cloning site and applying them to the
 // restriction window that created it. They keep their designed size.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
+
 #include <QPointer>
 
 class TForm2;
 
-class VectorSetForm : public QMainWindow {
+class VectorSetForm : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     VectorSetForm(const QString &caption, const QSize &designedClientSize, QWidget *parent = nullptr);

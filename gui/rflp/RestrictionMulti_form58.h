@@ -3,12 +3,12 @@
 // of named sequences compared enzyme by enzyme. One is created at start-up,
 // hidden; the RFLP window creates further ones.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class QListWidget;
 
-class TForm58 : public QMainWindow {
+class TForm58 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm58(QWidget *parent = nullptr);

@@ -13,12 +13,8 @@
 QPointer<TForm39> Form39;
 
 TForm39::TForm39(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("RFLP"), parent)
 {
-    setWindowTitle(QStringLiteral("RFLP"));
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
     Cabecera = new QLabel(QStringLiteral("Restriction fragment length polymorphism"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
     Panel12 = new QFrame;
@@ -30,15 +26,15 @@ TForm39::TForm39(QWidget *parent)
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     yarwick::restriction::fillCatalogueCheckList(CheckListBox1, true);
-    outer->addWidget(Cabecera);
-    outer->addWidget(Panel12);
-    auto *body = new QHBoxLayout;
-    body->addWidget(RichEdit3, 1);
+    body()->addWidget(Cabecera);
+    body()->addWidget(Panel12);
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(RichEdit3, 1);
     auto *enzymes = new QVBoxLayout;
     enzymes->addWidget(ButCLEARAllEnzymes);
     enzymes->addWidget(CheckListBox1, 1);
-    body->addLayout(enzymes);
-    outer->addLayout(body, 1);
+    columns->addLayout(enzymes);
+    body()->addLayout(columns, 1);
     connect(ButCLEARAllEnzymes, &QPushButton::clicked, this, &TForm39::ButCLEARAllEnzymesClick);
 }
 

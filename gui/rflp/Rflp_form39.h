@@ -3,7 +3,7 @@
 // sites. One is created at start-up; the main window's "RFLP" button
 // creates further ones.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class QFrame;
@@ -12,7 +12,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 
-class TForm39 : public QMainWindow {
+class TForm39 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm39(QWidget *parent = nullptr);

@@ -1,13 +1,11 @@
 #include "gui/seqwin/SequenceWindow.h"
 
-#include "gui/app/Inicio_form1.h"
+#include "gui/platform/language.h"
+#include "gui/platform/windows.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTextEdit>
 
 SequenceWindow::SequenceWindow(int number, const QString &caption, QWidget *parent)
@@ -20,29 +18,21 @@ SequenceWindow::SequenceWindow(int number, const QString &caption, QWidget *pare
     Edit6->hide();
     LabelIdioma = QStringLiteral("Idioma");
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
+    yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 
 SequenceWindow::~SequenceWindow() = default;
 
 void SequenceWindow::FormCreate()
 {
-    // The main window selected its language in its own creation step, which
-    // runs before this one.
-    if (Form1)
-        LabelIdioma = Form1->LabelIdioma;
+    // The main window selected the program's language in its own creation
+    // step, which runs before this one.
+    LabelIdioma = yarwick::platform::languageFlag(yarwick::platform::language());
 }
 
 void SequenceWindow::FormShow()
 {
     ButtonIDIOMAClick();
-}
-
-void SequenceWindow::showEvent(QShowEvent *event)
-{
-    SequenceEditorForm::showEvent(event);
-    // A restore from the window system is no new showing of the window.
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void SequenceWindow::ButtonCERRARClick()
@@ -52,12 +42,7 @@ void SequenceWindow::ButtonCERRARClick()
 
 void SequenceWindow::ButtonIDIOMAClick()
 {
-    if (!Form1)
-        return;
-    if (Form1->LabelIdioma == QLatin1String("Es"))
-        applyTexts(true);
-    else if (Form1->LabelIdioma == QLatin1String("En"))
-        applyTexts(false);
+    yarwick::platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
 }
 
 void SequenceWindow::applyTexts(bool spanish)
@@ -69,59 +54,19 @@ void SequenceWindow::applyTexts(bool spanish)
         setWindowTitle(title);
         Cabecera->setText(title);
     }
-    struct Text {
-        QPushButton *button;
-        const char *en;
-        const char *es;
-    };
-    const Text texts[] = {
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonSALVAR, "Save", "Salvar" },
-        { BtnOPENtxt, "Import", "Importar" },
-        { BtnClear, "Delete sequence", "Borrar secuencia" },
-        { BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia" },
-        { BtnLongitud, "Display length", "Longitud de secuencia" },
-        { BtnRevCom, "Reverse-complementary", "Reversa y Complementaria" },
-        { BtnReversa, "Reverse", "Reversa" },
-        { BtnComplementaria, "Complementary", "Complementaria" },
-        { BotonFont, "Font", "Fuente" },
-        { AdvSmoothButton8, "Find", "Buscar" },
-        { AdvSmoothButton9, "Replace", "Reemplazar" },
-        { BotonMayus, "CAPITAL", "MAYÚSCULAS" },
-        { BotonMinus, "Small", "Minúsculas" },
-        { BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones" },
-        { BtnUndo, "Undo", "Deshacer" },
-        { BtnPRINT, "Print", "Imprimir" },
+    // The Spanish texts leave the two-sequences caption as it is.
+    applyEditorTexts({
         { BitOPENTRANSLATION, "Translation-ORF", "Traducción" },
-        { BitOPENRESTRICTION, "Restriction", "Restricción" },
         { BitOPENPRIMERS, "Primers", "Cebadores" },
-        { BitOPENALIGNEMENT, "Align", "Alineamiento" },
-        { BitOPENContig, "Contig", "Concatenación" },
         { BitOPENDATABASE, "Sequences database", "Base de datos" },
         { BitOPENDRAW, "Draw vector", "Dibujar vectores" },
-        { BitPROTEIN, "Protein", "Proteínas" },
-    };
-    for (const Text &t : texts)
-        t.button->setText(QString::fromUtf8(spanish ? t.es : t.en));
-    if (!spanish)
-        BitCompare->setText(QStringLiteral("Two sequences"));
-    AdvSmoothPanel1->setTitle(spanish ? QStringLiteral("Datos de secuencia") : QStringLiteral("Sequence data"));
-    writePlaceholders(false);
+        { BitCompare, "Two sequences", nullptr },
+    });
 }
 
 void SequenceWindow::TipoSecuenciaClick()
 {
     const QString raw = editorText();
-    if (raw.isEmpty())
-        return;
-    setEditorText(m_model.CleanSequence(raw));
-    m_model.ClassifySequence(raw);
-    if (m_model.Kind == 'N') {
-        AdvSmoothLabel3->show();
-        const bool dna = m_model.NucleicAcidMark == '1';
-        setStatusPanel(0,
-            dna ? tr2(QStringLiteral("DNA"), QStringLiteral("ADN"))
-                : tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
-    }
+    if (!raw.isEmpty())
+        classifyEditorText(raw);
 }

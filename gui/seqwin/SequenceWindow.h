@@ -5,8 +5,6 @@
 
 #include "gui/app/SequenceEditorForm.h"
 
-class QShowEvent;
-
 class SequenceWindow : public SequenceEditorForm {
     Q_OBJECT
 public:
@@ -28,9 +26,6 @@ public:
     /// Sequence-type check: strips and classifies the editor's text. The
     /// questions for RNA, protein and other text are not asked yet.
     void TipoSecuenciaClick() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void applyTexts(bool spanish);

@@ -1,6 +1,7 @@
 #include "gui/translation/Geneticcode_form45.h"
 
 #include "gui/app/Inicio_form1.h"
+#include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 
 #include <QLabel>
@@ -10,25 +11,21 @@
 QPointer<TForm45> Form45;
 
 TForm45::TForm45(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Genetic code"), parent)
 {
-    setWindowTitle(QStringLiteral("Genetic code"));
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
     AdvSmoothLabel4 = new QLabel(QStringLiteral("Genetic code"));
     AdvSmoothLabel4->setObjectName(QStringLiteral("AdvSmoothLabel4"));
     ButtonCERRAR = new QPushButton(QStringLiteral("Close"));
     ButtonCERRAR->setObjectName(QStringLiteral("ButtonCERRAR"));
-    outer->addWidget(AdvSmoothLabel4);
-    outer->addWidget(ButtonCERRAR);
-    outer->addStretch(1);
+    body()->addWidget(AdvSmoothLabel4);
+    body()->addWidget(ButtonCERRAR);
+    body()->addStretch(1);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm45::ButtonCERRARClick);
 }
 
 void TForm45::ButtonIDIOMAClick()
 {
-    if (!Form1 || Form1->LabelIdioma != QLatin1String("Es"))
+    if (yarwick::platform::language() != yarwick::platform::Language::Spanish)
         return;
     setWindowTitle(QStringLiteral("Código genético"));
     AdvSmoothLabel4->setText(QStringLiteral("Código genético"));

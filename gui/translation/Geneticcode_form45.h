@@ -2,13 +2,13 @@
 // The genetic-code window: the standard code as a table of codons. The
 // main window's "Genetic code" toggle creates one at each press.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class QLabel;
 class QPushButton;
 
-class TForm45 : public QMainWindow {
+class TForm45 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm45(QWidget *parent = nullptr);

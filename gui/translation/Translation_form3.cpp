@@ -1,6 +1,6 @@
 #include "gui/translation/Translation_form3.h"
 
-#include "gui/app/Inicio_form1.h"
+#include "gui/platform/language.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,12 +10,8 @@
 QPointer<TForm3> Form3;
 
 TForm3::TForm3(QWidget *parent)
-    : QMainWindow(parent)
+    : ToolWindow(QStringLiteral("Translation"), parent)
 {
-    setWindowTitle(QStringLiteral("Translation"));
-    auto *central = new QWidget;
-    auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
     auto *header = new QHBoxLayout;
     BitEspanol = new QPushButton(QStringLiteral("ES"));
     BitEspanol->setObjectName(QStringLiteral("BitEspanol"));
@@ -26,8 +22,8 @@ TForm3::TForm3(QWidget *parent)
     header->addWidget(BitEspanol);
     header->addWidget(BitEnglish);
     header->addWidget(Cabecera, 1);
-    outer->addLayout(header);
-    outer->addStretch(1);
+    body()->addLayout(header);
+    body()->addStretch(1);
     connect(BitEspanol, &QPushButton::clicked, this, &TForm3::BitEspanolClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm3::BitEnglishClick);
 }
@@ -40,12 +36,7 @@ void TForm3::FormCreate()
 
 void TForm3::ButtonIDIOMAClick()
 {
-    if (!Form1)
-        return;
-    if (Form1->LabelIdioma == QLatin1String("Es"))
-        BitEspanolClick();
-    else if (Form1->LabelIdioma == QLatin1String("En"))
-        BitEnglishClick();
+    yarwick::platform::followLanguage([this](bool spanish) { spanish ? BitEspanolClick() : BitEnglishClick(); });
 }
 
 void TForm3::BitEspanolClick()

@@ -3,13 +3,13 @@
 // under the standard and the mitochondrial codes. One is created at
 // start-up; the main window's "Translation-ORF" button creates further ones.
 
-#include <QMainWindow>
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
 class QLabel;
 class QPushButton;
 
-class TForm3 : public QMainWindow {
+class TForm3 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *parent = nullptr);
@@ -17,7 +17,6 @@ public:
     QLabel *Cabecera = nullptr;
     QPushButton *BitEspanol = nullptr;
     QPushButton *BitEnglish = nullptr;
-    QString LabelIdioma; ///< the window's language flag
 
     /// Creation step: English texts, then the main window's language.
     void FormCreate();

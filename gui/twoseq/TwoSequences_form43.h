@@ -2,13 +2,10 @@
 // The two-sequence window: two editable sequences A and B side by side. The
 // main window's "Two sequences" button creates one at each press.
 
-#include "gui/app/LanguageMenuWindow.h"
-
+#include "gui/platform/toolwindow.h"
 #include <QPointer>
 
-class QMenuBar;
-
-class TForm43 : public LanguageMenuWindow {
+class TForm43 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm43(QWidget *parent = nullptr);

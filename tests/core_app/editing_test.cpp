@@ -114,3 +114,57 @@ TEST(Editing, FindText)
         EXPECT_EQ(editing::findText(c.text, c.what, c.from, c.matchCase, c.wholeWord), c.found)
             << c.text << " " << c.what << " " << c.from;
 }
+
+TEST(Editing, RunsWhereThePredicateHolds)
+{
+    using S = editing::Span;
+    auto nonNucleotide = [](QChar c) { return !QStringLiteral("ACGTacgt").contains(c); };
+    const struct {
+        const char *text;
+        QList<S> runs;
+    } cases[] = {
+        { "", {} },
+        { "ACGT", {} },
+        { "NNNN", { { 0, 4 } } },
+        { "ANNCxG", { { 1, 2 }, { 4, 1 } } },
+        { "ACGN", { { 3, 1 } } },
+        { "NA\nC", { { 0, 1 }, { 2, 1 } } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(editing::runsWhere(QString::fromLatin1(c.text), nonNucleotide), c.runs) << c.text;
+}
+
+TEST(Editing, ReplaceAllFromAPosition)
+{
+    using S = editing::Span;
+    const struct {
+        const char *text, *what, *with;
+        int from;
+        bool matchCase, wholeWord;
+        QList<S> replaced;
+        const char *result;
+    } cases[] = {
+        { "ACGTACGT", "GT", "x", 0, false, false, { { 2, 2 }, { 5, 2 } }, "ACxACx" },
+        { "ACGTACGT", "GT", "x", 3, false, false, { { 6, 2 } }, "ACGTACx" },
+        { "ACGTACGT", "gt", "x", 0, true, false, {}, "ACGTACGT" },
+        { "ACGTACGT", "", "x", 0, false, false, {}, "ACGTACGT" },
+        // A replacement holding the text to find is not searched again.
+        { "AA", "A", "AA", 0, false, false, { { 0, 1 }, { 2, 1 } }, "AAAA" },
+        { "AC GT GTT", "GT", "-", 0, false, true, { { 3, 2 } }, "AC - GTT" },
+        { "AAAA", "AA", "", 0, false, false, { { 0, 2 }, { 0, 2 } }, "" },
+    };
+    for (const auto &c : cases) {
+        const auto r = editing::replaceAll(QString::fromLatin1(c.text), QString::fromLatin1(c.what),
+            QString::fromLatin1(c.with), c.from, c.matchCase, c.wholeWord);
+        EXPECT_EQ(r.replaced, c.replaced) << c.text << " " << c.what;
+        EXPECT_EQ(r.text, QString::fromLatin1(c.result)) << c.text << " " << c.what;
+    }
+}
+
+TEST(Editing, ShownLengthCountsALineBreakAsTwo)
+{
+    EXPECT_EQ(editing::shownLength(""), 0);
+    EXPECT_EQ(editing::shownLength("ACGT"), 4);
+    EXPECT_EQ(editing::shownLength("AC\nGT"), 6);
+    EXPECT_EQ(editing::shownLength("\n\n"), 4);
+}

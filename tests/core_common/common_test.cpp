@@ -130,3 +130,22 @@ TEST(ScreenFit, MainWindowRule)
         EXPECT_EQ(fit.bitmapButtonFont, c.bitmap) << c.w << "x" << c.h;
     }
 }
+
+TEST(Dates, DateTextKeptFromAFileFollowsTheMachineSeparator)
+{
+    const QDate d(2023, 6, 30);
+    const QLocale slash(QLocale::English, QLocale::UnitedStates); // 6/30/2023
+    const QLocale dot(QLocale::German); // 30.06.2023
+    const struct {
+        const char *fileText;
+        QLocale locale;
+        QString kept;
+    } cases[] = {
+        { "30/06/2023", slash, "30/06/2023" },
+        { "30.06.2023", slash, dates::shortDateText(d, slash) },
+        { "30-06-2023", dot, "30-06-2023" },
+        { "30/06/2023", dot, dates::shortDateText(d, dot) },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dates::dateTextAsKept(QString::fromLatin1(c.fileText), d, c.locale), c.kept) << c.fileText;
+}

@@ -1,5 +1,6 @@
 // The sequence file: its template and layout, the save's image, the reader's
 // checks, encodings and dates.
+#include "core/app/printreport.h"
 #include "core/app/sequencefile.h"
 
 #include "core/common/textfile.h"
@@ -407,4 +408,18 @@ TEST(SequenceFileOpenCommand, AcceptsPathsHoldingYwkInCapitals)
     for (const auto &[path, accepted] : cases) {
         EXPECT_EQ(openCommandAcceptsPath(QString::fromLatin1(path)), accepted) << path;
     }
+}
+
+TEST(PrintReport, HeaderLinesThenTheEditorText)
+{
+    SequenceRecord r;
+    r.name = QStringLiteral("pX");
+    r.vector = QStringLiteral("pUC");
+    r.species = QStringLiteral("H.sapiens");
+    r.origin = QStringLiteral("cDNA");
+    r.memo = QStringLiteral("note");
+    const QStringList lines = printReportLines(r, QStringLiteral("30/06/2023"), "/d/x.YWK", "AC\nGT");
+    EXPECT_EQ(lines,
+        QStringList({ "Yarwick", " ", "Name:pX", "Vector: pUC", "Species: H.sapiens", "Origin: cDNA", "Date:30/06/2023",
+            "Memo: note", "/d/x.YWK", " ", "AC\nGT" }));
 }

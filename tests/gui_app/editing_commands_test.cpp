@@ -382,11 +382,11 @@ TEST(MainWindowScreenFit, SmallScreenScalesFontsOnce)
 
 TEST(MainWindowStart, CommandLinePathOnlyWithOneArgument)
 {
-    TForm1::setCommandLine({ "a.ywk", "b.ywk" });
+    TForm1::setCommandLine({ "yarwick", "a.ywk", "b.ywk" });
     app::createStartupWindows();
     EXPECT_EQ(Form1->Edit6->text(), "");
     platform::releaseAllWindows();
-    TForm1::setCommandLine({ "/data/a.YWK" });
+    TForm1::setCommandLine({ "yarwick", "/data/a.YWK" });
     app::createStartupWindows();
     EXPECT_EQ(Form1->Edit6->text(), "/data/a.YWK");
     platform::releaseAllWindows();

@@ -8,6 +8,7 @@
 #include "gui/app/FileBrowser_form21.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup_windows.h"
+#include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/SnpPrimers_form28.h"
 #include "gui/protein/Protein1_form29.h"
@@ -124,7 +125,7 @@ TEST_F(StartupWindows, SequenceWindowsCopyTheMainFlagWithoutTheLanguageAction)
     for (SequenceWindow *w : sequenceWindows())
         EXPECT_EQ(w->LabelIdioma, "En") << w->number();
     for (const char *flag : { "Es", "En", "IDIOMA" }) {
-        Form1->LabelIdioma = QString::fromLatin1(flag);
+        platform::setLanguage(platform::languageOfFlag(QString::fromLatin1(flag)));
         for (SequenceWindow *w : sequenceWindows()) {
             const QString title = w->windowTitle();
             w->FormCreate();
@@ -153,7 +154,7 @@ TEST_F(StartupWindows, LanguageActionFollowsTheMainFlag)
         w->Edit2->setText(QStringLiteral("kept memo"));
         w->ComboBox1->setCurrentText(QStringLiteral("pUC"));
 
-        Form1->LabelIdioma = QStringLiteral("Es");
+        platform::setLanguage(platform::Language::Spanish);
         w->ButtonIDIOMAClick();
         EXPECT_EQ(w->LabelIdioma, "Es");
         EXPECT_EQ(w->windowTitle(), c.spanish);
@@ -167,7 +168,7 @@ TEST_F(StartupWindows, LanguageActionFollowsTheMainFlag)
         EXPECT_EQ(w->BitCompare->text(), "Two sequences");
         EXPECT_EQ(w->BtnReset->text(), "Clear all");
 
-        Form1->LabelIdioma = QStringLiteral("En");
+        platform::setLanguage(platform::Language::English);
         w->ButtonIDIOMAClick();
         EXPECT_EQ(w->LabelIdioma, "En");
         EXPECT_EQ(w->windowTitle(), c.spanish) << "English never writes the caption back";
@@ -182,7 +183,7 @@ TEST_F(StartupWindows, LanguageActionFollowsTheMainFlag)
         EXPECT_EQ(w->Edit2->text(), "kept memo");
         EXPECT_EQ(w->ComboBox1->currentText(), "pUC");
 
-        Form1->LabelIdioma = QStringLiteral("IDIOMA");
+        platform::setLanguage(platform::Language::Unset);
         w->ButtonIDIOMAClick();
         EXPECT_EQ(w->LabelIdioma, "En");
         EXPECT_EQ(w->ButtonCERRAR->text(), "Close");
@@ -191,13 +192,13 @@ TEST_F(StartupWindows, LanguageActionFollowsTheMainFlag)
 
 TEST_F(StartupWindows, ShowingASequenceWindowRunsTheLanguageAction)
 {
-    Form1->LabelIdioma = QStringLiteral("Es");
+    platform::setLanguage(platform::Language::Spanish);
     Form10->show();
     EXPECT_EQ(Form10->LabelIdioma, "Es");
     EXPECT_EQ(Form10->Edit1->text(), "Nombre");
     Form10->ButtonCERRARClick();
     EXPECT_FALSE(Form10->isVisible());
-    Form1->LabelIdioma = QStringLiteral("En");
+    platform::setLanguage(platform::Language::English);
     Form10->show();
     EXPECT_EQ(Form10->LabelIdioma, "En");
     EXPECT_EQ(Form10->Edit1->text(), "Name");

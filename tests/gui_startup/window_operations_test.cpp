@@ -3,6 +3,7 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/LabList_form16.h"
@@ -75,11 +76,11 @@ TEST_F(WindowOperations, SpanishOnlyLanguageOperations)
         QMainWindow *w = c.create();
         auto *spanishMenu = w->findChild<QMenuBar *>(QStringLiteral("MainMenuEs"));
         ASSERT_NE(spanishMenu, nullptr);
-        Form1->LabelIdioma = QStringLiteral("En");
+        platform::setLanguage(platform::Language::English);
         c.run(w);
         EXPECT_EQ(w->windowTitle(), c.english);
         EXPECT_TRUE(spanishMenu->isHidden());
-        Form1->LabelIdioma = QStringLiteral("Es");
+        platform::setLanguage(platform::Language::Spanish);
         c.run(w);
         EXPECT_EQ(w->windowTitle(), c.spanish);
         EXPECT_FALSE(spanishMenu->isHidden());
@@ -96,12 +97,12 @@ TEST_F(WindowOperations, TranslationWindowFollowsTheMainFlagBothWays)
     platform::createCurrent(Form3);
     Form3->FormCreate();
     EXPECT_EQ(Form3->LabelIdioma, "En");
-    Form1->LabelIdioma = QStringLiteral("Es");
+    platform::setLanguage(platform::Language::Spanish);
     Form3->ButtonIDIOMAClick();
     EXPECT_EQ(Form3->LabelIdioma, "Es");
     EXPECT_EQ(Form3->windowTitle(), "Traducción");
     EXPECT_EQ(Form3->Cabecera->text(), "Traducción");
-    Form1->LabelIdioma = QStringLiteral("En");
+    platform::setLanguage(platform::Language::English);
     Form3->ButtonIDIOMAClick();
     EXPECT_EQ(Form3->LabelIdioma, "En");
     EXPECT_EQ(Form3->windowTitle(), "Translation");
@@ -111,14 +112,14 @@ TEST_F(WindowOperations, ProteinWindowOneTakesTheMainLanguageAtEachShowing)
 {
     platform::createCurrent(Form29);
     Form29->ComboBox2->setCurrentText(QStringLiteral("H.sapiens"));
-    Form1->LabelIdioma = QStringLiteral("Es");
+    platform::setLanguage(platform::Language::Spanish);
     Form29->show();
     EXPECT_EQ(Form29->LabelIdioma, "Es");
     EXPECT_EQ(Form29->windowTitle(), "Proteína 1");
     EXPECT_EQ(Form29->Edit1->text(), "Nombre");
     EXPECT_EQ(Form29->ComboBox2->currentText(), "H.sapiens");
     Form29->hide();
-    Form1->LabelIdioma = QStringLiteral("En");
+    platform::setLanguage(platform::Language::English);
     Form29->show();
     EXPECT_EQ(Form29->LabelIdioma, "En");
     EXPECT_EQ(Form29->Cabecera->text(), "Protein 1");
@@ -192,7 +193,7 @@ TEST_F(WindowOperations, RflpClearAllEnzymesUnchecksEveryEntry)
 TEST_F(WindowOperations, GeneticCodeCloseReleasesTheMainToggleAndItself)
 {
     QPointer<TForm45> window = platform::createCurrent(Form45);
-    Form1->LabelIdioma = QStringLiteral("Es");
+    platform::setLanguage(platform::Language::Spanish);
     window->ButtonIDIOMAClick();
     EXPECT_EQ(window->windowTitle(), "Código genético");
     EXPECT_EQ(window->ButtonCERRAR->text(), "Cerrar");

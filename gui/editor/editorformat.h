@@ -6,8 +6,8 @@
 
 class QTextEdit;
 
-namespace yarwick::app {
+namespace yarwick::editor {
 
 void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader);
 
-} // namespace yarwick::app
+} // namespace yarwick::editor

@@ -1,10 +1,10 @@
-#include "gui/app/editorformat.h"
+#include "gui/editor/editorformat.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace yarwick::app {
+namespace yarwick::editor {
 
 void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader)
 {
@@ -28,4 +28,4 @@ void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &ru
     c.endEditBlock();
 }
 
-} // namespace yarwick::app
+} // namespace yarwick::editor

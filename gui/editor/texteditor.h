@@ -1,0 +1,138 @@
+#pragma once
+// The text-editor part every editor window embeds: it owns the rich-text
+// editor and gives the window program rewrites that stay one undo step,
+// coalesced formatting, find and replace, the font command with its run
+// list, the clipboard and the caret status. The window places the editor
+// and decides what its commands do with the text.
+
+#include "core/app/editing.h"
+#include "core/app/formatrecord.h"
+#include "gui/platform/dialogs.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QTextCharFormat;
+class QTextEdit;
+class QWidget;
+
+namespace yarwick::platform {
+class FindReplaceDialog;
+}
+
+namespace yarwick::editor {
+
+class TextEditor : public QObject {
+    Q_OBJECT
+public:
+    /// runLines: the window's run list, one format record a line, which the
+    /// font command keeps up to date.
+    TextEditor(QStringList &runLines, QObject *parent);
+    ~TextEditor() override;
+
+    /// The editor widget ("RichEdit1"), for the window to place.
+    QTextEdit *widget() const { return m_edit; }
+
+    // Text: program rewrites go through a text cursor in one edit block, so
+    // the editor's own undo keeps working.
+    QString text() const;
+    /// Replaces the text by plain black "Courier New" text; does nothing
+    /// when the text is the same.
+    void setText(const QString &text);
+    void selectRange(qsizetype start, qsizetype length);
+    void caretToStart();
+
+    // Formats
+    /// Formats the text without counting as a change of the text.
+    class FormatGuard;
+    bool formatting() const { return m_formatting; }
+    /// Merges the format into the given stretches of the text, as one edit.
+    void formatRanges(const QList<editing::Span> &ranges, const QTextCharFormat &format);
+    /// Merges the format into every run of characters the predicate
+    /// accepts; returns the runs.
+    QList<editing::Span> formatCharacters(const std::function<bool(QChar)> &accept, const QTextCharFormat &format);
+    /// Colours every character the predicate accepts; returns how many it
+    /// coloured and leaves the selection on the last one.
+    qsizetype colourCharacters(const std::function<bool(QChar)> &accept, const QColor &colour);
+    /// The whole text in one colour, caret at the start.
+    void colourAll(const QColor &colour);
+
+    // Run list
+    /// The run list as records (items that are not records are passed over).
+    QList<seqfile::FormatRecord> runList() const;
+    void setRunList(const QList<seqfile::FormatRecord> &runs);
+    /// Applies a run list to the text as a file reader does.
+    void applyRuns(const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader);
+    /// The font command on the selection: the font-and-colour dialog (its
+    /// Apply formats at once), then the record of the choice added to the
+    /// run list over a sequence of the given length; false when cancelled.
+    bool chooseFont(QWidget *parent, qsizetype sequenceLength);
+    /// Merges a font choice into the selection.
+    void applyFontChoice(const platform::FontChoice &choice);
+
+    // Find and replace
+    /// One Find Next of a find or replace dialog from the given position;
+    /// at the end of the text the end message, then the caret at restart.
+    void findNext(const platform::FindReplaceDialog *dialog, qsizetype from, const QString &endCaption,
+        const QString &endText, qsizetype restart);
+    /// Replace All from the caret, as one edit; returns the replacements.
+    int replaceAll(const QString &what, const QString &with, bool matchCase, bool wholeWord);
+    /// Replaces the selection, if any.
+    void replaceSelection(const QString &with);
+
+    // Clipboard (each acts only while the editor has the focus)
+    bool cut();
+    bool copy();
+    /// Paste, then the window's type check, the text in "Courier New", the
+    /// caret at the start and the text marked modified.
+    void paste();
+    bool selectAll();
+    /// The window's type check, run after a paste.
+    void setTypeCheck(std::function<void()> check) { m_typeCheck = std::move(check); }
+
+    // Caret status: nothing while the text shows a layout (groups of ten or
+    // the ruler), whose positions are not the sequence's.
+    std::optional<QString> caretPositionText() const;
+    std::optional<QString> selectionLengthText() const;
+
+signals:
+    /// The user or a command changed a non-empty text (not a format); the
+    /// modified mark is set.
+    void edited();
+    /// A mouse button went down or up in the editor, after the editor moved
+    /// the caret.
+    void mousePressed();
+    void mouseReleased();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void textChanged();
+
+    QTextEdit *m_edit = nullptr;
+    QStringList &m_runLines;
+    bool m_formatting = false;
+    std::function<void()> m_typeCheck;
+};
+
+class TextEditor::FormatGuard {
+public:
+    explicit FormatGuard(TextEditor &editor)
+        : m_editor(editor)
+        , m_old(editor.m_formatting)
+    {
+        editor.m_formatting = true;
+    }
+    ~FormatGuard() { m_editor.m_formatting = m_old; }
+    FormatGuard(const FormatGuard &) = delete;
+    FormatGuard &operator=(const FormatGuard &) = delete;
+
+private:
+    TextEditor &m_editor;
+    bool m_old;
+};
+
+} // namespace yarwick::editor

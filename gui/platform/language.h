@@ -1,0 +1,68 @@
+#pragma once
+// The program's language: one value the main window's flag buttons set and
+// every other window reads, with a signal for windows that follow it. A
+// window keeps its own flag text ("En", "Es") where its commands or other
+// windows read it; this service is where it learns what to copy.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace yarwick::platform {
+
+enum class Language {
+    Unset, ///< before the main window chose one
+    English,
+    Spanish,
+};
+
+class LanguageService : public QObject {
+    Q_OBJECT
+public:
+    Language current() const { return m_current; }
+    void set(Language language);
+
+signals:
+    void changed(yarwick::platform::Language language);
+
+private:
+    Language m_current = Language::Unset;
+};
+
+/// The one service of the program.
+LanguageService &languageService();
+
+Language language();
+void setLanguage(Language language);
+inline bool spanish()
+{
+    return language() == Language::Spanish;
+}
+
+/// Runs apply(true) when the language is Spanish, apply(false) when it is
+/// English, and nothing before one is chosen.
+void followLanguage(const std::function<void(bool spanish)> &apply);
+
+/// The flag text a window holds for a language: "En", "Es", and "IDIOMA"
+/// (the main window's design text) while none is chosen.
+QString languageFlag(Language language);
+/// The language a flag text names; any other text is Unset.
+Language languageOfFlag(const QString &flag);
+
+/// One row of a window's caption table. A null text leaves the control's
+/// text alone in that language.
+struct Caption {
+    QWidget *control;
+    const char *en;
+    const char *es;
+};
+using CaptionTable = QList<Caption>;
+
+/// Writes the texts of one language (UTF-8) into buttons, labels and group
+/// boxes.
+void applyCaptions(const CaptionTable &table, bool spanish);
+
+} // namespace yarwick::platform

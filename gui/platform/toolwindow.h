@@ -1,0 +1,48 @@
+#pragma once
+// The frame every tool window starts from: a caption, a central widget with
+// a vertical layout to fill, optionally the English and Spanish main menus,
+// and the screen fit.
+
+#include "core/common/screenfit.h"
+
+#include <QMainWindow>
+
+class QMenuBar;
+class QVBoxLayout;
+
+namespace yarwick::platform {
+
+class ToolWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Menus { None, Language };
+
+    explicit ToolWindow(const QString &caption, QWidget *parent = nullptr, Menus menus = Menus::None);
+    ~ToolWindow() override;
+
+    // The language-menu pair; null without Menus::Language.
+    QMenuBar *MainMenu1 = nullptr;
+    QMenuBar *MainMenuEs = nullptr;
+    QString LabelIdioma; ///< the window's language flag
+
+    /// The menu bar in use (MainMenu1 or MainMenuEs) and its switch.
+    QMenuBar *menu() const;
+    void setMenu(QMenuBar *menu);
+
+protected:
+    /// The central widget's layout, for the window's controls.
+    QVBoxLayout *body() const { return m_body; }
+
+    /// When the program's language is Spanish: the window's own flag, its
+    /// caption and its menu become Spanish, and the result is true;
+    /// otherwise nothing changes.
+    bool takeSpanishFromMain(const QString &spanishTitle);
+
+    /// Scales the window's designed size and fonts once for the screen.
+    QSize fitToScreen(const QSize &designedSize, const screenfit::Fit &fit);
+
+private:
+    QVBoxLayout *m_body = nullptr;
+};
+
+} // namespace yarwick::platform
