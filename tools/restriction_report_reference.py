@@ -33,7 +33,7 @@ import Bio.Restriction as Restriction
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import biopython_restriction as earlier  # noqa: E402
-from restriction_cut_reference import Named, run  # noqa: E402
+from restriction_cut_reference import Named, digest_groups, run  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "tests" / "data"
@@ -63,29 +63,16 @@ def example():
 
 def cuts_per_group(digest, seq):
     """Per entry index, the number of cuts of each of its result groups."""
-    out = run(digest, None, seq, ["all"]).split("\n")
-    cut = next(l for l in out if l.startswith("cut:"))
-    entries = [int(x) for x in cut[4:].split()]
-    groups, current = [], None
-    for line in out[: out.index(cut)]:
-        if line == " ":
-            groups.append(current)
-            current = None
-        elif current is None:
-            current = [line, 0, False]
-        elif not line.startswith("or "):
-            if current[2]:
-                current[1] += 1
-            current[2] = True
+    found, entries = digest_groups(run(digest, None, seq, ["all"]))
     result, g = {}, 0
     for index in entries:
-        name = groups[g][0]
+        name = found[g][0]
         counts = []
-        while g < len(groups) and groups[g][0] == name and (not counts or name == "BcgI"):
-            counts.append(groups[g][1])
+        while g < len(found) and found[g][0] == name and (not counts or name == "BcgI"):
+            counts.append(len(found[g][1]) - 1)
             g += 1
         result[index] = counts
-    assert g == len(groups), "groups left over"
+    assert g == len(found), "groups left over"
     return result
 
 

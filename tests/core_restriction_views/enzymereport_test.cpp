@@ -15,7 +15,6 @@ namespace yarwick::restriction {
 namespace {
 
     using testing::allSelected;
-    using testing::fixtureRows;
     using testing::lines;
     using testing::readFasta;
 

@@ -13,7 +13,6 @@
 namespace yarwick::restriction {
 namespace {
 
-    using testing::fixtureRows;
     using testing::randomBases;
     using testing::selection;
 
