@@ -60,9 +60,9 @@ def run(digest, option, sequence, indices):
     return out
 
 
-def groups(text):
-    """Numbers per entry of a result list printed by digest: one group per
-    entry, but for BcgI, which has one per orientation (its second is left out)."""
+def digest_groups(text):
+    """The groups of a result list printed by digest, as (name, numbers), and
+    the indices of the entries that cut."""
     lines = text.split("\n")
     cut = next(l for l in lines if l.startswith("cut:"))
     entries = [int(x) for x in cut[4:].split()]
@@ -75,6 +75,13 @@ def groups(text):
             current = (line, [])
         elif not line.startswith("or "):
             current[1].append(int(line))
+    return found, entries
+
+
+def groups(text):
+    """Numbers per entry of a result list printed by digest: one group per
+    entry, but for BcgI, which has one per orientation (its second is left out)."""
+    found, entries = digest_groups(text)
     result, g = {}, 0
     for index in entries:
         name, numbers = found[g]

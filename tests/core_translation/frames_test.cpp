@@ -4,6 +4,7 @@
 #include "core/common/textfile.h"
 #include "core/translation/frames.h"
 
+#include "fixture_rows.h"
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
@@ -43,20 +44,6 @@ QString randomText(QRandomGenerator &rng, qsizetype n, const char *alphabet)
     for (qsizetype i = 0; i < n; ++i)
         s += QChar(alphabet[rng.bounded(k)]);
     return s;
-}
-
-QList<QStringList> fixtureRows(const char *name, int columns)
-{
-    const auto file = yarwick::text::readLines(QStringLiteral(YARWICK_TEST_DATA "/") + name);
-    EXPECT_TRUE(file.ok) << name;
-    QList<QStringList> rows;
-    for (const QString &line : file.lines) {
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        rows << line.split(u'\t');
-        EXPECT_EQ(rows.back().size(), columns) << line.toStdString();
-    }
-    return rows;
 }
 
 } // namespace

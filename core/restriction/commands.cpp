@@ -1,0 +1,169 @@
+#include "core/restriction/commands.h"
+
+#include <array>
+#include <vector>
+
+namespace yarwick::restriction {
+
+namespace {
+
+    bool wordCharacter(QChar ch)
+    {
+        return ch.isLetterOrNumber() || ch == u'_';
+    }
+
+    constexpr std::array kCaptions {
+        CaptionText { u"ButtonCERRAR", u"Close", u"Cerrar" },
+        CaptionText { u"ButtonABRIR", u"Open", u"Abrir" },
+        CaptionText { u"ButtonPRINT", u"Print", u"Imprimir" },
+        CaptionText { u"BtnCutLineal", u"Cut lineal", u"Cortar lineal" },
+        CaptionText { u"BtnCutCircular", u"Cut circular", u"Cortar circular" },
+        CaptionText { u"BtnCutVectors", u"Cut for vectors", u"Cortar para vector" },
+        CaptionText { u"BtnShowProtein", u"Display protein", u"Mostrar prote\u00edna" },
+        CaptionText { u"BitOPENFILE", u"YWK file", u"Archivo YWK" },
+        CaptionText { u"BitOPENSEQ1", u"Sequence 1", u"Secuencia 1" },
+        CaptionText { u"BitOPENSEQ2", u"Sequence 2", u"Secuencia 2" },
+        CaptionText { u"BitOPENSEQ3", u"Sequence 3", u"Secuencia 3" },
+        CaptionText { u"BitOPENSEQ4", u"Sequence 4", u"Secuencia 4" },
+        CaptionText { u"BitOPENSEQ5", u"Sequence 5", u"Secuencia 5" },
+        CaptionText { u"BtnReportEnzymes", u"Report enzymes", u"Informe de enzimas" },
+        CaptionText { u"BtnRestrictionSites", u"Report sites", u"Informe de sitios" },
+        CaptionText { u"AdvSmoothButton8", u"Find", u"Buscar" },
+        CaptionText { u"BitOPENLABLIST", u"Laboratory List", u"Lista del lab" },
+        CaptionText { u"BitGraphic", u"Graph", u"Gr\u00e1fica" },
+        CaptionText { u"ButtonFrame1", u"Frame 1", u"Marco 1" },
+        CaptionText { u"ButtonFrame2", u"Frame 2", u"Marco 2" },
+        CaptionText { u"ButtonFrame3", u"Frame 3", u"Marco 3" },
+        CaptionText { u"ButtonClearFrame", u"Clear protein", u"Borrar prote\u00edna" },
+        CaptionText { u"ButSELECTALLEnzymes", u"Select All Enzymes", u"Seleccionar todas" },
+        CaptionText { u"ButCLEARAllEnzymes", u"Clear All Enzymes", u"Borrar todas" },
+        CaptionText { u"ButOPENEditenzymes", u"Enzyme out of the list", u"Editar un enzima" },
+        CaptionText { u"BtnReload", u"Reset", u"Recarga secuencia" },
+    };
+
+    constexpr std::array kPopup {
+        PopupItem { u"Cut", u"Cortar", u"Ctrl+X" },
+        PopupItem { u"Copy", u"Copiar", u"Ctrl+C" },
+        PopupItem { u"Paste", u"Pegar", u"Ctrl+V" },
+        PopupItem { u"Select All", u"Seleccionar todo", u"Ctrl+A" },
+    };
+
+    constexpr std::array<QStringView, 9> kHelpEnglishHead {
+        u"HELP FOR THIS FORM",
+        u"-",
+        u"1-Open one sequence",
+        u"2-Select enzymes either",
+        u"                 -By Checking enzymes in the list.",
+        u"                  -By Pressing SELECT ALL ENZYMES",
+        u"                 -Alternatively choose the enzymes in the polylinker of various  VECTORS",
+        u"                 -If the enzyme is not in the list,  Press EDIT ONE ENZYME to write a new enzyme",
+        u"3-Press Cut Lineal or Cut Circular to make the restriction",
+    };
+
+    constexpr std::array<QStringView, 11> kHelpSpanishHead {
+        u"Ayuda para esta p\u00e1gina",
+        u"-",
+        u"1. Abra, copie o pegue una secuencia de nucle\u00f3tidos ",
+        u"2. Seleccione las enzimas:",
+        u"                 -Apretando el bot\u00f3n SELECCIONAR TODAS.",
+        u"                  -Seleccionando enzimas de la lista haciendo clic en los recuadros.",
+        u"                 -Seleccionando las enzimas que aparecen en los vectores del bot\u00f3n CORTAR PARA "
+        u"VECTOR.",
+        u"                 -Si una enzima no se encuentra en la lista apretando el bot\u00f3n EDITAR ENZIMA.",
+        u"                 -Con las enzimas del laboratorio en el bot\u00f3n LISTA DEL LAB.",
+        u"3-Presionar en uno de los botones CORTAR LINEAL \u00f3 CORTAR CIRCULAR.",
+        u"-",
+    };
+
+    // Both menus end with these items, in English.
+    constexpr std::array<QStringView, 11> kHelpTail {
+        u"-",
+        u"AFTER RESTRICTION",
+        u"Click REPORT ENZYMES to check enzimes that either cut or do not cut the sequence",
+        u"Press REPORT RESTRICTION SITES",
+        u"        - To display the size of the restriction fragments",
+        u"        - To display the position of the restriction sites in the sequence",
+        u"Click SHOW PROTEIN to add the translated protein of the sequence",
+        u"See the Gel",
+        u"See one Graph of restriction sites (only for lineal sequences)",
+        u"",
+        u"Use ALIGN AND RESTRICTION to analyze restriction sites in aligned sequences",
+    };
+
+    template <std::size_t N>
+    std::vector<QStringView> withTail(const std::array<QStringView, N> &head, bool skipTailSeparator)
+    {
+        std::vector<QStringView> items(head.begin(), head.end());
+        items.insert(items.end(), kHelpTail.begin() + (skipTailSeparator ? 1 : 0), kHelpTail.end());
+        return items;
+    }
+
+} // namespace
+
+std::optional<FindHit> findNext(QStringView text, QStringView what, qsizetype from, FindOptions options)
+{
+    if (what.isEmpty())
+        return std::nullopt;
+    const Qt::CaseSensitivity cs = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    qsizetype at = std::max<qsizetype>(from, 0);
+    while (at <= text.size() - what.size()) {
+        const qsizetype hit = text.indexOf(what, at, cs);
+        if (hit < 0)
+            return std::nullopt;
+        const qsizetype end = hit + what.size();
+        const bool whole
+            = (hit == 0 || !wordCharacter(text[hit - 1])) && (end == text.size() || !wordCharacter(text[end]));
+        if (!options.wholeWord || whole)
+            return FindHit { hit, what.size() };
+        at = hit + 1;
+    }
+    return std::nullopt;
+}
+
+QStringList restrictionPrintLines(QStringView sourceName, QStringView shownText)
+{
+    if (shownText.isEmpty())
+        return {};
+    const QString indent(8, u' ');
+    QStringList lines;
+    lines << QStringLiteral("        Yarwick-Restriction") << QStringLiteral(" ") << indent + sourceName.toString()
+          << QStringLiteral(" ");
+    for (QStringView line : shownText.split(u'\n'))
+        lines << indent + line.toString();
+    return lines;
+}
+
+bool graphMayOpen(QStringView shownText)
+{
+    return shownText.contains(u'*');
+}
+
+bool gelMayOpen(QStringView shownText)
+{
+    return shownText.contains(u'|');
+}
+
+std::span<const CaptionText> restrictionWindowCaptions()
+{
+    return kCaptions;
+}
+
+std::span<const PopupItem> restrictionPopupMenu()
+{
+    return kPopup;
+}
+
+std::span<const QStringView> restrictionHelpMenuEnglish()
+{
+    static const std::vector<QStringView> items = withTail(kHelpEnglishHead, false);
+    return items;
+}
+
+std::span<const QStringView> restrictionHelpMenuSpanish()
+{
+    // The Spanish head ends with its own separator before "AFTER RESTRICTION".
+    static const std::vector<QStringView> items = withTail(kHelpSpanishHead, true);
+    return items;
+}
+
+} // namespace yarwick::restriction
