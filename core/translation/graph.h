@@ -6,6 +6,7 @@
 // are those of the shared display list, so the graph is painted, printed and
 // handed over like every other picture.
 
+#include "core/common/captions.h"
 #include "core/common/displaylist.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace yarwick::translation {
@@ -99,5 +101,18 @@ void addGraphMarkers(picture::DisplayList &picture, const std::vector<GraphMarke
 picture::DisplayList graphMarkedPicture(const GraphFrames &frames, bool spanish,
     const std::array<QString, 3> &graphTexts, bool stops, bool methionine, bool threeLetter,
     bool thinFirstOutline = false);
+
+/// The graph window's captions (its own first) in English and Spanish,
+/// the hidden hint included. Its screen fit is screenfit::toolWindowFit,
+/// applied once.
+std::span<const CaptionText> graphWindowCaptions();
+
+/// The graph window's Help menu, item for item (not translated, no item runs
+/// a command; "-" is a separator).
+std::span<const QStringView> graphHelpMenu();
+
+/// The line the drawing window shows above a handed-over graph:
+/// "<------------Sequence Length= " + length + " bp ----------->".
+QString graphHandOverLengthText(qsizetype translatedLength);
 
 } // namespace yarwick::translation
