@@ -29,6 +29,23 @@ namespace {
         return Rect { x1, kAxisTop, x2, kAxisBottom, Pen { colour, 2 }, colour };
     }
 
+    // One ORF of a listing: its bar, the red mark of its stop codon, and its
+    // start base below with a line up to the bar; the k-th label stands
+    // 15 k pixels lower than the first. Starting at base 1 puts the bar at
+    // the axis's left end whatever the scale.
+    void addListedOrf(DisplayList &pic, qsizetype start, qsizetype length, qsizetype stop, int span,
+        qsizetype scaleLength, Color colour, int k)
+    {
+        const int x0 = start == 1 ? 0 : orfMapOffset(start, span, scaleLength);
+        const int w = orfMapOffset(length, span, scaleLength);
+        const int xe = orfMapOffset(stop, span, scaleLength);
+        const int labelY = 55 + 15 * k;
+        pic.add(bar(x0 + kAxisLeft, x0 + w + kAxisLeft, colour));
+        pic.add(bar(xe + kAxisLeft, xe + kAxisLeft + 2, kRed));
+        pic.add(label(x0 + kAxisLeft, labelY, QString::number(start)));
+        pic.add(Line { x0 + kAxisLeft, kAxisBottom, x0 + kAxisLeft, labelY, kBlack2 });
+    }
+
     DisplayList blankMap()
     {
         DisplayList pic;
@@ -106,17 +123,9 @@ DisplayList nestedOrfMap(qsizetype inputLength, int frame, const std::vector<Nes
     pic.add(label(50, 2, orfFrameCaption(frame, spanish)));
     if (inputLength <= 0)
         return pic;
-    int labelY = 55;
-    for (const NestedOrf &o : orfs) {
-        const int x0 = o.base == 1 ? 0 : orfMapOffset(o.base, kAxisSpan, inputLength);
-        const int w = orfMapOffset(o.length(), kAxisSpan, inputLength);
-        const int xe = orfMapOffset(o.stopBase, kAxisSpan, inputLength);
-        pic.add(bar(x0 + kAxisLeft, x0 + w + kAxisLeft, kOrfGreen));
-        pic.add(bar(xe + kAxisLeft, xe + kAxisLeft + 2, kRed));
-        pic.add(label(x0 + kAxisLeft, labelY, QString::number(o.base)));
-        pic.add(Line { x0 + kAxisLeft, kAxisBottom, x0 + kAxisLeft, labelY, kBlack2 });
-        labelY += 15;
-    }
+    int k = 0;
+    for (const NestedOrf &o : orfs)
+        addListedOrf(pic, o.base, o.length(), o.stopBase, kAxisSpan, inputLength, kOrfGreen, k++);
     return pic;
 }
 
@@ -142,17 +151,9 @@ DisplayList alternativeStartMap(qsizetype frameLength, const std::vector<Alterna
         return pic;
     pic.add(Rect { kAxisLeft, kAxisTop, kAxisLeft + kStartAxisSpan, kAxisBottom, kBlack2, kWhite });
     const Color colour = startCodonColour(codon);
-    int labelY = 55;
-    for (const AlternativeStartOrf &o : orfs) {
-        const int x0 = o.start == 1 ? 0 : orfMapOffset(o.start, kStartAxisSpan, frameLength);
-        const int x1 = orfMapOffset(o.start + o.length, kStartAxisSpan, frameLength);
-        const int w = orfMapOffset(o.length, kStartAxisSpan, frameLength);
-        pic.add(bar(x0 + kAxisLeft, x0 + w + kAxisLeft, colour));
-        pic.add(bar(x1 + kAxisLeft, x1 + kAxisLeft + 2, kRed));
-        pic.add(label(x0 + kAxisLeft, labelY, QString::number(o.start)));
-        pic.add(Line { x0 + kAxisLeft, kAxisBottom, x0 + kAxisLeft, labelY, kBlack2 });
-        labelY += 15;
-    }
+    int k = 0;
+    for (const AlternativeStartOrf &o : orfs)
+        addListedOrf(pic, o.start, o.length, o.start + o.length, kStartAxisSpan, frameLength, colour, k++);
     return pic;
 }
 
