@@ -40,9 +40,9 @@ Fit mainWindowFit(int width, int height)
     return fit;
 }
 
-TwoStepFit toolWindowFit(int width, int height, int percentAt1024x768)
+StagedFit stagedWindowFit(int width, int height, int percentAt1024x768)
 {
-    TwoStepFit out;
+    StagedFit out;
     if (height == 864 && width == 1152)
         out.fit.percent = 112;
     else if (height == 768 && width == 1024)

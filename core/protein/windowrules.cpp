@@ -48,7 +48,8 @@ const ProteinWindowRules &proteinWindowRules(int number)
 
 ProteinFit proteinWindowFit(int width, int height, int percentAt1024x768)
 {
-    return screenfit::toolWindowFit(width, height, percentAt1024x768);
+    const screenfit::StagedFit staged = screenfit::stagedWindowFit(width, height, percentAt1024x768);
+    return { staged.fit, staged.further };
 }
 
 } // namespace yarwick::protein

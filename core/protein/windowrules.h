@@ -50,7 +50,10 @@ const ProteinWindowRules &proteinWindowRules(int number);
 /// ratio percent below the design size), then 70 % with 6-point buttons on
 /// a screen exactly 600 high or 55 % with 5- and 4-point buttons at most 480
 /// high. further is 100 when there is no second scaling.
-using ProteinFit = screenfit::TwoStepFit;
+struct ProteinFit {
+    screenfit::Fit fit;
+    int further = 100;
+};
 
 ProteinFit proteinWindowFit(int width, int height, int percentAt1024x768);
 

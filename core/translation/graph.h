@@ -103,7 +103,7 @@ picture::DisplayList graphMarkedPicture(const GraphFrames &frames, bool spanish,
     bool thinFirstOutline = false);
 
 /// The graph window's captions (its own first) in English and Spanish,
-/// the hidden hint included. Its screen fit is screenfit::toolWindowFit,
+/// the hidden hint included. Its screen fit is screenfit::stagedWindowFit (80 % at 1024 x 768),
 /// applied once.
 std::span<const CaptionText> graphWindowCaptions();
 

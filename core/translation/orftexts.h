@@ -103,6 +103,6 @@ struct MenuItemText {
 std::span<const MenuItemText> orfHelpMenu();
 std::span<const QStringView> orfHelpMenuSpanish();
 
-// The window's screen fit is screenfit::toolWindowFit (80 % at 1024 x 768).
+// The window's screen fit is screenfit::stagedWindowFit with 80 % at 1024 x 768.
 
 } // namespace yarwick::translation

@@ -130,7 +130,7 @@ TEST(OrfTexts, CaptionTableAndHelpMenus)
 
 TEST(ToolWindowFit, PercentagesAndSmallScreens)
 {
-    using yarwick::screenfit::toolWindowFit;
+    using yarwick::screenfit::stagedWindowFit;
     const struct {
         int w, h, percent, further, plain, bitmap;
     } cases[] = {
@@ -143,7 +143,7 @@ TEST(ToolWindowFit, PercentagesAndSmallScreens)
         { 640, 480, 50, 55, 5, 4 },
     };
     for (const auto &c : cases) {
-        const auto fit = toolWindowFit(c.w, c.h);
+        const auto fit = stagedWindowFit(c.w, c.h, 80);
         EXPECT_EQ(fit.fit.percent, c.percent) << c.w << "x" << c.h;
         EXPECT_EQ(fit.further, c.further) << c.w << "x" << c.h;
         EXPECT_EQ(fit.fit.plainButtonFont, c.plain);
