@@ -26,6 +26,8 @@ QString pagePath(Page page)
         return QStringLiteral("/BLAST/");
     case Page::BankIt:
         return QStringLiteral("/BankIt/");
+    case Page::GeneticCodes:
+        return QStringLiteral("/Taxonomy/Utils/wprintgc.cgi?mode=c#SG11");
     case Page::Maker:
     case Page::Institution:
         return QStringLiteral("/");

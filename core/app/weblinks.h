@@ -26,6 +26,7 @@ enum class Page {
     BankIt, ///< submission
     Maker,
     Institution,
+    GeneticCodes, ///< the genetic-code tables (reading-frame window's help menu)
 };
 
 /// The fixed path of a page below its host ("/BLAST/").

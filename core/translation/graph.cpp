@@ -7,7 +7,13 @@
 
 namespace yarwick::translation {
 
+using namespace picture;
+
 namespace {
+
+    struct Corners {
+        int x1, y1, x2, y2;
+    };
 
     constexpr int kBarLeft = 75;
     constexpr int kBarRight = 700;
@@ -15,7 +21,7 @@ namespace {
     constexpr int kBarBottom[3] = { 70, 195, 320 };
 
     // Click zones, bounds included; frame 1's reaches one pixel further out.
-    constexpr GraphRect kZones[3] = { { 74, 54, 701, 71 }, { 75, 180, 701, 195 }, { 75, 304, 701, 320 } };
+    constexpr Corners kZones[3] = { { 74, 54, 701, 71 }, { 75, 180, 701, 195 }, { 75, 304, 701, 320 } };
 
     struct Side {
         int lineTop, lineBottom, boxTop, boxBottom, labelY;
@@ -37,6 +43,12 @@ namespace {
 
 } // namespace
 
+Text GraphMarker::labelText() const
+{
+    // A stop's label stands on its red line's colour, a methionine's on its box.
+    return Text { line.x1, labelY, label, kBlack, box ? kWhite : line.fill.value_or(kWhite) };
+}
+
 GraphFrames graphFrames(QStringView choice)
 {
     GraphFrames g;
@@ -47,12 +59,16 @@ GraphFrames graphFrames(QStringView choice)
     return g;
 }
 
-std::vector<GraphBar> graphBars(const GraphFrames &frames)
+std::vector<GraphBar> graphBars(const GraphFrames &frames, bool thinFirstOutline)
 {
     std::vector<GraphBar> bars;
     for (int k = 0; k < 3; ++k) {
-        if (frames.frame[k])
-            bars.push_back({ k + 1, { kBarLeft, kBarTop[k], kBarRight, kBarBottom[k] }, 10, kBarTop[k] });
+        if (!frames.frame[k])
+            continue;
+        const int penWidth = k == 0 && thinFirstOutline ? 1 : 2;
+        bars.push_back(
+            { k + 1, Rect { kBarLeft, kBarTop[k], kBarRight, kBarBottom[k], Pen { kBlack, penWidth }, kWhite }, 10,
+                kBarTop[k] });
     }
     return bars;
 }
@@ -84,9 +100,10 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
         GraphMarker m;
         m.above = above;
         const int left = int(std::trunc(75.0f + x));
-        m.line = { left, side.lineTop, int(std::trunc(76.0f + x)), side.lineBottom };
+        const Color colour = kind == MarkerKind::Stop ? kRed : kGraphGreen;
+        m.line = Rect { left, side.lineTop, int(std::trunc(76.0f + x)), side.lineBottom, Pen { colour, 2 }, colour };
         if (kind == MarkerKind::Met)
-            m.box = { left, side.boxTop, int(std::trunc(95.0f + x)), side.boxBottom };
+            m.box = Rect { left, side.boxTop, int(std::trunc(95.0f + x)), side.boxBottom, Pen { colour, 2 }, kWhite };
         m.labelY = side.labelY;
         // Every character of a three-letter cell carries its codon's number.
         m.label = QString::number(threeLetter ? (p - 1) / 3 + 1 : p);
@@ -142,7 +159,7 @@ GraphClick graphClick(int x, int y, const std::array<QString, 3> &graphTexts, QS
 {
     GraphClick c;
     for (int k = 0; k < 3; ++k) {
-        const GraphRect &z = kZones[k];
+        const Corners &z = kZones[k];
         if (x >= z.x1 && x <= z.x2 && y >= z.y1 && y <= z.y2) {
             c.frame = k + 1;
             break;
@@ -150,7 +167,7 @@ GraphClick graphClick(int x, int y, const std::array<QString, 3> &graphTexts, QS
     }
     if (c.frame == 0)
         return c;
-    c.square = { x - 30, y - 30, x + 30, y + 30 };
+    c.square = Rect { x - 30, y - 30, x + 30, y + 30, Pen { kBlack, 1, PenStyle::Dotted }, std::nullopt };
     const QString &t = graphTexts[c.frame - 1];
     const qsizetype n = t.size();
     // The probe begins 25 pixels' worth to the left of the click.
@@ -175,6 +192,87 @@ GraphClick graphClick(int x, int y, const std::array<QString, 3> &graphTexts, QS
     // Positions count a line break as one character, as the pane does.
     c.selectionStart = std::max<qsizetype>(0, found + shift);
     return c;
+}
+
+DisplayList graphPicture(const GraphFrames &frames, bool spanish, bool thinFirstOutline)
+{
+    DisplayList pic;
+    pic.width = kGraphPictureWidth;
+    pic.height = kGraphPictureHeight;
+    for (const GraphBar &bar : graphBars(frames, thinFirstOutline)) {
+        pic.add(bar.rect);
+        pic.add(Text { bar.labelX, bar.labelY, graphBarLabel(bar.frame, spanish), kBlack, kGraphAqua });
+    }
+    return pic;
+}
+
+void addGraphMarkers(DisplayList &picture, const std::vector<GraphMarker> &markers)
+{
+    for (const GraphMarker &m : markers) {
+        picture.add(m.line);
+        if (m.box)
+            picture.add(*m.box);
+        picture.add(m.labelText());
+    }
+}
+
+DisplayList graphMarkedPicture(const GraphFrames &frames, bool spanish, const std::array<QString, 3> &graphTexts,
+    bool stops, bool methionine, bool threeLetter, bool thinFirstOutline)
+{
+    DisplayList pic = graphPicture(frames, spanish, thinFirstOutline);
+    for (const MarkerKind kind : { MarkerKind::Stop, MarkerKind::Met }) {
+        if (kind == MarkerKind::Stop ? !stops : !methionine)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            if (frames.frame[k])
+                addGraphMarkers(pic, graphMarkers(graphTexts[k], k + 1, kind, threeLetter));
+        }
+    }
+    return pic;
+}
+
+namespace {
+
+    constexpr CaptionText kWindowCaptions[] = {
+        { u"", u"Translation Graph", u"Gr\u00e1fica de Traducci\u00f3n" },
+        { u"Cabecera", u"Translation graph", u"Gr\u00e1fica de Traducci\u00f3n" },
+        { u"BitOPENDRAW", u"Draw", u"Dibujar" },
+        { u"ButtonPRINT", u"Print", u"Imprimir" },
+        { u"ButtonCERRAR", u"Close", u"Cerrar" },
+        { u"AdvSmoothLabel1", u"Rectangles represent aminoacid sequences",
+            u"Los rect\u00e1ngulos representan las secuencia de amino\u00e1cidos" },
+        { u"AdvSmoothLabel3", u"Click on the rectangles in the graph to highlight aminoacids in the sequences",
+            u"Clic en los rect\u00e1ngulos de la gr\u00e1fica para mostrar la regi\u00f3n en la secuencia" },
+        { u"BtnLabelStops", u"Label STOP", u"Marcar Stop" },
+        { u"BtnLabelMet", u"Label Met", u"Marcar Met" },
+        { u"AdvSmoothButton1", u"Label Met and Stops", u"Marcar Met+stop" },
+        { u"AdvSmoothButton2", u"Clear", u"Borrar" },
+    };
+
+    constexpr QStringView kHelpMenu[] = {
+        u"HELP FOR THIS FORM",
+        u"-",
+        u"Rectangles represent the aminoacid sequences. Label Met and/or stops",
+        u"",
+        u"Los rect\u00e1ngulos representan las secuencias de amino\u00e1cidos; puede marcar Met y/o stops\"",
+    };
+
+} // namespace
+
+std::span<const CaptionText> graphWindowCaptions()
+{
+    return kWindowCaptions;
+}
+
+std::span<const QStringView> graphHelpMenu()
+{
+    return kHelpMenu;
+}
+
+QString graphHandOverLengthText(qsizetype translatedLength)
+{
+    return QStringLiteral("<------------Sequence Length= ") + QString::number(translatedLength)
+        + QStringLiteral(" bp ----------->");
 }
 
 } // namespace yarwick::translation

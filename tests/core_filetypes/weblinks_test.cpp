@@ -16,6 +16,7 @@ TEST(WebLinks, DatabasePagesAreTheHostFollowedByTheFixedPath)
         { Page::EntrezPubMed, "https://db.example.org/Entrez/" },
         { Page::Blast, "https://db.example.org/BLAST/" },
         { Page::BankIt, "https://db.example.org/BankIt/" },
+        { Page::GeneticCodes, "https://db.example.org/Taxonomy/Utils/wprintgc.cgi?mode=c#SG11" },
         { Page::Institution, "https://inst.example/" },
     };
     for (const Case &c : cases)

@@ -6,16 +6,28 @@
 #include <gtest/gtest.h>
 
 using namespace yarwick::translation;
+using yarwick::picture::Rect;
+
+namespace {
+
+using Corners = std::array<int, 4>;
+
+Corners corners(const Rect &r)
+{
+    return { r.x1, r.y1, r.x2, r.y2 };
+}
+
+} // namespace
 
 TEST(TranslationGraph, BarsFollowTheChoice)
 {
     EXPECT_EQ(graphBars(graphFrames(u"All")).size(), 3u);
     const auto uno = graphBars(graphFrames(u"Uno"));
     ASSERT_EQ(uno.size(), 1u);
-    EXPECT_EQ(uno[0].rect, (GraphRect { 75, 55, 700, 70 }));
+    EXPECT_EQ(corners(uno[0].rect), (Corners { 75, 55, 700, 70 }));
     const auto tres = graphBars(graphFrames(u"Tres"));
     ASSERT_EQ(tres.size(), 1u);
-    EXPECT_EQ(tres[0].rect, (GraphRect { 75, 305, 700, 320 }));
+    EXPECT_EQ(corners(tres[0].rect), (Corners { 75, 305, 700, 320 }));
     EXPECT_EQ(tres[0].labelY, 305);
     EXPECT_TRUE(graphBars(graphFrames(u"INFORMACION PARA GRAFICA")).empty());
     EXPECT_EQ(graphBarLabel(2, false), "FRAME 2");
@@ -31,10 +43,10 @@ TEST(TranslationGraph, MarkersAlternateSidesWithTheirPositions)
     text[624] = u'*';
     const auto stops = graphMarkers(text, 2, MarkerKind::Stop, false);
     ASSERT_EQ(stops.size(), 3u);
-    EXPECT_EQ(stops[0].line, (GraphRect { 76, 180, 77, 215 }));
+    EXPECT_EQ(corners(stops[0].line), (Corners { 76, 180, 77, 215 }));
     EXPECT_FALSE(stops[0].above);
     EXPECT_EQ(stops[0].label, "1");
-    EXPECT_EQ(stops[1].line, (GraphRect { 175, 160, 176, 195 }));
+    EXPECT_EQ(corners(stops[1].line), (Corners { 175, 160, 176, 195 }));
     EXPECT_TRUE(stops[1].above);
     EXPECT_EQ(stops[1].labelY, 160);
     EXPECT_EQ(stops[2].line.x1, 700);
@@ -43,8 +55,9 @@ TEST(TranslationGraph, MarkersAlternateSidesWithTheirPositions)
     text[9] = u'M';
     const auto met = graphMarkers(text, 1, MarkerKind::Met, false);
     ASSERT_EQ(met.size(), 1u);
-    EXPECT_EQ(met[0].line, (GraphRect { 85, 55, 86, 90 }));
-    EXPECT_EQ(met[0].box, (GraphRect { 85, 75, 105, 90 }));
+    EXPECT_EQ(corners(met[0].line), (Corners { 85, 55, 86, 90 }));
+    ASSERT_TRUE(met[0].box.has_value());
+    EXPECT_EQ(corners(*met[0].box), (Corners { 85, 75, 105, 90 }));
     EXPECT_EQ(met[0].labelY, 75);
     EXPECT_TRUE(graphMarkers(u"", 1, MarkerKind::Stop, false).empty());
     EXPECT_TRUE(graphMarkers(u"m", 1, MarkerKind::Met, false).empty());
@@ -99,7 +112,7 @@ TEST(TranslationGraph, ClicksHighlightTheStretchUnderThem)
     const GraphClick left = graphClick(90, 60, frames, pane);
     EXPECT_EQ(left.frame, 1);
     EXPECT_EQ(left.probe, f1.left(60));
-    EXPECT_EQ(left.square, (GraphRect { 60, 30, 120, 90 }));
+    EXPECT_EQ(corners(left.square), (Corners { 60, 30, 120, 90 }));
     EXPECT_EQ(pane.mid(left.selectionStart + 5, 15), f1.left(15));
     EXPECT_EQ(left.selectionLength, 20);
 
@@ -114,4 +127,63 @@ TEST(TranslationGraph, ClicksHighlightTheStretchUnderThem)
     const GraphClick empty = graphClick(300, 185, frames, pane);
     EXPECT_EQ(empty.frame, 2);
     EXPECT_EQ(empty.selectionStart, -1);
+}
+
+TEST(TranslationGraph, PictureHoldsBarsLabelsAndMarkersInDrawingOrder)
+{
+    using namespace yarwick::picture;
+    const GraphFrames all = graphFrames(u"All");
+    const DisplayList bars = graphPicture(all, true);
+    EXPECT_EQ(bars.width, kGraphPictureWidth);
+    const auto rects = bars.all<Rect>();
+    ASSERT_EQ(rects.size(), 3u);
+    for (const Rect &r : rects) {
+        EXPECT_EQ(r.pen, (Pen { kBlack, 2 }));
+        EXPECT_EQ(r.fill, kWhite);
+    }
+    // Frame 1's outline takes the canvas's 1-pixel pen on a first drawing.
+    EXPECT_EQ(graphPicture(all, false, true).all<Rect>()[0].pen.width, 1);
+    EXPECT_EQ(graphPicture(all, false, true).all<Rect>()[1].pen.width, 2);
+    const auto labels = bars.all<Text>();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[2], (Text { 10, 305, "Marco 3", kBlack, kGraphAqua }));
+
+    // MK*M: stops then methionines, frame by frame; only frame 2 is drawn.
+    const std::array<QString, 3> texts { "*M", "MK*M", "*" };
+    const DisplayList marked = graphMarkedPicture(graphFrames(u"Dos"), false, texts, true, true, false);
+    const auto m = marked.all<Rect>();
+    // Bar, one stop line, two methionine lines each with its box.
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[1].fill, kRed);
+    EXPECT_EQ(m[2].fill, kGraphGreen);
+    EXPECT_EQ(m[3].fill, kWhite);
+    EXPECT_EQ(m[3].pen.color, kGraphGreen);
+    const auto t = marked.all<Text>();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[1].text, "3");
+    EXPECT_EQ(t[1].background, kRed);
+    EXPECT_EQ(t[2].text, "1");
+    EXPECT_EQ(t[2].background, kWhite);
+    EXPECT_EQ(t[3].y, 160); // the second methionine stands above
+    // Neither kind: the bars alone.
+    EXPECT_EQ(graphMarkedPicture(all, false, texts, false, false, false).items.size(), 6u);
+
+    const GraphClick click = graphClick(200, 60, texts, graphPane(texts, u"1Code"));
+    EXPECT_EQ(click.square.pen, (Pen { kBlack, 1, PenStyle::Dotted }));
+    EXPECT_FALSE(click.square.fill.has_value());
+}
+
+TEST(TranslationGraph, WindowTexts)
+{
+    const auto captions = graphWindowCaptions();
+    ASSERT_EQ(captions.size(), 11u);
+    EXPECT_EQ(captions[0].spanish.toString(), QString::fromUtf8("Gráfica de Traducción"));
+    EXPECT_EQ(
+        captions[5].spanish.toString(), QString::fromUtf8("Los rectángulos representan las secuencia de aminoácidos"));
+    EXPECT_EQ(captions[9].spanish, u"Marcar Met+stop");
+    const auto help = graphHelpMenu();
+    ASSERT_EQ(help.size(), 5u);
+    EXPECT_TRUE(help[3].isEmpty());
+    EXPECT_TRUE(help[4].endsWith(u"stops\""));
+    EXPECT_EQ(graphHandOverLengthText(2960), "<------------Sequence Length= 2960 bp ----------->");
 }

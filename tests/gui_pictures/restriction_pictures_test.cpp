@@ -1,7 +1,5 @@
 // The example sequence cut by EcoRI, by PstI and by every entry, drawn as the
 // linear and circular maps and the gel, compared with committed pictures.
-// Set YARWICK_UPDATE_PICTURES=1 to write the references anew (then look at
-// them before committing).
 
 #include "core/app/examplesequence.h"
 #include "core/restriction/catalogue.h"
@@ -9,17 +7,16 @@
 #include "core/restriction/site_search.h"
 #include "gui/platform/picturerenderer.h"
 
-#include <gtest/gtest.h>
+#include "reference_pictures.h"
 
-#include <QDir>
-#include <QImage>
+#include <gtest/gtest.h>
 
 using namespace yarwick;
 using namespace yarwick::restriction;
+using yarwick::testing::compareWithReference;
+using yarwick::testing::top;
 
 namespace {
-
-const QString kReferences = QStringLiteral(YARWICK_TEST_DATA "/pictures/");
 
 QStringList cutLines(const QStringList &names)
 {
@@ -29,43 +26,6 @@ QStringList cutLines(const QStringList &names)
             states[i] = SelectionState::Grayed;
     const QString seq = exampleSequence();
     return searchSites(seq, seq, states).lines;
-}
-
-// Pixels that differ by more than a small colour step, as a fraction.
-double differingFraction(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    qint64 differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 48)
-                ++differ;
-        }
-    return static_cast<double>(differ) / (static_cast<double>(a.width()) * a.height());
-}
-
-void compareWithReference(const QImage &image, const QString &name)
-{
-    const QString path = kReferences + name + QStringLiteral(".png");
-    if (qEnvironmentVariableIntValue("YARWICK_UPDATE_PICTURES")) {
-        QDir().mkpath(kReferences);
-        ASSERT_TRUE(image.save(path));
-        return;
-    }
-    const QImage reference(path);
-    ASSERT_FALSE(reference.isNull()) << "missing reference " << path.toStdString();
-    EXPECT_LT(
-        differingFraction(image.convertToFormat(QImage::Format_RGB32), reference.convertToFormat(QImage::Format_RGB32)),
-        0.002)
-        << name.toStdString();
-}
-
-// Only the part of a tall picture that holds the drawing.
-QImage top(const QImage &image, int rows)
-{
-    return image.copy(0, 0, image.width(), std::min(rows, image.height()));
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// The genetic-code window as data: its 64 codon buttons and the heads of the
+// codon table, its look-up of the typed codon, its texts in English and
+// Spanish and its screen fit.
+
+#include "core/common/captions.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <span>
+
+namespace yarwick::translation {
+
+/// One codon button of the table: object name, caption (the codon in RNA
+/// letters, a blank and the amino acid's three-letter name or "(Stop)") and
+/// its top-left corner in the table panel (75 x 18 pixels each).
+struct CodonButton {
+    QStringView name;
+    QStringView caption;
+    int x = 0;
+    int y = 0;
+};
+inline constexpr int kCodonButtonWidth = 75;
+inline constexpr int kCodonButtonHeight = 18;
+
+/// The 64 buttons, first base U, C, A, G; within it the second base U, C, A,
+/// G; within that the third base U, C, A, G.
+std::span<const CodonButton> codonButtons();
+
+/// A head of the table (25 x 25 pixels): a second base above a column or a
+/// first base beside a block of rows.
+struct CodonTableHead {
+    QStringView text;
+    int x = 0;
+    int y = 0;
+};
+std::span<const CodonTableHead> codonTableHeads();
+
+/// What a codon button puts into the entry: the first three characters of
+/// its caption.
+QString codonOfButton(QStringView caption);
+
+/// What the entry keeps of typed text: its mask takes letters only, three
+/// at most.
+QString codonEntryText(QStringView typed);
+
+/// "Translate": the entry upper-cased (written back into the entry), whether
+/// it holds fewer than three letters (kEnterThreeNucleotides, and the look-up
+/// still goes on), and the amino-acid text of the codon ("Met (M)", "Stop");
+/// an empty aminoAcid means kNotACodon and the amino-acid field keeps what
+/// it holds.
+struct CodonLookup {
+    QString entry;
+    bool incomplete = false;
+    QString aminoAcid;
+};
+CodonLookup lookUpCodonEntry(QStringView entryText);
+
+inline constexpr QStringView kGeneticCodeMessageCaption = u"Yarwick";
+inline constexpr QStringView kEnterThreeNucleotides = u"Enter 3 nucleotides";
+inline constexpr QStringView kNotACodon = u"This is not a codon";
+
+/// The window's captions (its own first) in English and Spanish. The codon
+/// buttons, the heads and the messages stay in English.
+std::span<const CaptionText> geneticCodeCaptions();
+/// The header's font size once it reads Spanish.
+inline constexpr int kGeneticCodeSpanishHeaderFontSize = 20;
+
+/// The window's own screen fit, a percentage of its design size: 90 % on a
+/// screen 600 high, 55 % at most 480 high, 80 % at heights 1024 and 960;
+/// otherwise the height ratio (h / 810) when it is below the width ratio
+/// (w / 1280), above 100 % too, else the width ratio when below 1, else 100.
+/// Fonts and positions are not changed otherwise.
+int geneticCodeWindowFit(int width, int height);
+
+} // namespace yarwick::translation

@@ -1,0 +1,108 @@
+// The genetic-code window as data: its buttons against the look-up, the
+// entry's look-up, its texts and its own screen fit.
+#include "core/translation/geneticcode.h"
+#include "core/translation/geneticcodewindow.h"
+
+#include "qt_printers.h"
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace yarwick::translation;
+
+TEST(GeneticCodeWindow, EveryButtonTranslatesToItsCaption)
+{
+    const auto buttons = codonButtons();
+    ASSERT_EQ(buttons.size(), 64u);
+    std::set<QString> names, codons;
+    std::set<std::pair<int, int>> places;
+    for (const CodonButton &b : buttons) {
+        names.insert(b.name.toString());
+        places.insert({ b.x, b.y });
+        const QString codon = codonOfButton(b.caption);
+        codons.insert(codon);
+        const QString residue = b.caption.mid(4).toString();
+        const QString looked = aminoAcidText(codon);
+        if (residue == u"(Stop)")
+            EXPECT_EQ(looked, "Stop") << codon.toStdString();
+        else
+            EXPECT_TRUE(looked.startsWith(residue + QStringLiteral(" ("))) << codon.toStdString();
+    }
+    EXPECT_EQ(names.size(), 64u);
+    EXPECT_EQ(codons.size(), 64u);
+    EXPECT_EQ(places.size(), 64u);
+    // Spot checks of the layout: the last column's top three sit at 282.
+    EXPECT_EQ(buttons[0].name, u"BitBtn2");
+    EXPECT_EQ(buttons[14].caption, u"UGA (Stop)");
+    EXPECT_EQ(buttons[14].x, 282);
+    EXPECT_EQ(buttons[15].name, u"BitBtn120");
+    EXPECT_EQ(buttons[15].x, 283);
+    EXPECT_EQ(buttons[15].y, 80);
+    EXPECT_EQ(buttons[63].caption, u"GGG Gly");
+    EXPECT_EQ(buttons[63].y, 337);
+    EXPECT_EQ(codonTableHeads().size(), 8u);
+}
+
+TEST(GeneticCodeWindow, EntryLookUp)
+{
+    const struct {
+        const char *entry;
+        const char *upper;
+        bool incomplete;
+        const char *aminoAcid;
+    } cases[] = {
+        { "atg", "ATG", false, "Met (M)" },
+        { "aug", "AUG", false, "Met (M)" },
+        { "TGA", "TGA", false, "Stop" },
+        { "UGA", "UGA", false, "Stop" },
+        { "UTG", "UTG", false, "" }, // T and U mixed
+        { "XYZ", "XYZ", false, "" },
+        { "UU", "UU", true, "" },
+        { "UU ", "UU ", true, "" },
+        { "", "", true, "" },
+    };
+    for (const auto &c : cases) {
+        const CodonLookup r = lookUpCodonEntry(QString::fromLatin1(c.entry));
+        EXPECT_EQ(r.entry, QString::fromLatin1(c.upper));
+        EXPECT_EQ(r.incomplete, c.incomplete) << c.entry;
+        EXPECT_EQ(r.aminoAcid, QString::fromLatin1(c.aminoAcid)) << c.entry;
+    }
+    EXPECT_EQ(codonEntryText(u"a1t-g"), "atg");
+    EXPECT_EQ(codonEntryText(u"abcd"), "abc");
+    EXPECT_EQ(codonOfButton(u"UAA (Stop)"), "UAA");
+    EXPECT_EQ(kEnterThreeNucleotides, u"Enter 3 nucleotides");
+    EXPECT_EQ(kNotACodon, u"This is not a codon");
+}
+
+TEST(GeneticCodeWindow, CaptionsKeepTheirBlanks)
+{
+    const auto captions = geneticCodeCaptions();
+    ASSERT_EQ(captions.size(), 8u);
+    EXPECT_EQ(captions[0].spanish.toString(), QString::fromUtf8("Código genético"));
+    EXPECT_EQ(captions[2].english, u"Enter codon              ");
+    EXPECT_EQ(captions[3].english, u"Amino acid           ");
+    EXPECT_EQ(captions[6].english, u"5'-First nucleotide                  ");
+    EXPECT_EQ(captions[6].spanish.toString(), QString::fromUtf8("5'-Primer nucleótido"));
+    EXPECT_EQ(kGeneticCodeSpanishHeaderFontSize, 20);
+}
+
+TEST(GeneticCodeWindow, OwnScreenFit)
+{
+    const struct {
+        int w, h, percent;
+    } cases[] = {
+        { 800, 600, 90 },
+        { 1024, 600, 90 },
+        { 640, 480, 55 },
+        { 1280, 1024, 80 },
+        { 1280, 960, 80 },
+        { 1920, 1080, 133 }, // the height ratio wins, above 100 too
+        { 1024, 768, 80 }, // width ratio 0.8 below the height's 0.948
+        { 1152, 864, 89 }, // 0.9 held in single precision is 0.89999998
+        { 1366, 768, 94 },
+        { 1280, 810, 100 },
+        { 2560, 1440, 177 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(geneticCodeWindowFit(c.w, c.h), c.percent) << c.w << "x" << c.h;
+}
