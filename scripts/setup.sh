@@ -7,7 +7,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make pkg-config ccache
           qt6-base-dev qt6-charts-dev libgl-dev
           libxlsxwriter-dev libgtest-dev libbenchmark-dev
-          fonts-liberation xvfb xauth clang-format)
+          fonts-liberation xvfb xauth clang-format poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

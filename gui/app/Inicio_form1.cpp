@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,7 +162,8 @@ void TForm1::buildMain()
     MainMenuEs = menus.spanish;
 
     LabelIdioma = QStringLiteral("IDIOMA");
-    ListBox1 = ListBoxOPEN = QStringList();
+    // The image holds the template until a file is opened.
+    ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
 
     buildMenus();
     buildCharacterPanel();
@@ -494,6 +496,13 @@ void TForm1::BtnTipoFileClick()
 {
     const QString path = Edit6->text();
     const auto plan = seqfile::planOpenByExtension(path);
+    if (plan.opensNothing()) {
+        platform::inform(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("%1 is not a file Yarwick opens (.YWK, .YWD, .YWA, .YWP or .YWE)."),
+                QStringLiteral("%1 no es un archivo que Yarwick abra (.YWK, .YWD, .YWA, .YWP o .YWE)."))
+                .arg(path));
+        return;
+    }
     if (!plan.sequenceFile)
         return; // lists and tables open in their own windows, which come with their tools
     const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
@@ -525,19 +534,21 @@ void TForm1::BtnPRINTClick()
         QStringLiteral("Vector: ") + ComboBox1->currentText(),
         QStringLiteral("Species: ") + ComboBox2->currentText(),
         QStringLiteral("Origin: ") + ComboBox3->currentText(),
-        QStringLiteral("Date:") + Edit4,
+        // The date the window shows: the hidden date text is emptied by
+        // Clear all while the picker keeps showing today.
+        QStringLiteral("Date:") + dates::shortDateText(AdvSmoothDatePicker1->date()),
         QStringLiteral("Memo: ") + Edit2->text(),
         Edit6->text(),
         QStringLiteral(" "),
     };
     RPrint->clear();
-    QFont f(QStringLiteral("Courier New"));
+    // Sizes in points: the report is laid out again for the printer's page.
+    QFont f(QStringLiteral("Courier New"), 10);
     f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(13);
     RPrint->setDefaultFont(f);
     QTextCursor c(RPrint);
     QTextBlockFormat indent;
-    indent.setLeftMargin(50);
+    indent.setLeftMargin(50); // points, as every length of a report
     c.setBlockFormat(indent);
     QTextCharFormat black;
     black.setForeground(Qt::black);
@@ -753,6 +764,9 @@ void TForm1::closeEvent(QCloseEvent *event)
     if (m_closing || confirmClose()) {
         m_closing = true;
         event->accept();
+        // The program ends with the main window, even while a protein or
+        // tool window is still shown.
+        QCoreApplication::quit();
     } else {
         event->ignore();
     }

@@ -361,13 +361,17 @@ void SequenceEditorForm::setEditorText(const QString &text)
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    c.setCharFormat(plainSequenceFormat());
     // A fragment builds all the lines at once; inserting the text through
     // the cursor would make them one by one, several times slower on long
     // layouts. Either way the rewrite is one step of the editor's undo.
     c.removeSelectedText();
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         c.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        // The format goes on the new text only: formatting the old text
+        // first made the undo of this step place the caret past the end.
+        c.select(QTextCursor::Document);
+    }
+    c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     QTextCursor start(doc);
     RichEdit1->setTextCursor(start);
@@ -636,8 +640,6 @@ void SequenceEditorForm::BtnResetClick()
         RichEdit1->setFocus();
         return;
     }
-    for (QString &line : ListBox1)
-        line = QStringLiteral(" ");
     ListBox4.clear();
     Edit6->clear();
     Edit4.clear();
@@ -682,7 +684,9 @@ void SequenceEditorForm::writePlaceholders(bool overwrite)
 
 void SequenceEditorForm::RichEdit1Change()
 {
-    if (m_formatting || editorText().isEmpty())
+    // Runs at every key: asking the document whether it is empty costs
+    // nothing, reading its whole text would cost the whole sequence.
+    if (m_formatting || RichEdit1->document()->isEmpty())
         return;
     RichEdit1->document()->setModified(true);
     AdvSmoothLabel3->clear();

@@ -2,6 +2,7 @@
 
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup_windows.h"
+#include "gui/platform/application.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 
@@ -23,8 +24,10 @@ void createStartupWindows()
 int run(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Yarwick21"));
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
+    // File names come as the bytes the file system holds, UTF-8 or not.
+    QStringList args = platform::commandLineArguments();
+    if (!args.isEmpty())
+        args.removeFirst();
     TForm1::setCommandLine(args);
     try {
         createStartupWindows();
