@@ -45,7 +45,9 @@ namespace {
 
 QPageLayout reportPage(QPageLayout::Orientation orientation)
 {
-    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // 10 mm margins leave room for an 80-column ruler in 10-point Courier
+    // behind a 50-point indent on A4 portrait.
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page)

@@ -47,7 +47,7 @@ bool printImage(
 /// points), lines broken anywhere, on as many pages as it needs.
 std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page);
 
-/// The page a report starts from: A4 in the given orientation, 15 mm margins.
+/// The page a report starts from: A4 in the given orientation, 10 mm margins.
 QPageLayout reportPage(QPageLayout::Orientation orientation);
 
 /// Prints a document into a PDF file, with no dialog, laid out as printDocument does.

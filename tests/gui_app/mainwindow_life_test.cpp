@@ -4,16 +4,23 @@
 // a layout, and the end of the program when the main window closes.
 #include "core/app/examplesequence.h"
 #include "core/app/sequencefile.h"
+#include "core/common/dates.h"
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/platform/application.h"
+#include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "test_responders.h"
 
+#include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -177,4 +184,82 @@ TEST_F(MainLife, ClosingTheMainWindowEndsTheProgramWhileProtein1IsShown)
     stuck.start(3000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(Form1->isVisible());
+}
+
+namespace {
+
+/// The print dialog answered with a PDF file as the printer.
+class PrintToPdf : public ScriptedDialogs {
+public:
+    explicit PrintToPdf(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    bool print(QPrinter &printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        return true;
+    }
+
+private:
+    QString m_path;
+};
+
+/// The text on the printable area of the report's pages: a line that moved
+/// to the next page is also in the page before, clipped away.
+QString pdfText(const QString &pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QRect area = platform::reportPage(QPageLayout::Portrait).paintRect(QPageLayout::Point).toAlignedRect();
+    QProcess p;
+    p.start(tool,
+        { QStringLiteral("-layout"), QStringLiteral("-x"), QString::number(area.x()), QStringLiteral("-y"),
+            QString::number(area.y()), QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
+            QString::number(area.height()), pdf, QStringLiteral("-") });
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(MainLife, PrintedReportOfTheExampleShowsTheDateAndEveryLetter)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    startWith({});
+    TForm1 *w = Form1.data();
+    ScriptedMessages none;
+    // YARWICK_REPORT_DIR keeps the PDFs for a look at the pages.
+    const QString keep = qEnvironmentVariable("YARWICK_REPORT_DIR");
+    const QDir out(keep.isEmpty() ? dir.path() : keep);
+    w->Edit1->setText(QStringLiteral("example"));
+    // Clear all empties the hidden date text; the window still shows a date.
+    w->RichEdit1->setPlainText("ACGT");
+    {
+        ScriptedMessages boxes;
+        boxes.expect("The sequence and data will be cleared", Answer::Yes);
+        w->BtnResetClick();
+    }
+    const QString shownDate = dates::shortDateText(w->AdvSmoothDatePicker1->date());
+    for (const bool ruler : { false, true }) {
+        w->BtnSeQExampleClick();
+        if (ruler)
+            w->BtnLongitudClick();
+        const QString pdf = out.filePath(ruler ? "window_ruler.pdf" : "window_continuous.pdf");
+        PrintToPdf dialogs(pdf);
+        w->BtnPRINTClick();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains("Date:" + shownDate)) << text.left(400).toStdString();
+        QString letters;
+        static const QRegularExpression sequenceLine(QStringLiteral("^\\s*([ACGT]+)\\s*$"));
+        for (const QString &line : text.split(u'\n')) {
+            const auto m = sequenceLine.match(line);
+            if (m.hasMatch()) {
+                letters += m.captured(1);
+                EXPECT_EQ(m.captured(1).size(), ruler ? 80 : m.captured(1).size()) << "a ruler line was broken";
+            }
+        }
+        EXPECT_TRUE(letters == exampleSequence()) << (ruler ? "ruler" : "continuous") << ": " << letters.size();
+    }
 }
