@@ -1,0 +1,70 @@
+// Typing into the main window's editor while it holds a long sequence: one
+// key press (a letter typed in the middle of the text, delivered as the user's
+// key event, layout included), in the real window offscreen.
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/application.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QTextEdit>
+
+namespace {
+
+struct AnswerYes : yarwick::platform::MessageResponder {
+    yarwick::platform::Answer answer(const yarwick::platform::MessageBox &) override
+    {
+        return yarwick::platform::Answer::Yes;
+    }
+};
+
+QString randomDna(qsizetype n)
+{
+    QRandomGenerator rng(11);
+    QString s(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        s[i] = QChar("ACGT"[rng.bounded(4)]);
+    return s;
+}
+
+void BM_TypeOneKey(benchmark::State &state)
+{
+    QTextEdit *editor = Form1->RichEdit1;
+    Form1->setEditorText(randomDna(state.range(0)));
+    QCoreApplication::processEvents();
+    QTextCursor middle(editor->document());
+    middle.setPosition(int(state.range(0) / 2));
+    editor->setTextCursor(middle);
+    editor->setFocus();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QCoreApplication::sendEvent(editor, &press);
+        QCoreApplication::sendEvent(editor, &release);
+        // The relayout and repaint the key causes.
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_TypeOneKey)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    yarwick::platform::Application app(argc, argv);
+    AnswerYes answers;
+    yarwick::platform::setMessageResponder(&answers);
+    yarwick::app::createStartupWindows();
+    Form1->resize(1366, 768);
+    Form1->show();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    yarwick::platform::releaseAllWindows();
+    return 0;
+}
