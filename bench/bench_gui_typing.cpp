@@ -7,34 +7,21 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 
+#include "gui_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QKeyEvent>
-#include <QRandomGenerator>
 #include <QTextEdit>
 
 namespace {
 
-struct AnswerYes : yarwick::platform::MessageResponder {
-    yarwick::platform::Answer answer(const yarwick::platform::MessageBox &) override
-    {
-        return yarwick::platform::Answer::Yes;
-    }
-};
-
-QString randomDna(qsizetype n)
-{
-    QRandomGenerator rng(11);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar("ACGT"[rng.bounded(4)]);
-    return s;
-}
+using yarwick::bench::randomDna;
 
 void BM_TypeOneKey(benchmark::State &state)
 {
     QTextEdit *editor = Form1->RichEdit1;
-    Form1->setEditorText(randomDna(state.range(0)));
+    Form1->setEditorText(randomDna(state.range(0), 11));
     QCoreApplication::processEvents();
     QTextCursor middle(editor->document());
     middle.setPosition(int(state.range(0) / 2));
@@ -58,7 +45,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     yarwick::platform::Application app(argc, argv);
-    AnswerYes answers;
+    yarwick::bench::AnswerYes answers;
     yarwick::platform::setMessageResponder(&answers);
     yarwick::app::createStartupWindows();
     Form1->resize(1366, 768);
