@@ -8,7 +8,8 @@ PACKAGES=(cmake g++ make pkg-config ccache
           qt6-base-dev qt6-charts-dev libgl-dev
           libxlsxwriter-dev libgtest-dev libbenchmark-dev
           fonts-liberation xvfb xauth clang-format
-          xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl)
+          xdg-utils shared-mime-info desktop-file-utils libfile-mimeinfo-perl
+          poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,10 +1,9 @@
 // Yarwick: a workbench for DNA, RNA and protein sequences.
 #include "gui/app/startup.h"
-
-#include <QApplication>
+#include "gui/platform/application.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    yarwick::platform::Application app(argc, argv);
     return yarwick::app::run(app);
 }

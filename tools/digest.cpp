@@ -3,7 +3,8 @@
 //   digest [--circular|--positions|--map] SEQUENCE_FILE all|INDEX...
 //
 // SEQUENCE_FILE is plain text or FASTA (lines starting with ">" or ";" are
-// headers and skipped); blanks, line breaks, digits, "|", "." and the group
+// headers and skipped), read as the program reads its text files (Windows-1252
+// or a byte-order mark; lines ended by CR LF, LF or CR); blanks, line breaks, digits, "|", "." and the group
 // separator are removed, as the restriction window cleans its text. The
 // entries given by catalogue index (0 to 241), or all of them, are selected.
 // Prints the result lines exactly as the search produces them, one per line,
@@ -13,12 +14,11 @@
 // (nothing when no entry cuts), as the restriction window's linear cut
 // writes them.
 
+#include "core/common/textfile.h"
 #include "core/restriction/catalogue.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/site_search.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
@@ -34,24 +34,10 @@ int usage()
     return 2;
 }
 
-QString readText(const QString &path, bool *ok)
-{
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    if (!*ok)
-        return {};
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    // Files of the program's own kind are 8-bit; fall back when not UTF-8.
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-QString cleanSequence(const QString &text)
+QString cleanSequence(const QStringList &lines)
 {
     QString clean;
-    clean.reserve(text.size());
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    for (const QString &line : lines) {
         if (line.startsWith(u'>') || line.startsWith(u';'))
             continue;
         for (QChar ch : line) {
@@ -83,12 +69,12 @@ int main(int argc, char **argv)
     }
     if (argc < first + 2)
         return usage();
-    bool ok = false;
-    const QString sequence = cleanSequence(readText(QString::fromLocal8Bit(argv[first]), &ok));
-    if (!ok) {
-        std::fprintf(stderr, "digest: cannot read %s\n", argv[first]);
+    const auto file = yarwick::text::readLines(yarwick::text::pathFromNative(argv[first]));
+    if (!file.ok) {
+        std::fprintf(stderr, "digest: cannot read %s: %s\n", argv[first], file.error.toLocal8Bit().constData());
         return 1;
     }
+    const QString sequence = cleanSequence(file.lines);
 
     std::vector<SelectionState> states(kCatalogueSize, SelectionState::Unchecked);
     for (int a = first + 1; a < argc; ++a) {

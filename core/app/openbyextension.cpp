@@ -26,18 +26,30 @@ QString commandLinePath(const QStringList &arguments)
     return arguments.size() == 2 ? arguments[1] : QString();
 }
 
+std::optional<FileKind> fileKindOf(const QString &path)
+{
+    // The last extension of the file's own name; a folder's name never counts.
+    const QStringView name = QStringView(path).sliced(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return std::nullopt;
+    const QStringView extension = name.sliced(dot);
+    constexpr std::array<FileKind, 5> kinds { FileKind::SequenceFile, FileKind::SequenceDatabase,
+        FileKind::AlignmentList, FileKind::PrimerDatabase, FileKind::EnzymeList };
+    for (const FileKind kind : kinds)
+        if (extension.compare(fileKindMark(kind), Qt::CaseInsensitive) == 0)
+            return kind;
+    return std::nullopt;
+}
+
 OpenPlan planOpenByExtension(const QString &path)
 {
     OpenPlan plan;
-    plan.sequenceFile = path.contains(fileKindMark(FileKind::SequenceFile), Qt::CaseSensitive);
-    constexpr std::array<FileKind, 4> others { FileKind::SequenceDatabase, FileKind::AlignmentList,
-        FileKind::PrimerDatabase, FileKind::EnzymeList };
-    for (const FileKind kind : others) {
-        if (path.contains(fileKindMark(kind), Qt::CaseSensitive)) {
-            plan.listOrTable = kind;
-            break;
-        }
-    }
+    const auto kind = fileKindOf(path);
+    if (kind == FileKind::SequenceFile)
+        plan.sequenceFile = true;
+    else
+        plan.listOrTable = kind;
     return plan;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Which window a file path given at start goes to. The kind is told by a
-// mark in the path (".YWK", ".YWD", ".YWA", ".YWP", ".YWE"), found anywhere
-// in it and compared letter case included, so "x.ywk" opens nothing and a
-// folder named "a.YWK" makes every file inside it a sequence file.
+// Which window a file path given at start goes to. The kind is told by the
+// file's last extension (".YWK", ".YWD", ".YWA", ".YWP", ".YWE"), compared
+// ignoring letter case, so "x.ywk" is a sequence file like "x.YWK", and a
+// folder named "a.YWK" says nothing about the files inside it.
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +27,13 @@ QString fileKindMark(FileKind kind);
 /// are no arguments or more than one.
 QString commandLinePath(const QStringList &arguments);
 
-/// What opening a path by its marks does, in this order: the sequence branch
-/// when the path holds ".YWK"; then the first of ".YWD", ".YWA", ".YWP",
-/// ".YWE" the path holds, whatever the sequence branch did, but only when
-/// that branch did not end in an error.
+/// The kind the file's last extension names, ignoring letter case; none
+/// for any other extension.
+std::optional<FileKind> fileKindOf(const QString &path);
+
+/// What opening a path by its extension does: the sequence branch for
+/// ".YWK", otherwise the list or table window of the kind; nothing (and a
+/// message) for an unknown kind.
 struct OpenPlan {
     bool sequenceFile = false;
     std::optional<FileKind> listOrTable;

@@ -19,8 +19,11 @@ QString shortDateText(const QDate &date, const QLocale &locale)
 
 QDate parseShortDate(const QString &text, const QLocale &locale)
 {
+    // No short date is longer than this; the locale's parser takes time that
+    // grows faster than the text, so a long line is refused before it.
+    constexpr qsizetype kLongestDate = 64;
     const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty() || t.size() > kLongestDate)
         return {};
     const QString format = shortDateFormat(locale);
     QDate d = locale.toDate(t, format);

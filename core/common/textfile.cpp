@@ -1,8 +1,17 @@
 #include "core/common/textfile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace yarwick::text {
 
@@ -26,7 +35,181 @@ namespace {
         return -1;
     }
 
+    // A UTF-16 file may hold half of a surrogate pair; no encoding writes
+    // one back, so it reads as the replacement character.
+    QString withoutLoneSurrogates(QString text)
+    {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = text[i];
+            if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (c.isSurrogate())
+                text[i] = QChar::ReplacementCharacter;
+        }
+        return text;
+    }
+
+    bool startsLikeByteOrderMark(const QByteArray &bytes)
+    {
+        return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    }
+
+    QString systemReason(int error)
+    {
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+
+    // Length of the well-formed UTF-8 sequence at i, or 0.
+    int utf8SequenceLength(const QByteArray &b, qsizetype i)
+    {
+        const auto at = [&b](qsizetype k) { return static_cast<unsigned char>(b[k]); };
+        const unsigned char c = at(i);
+        int len = 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c < 0x80)
+            return 1;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F; // no encoded surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else
+            return 0;
+        if (i + len > b.size())
+            return 0;
+        if (at(i + 1) < lo || at(i + 1) > hi)
+            return 0;
+        for (int k = 2; k < len; ++k)
+            if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+                return 0;
+        return len;
+    }
+
+    class Fd {
+    public:
+        explicit Fd(int fd)
+            : m_fd(fd)
+        {
+        }
+        ~Fd()
+        {
+            if (m_fd >= 0)
+                ::close(m_fd);
+        }
+        Fd(const Fd &) = delete;
+        Fd &operator=(const Fd &) = delete;
+        int get() const { return m_fd; }
+        int release() { return std::exchange(m_fd, -1); }
+
+    private:
+        int m_fd;
+    };
+
+    bool writeAll(int fd, const char *data, qsizetype size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (n == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            data += n;
+            size -= n;
+        }
+        return true;
+    }
+
 } // namespace
+
+QByteArray nativePath(const QString &path)
+{
+    QByteArray out;
+    out.reserve(path.size());
+    qsizetype start = 0;
+    const qsizetype n = path.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = path[i].unicode();
+        if (u < 0xDC80 || u > 0xDCFF || (i > 0 && path[i - 1].isHighSurrogate()))
+            continue;
+        out += QStringView(path).sliced(start, i - start).toUtf8();
+        out += static_cast<char>(u - 0xDC00);
+        start = i + 1;
+    }
+    out += QStringView(path).sliced(start).toUtf8();
+    return out;
+}
+
+QString pathFromNative(const QByteArray &bytes)
+{
+    const auto fromUtf8 = [](QByteArrayView b) {
+        auto dec = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return QString(dec(b));
+    };
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int len = utf8SequenceLength(bytes, i);
+        if (len > 0) {
+            i += len;
+            continue;
+        }
+        out += fromUtf8(bytes.sliced(start, i - start));
+        out += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[i])));
+        start = ++i;
+    }
+    out += fromUtf8(bytes.sliced(start));
+    return out;
+}
+
+QString resolveShownPath(const QString &path)
+{
+    struct stat st;
+    if (!path.contains(QChar::ReplacementCharacter) || ::lstat(nativePath(path).constData(), &st) == 0)
+        return path;
+    const QStringList parts = path.split(u'/');
+    QString resolved;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        const QString &part = parts[k];
+        QString next = k == 0 ? part : resolved + u'/' + part;
+        if (part.contains(QChar::ReplacementCharacter) && ::lstat(nativePath(next).constData(), &st) != 0) {
+            // The listing decoded the name lossily: find the one entry that
+            // decodes to what it showed.
+            const QByteArray folder = resolved.isEmpty() ? QByteArray(k == 0 ? "." : "/") : nativePath(resolved);
+            DIR *dir = ::opendir(folder.constData());
+            if (!dir)
+                return path;
+            QList<QByteArray> matches;
+            while (const dirent *e = ::readdir(dir)) {
+                const QByteArray name(e->d_name);
+                if (QString::fromUtf8(name) == part)
+                    matches.append(name);
+            }
+            ::closedir(dir);
+            if (matches.size() != 1)
+                return path;
+            const QString found = pathFromNative(matches.first());
+            next = k == 0 ? found : resolved + u'/' + found;
+        }
+        resolved = next;
+    }
+    return resolved;
+}
 
 QString fromCp1252(const QByteArray &bytes)
 {
@@ -59,15 +242,19 @@ QByteArray toCp1252(const QString &text)
 
 QString decodeText(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+    // Only the first mark is the file's: a second one is text.
+    const auto keepMark = QStringConverter::Flag::ConvertInitialBom;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        auto dec = QStringDecoder(QStringConverter::Utf8, keepMark);
+        return dec(bytes.mid(3));
+    }
     if (bytes.startsWith("\xFF\xFE")) {
-        auto dec = QStringDecoder(QStringConverter::Utf16LE);
-        return dec(bytes.mid(2));
+        auto dec = QStringDecoder(QStringConverter::Utf16LE, keepMark);
+        return withoutLoneSurrogates(dec(bytes.mid(2)));
     }
     if (bytes.startsWith("\xFE\xFF")) {
-        auto dec = QStringDecoder(QStringConverter::Utf16BE);
-        return dec(bytes.mid(2));
+        auto dec = QStringDecoder(QStringConverter::Utf16BE, keepMark);
+        return withoutLoneSurrogates(dec(bytes.mid(2)));
     }
     return fromCp1252(bytes);
 }
@@ -75,6 +262,7 @@ QString decodeText(const QByteArray &bytes)
 QStringList decodeLines(const QByteArray &bytes)
 {
     const QString text = decodeText(bytes);
+
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -96,11 +284,23 @@ QByteArray encodeLines(const QStringList &lines)
 {
     QByteArray out;
     qsizetype total = 0;
-    for (const QString &l : lines)
-        total += l.size() + 2;
-    out.reserve(total);
+    bool fits = true;
     for (const QString &l : lines) {
-        out += toCp1252(l);
+        total += l.size() + 2;
+        fits = fits && std::all_of(l.begin(), l.end(), [](QChar c) { return encodeChar(c) >= 0; });
+    }
+    if (fits) {
+        out.reserve(total);
+        for (const QString &l : lines) {
+            out += toCp1252(l);
+            out += "\r\n";
+        }
+        if (!startsLikeByteOrderMark(out))
+            return out;
+    }
+    out = "\xEF\xBB\xBF";
+    for (const QString &l : lines) {
+        out += l.toUtf8();
         out += "\r\n";
     }
     return out;
@@ -108,13 +308,50 @@ QByteArray encodeLines(const QStringList &lines)
 
 bool readBytes(const QString &path, QByteArray &bytes, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const auto fail = [error](const QString &reason) {
         if (error)
-            *error = f.errorString();
+            *error = reason;
         return false;
+    };
+    // Opened without waiting, so that a pipe cannot block the program.
+    Fd fd(::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return fail(systemReason(errno));
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(systemReason(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(QStringLiteral("Not a regular file"));
+    const auto tooLarge = [&fail] {
+        return fail(QStringLiteral("File too large (more than %1 MB)").arg(kMaxFileSize / (1024 * 1024)));
+    };
+    if (st.st_size > kMaxFileSize)
+        return tooLarge();
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    QByteArray data;
+    data.resize(qsizetype(st.st_size) + 1);
+    qsizetype got = 0;
+    // The file may grow while it is read: never past the limit.
+    for (;;) {
+        if (got == data.size()) {
+            if (got > kMaxFileSize)
+                return tooLarge();
+            data.resize(std::min<qsizetype>(got * 2 + 4096, kMaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd.get(), data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(systemReason(errno));
+        }
+        if (n == 0)
+            break;
+        got += n;
     }
-    bytes = f.readAll();
+    if (got > kMaxFileSize)
+        return tooLarge();
+    data.truncate(got);
+    bytes = std::move(data);
     return true;
 }
 
@@ -131,12 +368,57 @@ ReadResult readLines(const QString &path)
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    QByteArray target = nativePath(path);
+    // Saving through a link replaces the file it points to, not the link.
+    if (char *real = ::realpath(target.constData(), nullptr)) {
+        target = real;
+        std::free(real);
     }
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray name = target.mid(slash + 1);
+    QByteArray temp = folder + "/." + name + ".XXXXXX";
+
+    const auto fail = [error](int code) {
+        if (error)
+            *error = systemReason(code);
+        return false;
+    };
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return fail(errno);
+    // A new file gets the usual permissions; a replaced one keeps its own.
+    struct stat st;
+    mode_t mode = 0;
+    if (::stat(target.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd.get(), mode);
+
+    // Every write, the sync and the close are checked: a full disk shows
+    // at any of them, and only a complete file may replace the old one.
+    const bool written = writeAll(fd.get(), bytes.constData(), bytes.size()) && ::fsync(fd.get()) == 0;
+    const int writeError = errno;
+    const bool closed = written && ::close(fd.release()) == 0;
+    if (!written || !closed) {
+        const int code = written ? errno : writeError;
+        ::unlink(temp.constData());
+        return fail(code);
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int code = errno;
+        ::unlink(temp.constData());
+        return fail(code);
+    }
+    // The new name itself is made durable too; a folder that cannot be
+    // synced does not make the save fail.
+    Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
     return true;
 }
 

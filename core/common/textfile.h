@@ -27,8 +27,29 @@ QString decodeText(const QByteArray &bytes);
 /// break does not make an extra empty line.
 QStringList decodeLines(const QByteArray &bytes);
 
-/// Joins lines with CR LF after each one, encoded as Windows-1252.
+/// Joins lines with CR LF after each one, encoded as Windows-1252. A text
+/// that Windows-1252 cannot carry back unchanged (a character outside the
+/// code page, or a start that a reader takes for a byte-order mark, such as
+/// the letters "\u00FE\u00FF") is written as UTF-8 behind a byte-order mark
+/// instead, so that what was read is read back the same.
 QByteArray encodeLines(const QStringList &lines);
+
+/// The largest file a reader takes: beyond it a file is refused before it
+/// is read, since neither a window nor the memory holds it usefully.
+inline constexpr qint64 kMaxFileSize = 50 * 1024 * 1024;
+
+/// The bytes a path names on disk. File names need not be valid UTF-8: a
+/// byte that is not part of a UTF-8 sequence travels in a path as the lone
+/// surrogate U+DC80 + byte, and goes back to the file system unchanged.
+QByteArray nativePath(const QString &path);
+
+/// The path for bytes from the file system or the command line (see nativePath).
+QString pathFromNative(const QByteArray &bytes);
+
+/// A path handed over by a file dialog, whose listing shows a name that is
+/// not valid UTF-8 with replacement characters: the one entry on disk that
+/// shows so, or the path unchanged.
+QString resolveShownPath(const QString &path);
 
 struct ReadResult {
     bool ok = false;
@@ -40,13 +61,17 @@ struct ReadResult {
 ReadResult readLines(const QString &path);
 
 /// Reads a whole file as raw bytes, for readers with a format of their own.
+/// Only a regular file of at most kMaxFileSize bytes is read: a pipe, a
+/// device or a folder is refused without waiting on it.
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 
 /// Writes lines through a temporary file that replaces the target only when
 /// everything was written; returns false with the reason on failure.
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
-/// Writes raw bytes the same safe way.
+/// Writes raw bytes the same safe way: every byte written and synced to the
+/// disk before the temporary file takes the target's place, so a full disk
+/// leaves the old file as it was and reports the system's reason.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace yarwick::text

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,7 +168,8 @@ void TForm1::buildMain()
     platform::setLanguage(platform::Language::Unset);
     connect(&platform::languageService(), &platform::LanguageService::changed, this,
         [this](platform::Language language) { LabelIdioma = platform::languageFlag(language); });
-    ListBox1 = ListBoxOPEN = QStringList();
+    // The image holds the template until a file is opened.
+    ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
 
     buildMenus();
     buildCharacterPanel();
@@ -313,6 +315,13 @@ void TForm1::BtnTipoFileClick()
 {
     const QString path = Edit6->text();
     const auto plan = seqfile::planOpenByExtension(path);
+    if (plan.opensNothing()) {
+        platform::inform(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("%1 is not a file Yarwick opens (.YWK, .YWD, .YWA, .YWP or .YWE)."),
+                QStringLiteral("%1 no es un archivo que Yarwick abra (.YWK, .YWD, .YWA, .YWP o .YWE)."))
+                .arg(path));
+        return;
+    }
     if (!plan.sequenceFile)
         return; // lists and tables open in their own windows, which come with their tools
     const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
@@ -488,6 +497,9 @@ void TForm1::closeEvent(QCloseEvent *event)
     if (m_closing || confirmClose()) {
         m_closing = true;
         event->accept();
+        // The program ends with the main window, even while a protein or
+        // tool window is still shown.
+        QCoreApplication::quit();
     } else {
         event->ignore();
     }

@@ -468,8 +468,6 @@ void SequenceEditorForm::BtnResetClick()
         RichEdit1->setFocus();
         return;
     }
-    for (QString &line : ListBox1)
-        line = QStringLiteral(" ");
     ListBox4.clear();
     Edit6->clear();
     Edit4.clear();
@@ -931,8 +929,14 @@ void SequenceEditorForm::loadSequence(const LoadRequest &request)
 
 void SequenceEditorForm::BtnPRINTClick()
 {
-    const QStringList lines = seqfile::printReportLines(m_record->record(), Edit4, Edit6->text(), editorText());
-    platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 50 });
+    // The date the window shows: the hidden date text is emptied by Clear
+    // all while the picker keeps showing its date.
+    const QStringList lines = seqfile::printReportLines(
+        m_record->record(), dates::shortDateText(AdvSmoothDatePicker1->date()), Edit6->text(), editorText());
+    // Sizes in points: the report is laid out again for the printer's page.
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::Monospace);
+    platform::fillReport(*RPrint, lines, platform::ReportStyle { font, 50 });
     if (platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait))
         BtnPRINT->setChecked(false);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup_windows.h"
+#include "gui/platform/application.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 
@@ -23,7 +24,8 @@ void createStartupWindows()
 int run(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Yarwick21"));
-    TForm1::setCommandLine(QApplication::arguments());
+    // File names come as the bytes the file system holds, UTF-8 or not.
+    TForm1::setCommandLine(platform::commandLineArguments());
     try {
         createStartupWindows();
         // Without a window manager a maximise request is not honoured: start

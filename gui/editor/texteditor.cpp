@@ -77,13 +77,17 @@ void TextEditor::setText(const QString &text)
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    c.setCharFormat(plainSequenceFormat());
     // A fragment builds all the lines at once; inserting the text through
     // the cursor would make them one by one, several times slower on long
     // layouts. Either way the rewrite is one step of the editor's undo.
     c.removeSelectedText();
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         c.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        // The format goes on the new text only: formatting the old text
+        // first made the undo of this step place the caret past the end.
+        c.select(QTextCursor::Document);
+    }
+    c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     caretToStart();
 }

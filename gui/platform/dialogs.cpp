@@ -1,5 +1,7 @@
 #include "gui/platform/dialogs.h"
 
+#include "core/common/textfile.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -31,7 +33,8 @@ std::optional<QString> getOpenFileName(QWidget *parent, const FileDialogRequest 
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return dlg.selectedFiles().first();
+    // The dialog lists a name that is not UTF-8 lossily: back to its bytes.
+    return text::resolveShownPath(dlg.selectedFiles().first());
 }
 
 std::optional<QString> getSaveFileName(QWidget *parent, const FileDialogRequest &request)
@@ -44,7 +47,7 @@ std::optional<QString> getSaveFileName(QWidget *parent, const FileDialogRequest 
         dlg.setDefaultSuffix(request.defaultSuffix);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return dlg.selectedFiles().first();
+    return text::resolveShownPath(dlg.selectedFiles().first());
 }
 
 bool execPrintDialog(QWidget *parent, QPrinter &printer)

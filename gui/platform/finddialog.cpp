@@ -30,7 +30,8 @@ FindReplaceDialog::FindReplaceDialog(Mode mode, QWidget *parent)
     m_matchCase = new QCheckBox(tr("Match case"));
 
     auto *buttons = new QVBoxLayout;
-    auto *next = new QPushButton(tr("Find Next"));
+    auto *next = m_next = new QPushButton(tr("Find Next"));
+    next->setObjectName(QStringLiteral("findNext"));
     next->setDefault(true);
     buttons->addWidget(next);
     connect(next, &QPushButton::clicked, this, [this] {
@@ -53,6 +54,7 @@ FindReplaceDialog::FindReplaceDialog(Mode mode, QWidget *parent)
         });
     }
     auto *cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(cancel);
     buttons->addStretch(1);
@@ -65,6 +67,16 @@ FindReplaceDialog::FindReplaceDialog(Mode mode, QWidget *parent)
     auto *top = new QHBoxLayout(this);
     top->addLayout(left, 1);
     top->addLayout(buttons);
+}
+
+void FindReplaceDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Every opening starts where the user types: a button that had the
+    // focus when the dialog closed would otherwise answer Enter.
+    m_next->setDefault(true);
+    m_find->setFocus(Qt::OtherFocusReason);
+    m_find->selectAll();
 }
 
 QString FindReplaceDialog::findText() const

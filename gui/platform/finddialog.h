@@ -34,8 +34,12 @@ signals:
     void replaceOne();
     void replaceAll();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Mode m_mode;
+    QPushButton *m_next = nullptr;
     QLineEdit *m_find = nullptr;
     QLineEdit *m_replace = nullptr;
     QCheckBox *m_wholeWord = nullptr;

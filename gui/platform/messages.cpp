@@ -1,11 +1,22 @@
 #include "gui/platform/messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace yarwick::platform {
 
 namespace {
     MessageResponder *g_responder = nullptr;
+}
+
+int boxWidthForCaption(const QString &caption)
+{
+    // Room for the caption and the title bar's own buttons.
+    constexpr int kTitleBarButtons = 120;
+    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + kTitleBarButtons;
 }
 
 MessageResponder *setMessageResponder(MessageResponder *responder)
@@ -42,6 +53,10 @@ Answer ask(const QString &caption, const QString &text, Buttons buttons)
     }
     QMessageBox mb(QMessageBox::NoIcon, caption, text, std);
     mb.setEscapeButton(escape);
+    // A box is as wide as its text; a short text would cut a longer caption.
+    if (auto *grid = qobject_cast<QGridLayout *>(mb.layout()))
+        grid->addItem(new QSpacerItem(boxWidthForCaption(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     mb.setWindowModality(Qt::ApplicationModal);
     switch (mb.exec()) {
     case QMessageBox::Yes:

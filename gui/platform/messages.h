@@ -29,6 +29,9 @@ MessageResponder *setMessageResponder(MessageResponder *responder);
 /// the box with Escape answers Cancel (or No, or Ok where there is no Cancel).
 Answer ask(const QString &caption, const QString &text, Buttons buttons);
 
+/// The width a box needs so that its caption is not cut.
+int boxWidthForCaption(const QString &caption);
+
 /// A box with the single button OK.
 void inform(const QString &caption, const QString &text);
 

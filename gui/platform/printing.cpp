@@ -2,12 +2,14 @@
 
 #include "gui/platform/dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace yarwick::platform {
 
@@ -22,7 +24,48 @@ namespace {
         size = size.scaled(page.size().boundedTo(size), Qt::KeepAspectRatio);
         painter.drawImage(QRect(page.topLeft(), size), image);
     }
+    // Reports are laid out on a device of 72 dots per inch, so that every
+    // length and font size in them is in points whatever the printer's
+    // resolution; printing scales the pages to the printer.
+    QPaintDevice *pointDevice()
+    {
+        static QImage device = [] {
+            QImage image(1, 1, QImage::Format_ARGB32);
+            const int dotsPerMetre = qRound(72 / 0.0254);
+            image.setDotsPerMeterX(dotsPerMetre);
+            image.setDotsPerMeterY(dotsPerMetre);
+            return image;
+        }();
+        return &device;
+    }
+
+    void printReport(const QTextDocument &document, QPrinter &printer)
+    {
+        const auto paged = reportLayout(document, printer.pageLayout());
+        paged->print(&printer);
+    }
 } // namespace
+
+QPageLayout reportPage(QPageLayout::Orientation orientation)
+{
+    // 10 mm margins leave room for an 80-column ruler in 10-point Courier
+    // behind a 50-point indent on A4 portrait.
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page)
+{
+    std::unique_ptr<QTextDocument> doc(document.clone());
+    doc->setUseDesignMetrics(true);
+    doc->documentLayout()->setPaintDevice(pointDevice());
+    // A sequence is one long word: it is broken anywhere, never cut off.
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    doc->setDefaultTextOption(option);
+    doc->setDocumentMargin(0);
+    doc->setPageSize(page.paintRect(QPageLayout::Point).size());
+    return doc;
+}
 
 PrintSink *setPrintSink(PrintSink *sink)
 {
@@ -34,7 +77,7 @@ bool printDocument(
     QWidget *parent, const QTextDocument &document, const QString &title, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(orientation);
+    printer.setPageLayout(reportPage(orientation));
     printer.setDocName(title);
     if (!execPrintDialog(parent, printer))
         return false;
@@ -42,7 +85,7 @@ bool printDocument(
         g_sink->print({ title, orientation, document.toPlainText(), document.toHtml(), {} });
         return true;
     }
-    document.print(&printer);
+    printReport(document, printer);
     return true;
 }
 
@@ -67,8 +110,8 @@ bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPag
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageOrientation(orientation);
-    document.print(&printer);
+    printer.setPageLayout(reportPage(orientation));
+    printReport(document, printer);
     return true;
 }
 

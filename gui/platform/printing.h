@@ -7,6 +7,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <memory>
+
 class QTextDocument;
 class QWidget;
 class QPrinter;
@@ -30,8 +32,9 @@ public:
 
 PrintSink *setPrintSink(PrintSink *sink);
 
-/// Shows the print dialog, then prints the document under the job title.
-/// Returns false when the dialog was cancelled.
+/// Shows the print dialog, then prints the document under the job title,
+/// laid out by reportLayout for the chosen page. Returns false when the
+/// dialog was cancelled.
 bool printDocument(
     QWidget *parent, const QTextDocument &document, const QString &title, QPageLayout::Orientation orientation);
 
@@ -40,7 +43,15 @@ bool printDocument(
 bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor);
 
-/// Prints a document into a PDF file, with no dialog.
+/// A report as it goes to paper: a copy of the document laid out at the
+/// page's printable width in its own fonts (lengths and font sizes in
+/// points), lines broken anywhere, on as many pages as it needs.
+std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page);
+
+/// The page a report starts from: A4 in the given orientation, 10 mm margins.
+QPageLayout reportPage(QPageLayout::Orientation orientation);
+
+/// Prints a document into a PDF file, with no dialog, laid out as printDocument does.
 bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation);
 
 /// How a report document looks: its font, black text, a left indent.

@@ -23,7 +23,7 @@ TEST(OpenByExtension, OnlyASingleArgumentIsTakenAsThePath)
         EXPECT_EQ(commandLinePath(c.arguments), c.path) << c.arguments.join(u'|').toStdString();
 }
 
-TEST(OpenByExtension, MarksAnywhereInThePathDecideLetterCaseIncluded)
+TEST(OpenByExtension, TheLastExtensionDecidesIgnoringLetterCase)
 {
     using K = FileKind;
     struct {
@@ -32,22 +32,24 @@ TEST(OpenByExtension, MarksAnywhereInThePathDecideLetterCaseIncluded)
         std::optional<FileKind> other;
     } cases[] = {
         { "/home/ana/pUC19.YWK", true, {} },
-        { "/home/ana/pUC19.ywk", false, {} },
-        { "/home/ana/pUC19.Ywk", false, {} },
+        { "/home/ana/pUC19.ywk", true, {} },
+        { "/home/ana/pUC19.Ywk", true, {} },
+        { "pUC19.ywk", true, {} },
         { "/home/ana/db.YWD", false, K::SequenceDatabase },
-        { "/home/ana/list.YWA", false, K::AlignmentList },
+        { "/home/ana/list.ywa", false, K::AlignmentList },
         { "/home/ana/primers.YWP", false, K::PrimerDatabase },
-        { "/home/ana/lab.YWE", false, K::EnzymeList },
-        { "/home/ana/lab.ywe", false, {} },
-        // A folder's name counts like the file's own extension.
-        { "/home/ana/old.YWK/db.YWD", true, K::SequenceDatabase },
-        { "/home/ana/x.YWK.bak", true, {} },
-        { "/home/ana/x.YWKS", true, {} },
-        // Several table marks: the fixed order decides, not the position.
-        { "/home/ana/x.YWE.YWP.YWA.YWD", false, K::SequenceDatabase },
-        { "/home/ana/x.YWE.YWP", false, K::PrimerDatabase },
+        { "/home/ana/lab.ywe", false, K::EnzymeList },
+        // A folder's name says nothing about the file inside it.
+        { "/home/ana/old.YWK/db.YWD", false, K::SequenceDatabase },
+        { "/home/ana/old.YWK/notes", false, {} },
         { "/home/ana/YWK_old/data.txt", false, {} },
+        // Only the last extension counts.
+        { "/home/ana/x.YWK.bak", false, {} },
+        { "/home/ana/x.bak.ywk", true, {} },
+        { "/home/ana/x.YWKS", false, {} },
+        { "/home/ana/x.YWE.YWP", false, K::PrimerDatabase },
         { "/home/ana/notes.txt", false, {} },
+        { "/home/ana/YWK", false, {} },
         { "", false, {} },
     };
     for (const auto &c : cases) {

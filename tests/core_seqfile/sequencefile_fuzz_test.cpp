@@ -138,9 +138,8 @@ TEST(SequenceFileFuzz, MutatedFilesNeverCrashAndRefusalsComeWithAnError)
         }
         ASSERT_LE(covered, text.size()) << trace;
 
-        // Text decoded from Windows-1252 can be written back as it was read.
-        if (FuzzMutator::hasByteOrderMark(input))
-            continue;
+        // Whatever was read, under any byte-order mark, is written back so
+        // that it reads the same.
         ++roundTrips;
         const SequenceFileImage image = buildImage(c.header, c.record, text, c.runs);
         const SequenceFileResult again = parseSequenceFile(yarwick::text::encodeLines(image), kToday);

@@ -1,5 +1,6 @@
 // The main window's sequence file, font records, find and replace, printing.
 #include "core/app/sequencefile.h"
+#include "core/common/dates.h"
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
@@ -310,8 +311,8 @@ TEST_F(MainFiles, PrintComposesHeaderAndSequence)
     w->BtnPRINTClick();
     ASSERT_EQ(prints.jobs.size(), 1);
     EXPECT_EQ(prints.jobs[0].plainText.split(u'\n'),
-        QStringList(
-            { "Yarwick", " ", "Name:", "Vector: ", "Species: ", "Origin: ", "Date:", "Memo: ", "", " ", "ACGT" }));
+        QStringList({ "Yarwick", " ", "Name:", "Vector: ", "Species: ", "Origin: ",
+            "Date:" + dates::shortDateText(w->AdvSmoothDatePicker1->date()), "Memo: ", "", " ", "ACGT" }));
     EXPECT_EQ(prints.jobs[0].orientation, QPageLayout::Portrait);
     EXPECT_FALSE(w->BtnPRINT->isChecked());
 }

@@ -1,11 +1,44 @@
-// Entry point of the window tests: one offscreen QApplication for the run.
-#include <QApplication>
+// Entry point of the window tests: one offscreen application for the run.
+// A Qt warning during a test fails that test, so that misuse of Qt shows up
+// here and not in front of a user.
+#include "gui/platform/application.h"
+
+#include <QByteArray>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Notices of the offscreen platform and the test machine, not of the program.
+bool harmlessPlatformNotice(const QString &message)
+{
+    static const char *const notices[] = {
+        "This plugin does not support propagateSizeHints()",
+        "XDG_RUNTIME_DIR not set",
+    };
+    for (const char *n : notices)
+        if (message.contains(QLatin1String(n)))
+            return true;
+    return false;
+}
+
+QtMessageHandler g_previous = nullptr;
+
+void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_previous)
+        g_previous(type, context, message);
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !harmlessPlatformNotice(message)
+        && ::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << "Qt warning: " << message.toStdString();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    yarwick::platform::Application app(argc, argv);
+    g_previous = qInstallMessageHandler(failOnWarning);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
