@@ -561,6 +561,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
     const QString refusal = tr2(QStringLiteral("Sorry, this text can not be used in this application"),
         u8("Lo sentimos pero este texto no puede ser usado en esta aplicación"));
     if (m_model.Kind == 'X') {
+        const QTextCursor checked = RichEdit1->textCursor();
         m_editor->colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
         const Answer a = platform::ask(kCaption,
             tr2(QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides "
@@ -577,8 +578,10 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         if (selectionOnly) {
             // Only the checked stretch is cleaned; the rest of the sequence
             // stays, and the cleaned stretch stays selected.
-            QTextCursor c = RichEdit1->textCursor();
-            const int start = c.selectionStart();
+            QTextCursor c(RichEdit1->document());
+            const int start = checked.selectionStart();
+            c.setPosition(start);
+            c.setPosition(checked.selectionEnd(), QTextCursor::KeepAnchor);
             c.insertText(bases);
             m_editor->selectRange(start, bases.size());
         } else {
@@ -1202,7 +1205,6 @@ void TForm3::AdvSmoothButton8Click()
     m_editor->caretToStart();
     FindDialog1->setFindText(selectedText(RichEdit1));
     FindDialog1->show();
-    FindDialog1->raise();
     ButtonEDITAR->setChecked(false);
     Panel8->hide();
 }
