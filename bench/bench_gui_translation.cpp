@@ -3,6 +3,7 @@
 // result pane), and its two halves alone: the three frames, and the
 // all-frames view written into the pane. The core kernels' own figures are
 // in bench_translation.
+#include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/platform/windows.h"
@@ -11,25 +12,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QRandomGenerator>
 #include <QTextEdit>
 
 namespace {
-
-QString randomDna(qsizetype n)
-{
-    QRandomGenerator rng(2026);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar("ACGT"[rng.bounded(4)]);
-    return s;
-}
 
 TForm3 *loadedWindow(qsizetype n)
 {
     static qsizetype loaded = -1;
     if (loaded != n) {
-        Form3->RichEdit1->setPlainText(randomDna(n));
+        Form3->RichEdit1->setPlainText(yarwick::restriction::testing::cachedRandomSequence(n));
         loaded = n;
     }
     return Form3.data();

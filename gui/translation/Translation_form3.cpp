@@ -215,10 +215,10 @@ void TForm3::buildWindow()
             { BtnRevCom, BtnReversa, BtnComplementaria, AdvSmoothButton16, AdvSmoothButton8, AdvSmoothButton1 })
             l->addWidget(b);
     }
-    for (QFrame *p : { Panel1, Panel2, Panel5, Panel8 }) {
-        p->setFixedWidth(200);
+    // Columns take the width their buttons ask for, so that the texts
+    // stay whole whatever the screen fit made of the fonts.
+    for (QFrame *p : { Panel1, Panel2, Panel5, Panel8 })
         panels->addWidget(p);
-    }
     panels->addStretch(1);
     row->addLayout(panels);
 
@@ -243,7 +243,6 @@ void TForm3::buildWindow()
         commands->addWidget(b);
     auto *commandBox = new QWidget;
     commandBox->setLayout(commands);
-    commandBox->setFixedWidth(180);
     row->addWidget(commandBox);
 
     // Button panel at the right edge
@@ -268,7 +267,6 @@ void TForm3::buildWindow()
         for (QPushButton *b : { BitPROTEIN, BitOpenORF, BitGraphic })
             l->addWidget(b);
     }
-    Panel20->setFixedWidth(120);
     row->addWidget(Panel20);
 
     // The frame-choice panel floats over the window, centred when shown.
@@ -288,7 +286,7 @@ void TForm3::buildWindow()
         for (QPushButton *b : { Button1, Button2, Button3, Button6, SpeedButton1 })
             l->addWidget(b);
     }
-    Panel3->setFixedSize(240, 230);
+    Panel3->adjustSize();
     Panel3->hide();
 
     FindDialog1 = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
