@@ -9,6 +9,7 @@
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/translation/Translation_form3.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -203,11 +205,15 @@ void TForm1::buildMain()
     connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &TForm1::AdvSmoothDatePicker1Change);
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
-    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
+    for (QPushButton *b : { BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
              BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
              ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
     setWindowIcon(programIcon());
+    connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
+    // F1 opens a translation window maximised, in the language of its creation step.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+        [] { createTranslationWindow()->showMaximized(); });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
 }
@@ -503,4 +509,12 @@ void TForm1::closeEvent(QCloseEvent *event)
     } else {
         event->ignore();
     }
+}
+
+void TForm1::BitOPENTRANSLATIONClick()
+{
+    TForm3 *w = createTranslationWindow();
+    w->show();
+    if (LabelIdioma == QLatin1String("Es"))
+        w->ButtonIDIOMAClick();
 }

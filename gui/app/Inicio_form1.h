@@ -70,6 +70,8 @@ public:
     void REGISTROClick();
     /// Opens the path in Edit6 by its marks (the start-up file).
     void BtnTipoFileClick();
+    /// "Translation-ORF": a new translation window in the window's language.
+    void BitOPENTRANSLATIONClick();
 
     // Character panel
     void BtnLabelOthersClick();

@@ -1,6 +1,7 @@
 #include "gui/protein/Protein1_form29.h"
 
 #include "core/app/sequencefile.h"
+#include "gui/app/Inicio_form1.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
@@ -83,4 +84,47 @@ void TForm29::FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFi
     // rewritten text the formats go too.
     editor().setText(m_model.CleanSequence(editor().text()));
     RichEdit1->document()->setModified(false);
+}
+
+void TForm29::TipoSecuenciaClick()
+{
+    using namespace yarwick;
+    const bool es = LabelIdioma == QLatin1String("Es");
+    const QString caption = QStringLiteral("Yarwick");
+    const QString text = editor().text();
+    if (text.isEmpty()) {
+        platform::inform(caption,
+            es ? QString::fromUtf8("La secuencia está vacía; cargue, escriba o pegue una secuencia de aminoácidos")
+               : QStringLiteral("The sequence is empty. Load, write or paste one sequence"));
+        return;
+    }
+    m_model.ClassifySequence(text);
+    if (m_model.Kind == 'X') {
+        platform::inform(caption,
+            es ? QString::fromUtf8("Yarwick detecta que el texto contiene caracteres en minúsculas o que no pertenecen "
+                                   "a un ácido nucleico o a una proteína. ¿Quiere marcar caracteres diferentes de "
+                                   "aminoácidos?")
+               : QStringLiteral("Yarwick detected that the text contains characters that may be small letters or "
+                                "that they are not nucleotides or aminoacids. Do you want to label other characters "
+                                "than aminoacids?"));
+    } else if (m_model.Kind == 'N') {
+        const auto answer = platform::ask(caption,
+            es ? QString::fromUtf8(
+                "Yarwick detecta que la secuencia parece de nucleotidos. ¿Quiere abrir la aplicación "
+                "de ácidos nucléicos?")
+               : QStringLiteral("Yarwick detected that the sequence looks like nucleotides. Do you want to open the "
+                                "application of DNA/RNA?"),
+            platform::Buttons::YesNo);
+        if (answer == platform::Answer::Yes && Form1) {
+            Form1->show();
+            Form1->setEditorText(text);
+            editor().setText(QString());
+            close();
+        } else {
+            platform::inform(caption,
+                es ? QString::fromUtf8("Entonces, esta aplicación asume que A=Ala, T=Thr, G=Gly y C=Cys")
+                   : QStringLiteral("Then, this application assumes that A=Ala, T=Thr, G=Gly and C=Cys"));
+            m_model.Kind = 'A';
+        }
+    }
 }

@@ -30,6 +30,11 @@ public:
     /// The same for a file another window has read and checked: its header
     /// becomes ListBox1.
     void FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content);
+    /// The type check of the editor's text: silent for protein text; asks
+    /// before moving nucleotides to the main window, warns about other text.
+    /// The kind stays in the window's model.
+    void TipoSecuenciaClick();
+    yarwick::ClaseSecuencia &model() { return m_model; }
     // The window's own language actions.
     void BitEspanolClick();
     void BitEnglishClick();

@@ -1,54 +1,1239 @@
 #include "gui/translation/Translation_form3.h"
 
+#include "core/app/examplesequence.h"
+#include "core/app/sequencefile.h"
+#include "core/common/screenfit.h"
+#include "core/common/textfile.h"
+#include "core/translation/frameview.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/editor/texteditor.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence5_form13.h"
+#include "gui/translation/Geneticcode_form45.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 QPointer<TForm3> Form3;
 
-TForm3::TForm3(QWidget *parent)
-    : ToolWindow(QStringLiteral("Translation"), parent)
+using namespace yarwick;
+using platform::Answer;
+using platform::Buttons;
+namespace tr = yarwick::translation;
+
+namespace {
+
+const QString kCaption = QStringLiteral("Yarwick");
+
+// The designed client area of the window, which the screen fit scales.
+constexpr QSize kDesignedSize(1284, 749);
+
+QString u8(const char *text)
 {
+    return QString::fromUtf8(text);
+}
+
+// A selection as the editor hands it out, with its line breaks as "\n".
+QString selectedText(const QTextEdit *edit)
+{
+    QString t = edit->textCursor().selectedText();
+    t.replace(QChar::ParagraphSeparator, u'\n');
+    t.replace(QChar::LineSeparator, u'\n');
+    return t;
+}
+
+} // namespace
+
+TForm3 *createTranslationWindow()
+{
+    TForm3 *w = platform::createCurrent(Form3);
+    w->FormCreate();
+    return w;
+}
+
+TForm3::TForm3(QWidget *parent)
+    : ToolWindow(QStringLiteral("Translation"), parent, Menus::Language)
+{
+    buildWindow();
+    buildMenus();
+}
+
+TForm3::~TForm3() = default;
+
+QPushButton *TForm3::makeButton(const QString &name, const QString &text, bool toggle)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(toggle);
+    return b;
+}
+
+void TForm3::buildWindow()
+{
+    setObjectName(QStringLiteral("Form3"));
+    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+
+    // Header
     auto *header = new QHBoxLayout;
-    BitEspanol = new QPushButton(QStringLiteral("ES"));
-    BitEspanol->setObjectName(QStringLiteral("BitEspanol"));
-    BitEnglish = new QPushButton(QStringLiteral("EN"));
-    BitEnglish->setObjectName(QStringLiteral("BitEnglish"));
+    BitEspanol = makeButton(QStringLiteral("BitEspanol"), QStringLiteral("ES"));
+    BitEnglish = makeButton(QStringLiteral("BitEnglish"), QStringLiteral("EN"));
+    BitEspanol->setToolTip(QStringLiteral("Español"));
+    BitEnglish->setToolTip(QStringLiteral("English"));
+    for (QPushButton *b : { BitEspanol, BitEnglish })
+        b->setFixedWidth(36);
     Cabecera = new QLabel(QStringLiteral("Translation"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 24, true),
+        QStringLiteral("color: white; background: #1f4e79; padding: 4px;"));
+    AdvSmoothLabel7 = new QLabel;
+    AdvSmoothLabel7->setObjectName(QStringLiteral("AdvSmoothLabel7"));
+    platform::styleWidget(AdvSmoothLabel7, platform::pixelFont(QStringLiteral("Tahoma"), 18, true),
+        QStringLiteral("color: #1f4e79; padding: 4px;"));
+    AdvSmoothLabel7->hide();
     header->addWidget(BitEspanol);
     header->addWidget(BitEnglish);
     header->addWidget(Cabecera, 1);
+    header->addWidget(AdvSmoothLabel7);
     body()->addLayout(header);
-    body()->addStretch(1);
-    connect(BitEspanol, &QPushButton::clicked, this, &TForm3::BitEspanolClick);
-    connect(BitEnglish, &QPushButton::clicked, this, &TForm3::BitEnglishClick);
+
+    auto *row = new QHBoxLayout;
+    body()->addLayout(row, 1);
+
+    // Editors on the left
+    auto *left = new QVBoxLayout;
+    Edit6 = new QLineEdit;
+    Edit6->setObjectName(QStringLiteral("Edit6"));
+    Edit6->setReadOnly(true);
+    Edit6->hide();
+    m_editor = new editor::TextEditor(m_runLines, this);
+    RichEdit1 = m_editor->widget();
+    RichEdit1->setAcceptRichText(false);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_editor->setTypeCheck([this] {
+        AdvSmoothLabel7->hide();
+        checkType(editorText());
+    });
+    RichEditProt = new QTextEdit;
+    RichEditProt->setObjectName(QStringLiteral("RichEditProt"));
+    RichEditProt->setFont(platform::courierFont(13));
+    RichEditProt->setAcceptRichText(false);
+    RichEditProt->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEditProt->setContextMenuPolicy(Qt::CustomContextMenu);
+    Label2 = new QLabel(QStringLiteral("*= stop codon"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 21));
+    Label2->hide();
+    left->addWidget(Edit6);
+    left->addWidget(RichEdit1, 2);
+    left->addWidget(RichEditProt, 3);
+    left->addWidget(Label2);
+    row->addLayout(left, 1);
+
+    // Panels the commands open, between the editors and the command column
+    auto panel = [](const QString &name) {
+        QFrame *p = platform::colouredPanel(name, platform::skyBlue());
+        p->setFrameShape(QFrame::StyledPanel);
+        p->hide();
+        return p;
+    };
+    auto *panels = new QVBoxLayout;
+    Panel1 = panel(QStringLiteral("Panel1"));
+    {
+        auto *l = new QVBoxLayout(Panel1);
+        BitOPENFILE = makeButton(QStringLiteral("BitOPENFILE"), QStringLiteral("YWK file"));
+        BitOPENSEQ1 = makeButton(QStringLiteral("BitOPENSEQ1"), QStringLiteral("Sequence 1"));
+        BitOPENSEQ2 = makeButton(QStringLiteral("BitOPENSEQ2"), QStringLiteral("Sequence 2"));
+        BitOPENSEQ3 = makeButton(QStringLiteral("BitOPENSEQ3"), QStringLiteral("Sequence 3"));
+        BitOPENSEQ4 = makeButton(QStringLiteral("BitOPENSEQ4"), QStringLiteral("Sequence 4"));
+        BitOPENSEQ5 = makeButton(QStringLiteral("BitOPENSEQ5"), QStringLiteral("Sequence 5"));
+        for (QPushButton *b : { BitOPENFILE, BitOPENSEQ1, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5 })
+            l->addWidget(b);
+    }
+    Panel2 = panel(QStringLiteral("Panel2"));
+    {
+        auto *l = new QVBoxLayout(Panel2);
+        AdvSmoothLabel5 = new QLabel(QStringLiteral("Display"));
+        AdvSmoothLabel5->setObjectName(QStringLiteral("AdvSmoothLabel5"));
+        AdvSmoothLabel5->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 16, true));
+        Button11 = makeButton(QStringLiteral("Button11"), QStringLiteral("Only Frame 1"));
+        Button12 = makeButton(QStringLiteral("Button12"), QStringLiteral("Only Frame 2"));
+        Button13 = makeButton(QStringLiteral("Button13"), QStringLiteral("Only Frame 3"));
+        Button5 = makeButton(QStringLiteral("Button5"), QStringLiteral("All frames"));
+        BtnLabelStops = makeButton(QStringLiteral("BtnLabelStops"), QStringLiteral("Label STOP"));
+        BtnLabelMet = makeButton(QStringLiteral("BtnLabelMet"), QStringLiteral("Label Met"));
+        AdvSmoothButton2 = makeButton(QStringLiteral("AdvSmoothButton2"), QStringLiteral("Label Met and Stops"));
+        BtnLabelStops->setStyleSheet(QStringLiteral("color: red;"));
+        BtnLabelMet->setStyleSheet(QStringLiteral("color: green;"));
+        l->addWidget(AdvSmoothLabel5);
+        for (QPushButton *b : { Button11, Button12, Button13, Button5, BtnLabelStops, BtnLabelMet, AdvSmoothButton2 })
+            l->addWidget(b);
+    }
+    Panel5 = panel(QStringLiteral("Panel5"));
+    {
+        auto *l = new QVBoxLayout(Panel5);
+        BtnVertebrate = makeButton(QStringLiteral("BtnVertebrate"), QStringLiteral("Vertebrate"));
+        BtnMus = makeButton(QStringLiteral("BtnMus"), QStringLiteral("Mus"));
+        l->addWidget(BtnVertebrate);
+        l->addWidget(BtnMus);
+    }
+    Panel8 = panel(QStringLiteral("Panel8"));
+    {
+        auto *l = new QVBoxLayout(Panel8);
+        BtnRevCom = makeButton(QStringLiteral("BtnRevCom"), QStringLiteral("Reverse - Complementary"));
+        BtnReversa = makeButton(QStringLiteral("BtnReversa"), QStringLiteral("Reverse"));
+        BtnComplementaria = makeButton(QStringLiteral("BtnComplementaria"), QStringLiteral("Complementary"));
+        AdvSmoothButton16 = makeButton(QStringLiteral("AdvSmoothButton16"), QStringLiteral("Remove other characters"));
+        AdvSmoothButton8 = makeButton(QStringLiteral("AdvSmoothButton8"), QStringLiteral("Find"));
+        AdvSmoothButton1 = makeButton(QStringLiteral("AdvSmoothButton1"), QStringLiteral("Clear data"));
+        for (QPushButton *b :
+            { BtnRevCom, BtnReversa, BtnComplementaria, AdvSmoothButton16, AdvSmoothButton8, AdvSmoothButton1 })
+            l->addWidget(b);
+    }
+    // Columns take the width their buttons ask for, so that the texts
+    // stay whole whatever the screen fit made of the fonts.
+    for (QFrame *p : { Panel1, Panel2, Panel5, Panel8 })
+        panels->addWidget(p);
+    panels->addStretch(1);
+    row->addLayout(panels);
+
+    // Command column
+    auto *commands = new QVBoxLayout;
+    ButtonABRIR = makeButton(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"), true);
+    BtnSeQExample = makeButton(QStringLiteral("BtnSeQExample"), QStringLiteral("Sequence Example"));
+    Btn1LetterCode = makeButton(QStringLiteral("Btn1LetterCode"), QStringLiteral("1 letter code"), true);
+    Btn3LetterCode = makeButton(QStringLiteral("Btn3LetterCode"), QStringLiteral("3 letters code"), true);
+    BtnSelectedText = makeButton(QStringLiteral("BtnSelectedText"), QStringLiteral("Selected text"), true);
+    Mitochondrial = makeButton(QStringLiteral("Mitochondrial"), QStringLiteral("Mitochondrial"), true);
+    ButtonEDITAR = makeButton(QStringLiteral("ButtonEDITAR"), QStringLiteral("Edit sequence"), true);
+    ButtonGeneticCode = makeButton(QStringLiteral("ButtonGeneticCode"), QStringLiteral("Genetic code"));
+    BotonDelete = makeButton(QStringLiteral("BotonDelete"), QStringLiteral("Delete Translated Sequence"));
+    ButtonPRINT = makeButton(QStringLiteral("ButtonPRINT"), QStringLiteral("Print"), true);
+    ButtonCERRAR = makeButton(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
+    for (QPushButton *b : { ButtonABRIR, BtnSeQExample, Btn1LetterCode, Btn3LetterCode, BtnSelectedText, Mitochondrial,
+             ButtonEDITAR, ButtonGeneticCode })
+        commands->addWidget(b);
+    commands->addStretch(1);
+    for (QPushButton *b : { BotonDelete, ButtonPRINT, ButtonCERRAR })
+        commands->addWidget(b);
+    auto *commandBox = new QWidget;
+    commandBox->setLayout(commands);
+    row->addWidget(commandBox);
+
+    // Button panel at the right edge
+    Panel20 = platform::colouredPanel(QStringLiteral("Panel20"), QStringLiteral("#dbe9f6"));
+    {
+        auto *l = new QVBoxLayout(Panel20);
+        AdvSmoothLabel3 = new QLabel;
+        AdvSmoothLabel3->setObjectName(QStringLiteral("AdvSmoothLabel3"));
+        AdvSmoothLabel3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        AdvSmoothLabel3->setWordWrap(true);
+        AdvSmoothLabel3->hide();
+        BitPROTEIN = makeButton(QStringLiteral("BitPROTEIN"), QStringLiteral("Protein"));
+        BitOpenORF = makeButton(QStringLiteral("BitOpenORF"), QStringLiteral("ORF"));
+        BitGraphic = makeButton(QStringLiteral("BitGraphic"), QStringLiteral("Graph"));
+        BitOpenORF->setToolTip(QStringLiteral("Display open rading frames"));
+        BitGraphic->setToolTip(QStringLiteral("Display graph after translation"));
+        // The reading-frame and graph windows are not part of the program yet.
+        BitOpenORF->setEnabled(false);
+        BitGraphic->setEnabled(false);
+        l->addWidget(AdvSmoothLabel3);
+        l->addStretch(1);
+        for (QPushButton *b : { BitPROTEIN, BitOpenORF, BitGraphic })
+            l->addWidget(b);
+    }
+    row->addWidget(Panel20);
+
+    // The frame-choice panel floats over the window, centred when shown.
+    Panel3 = panel(QStringLiteral("Panel3"));
+    Panel3->setParent(centralWidget());
+    {
+        auto *l = new QVBoxLayout(Panel3);
+        AdvSmoothLabel6 = new QLabel(QStringLiteral("Select frame of aminoacids"));
+        AdvSmoothLabel6->setObjectName(QStringLiteral("AdvSmoothLabel6"));
+        AdvSmoothLabel6->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 16, true));
+        Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Frame 1"));
+        Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Frame 2"));
+        Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Frame 3"));
+        Button6 = makeButton(QStringLiteral("Button6"), QStringLiteral("None"));
+        SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("Close"));
+        l->addWidget(AdvSmoothLabel6);
+        for (QPushButton *b : { Button1, Button2, Button3, Button6, SpeedButton1 })
+            l->addWidget(b);
+    }
+    Panel3->adjustSize();
+    Panel3->hide();
+
+    FindDialog1 = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+
+    const struct {
+        QPushButton *button;
+        void (TForm3::*handler)();
+    } wiring[] = {
+        { BitEspanol, &TForm3::BitEspanolClick },
+        { BitEnglish, &TForm3::BitEnglishClick },
+        { ButtonABRIR, &TForm3::ButtonABRIRClick },
+        { BitOPENFILE, &TForm3::BitOPENFILEClick },
+        { BitOPENSEQ1, &TForm3::BitOPENSEQ1Click },
+        { BitOPENSEQ2, &TForm3::BitOPENSEQ2Click },
+        { BitOPENSEQ3, &TForm3::BitOPENSEQ3Click },
+        { BitOPENSEQ4, &TForm3::BitOPENSEQ4Click },
+        { BitOPENSEQ5, &TForm3::BitOPENSEQ5Click },
+        { BtnSeQExample, &TForm3::BtnSeQExampleClick },
+        { Btn1LetterCode, &TForm3::Btn1LetterCodeClick },
+        { Btn3LetterCode, &TForm3::Btn3LetterCodeClick },
+        { BtnSelectedText, &TForm3::BtnSelectedTextClick },
+        { Mitochondrial, &TForm3::MitochondrialClick },
+        { BtnVertebrate, &TForm3::BtnVertebrateClick },
+        { BtnMus, &TForm3::BtnMusClick },
+        { Button5, &TForm3::Button5Click },
+        { Button11, &TForm3::Button11Click },
+        { Button12, &TForm3::Button12Click },
+        { Button13, &TForm3::Button13Click },
+        { BtnLabelStops, &TForm3::BtnLabelStopsClick },
+        { BtnLabelMet, &TForm3::BtnLabelMetClick },
+        { AdvSmoothButton2, &TForm3::AdvSmoothButton2Click },
+        { BotonDelete, &TForm3::BotonDeleteClick },
+        { BitPROTEIN, &TForm3::BitPROTEINClick },
+        { Button1, &TForm3::Button1Click },
+        { Button2, &TForm3::Button2Click },
+        { Button3, &TForm3::Button3Click },
+        { Button6, &TForm3::Button6Click },
+        { SpeedButton1, &TForm3::SpeedButton1Click },
+        { ButtonGeneticCode, &TForm3::ButtonGeneticCodeClick },
+        { ButtonEDITAR, &TForm3::ButtonEDITARClick },
+        { BtnComplementaria, &TForm3::BtnComplementariaClick },
+        { BtnReversa, &TForm3::BtnReversaClick },
+        { BtnRevCom, &TForm3::BtnRevComClick },
+        { AdvSmoothButton16, &TForm3::AdvSmoothButton16Click },
+        { AdvSmoothButton8, &TForm3::AdvSmoothButton8Click },
+        { AdvSmoothButton1, &TForm3::BtnClearClick },
+        { ButtonPRINT, &TForm3::ButtonPRINTClick },
+        { ButtonCERRAR, &TForm3::ButtonCERRARClick },
+    };
+    for (const auto &w : wiring)
+        connect(w.button, &QPushButton::clicked, this, w.handler);
+    connect(FindDialog1, &platform::FindReplaceDialog::findNext, this, &TForm3::FindDialog1Find);
 }
+
+void TForm3::buildMenus()
+{
+    QMenu *help = MainMenu1->addMenu(QStringLiteral("Help"));
+    for (const char *t : { "HELP FOR THIS FORM", "-", "1-OPEN one Sequence",
+             "2-Translate the nucleotide Sequence in either the 3 or 1 letter aminoacid code",
+             "Alternatively, select part of the sequence with the mouse and press the SELECTED TEXT button", "",
+             "AFTER TRANSLATION", "-You may DISPLAY ONLY one of the three frames", "-Label stop o methinonie codons",
+             "-Display results in one GRAPH ", "-Look for the Open Reading Frame (ORF)" }) {
+        if (qstrcmp(t, "-") == 0)
+            help->addSeparator();
+        else
+            help->addAction(u8(t));
+    }
+    QMenu *ayuda = MainMenuEs->addMenu(QStringLiteral("Ayuda"));
+    for (const char *t : { "Ayuda para esta página", "-", "1-ABRIR, escribir, o pegar una secuencia",
+             "2-TRADUCIR la secuencia de nucleótidos en el código de aminoácidos de 1 o 3 letras",
+             "Alternativamente, seleccione con el ratón parte de la secuencia y apriete el botón TEXTO SELECCIONADO",
+             "", "Tras la traducción:", "-Apretando los botones, mostrar solo uno de los marcos de lectura",
+             "-Marcar codones stop o que codifican metionina", "-Mostrar los resultados en una gráfica",
+             "-Buscar marcos de lectura abiertos (ORF)" }) {
+        if (qstrcmp(t, "-") == 0)
+            ayuda->addSeparator();
+        else
+            ayuda->addAction(u8(t));
+    }
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenuEs = new QMenu(this);
+    PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
+    const struct {
+        QMenu *menu;
+        const char *cut, *copy, *paste, *all;
+    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
+        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
+    for (const auto &m : popups) {
+        m.menu->addAction(u8(m.cut), QKeySequence::Cut, this, &TForm3::Cut3Click2);
+        m.menu->addAction(u8(m.copy), QKeySequence::Copy, this, &TForm3::Copy3Click2);
+        m.menu->addAction(u8(m.paste), QKeySequence::Paste, this, &TForm3::Paste3Click2);
+        m.menu->addAction(u8(m.all), QKeySequence::SelectAll, this, &TForm3::SelectAll3Click2);
+    }
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { (spanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
+    // The result pane keeps the English menu in both languages.
+    connect(RichEditProt, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { PopupMenu1->exec(RichEditProt->mapToGlobal(p)); });
+}
+
+QList<QPushButton *> TForm3::toggleButtons() const
+{
+    return { ButtonABRIR, Btn1LetterCode, Btn3LetterCode, BtnSelectedText, Mitochondrial, ButtonEDITAR, ButtonPRINT };
+}
+
+QString TForm3::editorText() const
+{
+    return m_editor->text();
+}
+
+void TForm3::setEditorText(const QString &text)
+{
+    m_editor->setText(text);
+}
+
+void TForm3::setStatus(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+void TForm3::toggleStatus(QLabel *label, const QString &text)
+{
+    setStatus(label, label->text() == text ? QString() : text);
+}
+
+// ---------------------------------------------------------------------------
+// Creation, language, screen fit, close and print
 
 void TForm3::FormCreate()
 {
-    BitEnglishClick();
+    BtnPANTALLAClick();
+}
+
+void TForm3::BtnPANTALLAClick()
+{
+    const QSize screen = platform::screenSize();
+    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
+    screenfit::Fit fit = twoStep.fit;
+    fit.percent = fit.percent * twoStep.further / 100;
+    m_scale = fit.percent;
+    fitToScreen(kDesignedSize, fit);
+    Panel2->hide();
+    Label2->hide();
+    LabelIdioma = QStringLiteral("En");
     ButtonIDIOMAClick();
 }
 
 void TForm3::ButtonIDIOMAClick()
 {
-    yarwick::platform::followLanguage([this](bool spanish) { spanish ? BitEspanolClick() : BitEnglishClick(); });
+    platform::followLanguage([this](bool spanish) { spanish ? BitEspanolClick() : BitEnglishClick(); });
 }
 
 void TForm3::BitEspanolClick()
 {
-    LabelIdioma = QStringLiteral("Es");
-    setWindowTitle(QStringLiteral("Traducción"));
-    Cabecera->setText(QStringLiteral("Traducción"));
+    applyTexts(true);
 }
 
 void TForm3::BitEnglishClick()
 {
-    LabelIdioma = QStringLiteral("En");
-    setWindowTitle(QStringLiteral("Translation"));
-    Cabecera->setText(QStringLiteral("Translation"));
+    applyTexts(false);
+}
+
+void TForm3::applyTexts(bool spanish)
+{
+    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
+    const QString title = spanish ? u8("Traducción") : QStringLiteral("Translation");
+    setWindowTitle(title);
+    Cabecera->setText(title);
+    setMenu(spanish ? MainMenuEs : MainMenu1);
+    const platform::CaptionTable table {
+        { AdvSmoothLabel5, "Display", "Mostrar" },
+        { AdvSmoothLabel6, "Select", "Seleccionar" },
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonPRINT, "Print", "Imprimir" },
+        { Btn1LetterCode, "1 letter code", "Código 1 letra" },
+        { Btn3LetterCode, "3 letters code", "Código 3 letras" },
+        { BtnSelectedText, "Selected text", "Texto seleccionado" },
+        { Mitochondrial, "Mitochondrial", "Mitocondrial" },
+        { BitOPENFILE, "File YWK", "Archivo YWK" },
+        { BitOPENSEQ1, "Sequence 1", "Secuencia 1" },
+        { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
+        { BitOPENSEQ3, "Sequence  3", "Secuencia 3" },
+        { BitOPENSEQ4, "Sequence  4", "Secuencia 4" },
+        { BitOPENSEQ5, "Sequence  5", "Secuencia 5" },
+        { ButtonGeneticCode, "Genetic code", "Código genético" },
+        { ButtonEDITAR, "Edit sequence", "EditarSecuencia" },
+        { BtnRevCom, "Reverse & Complementary", "Reversa y Complementaria" },
+        { BtnReversa, "Reverse", "Reversa" },
+        { BtnComplementaria, "Complementary", "Complementaria" },
+        { AdvSmoothButton16, "Delete other characters", "Eliminar otros caracteres" },
+        { AdvSmoothButton8, "Find", "Buscar" },
+        { AdvSmoothButton1, "Delete data", "Borrar datos" },
+        { BtnVertebrate, "Vertebrate", "Vertebrados" },
+        { BtnMus, "Mus", "Ratón" },
+        { BitGraphic, "Graph", "Gráfica" },
+        { BitOpenORF, "ORF", "Marco Lectura" },
+        { BitPROTEIN, "Protein", "Proteína" },
+        { Button1, "Frame 1", "Marco 1" },
+        { Button2, "Frame 2", "Marco 2" },
+        { Button3, "Frame 3", "Marco 3" },
+        { Button11, "Frame 1 only", "Solo marco 1" },
+        { Button12, "Frame 2 only", "Solo marco 2" },
+        { Button13, "Frame 3 only", "Solo marco 3" },
+        { BtnLabelStops, "Label stop", "Marcar stop" },
+        { BtnLabelMet, "Label Met", "Marcar Metionina" },
+        { BtnSeQExample, "Sequence Example", "Secuencia Ejemplo" },
+        { Label2, "* stop codon", "* Codón stop" },
+        // The English texts bring back the design caption after Spanish.
+        { BotonDelete, "Delete Translated Sequence", "Borra secuencia traducida" },
+    };
+    platform::applyCaptions(table, spanish);
+    QFont f = BtnSelectedText->font();
+    f.setPointSize(10);
+    BtnSelectedText->setFont(f);
+}
+
+void TForm3::ButtonCERRARClick()
+{
+    close();
+}
+
+void TForm3::ButtonPRINTClick()
+{
+    ButtonPRINT->setChecked(false);
+    const QString pane = RichEditProt->toPlainText();
+    if (pane.isEmpty()) {
+        // The dialog comes first; there is nothing to print afterwards.
+        QPrinter printer;
+        platform::execPrintDialog(this, printer);
+        return;
+    }
+    QTextDocument RPrint;
+    platform::fillReport(RPrint, tr::printLines(Edit6->text(), pane));
+    platform::printDocument(this, RPrint, QStringLiteral("Translation"), QPageLayout::Landscape);
+}
+
+// ---------------------------------------------------------------------------
+// Checks and resets
+
+bool TForm3::editorHasText()
+{
+    if (!RichEdit1->document()->isEmpty())
+        return true;
+    BtnSequenceEmptyClick();
+    return false;
+}
+
+void TForm3::BtnSequenceEmptyClick()
+{
+    platform::inform(kCaption,
+        tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"),
+            u8("La secuencia está vacía. Cargue, escriba o pegue una secuencia")));
+}
+
+void TForm3::TipoSecuenciaClick()
+{
+    checkType(TranslationSource);
+}
+
+bool TForm3::checkType(const QString &text, bool selectionOnly)
+{
+    if (RichEdit1->document()->isEmpty())
+        return false;
+    m_model.ClassifySequence(text);
+    const QString refusal = tr2(QStringLiteral("Sorry, this text can not be used in this application"),
+        u8("Lo sentimos pero este texto no puede ser usado en esta aplicación"));
+    if (m_model.Kind == 'X') {
+        const QTextCursor checked = RichEdit1->textCursor();
+        m_editor->colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
+        const Answer a = platform::ask(kCaption,
+            tr2(QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides "
+                               "nor aminoacids. Do you want to delete other characters than A,G,C,T or U ?"),
+                u8("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido nucleíco o a una "
+                   "proteína. ¿Quiere borrar caracteres que no son de A,G,C,T or U?")),
+            Buttons::YesNo);
+        if (a != Answer::Yes) {
+            platform::inform(kCaption, refusal);
+            return false;
+        }
+        const QString bases = m_model.NucleotidesOnly(text);
+        m_model.ClassifySequence(bases);
+        if (selectionOnly) {
+            // Only the checked stretch is cleaned; the rest of the sequence
+            // stays, and the cleaned stretch stays selected.
+            QTextCursor c(RichEdit1->document());
+            const int start = checked.selectionStart();
+            c.setPosition(start);
+            c.setPosition(checked.selectionEnd(), QTextCursor::KeepAnchor);
+            c.insertText(bases);
+            m_editor->selectRange(start, bases.size());
+        } else {
+            setEditorText(bases);
+        }
+        return true;
+    }
+    if (m_model.Kind == 'A' || m_model.Kind == 'B') {
+        const Answer a = platform::ask(kCaption,
+            tr2(QStringLiteral("Yarwick detected that the sequence bay be made up of aminoacids. Do you want to "
+                               "open the protein application?"),
+                u8("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la aplicación de "
+                   "proteínas?")),
+            Buttons::YesNo);
+        if (a != Answer::Yes) {
+            platform::inform(kCaption, refusal);
+            return false;
+        }
+        TForm29 *protein = Form29 ? Form29.data() : platform::createCurrent(Form29);
+        protein->show();
+        protein->editor().setText(QString());
+        protein->editor().setText(editorText());
+        RichEditProt->clear();
+        return false;
+    }
+    return m_model.Kind == 'N';
+}
+
+void TForm3::BtnClearClick()
+{
+    if (RichEdit1->document()->isEmpty() && RichEditProt->document()->isEmpty())
+        return;
+    if (platform::ask(kCaption, tr2(QStringLiteral("The sequence will be cleared"), u8("La secuencia se borrará")),
+            Buttons::YesNo)
+        != Answer::Yes) {
+        RichEdit1->setFocus();
+        return;
+    }
+    for (QString &line : ListBox1)
+        line = QStringLiteral(" ");
+    for (QPushButton *b : toggleButtons())
+        b->setChecked(false);
+    setEditorText(QString());
+    RichEditProt->clear();
+    RichEdit2.clear();
+    RichEdit3.clear();
+    RichEdit4.clear();
+    setStatus(AdvSmoothLabel7, QString());
+    Panel8->hide();
+}
+
+void TForm3::ButtonUpButtonsClick()
+{
+    Panel1->hide();
+    Panel3->hide();
+    AdvSmoothLabel7->hide();
+    RichEditProt->clear();
+    RichEdit2.clear();
+    RichEdit3.clear();
+    RichEdit4.clear();
+    for (QPushButton *b : toggleButtons())
+        b->setChecked(false);
+}
+
+void TForm3::ButtonUpPanelOutClick()
+{
+    for (QFrame *p : { Panel1, Panel2, Panel5, Panel8 })
+        p->hide();
+    for (QPushButton *b : { Btn1LetterCode, ButtonABRIR, Btn3LetterCode, Mitochondrial, BtnSelectedText, ButtonEDITAR })
+        b->setChecked(false);
+}
+
+void TForm3::BtnBorrarPanelesClick()
+{
+    for (QFrame *p : { Panel3, Panel5, Panel8 })
+        p->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Sources
+
+void TForm3::ButtonABRIRClick()
+{
+    if (ButtonABRIR->isChecked()) {
+        Panel1->show();
+        for (QPushButton *b : { Btn1LetterCode, Btn3LetterCode, BtnSelectedText })
+            b->setChecked(false);
+    } else {
+        Panel1->hide();
+    }
+}
+
+void TForm3::copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty)
+{
+    BtnClearClick();
+    if (!RichEdit1->document()->isEmpty() || !RichEditProt->document()->isEmpty())
+        return;
+    if (!source || source->document()->isEmpty()) {
+        platform::inform(kCaption, QStringLiteral("Sequence %1 is empty").arg(number));
+        return;
+    }
+    ButtonUpButtonsClick();
+    Label2->hide();
+    const QString path = sourcePath ? sourcePath->text() : QString();
+    if (!(keepPathWhenEmpty && path.isEmpty()))
+        Edit6->setText(path);
+    Edit6->show();
+    // The source's text arrives with its colours and styles.
+    {
+        editor::TextEditor::FormatGuard guard(*m_editor);
+        QTextCursor c(RichEdit1->document());
+        c.beginEditBlock();
+        c.select(QTextCursor::Document);
+        c.removeSelectedText();
+        c.insertFragment(QTextDocumentFragment(source->document()));
+        c.endEditBlock();
+    }
+    m_editor->caretToStart();
+    Panel1->hide();
+}
+
+void TForm3::BitOPENSEQ1Click()
+{
+    copyFrom(Form1 ? Form1->RichEdit1 : nullptr, Form1 ? Form1->Edit6 : nullptr, 1, false);
+}
+
+void TForm3::BitOPENSEQ2Click()
+{
+    copyFrom(Form10 ? Form10->RichEdit1 : nullptr, Form10 ? Form10->Edit6 : nullptr, 2, false);
+}
+
+void TForm3::BitOPENSEQ3Click()
+{
+    copyFrom(Form11 ? Form11->RichEdit1 : nullptr, Form11 ? Form11->Edit6 : nullptr, 3, false);
+}
+
+void TForm3::BitOPENSEQ4Click()
+{
+    copyFrom(Form12 ? Form12->RichEdit1 : nullptr, Form12 ? Form12->Edit6 : nullptr, 4, false);
+}
+
+void TForm3::BitOPENSEQ5Click()
+{
+    copyFrom(Form13 ? Form13->RichEdit1 : nullptr, Form13 ? Form13->Edit6 : nullptr, 5, false);
+}
+
+void TForm3::BitOPENFILEClick()
+{
+    const auto path = platform::getOpenFileName(this,
+        { QString(), QStringLiteral("Yarwick (*.YWK *.ywk);;Text (*.txt);;All Files (*)"), QString(),
+            QStringLiteral("YWK") });
+    if (!path)
+        return;
+    // The whole file is read and checked before the window changes.
+    QByteArray bytes;
+    QString error;
+    if (!text::readBytes(*path, bytes, &error)) {
+        platform::inform(kCaption, QStringLiteral("Cannot open %1: %2").arg(*path, error));
+        return;
+    }
+    const QStringList lines = text::decodeLines(bytes);
+    const auto result = seqfile::parseSequenceFile(lines, QDate::currentDate());
+    if (!result.ok()) {
+        platform::inform(kCaption, QStringLiteral("%1 is not a complete YWK file.").arg(*path));
+        return;
+    }
+    BtnClearClick();
+    if (!RichEdit1->document()->isEmpty() || !RichEditProt->document()->isEmpty())
+        return;
+    Panel1->hide();
+    ButtonUpButtonsClick();
+    Label2->hide();
+    Edit6->setText(*path);
+    Edit6->show();
+    ListBox1 = lines;
+    if (result.content.protein) {
+        TForm29 *protein = Form29 ? Form29.data() : platform::createCurrent(Form29);
+        protein->show();
+        protein->Edit3 = *path;
+        Edit6->clear();
+        ListBox1.clear();
+        protein->FuncionImportarDesdeNucleotidos(result.content);
+    } else {
+        setEditorText(result.content.sequenceText());
+        m_editor->applyRuns(result.content.runs, {});
+        checkType(editorText());
+    }
+    m_editor->caretToStart();
+    QTextCharFormat black;
+    black.setForeground(Qt::black);
+    RichEdit1->mergeCurrentCharFormat(black);
+    ButtonABRIR->setChecked(false);
+    Panel1->hide();
+}
+
+void TForm3::BtnSeQExampleClick()
+{
+    setEditorText(exampleSequence());
+    ButtonABRIR->setChecked(false);
+    Panel1->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Translations
+
+void TForm3::BtnFuncionTraducirClick()
+{
+    TranslationSource = TranslationSource.toUpper();
+    const tr::FrameTexts f = tr::standardFrames(TranslationSource);
+    RichEdit2 = f[0];
+    RichEdit3 = f[1];
+    RichEdit4 = f[2];
+}
+
+bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
+{
+    if (!editorHasText()) {
+        button->setChecked(false);
+        return false;
+    }
+    TranslationSource = editorText();
+    if (!checkType(TranslationSource))
+        return false;
+    RichEditProt->show();
+    Label17 = QStringLiteral("All");
+    ButtonUpPanelOutClick();
+    button->setChecked(true);
+    const bool three = code == tr::CellCode::ThreeLetter;
+    Label1 = three ? QStringLiteral("3Code") : QStringLiteral("1Code");
+    TranslationSource = tr::prepareTranslationText(editorText());
+    if (three) {
+        TranslationSource = TranslationSource.toUpper();
+        const tr::FrameTexts f = tr::standardFrames(TranslationSource, code);
+        RichEdit2 = f[0];
+        RichEdit3 = f[1];
+        RichEdit4 = f[2];
+    } else {
+        BtnFuncionTraducirClick();
+    }
+    setStatus(AdvSmoothLabel7, three ? QStringLiteral("3 letters code") : QStringLiteral("1 letter code"));
+    ButtonESCRIBIRENRE1Click();
+    return true;
+}
+
+void TForm3::Btn1LetterCodeClick()
+{
+    translateStandard(tr::CellCode::OneLetter, Btn1LetterCode);
+    RichEditProt->moveCursor(QTextCursor::Start);
+}
+
+void TForm3::Btn3LetterCodeClick()
+{
+    translateStandard(tr::CellCode::ThreeLetter, Btn3LetterCode);
+}
+
+void TForm3::BtnSelectedTextClick()
+{
+    if (!editorHasText()) {
+        BtnSelectedText->setChecked(false);
+        return;
+    }
+    if (!RichEdit1->textCursor().hasSelection()) {
+        platform::inform(kCaption,
+            QStringLiteral("Please, select nucleotides in the sequence with the mouse and clic the button again"));
+        BtnSelectedText->setChecked(false);
+        return;
+    }
+    ButtonUpPanelOutClick();
+    BtnSelectedText->setChecked(true);
+    TranslationSource = selectedText(RichEdit1);
+    if (!checkType(TranslationSource, true))
+        return;
+    Label17 = QStringLiteral("All");
+    RichEditProt->show();
+    setStatus(AdvSmoothLabel7, QStringLiteral("Selected sequence"));
+    Label1 = QStringLiteral("1Code");
+    TranslationSource = tr::prepareTranslationText(selectedText(RichEdit1));
+    BtnFuncionTraducirClick();
+    ButtonESCRIBIRENRE1Click();
+    BtnBorrarPanelesClick();
+}
+
+void TForm3::MitochondrialClick()
+{
+    if (!editorHasText()) {
+        Mitochondrial->setChecked(false);
+        return;
+    }
+    TranslationSource = editorText();
+    if (!checkType(TranslationSource)) {
+        Mitochondrial->setChecked(false);
+        return;
+    }
+    ButtonUpPanelOutClick();
+    Mitochondrial->setChecked(true);
+    Panel5->show();
+    // The edit panel gives way to the code panel; "Edit sequence" is only
+    // released, so that it can open the edit panel again later.
+    Panel8->hide();
+    ButtonEDITAR->setChecked(false);
+}
+
+void TForm3::translateMitochondrial(tr::GeneticCode code)
+{
+    Label17 = QStringLiteral("All");
+    RichEditProt->show();
+    setStatus(AdvSmoothLabel7, tr::mitochondrialTitle(code));
+    Label1 = QStringLiteral("1Code");
+    const tr::FrameTexts f = tr::mitochondrialFrames(editorText(), code);
+    RichEdit2 = f[0];
+    RichEdit3 = f[1];
+    RichEdit4 = f[2];
+    ButtonESCRIBIRENRE1Click();
+}
+
+void TForm3::BtnVertebrateClick()
+{
+    translateMitochondrial(tr::GeneticCode::Vertebrate);
+}
+
+void TForm3::BtnMusClick()
+{
+    translateMitochondrial(tr::GeneticCode::Mus);
+}
+
+// ---------------------------------------------------------------------------
+// Views and marks
+
+void TForm3::showPane(const QString &text)
+{
+    // One text, set once: the pane lays it out in one pass.
+    RichEditProt->setPlainText(text);
+    RichEditProt->moveCursor(QTextCursor::Start);
+    Label2->show();
+}
+
+void TForm3::ButtonESCRIBIRENRE1Click()
+{
+    BtnBorrarPanelesClick();
+    Panel2->show();
+    const QString bases = m_model.NucleotidesOnly(TranslationSource);
+    showPane(tr::frameView(bases, { RichEdit2, RichEdit3, RichEdit4 }));
+}
+
+void TForm3::Button5Click()
+{
+    Label17 = QStringLiteral("All");
+    ButtonESCRIBIRENRE1Click();
+}
+
+void TForm3::showFrameView(QStringView frame, bool belowLength)
+{
+    BtnBorrarPanelesClick();
+    Panel2->show();
+    const QString bases = m_model.NucleotidesOnly(editorText());
+    showPane(
+        tr::frameView(bases, { frame }, belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength));
+}
+
+void TForm3::Button11Click()
+{
+    Label17 = QStringLiteral("Uno");
+    showFrameView(RichEdit2, false);
+}
+
+void TForm3::Button12Click()
+{
+    Label17 = QStringLiteral("Dos");
+    showFrameView(RichEdit3, true);
+}
+
+void TForm3::Button13Click()
+{
+    Label17 = QStringLiteral("Tres");
+    showFrameView(RichEdit4, false);
+}
+
+void TForm3::clearMarks()
+{
+    QTextCursor c(RichEditProt->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    plain.setFontUnderline(false);
+    plain.setForeground(Qt::black);
+    c.mergeCharFormat(plain);
+    RichEditProt->moveCursor(QTextCursor::Start);
+}
+
+qsizetype TForm3::markPane(QStringView target, qsizetype width, const QColor &colour)
+{
+    const QString pane = RichEditProt->toPlainText();
+    const auto finds = tr::markRanges(pane, target, width);
+    QTextCharFormat mark;
+    mark.setFontWeight(QFont::Bold);
+    mark.setFontUnderline(true);
+    mark.setForeground(colour);
+    QTextCursor c(RichEditProt->document());
+    c.beginEditBlock();
+    for (const tr::MarkRange &r : tr::joinTouching(finds)) {
+        c.setPosition(int(r.start));
+        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(mark);
+    }
+    c.endEditBlock();
+    RichEditProt->moveCursor(QTextCursor::Start);
+    return qsizetype(finds.size());
+}
+
+void TForm3::BtnLabelStopsClick()
+{
+    if (RichEditProt->document()->isEmpty())
+        return;
+    clearMarks();
+    if (markPane(u"*", 1, Qt::red) == 0)
+        platform::inform(kCaption,
+            tr2(QStringLiteral("No stop codon was found in the sequence"),
+                u8("No se ha encontrado codón de parada en la secuencia")));
+}
+
+void TForm3::BtnLabelMetClick()
+{
+    if (RichEditProt->document()->isEmpty())
+        return;
+    clearMarks();
+    const bool three = Label1 == QLatin1String("3Code");
+    if (markPane(three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0)) == 0)
+        platform::inform(kCaption,
+            tr2(QStringLiteral("No Methinonine codon was found in the sequence"),
+                u8("No se ha encontrado codón de Metionina en la secuencia")));
+}
+
+void TForm3::AdvSmoothButton2Click()
+{
+    if (RichEditProt->document()->isEmpty())
+        return;
+    clearMarks();
+    markPane(u"*", 1, Qt::red);
+    const bool three = Label1 == QLatin1String("3Code");
+    markPane(three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0));
+}
+
+void TForm3::BotonDeleteClick()
+{
+    if (RichEditProt->document()->isEmpty())
+        return;
+    if (platform::ask(kCaption,
+            tr2(QStringLiteral("The translated sequence will be cleared"), u8("La secuencia trasducida se borrará")),
+            Buttons::YesNo)
+        == Answer::Yes)
+        RichEditProt->clear();
+    else
+        RichEditProt->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Hand-overs
+
+void TForm3::BitPROTEINClick()
+{
+    if (RichEdit2.isEmpty() && RichEdit3.isEmpty() && RichEdit4.isEmpty()) {
+        platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
+        return;
+    }
+    if (Panel3->isVisible()) {
+        Panel3->hide();
+        return;
+    }
+    const QWidget *area = centralWidget();
+    Panel3->move(area->width() / 2 - Panel3->width() / 2, area->height() / 2 - Panel3->height() / 2);
+    Panel3->show();
+    Panel3->raise();
+}
+
+void TForm3::handFrame(const QString &frame, const QString &emptyMessage)
+{
+    if (frame.isEmpty()) {
+        platform::inform(kCaption, emptyMessage);
+        return;
+    }
+    TForm29 *protein = platform::createCurrent(Form29);
+    protein->show();
+    QString text = frame;
+    text.remove(u' ');
+    protein->editor().setText(text);
+    protein->TipoSecuenciaClick();
+    protein->Edit3 = Edit6->text();
+    Panel3->hide();
+}
+
+void TForm3::Button1Click()
+{
+    handFrame(RichEdit2,
+        tr2(QStringLiteral("Please, first translate the sequence"), u8("Por favor, primero traduzca la secuencia")));
+}
+
+void TForm3::Button2Click()
+{
+    handFrame(RichEdit3, QStringLiteral("Please, first translate the sequence"));
+}
+
+void TForm3::Button3Click()
+{
+    handFrame(RichEdit4, QStringLiteral("Please, first translate the sequence"));
+}
+
+void TForm3::Button6Click()
+{
+    TForm29 *protein = Form29 ? Form29.data() : platform::createCurrent(Form29);
+    protein->show();
+}
+
+void TForm3::SpeedButton1Click()
+{
+    Panel3->hide();
+}
+
+void TForm3::ButtonGeneticCodeClick()
+{
+    TForm45 *code = platform::createCurrent(Form45);
+    code->show();
+    if (platform::spanish())
+        code->ButtonIDIOMAClick();
+}
+
+// ---------------------------------------------------------------------------
+// Edit panel
+
+void TForm3::ButtonEDITARClick()
+{
+    if (RichEdit1->document()->isEmpty()) {
+        platform::inform(kCaption, QStringLiteral("Please, load one sequence"));
+        ButtonEDITAR->setChecked(false);
+        return;
+    }
+    if (Panel8->isVisible()) {
+        ButtonEDITAR->setChecked(false);
+        Panel8->hide();
+        return;
+    }
+    ButtonEDITAR->setChecked(true);
+    Panel8->show();
+    Mitochondrial->setChecked(false);
+    Panel5->hide();
+}
+
+void TForm3::BtnComplementariaClick()
+{
+    if (!editorHasText())
+        return;
+    TranslationSource = editorText();
+    if (!checkType(TranslationSource))
+        return;
+    QString text = editorText();
+    if (m_model.NucleicAcidMark == '2') {
+        if (platform::ask(kCaption,
+                tr2(QStringLiteral("The sequence is RNA. Change to DNA?"), u8("La secuencia es ARN. Cambiar a ADN?")),
+                Buttons::YesNo)
+            == Answer::Yes) {
+            text = m_model.RnaToDna(text);
+            setEditorText(text);
+        } else {
+            platform::inform(kCaption,
+                tr2(QStringLiteral("There is no complementary sequence to RNA"),
+                    u8("No hay secuencia complementaria de un ARN")));
+            return;
+        }
+    }
+    if (m_model.NucleicAcidMark == '1') {
+        setEditorText(m_model.Complement(text));
+        toggleStatus(AdvSmoothLabel7, QStringLiteral("Complementary"));
+    }
+}
+
+void TForm3::BtnReversaClick()
+{
+    if (editorHasText()) {
+        TranslationSource = editorText();
+        if (checkType(TranslationSource)) {
+            setEditorText(m_model.Reverse(editorText()));
+            toggleStatus(AdvSmoothLabel7, QStringLiteral("Reverse"));
+        }
+    }
+    ButtonEDITAR->setChecked(false);
+}
+
+void TForm3::BtnRevComClick()
+{
+    if (editorHasText()) {
+        TranslationSource = editorText();
+        if (checkType(TranslationSource)) {
+            BtnComplementariaClick();
+            BtnReversaClick();
+            toggleStatus(AdvSmoothLabel3, QStringLiteral("Reverse-Complementary"));
+        }
+    }
+    ButtonEDITAR->setChecked(false);
+}
+
+void TForm3::AdvSmoothButton16Click()
+{
+    const QString text = editorText();
+    const qsizetype removed = tr::nonNucleotideCount(text);
+    if (removed == 0) {
+        platform::inform(kCaption,
+            tr2(QStringLiteral("All characters in the sequence are nucleotides"),
+                u8("Todos los caracteres de la secuencia son nucleótidos")));
+    } else {
+        setEditorText(m_model.NucleotidesOnly(text));
+        platform::inform(kCaption,
+            tr2(QStringLiteral("The sequence had %1 characters without nucleotide code in it and were removed"),
+                u8("La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados"))
+                .arg(removed));
+    }
+    Panel8->hide();
+    ButtonEDITAR->setChecked(false);
+}
+
+void TForm3::AdvSmoothButton8Click()
+{
+    m_editor->caretToStart();
+    FindDialog1->setFindText(selectedText(RichEdit1));
+    FindDialog1->show();
+    ButtonEDITAR->setChecked(false);
+    Panel8->hide();
+}
+
+void TForm3::FindDialog1Find()
+{
+    const QTextCursor c = RichEdit1->textCursor();
+    m_editor->findNext(
+        FindDialog1, c.selectionEnd(), QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
+}
+
+// ---------------------------------------------------------------------------
+// The editor's popup menu: each command acts on the sequence editor, and
+// only while it has the focus.
+
+void TForm3::Cut3Click2()
+{
+    m_editor->cut();
+}
+
+void TForm3::Copy3Click2()
+{
+    m_editor->copy();
+}
+
+void TForm3::Paste3Click2()
+{
+    m_editor->paste();
+}
+
+void TForm3::SelectAll3Click2()
+{
+    m_editor->selectAll();
 }

@@ -1,30 +1,241 @@
 #pragma once
-// The translation window: the three forward frames of a nucleotide sequence
-// under the standard and the mitochondrial codes. One is created at
-// start-up; the main window's "Translation-ORF" button creates further ones.
+// The translation window: one nucleotide sequence in its editor, the three
+// forward frames under the standard code (one- or three-letter cells) or a
+// mitochondrial code, shown under the bases in blocks of 80, marked, printed
+// and handed to a new Protein 1 window. One is created at start-up; the main
+// window's "Translation-ORF" button and its F1 key create further ones. Each
+// window keeps its own frames, translated text and sequence model.
 
+#include "core/app/clasesecuencia.h"
+#include "core/translation/frames.h"
 #include "gui/platform/toolwindow.h"
-#include <QPointer>
 
+#include <QPointer>
+#include <QStringList>
+
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QPushButton;
+class QTextEdit;
+namespace yarwick::editor {
+class TextEditor;
+}
+namespace yarwick::platform {
+class FindReplaceDialog;
+}
 
 class TForm3 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *parent = nullptr);
+    ~TForm3() override;
 
+    // Header and status
     QLabel *Cabecera = nullptr;
     QPushButton *BitEspanol = nullptr;
     QPushButton *BitEnglish = nullptr;
+    QLabel *AdvSmoothLabel7 = nullptr; ///< the mode of the last translation or edit
+    QLabel *AdvSmoothLabel3 = nullptr; ///< "Reverse-Complementary" toggle label on Panel20
 
-    /// Creation step: English texts, then the main window's language.
+    // Command column (toggle buttons show the current choice)
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *Btn1LetterCode = nullptr;
+    QPushButton *Btn3LetterCode = nullptr;
+    QPushButton *BtnSelectedText = nullptr;
+    QPushButton *Mitochondrial = nullptr;
+    QPushButton *ButtonEDITAR = nullptr;
+    QPushButton *ButtonGeneticCode = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *BotonDelete = nullptr;
+    QPushButton *BtnSeQExample = nullptr;
+
+    // Source panel
+    QFrame *Panel1 = nullptr;
+    QPushButton *BitOPENFILE = nullptr;
+    QPushButton *BitOPENSEQ1 = nullptr;
+    QPushButton *BitOPENSEQ2 = nullptr;
+    QPushButton *BitOPENSEQ3 = nullptr;
+    QPushButton *BitOPENSEQ4 = nullptr;
+    QPushButton *BitOPENSEQ5 = nullptr;
+
+    // Display panel
+    QFrame *Panel2 = nullptr;
+    QLabel *AdvSmoothLabel5 = nullptr;
+    QPushButton *Button11 = nullptr;
+    QPushButton *Button12 = nullptr;
+    QPushButton *Button13 = nullptr;
+    QPushButton *Button5 = nullptr;
+    QPushButton *BtnLabelStops = nullptr;
+    QPushButton *BtnLabelMet = nullptr;
+    QPushButton *AdvSmoothButton2 = nullptr;
+
+    // Frame-choice panel
+    QFrame *Panel3 = nullptr;
+    QLabel *AdvSmoothLabel6 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button6 = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+
+    // Mitochondrial panel
+    QFrame *Panel5 = nullptr;
+    QPushButton *BtnVertebrate = nullptr;
+    QPushButton *BtnMus = nullptr;
+
+    // Edit panel
+    QFrame *Panel8 = nullptr;
+    QPushButton *BtnRevCom = nullptr;
+    QPushButton *BtnReversa = nullptr;
+    QPushButton *BtnComplementaria = nullptr;
+    QPushButton *AdvSmoothButton16 = nullptr; ///< remove other characters
+    QPushButton *AdvSmoothButton8 = nullptr; ///< find
+    QPushButton *AdvSmoothButton1 = nullptr; ///< clear data
+
+    // Button panel at the right edge
+    QFrame *Panel20 = nullptr;
+    QPushButton *BitPROTEIN = nullptr;
+    QPushButton *BitOpenORF = nullptr;
+    QPushButton *BitGraphic = nullptr;
+
+    // Editors
+    QLineEdit *Edit6 = nullptr; ///< file path of the sequence (hidden until a source fills it)
+    QTextEdit *RichEdit1 = nullptr; ///< the sequence
+    QTextEdit *RichEditProt = nullptr; ///< the frame view
+    QLabel *Label2 = nullptr; ///< "*= stop codon"
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenuEs = nullptr;
+    yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
+
+    // Working storage other windows read through Form3
+    QString RichEdit2; ///< frame 1 text
+    QString RichEdit3; ///< frame 2 text
+    QString RichEdit4; ///< frame 3 text
+    QString Label1; ///< code mode of the last translation: "1Code" or "3Code"
+    QString Label17 = QStringLiteral("INFORMACION PARA GRAFICA"); ///< frames the graph draws
+    QStringList ListBox1; ///< lines of the last opened sequence file
+    /// The text the last translation read (cleaned nucleotides); the
+    /// all-frames view takes its bases from it.
+    QString TranslationSource;
+
+    /// The window's sequence model; its Kind is the last type check's verdict.
+    yarwick::ClaseSecuencia &model() { return m_model; }
+    yarwick::editor::TextEditor &editor() const { return *m_editor; }
+    QString editorText() const;
+
+    // Creation, language, screen fit, close, print
     void FormCreate();
-    /// Clicks the window's own Spanish or English flag button after the main
-    /// window's flag.
+    void BtnPANTALLAClick();
     void ButtonIDIOMAClick();
     void BitEspanolClick();
     void BitEnglishClick();
+    void ButtonCERRARClick();
+    void ButtonPRINTClick();
+    /// The scale the creation step gave the window, in percent.
+    int appliedScale() const { return m_scale; }
+
+    // Checks and resets
+    void TipoSecuenciaClick();
+    void BtnSequenceEmptyClick();
+    void BtnClearClick();
+    void ButtonUpButtonsClick();
+    void ButtonUpPanelOutClick();
+    void BtnBorrarPanelesClick();
+
+    // Sources
+    void ButtonABRIRClick();
+    void BitOPENSEQ1Click();
+    void BitOPENSEQ2Click();
+    void BitOPENSEQ3Click();
+    void BitOPENSEQ4Click();
+    void BitOPENSEQ5Click();
+    void BitOPENFILEClick();
+    void BtnSeQExampleClick();
+
+    // Translations
+    void BtnFuncionTraducirClick();
+    void Btn1LetterCodeClick();
+    void Btn3LetterCodeClick();
+    void BtnSelectedTextClick();
+    void MitochondrialClick();
+    void BtnVertebrateClick();
+    void BtnMusClick();
+
+    // Views and marks
+    void ButtonESCRIBIRENRE1Click();
+    void Button5Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void BtnLabelStopsClick();
+    void BtnLabelMetClick();
+    void AdvSmoothButton2Click();
+    void BotonDeleteClick();
+
+    // Hand-overs
+    void BitPROTEINClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button6Click();
+    void SpeedButton1Click();
+    void ButtonGeneticCodeClick();
+
+    // Edit panel, find and the editor's popup menu
+    void ButtonEDITARClick();
+    void BtnComplementariaClick();
+    void BtnReversaClick();
+    void BtnRevComClick();
+    void AdvSmoothButton16Click();
+    void AdvSmoothButton8Click();
+    void FindDialog1Find();
+    void Cut3Click2();
+    void Copy3Click2();
+    void Paste3Click2();
+    void SelectAll3Click2();
+
+private:
+    void buildWindow();
+    void buildMenus();
+    QPushButton *makeButton(const QString &name, const QString &text, bool toggle = false);
+    QList<QPushButton *> toggleButtons() const;
+    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
+    QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
+    void applyTexts(bool spanish);
+
+    /// The type check on a text: questions and clean-up as the kind asks;
+    /// true when the text is nucleotides. selectionOnly: the text is the
+    /// editor's selection, which a clean-up replaces alone.
+    bool checkType(const QString &text, bool selectionOnly = false);
+    /// Empty editor: its message and false.
+    bool editorHasText();
+    /// A copy from a sequence window: clear, check, formatted copy.
+    void copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty);
+    void showPane(const QString &text);
+    /// The standard translation of the editor in one code mode.
+    bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);
+    void translateMitochondrial(yarwick::translation::GeneticCode code);
+    void showFrameView(QStringView frame, bool belowLength);
+    /// Marks every find of target (width characters) in colour; the count.
+    qsizetype markPane(QStringView target, qsizetype width, const QColor &colour);
+    void clearMarks();
+    void handFrame(const QString &frame, const QString &emptyMessage);
+    void setStatus(QLabel *label, const QString &text);
+    void toggleStatus(QLabel *label, const QString &text);
+    /// Sets the editor's text through its undo.
+    void setEditorText(const QString &text);
+
+    yarwick::ClaseSecuencia m_model;
+    yarwick::editor::TextEditor *m_editor = nullptr;
+    QStringList m_runLines;
+    int m_scale = 100;
 };
 
 extern QPointer<TForm3> Form3;
+
+/// Creates a translation window (owned by the application), makes it the
+/// current one and runs its creation step; it is not shown yet.
+TForm3 *createTranslationWindow();

@@ -1,0 +1,91 @@
+// The translation window on a long sequence, driven offscreen as the user
+// would: "1 letter code" (type check, three frames, all-frames view in the
+// result pane), and its two halves alone: the three frames, and the
+// all-frames view written into the pane. The core kernels' own figures are
+// in bench_translation.
+#include "../tests/core_restriction/cut_helpers.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/windows.h"
+#include "gui/translation/Translation_form3.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTextEdit>
+
+namespace {
+
+TForm3 *loadedWindow(qsizetype n)
+{
+    static qsizetype loaded = -1;
+    if (loaded != n) {
+        Form3->RichEdit1->setPlainText(yarwick::restriction::testing::cachedRandomSequence(n));
+        loaded = n;
+    }
+    return Form3.data();
+}
+
+void finish(benchmark::State &state)
+{
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void BM_WindowOneLetterCode(benchmark::State &state)
+{
+    TForm3 *w = loadedWindow(state.range(0));
+    for (auto _ : state) {
+        w->Btn1LetterCodeClick();
+        QCoreApplication::processEvents();
+    }
+    finish(state);
+}
+
+void BM_WindowThreeFrames(benchmark::State &state)
+{
+    TForm3 *w = loadedWindow(state.range(0));
+    w->Btn1LetterCodeClick();
+    for (auto _ : state)
+        w->BtnFuncionTraducirClick();
+    finish(state);
+}
+
+void BM_WindowAllFramesView(benchmark::State &state)
+{
+    TForm3 *w = loadedWindow(state.range(0));
+    w->Btn1LetterCodeClick();
+    for (auto _ : state) {
+        w->ButtonESCRIBIRENRE1Click();
+        QCoreApplication::processEvents();
+    }
+    finish(state);
+}
+
+#define WINDOW_BENCH(name)                                                                                             \
+    BENCHMARK(name)                                                                                                    \
+        ->Arg(50'000)                                                                                                  \
+        ->Arg(1'000'000)                                                                                               \
+        ->Arg(5'000'000)                                                                                               \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Complexity(benchmark::oN)
+
+WINDOW_BENCH(BM_WindowOneLetterCode);
+WINDOW_BENCH(BM_WindowThreeFrames);
+WINDOW_BENCH(BM_WindowAllFramesView);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TForm1::setCommandLine({});
+    yarwick::app::createStartupWindows();
+    Form3->show();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    yarwick::platform::releaseAllWindows();
+    return 0;
+}
