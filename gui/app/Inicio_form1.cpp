@@ -205,9 +205,9 @@ void TForm1::buildMain()
     connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &TForm1::AdvSmoothDatePicker1Change);
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
-    for (QPushButton *b : { BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
-             BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
-             ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
+    for (QPushButton *b : { BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig, BitOPENDATABASE,
+             BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt,
+             BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
     setWindowIcon(programIcon());
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
