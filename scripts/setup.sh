@@ -24,6 +24,9 @@ if ((${#missing[@]})); then
 fi
 
 BUILD="$ROOT/build"
+# Paths below the checkout are hashed relative to it, so another clone of the
+# project reuses the compiler cache.
+export CCACHE_BASEDIR="$ROOT"
 # CI builds with warnings as errors whatever an earlier configure chose.
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
