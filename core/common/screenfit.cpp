@@ -40,4 +40,27 @@ Fit mainWindowFit(int width, int height)
     return fit;
 }
 
+int sequenceWindowSecondPercent(int height)
+{
+    if (height == 600)
+        return 70;
+    if (height <= 480)
+        return 55;
+    return 100;
+}
+
+Fit sequenceWindowFit(int width, int height)
+{
+    Fit fit;
+    fit.percent = mainWindowFit(width, height).percent * sequenceWindowSecondPercent(height) / 100;
+    if (height == 600) {
+        fit.plainButtonFont = 6;
+        fit.bitmapButtonFont = 6;
+    } else if (height <= 480) {
+        fit.plainButtonFont = 5;
+        fit.bitmapButtonFont = 4;
+    }
+    return fit;
+}
+
 } // namespace yarwick::screenfit
