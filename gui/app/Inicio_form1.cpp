@@ -257,27 +257,9 @@ void TForm1::closeOtherSequences()
     BtnOtherSequences->setChecked(false);
 }
 
-void TForm1::BitOPENSEQ2Click()
+void TForm1::openSequenceWindow(int number)
 {
-    SequenceWindow::showFromMain(2);
-    closeOtherSequences();
-}
-
-void TForm1::BitOPENSEQ3Click()
-{
-    SequenceWindow::showFromMain(3);
-    closeOtherSequences();
-}
-
-void TForm1::BitOPENSEQ4Click()
-{
-    SequenceWindow::showFromMain(4);
-    closeOtherSequences();
-}
-
-void TForm1::BitOPENSEQ5Click()
-{
-    SequenceWindow::showFromMain(5);
+    SequenceWindow::showFromMain(number);
     closeOtherSequences();
 }
 

@@ -58,10 +58,10 @@ public:
     // Commands of the main window alone
     void BtnSeQExampleClick();
     // The other-sequences panel: sequence windows 2 to 5
-    void BitOPENSEQ2Click();
-    void BitOPENSEQ3Click();
-    void BitOPENSEQ4Click();
-    void BitOPENSEQ5Click();
+    void BitOPENSEQ2Click() { openSequenceWindow(2); }
+    void BitOPENSEQ3Click() { openSequenceWindow(3); }
+    void BitOPENSEQ4Click() { openSequenceWindow(4); }
+    void BitOPENSEQ5Click() { openSequenceWindow(5); }
     void BtnAllClick();
     void REGISTROClick();
     /// Opens the path in Edit6 by its marks (the start-up file).
@@ -85,6 +85,7 @@ private:
     /// The Close question; true when the window may close.
     bool confirmClose();
     void closeOtherSequences();
+    void openSequenceWindow(int number);
     bool m_closing = false;
     bool m_shown = false;
 };

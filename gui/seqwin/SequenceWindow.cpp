@@ -77,8 +77,9 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     const QString name = QStringLiteral("Sequence %1").arg(instance.number);
     setWindowTitle(QString::fromUtf8(instance.caption));
     Cabecera->setText(name);
-    // The path field stays hidden until a file is opened.
+    // The path field stays hidden until a file is opened, and has no label.
     Edit6->hide();
+    Label3->hide();
     LabelIdioma = QStringLiteral("Idioma");
     ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
 
