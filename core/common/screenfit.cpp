@@ -61,4 +61,18 @@ StagedFit stagedWindowFit(int width, int height, int percentAt1024x768)
     return out;
 }
 
+int sequenceWindowSecondPercent(int height)
+{
+    // The small-screen step depends on the height alone.
+    return stagedWindowFit(1280, height, 80).further;
+}
+
+Fit sequenceWindowFit(int width, int height)
+{
+    const StagedFit staged = stagedWindowFit(width, height, 80);
+    Fit fit = staged.fit;
+    fit.percent = mainWindowFit(width, height).percent * staged.further / 100;
+    return fit;
+}
+
 } // namespace yarwick::screenfit

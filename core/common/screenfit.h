@@ -37,4 +37,13 @@ struct StagedFit {
 /// when a ratio is below 1; then the small-screen step.
 StagedFit stagedWindowFit(int width, int height, int percentAt1024x768);
 
+/// The second scaling of sequence windows 2 to 5, on top of the first: 70 %
+/// at a height of exactly 600, 55 % at heights up to 480, else 100.
+int sequenceWindowSecondPercent(int height);
+
+/// Sequence windows 2 to 5: the main window's first scaling, then the
+/// second one (percent holds both, each truncated to a whole percent in
+/// turn); button fonts 6 only at a height of exactly 600, 5 and 4 up to 480.
+Fit sequenceWindowFit(int width, int height);
+
 } // namespace yarwick::screenfit

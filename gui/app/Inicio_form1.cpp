@@ -9,6 +9,7 @@
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Translation_form3.h"
 
 #include <QCloseEvent>
@@ -174,42 +175,29 @@ void TForm1::buildMain()
     ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
 
     buildMenus();
-    buildCharacterPanel();
+    ButtonRepeatsMayor4 = makeButton(QStringLiteral("ButtonRepeatsMayor4"), QStringLiteral("Find Repeats >4"));
+    ButtonRepeatsMayor4->hide();
     // Pasted and dropped content arrives as text; the type check decides
     // what it is.
     RichEdit1->setAcceptRichText(false);
-    BtnPRINT->setCheckable(true);
-    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm1::ButtonSALVARClick);
-    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
-    connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
-    // Both menus run the same four handlers.
-    const struct {
-        QMenu *menu;
-        const char *cut, *copy, *paste, *all;
-    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
-        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
-    for (const auto &m : popups) {
-        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &TForm1::Cut3Click);
-        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &TForm1::Copy3Click);
-        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &TForm1::Paste3Click);
-        m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &TForm1::SelectAll3Click);
-    }
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
-    });
 
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm1::ButtonCERRARClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm1::BitEnglishClick);
     connect(BitEspanol, &QPushButton::clicked, this, &TForm1::BitEspanolClick);
     connect(BtnSeQExample, &QPushButton::clicked, this, &TForm1::BtnSeQExampleClick);
-    connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &TForm1::AdvSmoothDatePicker1Change);
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
-    for (QPushButton *b : { BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig, BitOPENDATABASE,
-             BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt,
-             BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
+    for (QPushButton *b : toolLaunchers())
         b->setEnabled(false);
+    for (QPushButton *b : { BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt })
+        b->setEnabled(false);
+    connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);
+    connect(BitOPENSEQ3, &QPushButton::clicked, this, &TForm1::BitOPENSEQ3Click);
+    connect(BitOPENSEQ4, &QPushButton::clicked, this, &TForm1::BitOPENSEQ4Click);
+    connect(BitOPENSEQ5, &QPushButton::clicked, this, &TForm1::BitOPENSEQ5Click);
+    connect(BtnAll, &QPushButton::clicked, this, &TForm1::BtnAllClick);
     setWindowIcon(programIcon());
+    BitOPENTRANSLATION->setEnabled(true);
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
     // F1 opens a translation window maximised, in the language of its creation step.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
@@ -264,57 +252,31 @@ void TForm1::FormCreate()
     BitEnglishClick();
 }
 
-void TForm1::buildCharacterPanel()
-{
-    auto *row = new QHBoxLayout(PanelCaracteres);
-    Label1 = new QLabel(QStringLiteral("Label:"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    row->addWidget(Label1);
-    auto letter = [this, row](const char *name, const char *text, const char *hint) {
-        QPushButton *b = makeButton(QString::fromLatin1(name), QString::fromLatin1(text));
-        b->setToolTip(QString::fromLatin1(hint));
-        b->setFixedWidth(32);
-        row->addWidget(b);
-        return b;
-    };
-    SpeedButA = letter("SpeedButA", "A", "Replace N in sequence by A");
-    SpeedButG = letter("SpeedButG", "G", "Replace N in sequence by G");
-    SpeedButC = letter("SpeedButC", "C", "Replace N in sequence by C");
-    SpeedButT = letter("SpeedButT", "T", "Replace N in sequence by T");
-    SpeedButU = letter("SpeedButU", "U", "");
-    LabelOthers = makeButton(QStringLiteral("LabelOthers"), QStringLiteral("Label other characters"));
-    BtnRemoveN = makeButton(QStringLiteral("BtnRemoveN"), QStringLiteral("Remove other characters"));
-    ButtonRepeatsMayor4 = makeButton(QStringLiteral("ButtonRepeatsMayor4"), QStringLiteral("Find Repeats >4"));
-    ButtonRepeatsMayor4->hide();
-    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("\u2715"));
-    SpeedButton1->setFixedWidth(28);
-    row->addWidget(LabelOthers);
-    row->addWidget(BtnRemoveN);
-    row->addStretch(1);
-    row->addWidget(SpeedButton1);
-    connect(SpeedButA, &QPushButton::clicked, this, [this] { highlightLetter(u'A'); });
-    connect(SpeedButG, &QPushButton::clicked, this, [this] { highlightLetter(u'G'); });
-    connect(SpeedButC, &QPushButton::clicked, this, [this] { highlightLetter(u'C'); });
-    connect(SpeedButT, &QPushButton::clicked, this, [this] { highlightLetter(u'T'); });
-    connect(SpeedButU, &QPushButton::clicked, this, &TForm1::SpeedButUClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(LabelOthers, &QPushButton::clicked, this, &TForm1::LabelOthersClick);
-    connect(BtnRemoveN, &QPushButton::clicked, this, &TForm1::BtnRemoveNClick);
-    connect(BtnLabelOthers, &QPushButton::clicked, this, &TForm1::BtnLabelOthersClick);
-}
-
-void TForm1::SpeedButton1Click()
-{
-    PanelCaracteres->hide();
-}
-
 void TForm1::BtnLabelOthersClick()
 {
     if (!typeCheckedText())
         return;
+    closeOtherSequences();
+    showCharacterPanel();
+}
+
+void TForm1::closeOtherSequences()
+{
     Panel2->hide();
     BtnOtherSequences->setChecked(false);
-    PanelCaracteres->show();
+}
+
+void TForm1::openSequenceWindow(int number)
+{
+    SequenceWindow::showFromMain(number);
+    closeOtherSequences();
+}
+
+void TForm1::BtnAllClick()
+{
+    // The "Other sequences" toggle stays down.
+    SequenceWindow::showAllCascaded();
+    Panel2->hide();
 }
 
 void TForm1::BtnTipoFileClick()
@@ -394,61 +356,19 @@ void TForm1::applyLanguage(bool es)
         { BitOPENSEQ5, "Sequence 5", "Secuencia 5" },
         { BtnAll, "All sequences", "Todas las secuencias" },
         { AdvSmoothLabel2, "Processing", "Procesamiento" },
-        { Label1, "Label:", "Marcar:" },
-        { BtnRemoveN, "Remove other characters", "Eliminar otros caracteres" },
     });
 }
 
-void TForm1::TipoSecuenciaClick()
+void TForm1::otherCharacters()
 {
     using namespace platform;
-    const QString raw = editorText();
-    if (raw.isEmpty()) {
-        BtnSequenceEmptyClick();
-        return;
-    }
-    classifyEditorText(raw);
-
-    switch (m_model.Kind) {
-    case 'N':
-        if (m_model.NucleicAcidMark != '1') {
-            const auto a = ask(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
-                    QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
-                Buttons::YesNo);
-            if (a == Answer::Yes)
-                setEditorText(m_model.RnaToDna(raw));
-            else
-                SpeedButUClick();
-        }
-        break;
-    case 'A':
-    case 'B':
-        if (ask(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. Do you want to "
-                                   "open the protein application?"),
-                    QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la "
-                                   "aplicación de proteínas?")),
-                Buttons::YesNo)
-            == Answer::Yes) {
-            handProteinText();
-        } else {
-            inform(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
-                                   "Yarwick"),
-                    QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")));
-        }
-        break;
-    default:
-        editor().colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
-        inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
-                               "Revise, this text can not be used in Yarwick"),
-                QStringLiteral("Yarwick borró los números y detecta que el texto contiene caracteres que no son "
-                               "nucleótidos. Revise, este texto no puede ser usado en Yarwick")));
-        PanelCaracteres->show();
-        break;
-    }
+    editor().colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
+    inform(QStringLiteral("Yarwick"),
+        tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
+                           "Revise, this text can not be used in Yarwick"),
+            QStringLiteral("Yarwick borró los números y detecta que el texto contiene caracteres que no son "
+                           "nucleótidos. Revise, este texto no puede ser usado en Yarwick")));
+    PanelCaracteres->show();
 }
 
 void TForm1::BtnSeQExampleClick()

@@ -36,16 +36,7 @@ public:
     QPushButton *BtnAll = nullptr;
     QMenuBar *MainMenu1 = nullptr;
 
-    // Character panel
-    QLabel *Label1 = nullptr;
-    QPushButton *SpeedButA = nullptr;
-    QPushButton *SpeedButG = nullptr;
-    QPushButton *SpeedButC = nullptr;
-    QPushButton *SpeedButT = nullptr;
-    QPushButton *SpeedButU = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
-    QPushButton *LabelOthers = nullptr;
-    QPushButton *BtnRemoveN = nullptr;
+    // Character panel: the main window's own button
     QPushButton *ButtonRepeatsMayor4 = nullptr;
 
     QMenuBar *MainMenuEs = nullptr;
@@ -64,9 +55,14 @@ public:
     void BitEspanolClick();
     void ButtonPANTALLAClick();
 
-    // Type check and the commands of the main window alone
-    void TipoSecuenciaClick() override;
+    // Commands of the main window alone
     void BtnSeQExampleClick();
+    // The other-sequences panel: sequence windows 2 to 5
+    void BitOPENSEQ2Click() { openSequenceWindow(2); }
+    void BitOPENSEQ3Click() { openSequenceWindow(3); }
+    void BitOPENSEQ4Click() { openSequenceWindow(4); }
+    void BitOPENSEQ5Click() { openSequenceWindow(5); }
+    void BtnAllClick();
     void REGISTROClick();
     /// Opens the path in Edit6 by its marks (the start-up file).
     void BtnTipoFileClick();
@@ -74,14 +70,14 @@ public:
     void BitOPENTRANSLATIONClick();
 
     // Character panel
-    void BtnLabelOthersClick();
-    void SpeedButton1Click();
+    void BtnLabelOthersClick() override;
 
     /// The menu bar in use (MainMenu1 or MainMenuEs).
     QMenuBar *currentMenu() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void otherCharacters() override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -90,7 +86,8 @@ private:
     void applyLanguage(bool spanish);
     /// The Close question; true when the window may close.
     bool confirmClose();
-    void buildCharacterPanel();
+    void closeOtherSequences();
+    void openSequenceWindow(int number);
     bool m_closing = false;
     bool m_shown = false;
 };

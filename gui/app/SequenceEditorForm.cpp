@@ -25,6 +25,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,7 +36,14 @@ SequenceEditorForm::SequenceEditorForm(QWidget *parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    m_saveEmptyEs = QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia");
     buildEditor();
+    buildCharacterPanel();
+    buildPopupMenus();
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &SequenceEditorForm::ButtonSALVARClick);
+    connect(ButtonABRIR, &QPushButton::clicked, this, &SequenceEditorForm::ButtonABRIRClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, &SequenceEditorForm::BtnPRINTClick);
+    connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &SequenceEditorForm::AdvSmoothDatePicker1Change);
 }
 
 SequenceEditorForm::~SequenceEditorForm() = default;
@@ -92,7 +100,7 @@ void SequenceEditorForm::buildEditor()
     ButtonSALVAR = makeButton(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"), true);
     BtnOPENtxt = makeButton(QStringLiteral("BtnOPENtxt"), QStringLiteral("Import"), true);
     BtnReset = makeButton(QStringLiteral("BtnReset"), QStringLiteral("Clear all"), true);
-    BtnPRINT = makeButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"));
+    BtnPRINT = makeButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"), true);
     for (QPushButton *b : { ButtonABRIR, ButtonSALVAR, BtnOPENtxt, BtnReset })
         m_fileRow->addWidget(b);
     m_fileRow->addStretch(1);
@@ -203,12 +211,6 @@ void SequenceEditorForm::buildEditor()
     m_rightColumn->addWidget(PanelProcesar, 1);
     body->addLayout(m_rightColumn);
 
-    // Popup menus of the editor
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenuEs = new QMenu(this);
-    PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
-
     RPrint = new QTextDocument(this);
     connect(m_editor, &editor::TextEditor::edited, this, &SequenceEditorForm::RichEdit1Change);
     connect(m_editor, &editor::TextEditor::mousePressed, this, &SequenceEditorForm::RichEdit1MouseDown);
@@ -229,6 +231,93 @@ void SequenceEditorForm::buildEditor()
     connect(BtnUndo, &QPushButton::clicked, this, &SequenceEditorForm::BtnUndoClick);
     connect(BtnClear, &QPushButton::clicked, this, &SequenceEditorForm::BtnClearClick);
     connect(BtnReset, &QPushButton::clicked, this, &SequenceEditorForm::BtnResetClick);
+}
+
+void SequenceEditorForm::buildPopupMenus()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenuEs = new QMenu(this);
+    PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
+    // Both menus run the same four handlers.
+    const struct {
+        QMenu *menu;
+        const char *cut, *copy, *paste, *all;
+    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
+        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
+    for (const auto &m : popups) {
+        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &SequenceEditorForm::Cut3Click);
+        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &SequenceEditorForm::Copy3Click);
+        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &SequenceEditorForm::Paste3Click);
+        m.menu->addAction(
+            QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &SequenceEditorForm::SelectAll3Click);
+    }
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { editorPopup()->exec(RichEdit1->mapToGlobal(p)); });
+}
+
+QMenu *SequenceEditorForm::editorPopup() const
+{
+    return spanish() ? PopupMenuEs : PopupMenu1;
+}
+
+void SequenceEditorForm::buildCharacterPanel()
+{
+    auto *row = new QHBoxLayout(PanelCaracteres);
+    Label1 = new QLabel(QStringLiteral("Label:"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    row->addWidget(Label1);
+    auto letter = [this, row](const char *name, const char *text, const char *hint) {
+        QPushButton *b = makeButton(QString::fromLatin1(name), QString::fromLatin1(text));
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setFixedWidth(32);
+        row->addWidget(b);
+        return b;
+    };
+    SpeedButA = letter("SpeedButA", "A", "Replace N in sequence by A");
+    SpeedButG = letter("SpeedButG", "G", "Replace N in sequence by G");
+    SpeedButC = letter("SpeedButC", "C", "Replace N in sequence by C");
+    SpeedButT = letter("SpeedButT", "T", "Replace N in sequence by T");
+    SpeedButU = letter("SpeedButU", "U", "");
+    LabelOthers = makeButton(QStringLiteral("LabelOthers"), QStringLiteral("Label other characters"));
+    BtnRemoveN = makeButton(QStringLiteral("BtnRemoveN"), QStringLiteral("Remove other characters"));
+    SpeedButton1 = makeButton(QStringLiteral("SpeedButton1"), QStringLiteral("\u2715"));
+    SpeedButton1->setFixedWidth(28);
+    row->addWidget(LabelOthers);
+    row->addWidget(BtnRemoveN);
+    row->addStretch(1);
+    row->addWidget(SpeedButton1);
+    connect(SpeedButA, &QPushButton::clicked, this, [this] { highlightLetter(u'A'); });
+    connect(SpeedButG, &QPushButton::clicked, this, [this] { highlightLetter(u'G'); });
+    connect(SpeedButC, &QPushButton::clicked, this, [this] { highlightLetter(u'C'); });
+    connect(SpeedButT, &QPushButton::clicked, this, [this] { highlightLetter(u'T'); });
+    connect(SpeedButU, &QPushButton::clicked, this, &SequenceEditorForm::SpeedButUClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &SequenceEditorForm::SpeedButton1Click);
+    connect(LabelOthers, &QPushButton::clicked, this, &SequenceEditorForm::LabelOthersClick);
+    connect(BtnRemoveN, &QPushButton::clicked, this, &SequenceEditorForm::BtnRemoveNClick);
+    connect(BtnLabelOthers, &QPushButton::clicked, this, &SequenceEditorForm::BtnLabelOthersClick);
+}
+
+void SequenceEditorForm::SpeedButton1Click()
+{
+    PanelCaracteres->hide();
+}
+
+void SequenceEditorForm::showCharacterPanel()
+{
+    PanelCaracteres->show();
+}
+
+void SequenceEditorForm::BtnLabelOthersClick()
+{
+    if (typeCheckedText())
+        showCharacterPanel();
+}
+
+QList<QPushButton *> SequenceEditorForm::toolLaunchers() const
+{
+    return { BitCompare, BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENALIGNEMENT, BitOPENContig, BitOPENPRIMERS,
+        BitBtn6, BitPROTEIN, BitOPENDRAW, BitOPENDATABASE };
 }
 
 QList<QPushButton *> SequenceEditorForm::toggleButtons() const
@@ -265,11 +354,15 @@ void SequenceEditorForm::setEditorText(const QString &text)
 // ---------------------------------------------------------------------------
 // Shared commands
 
-void SequenceEditorForm::BtnSequenceEmptyClick()
+void SequenceEditorForm::emptyMessage(const QString &spanish)
 {
     yarwick::platform::inform(QStringLiteral("Yarwick"),
-        tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"),
-            QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia")));
+        tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"), spanish));
+}
+
+void SequenceEditorForm::BtnSequenceEmptyClick()
+{
+    emptyMessage(QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia"));
 }
 
 void SequenceEditorForm::SpeedButUClick()
@@ -376,7 +469,8 @@ void SequenceEditorForm::BtnLinealClick()
 {
     if (!sequencePrologue())
         return;
-    setEditorText(m_model.NucleotidesOnly(editorText()));
+    const QString t = editorText();
+    setEditorText(m_rules.continuousKeepsCase ? m_model.CleanSequence(t) : m_model.NucleotidesOnly(t));
     m_editor->caretToStart();
 }
 
@@ -439,34 +533,35 @@ void SequenceEditorForm::clearSequenceState()
     AdvSmoothDatePicker1->setDate(QDate::currentDate());
 }
 
-void SequenceEditorForm::BtnClearClick()
+bool SequenceEditorForm::BtnClearClick()
 {
     using namespace yarwick::platform;
     if (editorText().isEmpty())
-        return;
+        return true;
     if (ask(QStringLiteral("Yarwick"),
             tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
             Buttons::YesNo)
         != Answer::Yes) {
         RichEdit1->setFocus();
-        return;
+        return false;
     }
     clearSequenceState();
+    return true;
 }
 
-void SequenceEditorForm::BtnResetClick()
+bool SequenceEditorForm::BtnResetClick()
 {
     using namespace yarwick::platform;
     BtnReset->setChecked(false);
     if (editorText().isEmpty())
-        return;
+        return true;
     if (ask(QStringLiteral("Yarwick"),
             tr2(QStringLiteral("The sequence and data will be cleared"),
                 QStringLiteral("La secuencia y los datos se borrarán")),
             Buttons::YesNo)
         != Answer::Yes) {
         RichEdit1->setFocus();
-        return;
+        return false;
     }
     ListBox4.clear();
     Edit6->clear();
@@ -479,6 +574,7 @@ void SequenceEditorForm::BtnResetClick()
     writePlaceholders(true);
     Edit2->setText(QStringLiteral("Memo"));
     clearSequenceState();
+    return true;
 }
 
 void SequenceEditorForm::writePlaceholders(bool overwrite)
@@ -502,6 +598,52 @@ void SequenceEditorForm::classifyEditorText(const QString &raw)
         setStatusPanel(0,
             dna ? tr2(QStringLiteral("DNA"), QStringLiteral("ADN"))
                 : tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
+    }
+}
+
+void SequenceEditorForm::TipoSecuenciaClick()
+{
+    using namespace platform;
+    const QString raw = editorText();
+    if (raw.isEmpty()) {
+        if (m_rules.typeCheckReportsEmpty)
+            BtnSequenceEmptyClick();
+        return;
+    }
+    classifyEditorText(raw);
+    switch (m_model.Kind) {
+    case 'N':
+        if (m_model.NucleicAcidMark != '1') {
+            const auto a = ask(QStringLiteral("Yarwick"),
+                tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
+                    QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
+                Buttons::YesNo);
+            if (a == Answer::Yes)
+                setEditorText(m_model.RnaToDna(m_rules.uracilOnRawText ? raw : editorText()));
+            else
+                SpeedButUClick();
+        }
+        break;
+    case 'A':
+    case 'B':
+        if (ask(QStringLiteral("Yarwick"),
+                tr2(QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. Do you want to "
+                                   "open the protein application?"),
+                    QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la "
+                                   "aplicación de proteínas?")),
+                Buttons::YesNo)
+            == Answer::Yes) {
+            handProteinText();
+        } else {
+            inform(QStringLiteral("Yarwick"),
+                tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
+                                   "Yarwick"),
+                    QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")));
+        }
+        break;
+    default:
+        otherCharacters();
+        break;
     }
 }
 
@@ -542,6 +684,8 @@ platform::CaptionTable SequenceEditorForm::editorCaptions() const
         { BitOPENALIGNEMENT, "Align", "Alineamiento" },
         { BitOPENContig, "Contig", "Concatenación" },
         { BitPROTEIN, "Protein", "Proteínas" },
+        { Label1, "Label:", "Marcar:" },
+        { BtnRemoveN, "Remove other characters", "Eliminar otros caracteres" },
     };
 }
 
@@ -667,7 +811,8 @@ void SequenceEditorForm::highlightLetter(QChar letter)
     m_editor->colourAll(Qt::black);
     const QChar lower = letter.toLower();
     m_editor->colourCharacters([letter, lower](QChar c) { return c == letter || c == lower; }, Qt::red);
-    m_editor->caretToStart();
+    if (!m_rules.letterKeepsSelection)
+        m_editor->caretToStart();
 }
 
 void SequenceEditorForm::LabelOthersClick()
@@ -718,7 +863,10 @@ void SequenceEditorForm::BtnRemoveNClick()
                 .arg(removed));
     }
     TipoSecuenciaClick();
+    restoreLayoutAfterRemoval(before);
 }
+
+void SequenceEditorForm::restoreLayoutAfterRemoval(const QString &) { }
 
 void SequenceEditorForm::BotonEncontrarRepeticionesClick()
 {
@@ -761,14 +909,14 @@ void SequenceEditorForm::SelectAll3Click()
 
 void SequenceEditorForm::RichEdit1MouseDown()
 {
-    if (const auto text = m_editor->caretPositionText())
-        setStatusPanel(1, *text);
+    if (const auto text = m_editor->caretPositionText(m_rules.caretFromOne))
+        setStatusPanel(m_rules.caretPanel, *text);
 }
 
 void SequenceEditorForm::RichEdit1MouseUp()
 {
     if (const auto text = m_editor->selectionLengthText())
-        setStatusPanel(2, *text);
+        setStatusPanel(m_rules.caretPanel + 1, *text);
 }
 
 // ---------------------------------------------------------------------------
@@ -820,7 +968,7 @@ bool SequenceEditorForm::saveWithDialog()
 void SequenceEditorForm::ButtonSALVARClick()
 {
     if (editorText().isEmpty()) {
-        BtnSequenceEmptyClick();
+        emptyMessage(m_saveEmptyEs);
         ButtonSALVAR->setChecked(false);
         return;
     }
@@ -873,6 +1021,13 @@ void SequenceEditorForm::ButtonABRIRClick()
     loadSequence({ result.content, *path, false });
 }
 
+void SequenceEditorForm::checkOpenedText(const LoadRequest &request)
+{
+    if (request.byExtension && request.content.fontLine < 0 && !editorText().contains(u'|'))
+        BtnLinealClick();
+    TipoSecuenciaClick();
+}
+
 void SequenceEditorForm::showReadError(const QString &path, const seqfile::SequenceFileResult &result)
 {
     QString text;
@@ -915,9 +1070,7 @@ void SequenceEditorForm::loadSequence(const LoadRequest &request)
     seqfile::RunReader reader;
     reader.reset = request.byExtension;
     m_editor->applyRuns(content.runs, reader);
-    if (request.byExtension && content.fontLine < 0 && !editorText().contains(u'|'))
-        BtnLinealClick();
-    TipoSecuenciaClick();
+    checkOpenedText(request);
     if (m_model.Kind != 'X' || request.byExtension)
         m_editor->caretToStart();
     RichEdit1->document()->setModified(false);
@@ -931,12 +1084,21 @@ void SequenceEditorForm::BtnPRINTClick()
 {
     // The date the window shows: the hidden date text is emptied by Clear
     // all while the picker keeps showing its date.
-    const QStringList lines = seqfile::printReportLines(
+    QStringList lines = seqfile::printReportLines(
         m_record->record(), dates::shortDateText(AdvSmoothDatePicker1->date()), Edit6->text(), editorText());
+    if (m_print.formatted)
+        lines.removeLast();
     // Sizes in points: the report is laid out again for the printer's page.
+    // The header is plain black whatever format the sequence starts with.
     QFont font(QStringLiteral("Courier New"), 10);
     font.setStyleHint(QFont::Monospace);
-    platform::fillReport(*RPrint, lines, platform::ReportStyle { font, 50 });
-    if (platform::printDocument(this, *RPrint, QString(), QPageLayout::Portrait))
+    platform::fillReport(*RPrint, lines, platform::ReportStyle { font, m_print.indent });
+    if (m_print.formatted) {
+        QTextCursor end(RPrint);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertFragment(QTextDocumentFragment(RichEdit1->document()));
+    }
+    if (platform::printDocument(this, *RPrint, m_print.title, QPageLayout::Portrait))
         BtnPRINT->setChecked(false);
 }

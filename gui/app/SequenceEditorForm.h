@@ -81,6 +81,15 @@ public:
     // Editor, character panel, status bar
     QTextEdit *RichEdit1 = nullptr;
     QFrame *PanelCaracteres = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *SpeedButA = nullptr;
+    QPushButton *SpeedButG = nullptr;
+    QPushButton *SpeedButC = nullptr;
+    QPushButton *SpeedButT = nullptr;
+    QPushButton *SpeedButU = nullptr;
+    QPushButton *SpeedButton1 = nullptr; ///< closes the character panel
+    QPushButton *LabelOthers = nullptr;
+    QPushButton *BtnRemoveN = nullptr;
     QFrame *Panel5 = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
@@ -124,20 +133,25 @@ public:
     void setEditorText(const QString &text);
 
     // Commands shared by every sequence editor window
-    virtual void TipoSecuenciaClick() = 0;
+    /// Sequence-type check: the text stripped and classified, then the
+    /// questions for RNA, protein and other text.
+    void TipoSecuenciaClick();
     void BtnSequenceEmptyClick();
     void SpeedButUClick();
     void BtnReversaClick();
     void BtnComplementariaClick();
-    void BtnRevComClick();
+    virtual void BtnRevComClick();
     void BtnLinealClick();
     void BtnDivide10Click();
     void BtnLongitudClick();
     void BotonMayusClick();
     void BotonMinusClick();
     void BtnUndoClick();
-    void BtnClearClick();
-    void BtnResetClick();
+    /// Delete sequence; false when the user kept the sequence. Writers that
+    /// put a sequence into the window after it stop on false.
+    bool BtnClearClick();
+    /// Clear all; false when the user kept the sequence and its record.
+    bool BtnResetClick();
     void RichEdit1Change();
 
     // Sequence file, record and printing
@@ -156,8 +170,8 @@ public:
     // Find and replace
     void AdvSmoothButton8Click();
     void AdvSmoothButton9Click();
-    void FindDialog1Find();
-    void ReplaceDialog1Find();
+    virtual void FindDialog1Find();
+    virtual void ReplaceDialog1Find();
     void ReplaceDialog1Replace(bool all);
     yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
     yarwick::platform::FindReplaceDialog *ReplaceDialog1 = nullptr;
@@ -168,6 +182,9 @@ public:
     void highlightLetter(QChar letter);
     void LabelOthersClick();
     void BtnRemoveNClick();
+    /// Opens the character panel after the type check.
+    virtual void BtnLabelOthersClick();
+    void SpeedButton1Click();
     void BotonEncontrarRepeticionesClick();
 
     // Clipboard and status bar
@@ -187,6 +204,41 @@ public:
     QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
 
 protected:
+    /// Other text (kind "X") found by the type check: what the window does.
+    virtual void otherCharacters() = 0;
+    /// The rules in which the editor windows differ.
+    struct EditorRules {
+        /// A type check on an empty editor shows the empty-sequence message.
+        bool typeCheckReportsEmpty = true;
+        /// The type check's conversion of U to T works on the text as it
+        /// was, so its layout comes back; otherwise on the stripped text.
+        bool uracilOnRawText = true;
+        /// Continuous text keeps the letters' case (and the case mark).
+        bool continuousKeepsCase = false;
+        /// Status panel of the caret position; the selection length goes in the next.
+        int caretPanel = 1;
+        /// The caret position counts the first character as 1.
+        bool caretFromOne = false;
+        /// The letter buttons A, G, C, T leave the last marked letter selected.
+        bool letterKeepsSelection = false;
+    } m_rules;
+    /// Spanish empty-sequence message of the Save button.
+    QString m_saveEmptyEs;
+    /// How the print command composes and names its document.
+    struct PrintStyle {
+        QString title;
+        bool formatted = false; ///< the editor's formats printed with the text
+        qreal indent = 50;
+    } m_print;
+    /// The editor's popup menu in use.
+    virtual QMenu *editorPopup() const;
+    /// After Remove other characters wrote its text: the layout to restore
+    /// from the text before.
+    virtual void restoreLayoutAfterRemoval(const QString &before);
+    /// The tool launchers of the tool panel, in their grid order.
+    QList<QPushButton *> toolLaunchers() const;
+    void showCharacterPanel();
+
     /// Empty editor: the message and false; otherwise the type check and true.
     bool typeCheckedText();
     /// Empty editor: the message; otherwise the type check. True for nucleotides.
@@ -221,9 +273,11 @@ protected:
     };
     /// Loads a read file into the editor and record fields.
     void loadSequence(const LoadRequest &request);
+    /// After a file's text is in the editor: the checks that follow an open.
+    virtual void checkOpenedText(const LoadRequest &request);
     void showReadError(const QString &path, const yarwick::seqfile::SequenceFileResult &result);
     /// Hands a protein file to protein window 1.
-    void handProteinFile(const QString &path, const yarwick::seqfile::SequenceFileContent &content);
+    virtual void handProteinFile(const QString &path, const yarwick::seqfile::SequenceFileContent &content);
     /// Hands protein text to protein window 1 and empties the editor.
     void handProteinText();
 
@@ -241,6 +295,9 @@ protected:
 
 private:
     void buildEditor();
+    void buildCharacterPanel();
+    void buildPopupMenus();
+    void emptyMessage(const QString &spanish);
     /// Writes the image to the path; on failure a message and the editor
     /// stays marked modified.
     bool writeImage(const QString &path);

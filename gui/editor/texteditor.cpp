@@ -321,11 +321,13 @@ bool TextEditor::selectAll()
     return true;
 }
 
-std::optional<QString> TextEditor::caretPositionText() const
+std::optional<QString> TextEditor::caretPositionText(bool fromOne) const
 {
     if (showsLayout(text()))
         return std::nullopt;
     const int caret = m_edit->textCursor().selectionStart();
+    if (fromOne)
+        return QStringLiteral("Nucleotide position=") + QString::number(caret + 1);
     if (caret == 0)
         return std::nullopt;
     return QStringLiteral("Nucleotide position=") + QString::number(caret);

@@ -94,7 +94,9 @@ public:
 
     // Caret status: nothing while the text shows a layout (groups of ten or
     // the ruler), whose positions are not the sequence's.
-    std::optional<QString> caretPositionText() const;
+    /// fromOne: the first character is position 1 (otherwise the caret's
+    /// index, and nothing at the very start).
+    std::optional<QString> caretPositionText(bool fromOne = false) const;
     std::optional<QString> selectionLengthText() const;
 
 signals:

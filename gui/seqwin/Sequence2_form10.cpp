@@ -3,6 +3,6 @@
 QPointer<TForm10> Form10;
 
 TForm10::TForm10(QWidget *parent)
-    : SequenceWindow(2, QStringLiteral("Sequence 2"), parent)
+    : SequenceWindow(instance(2), parent)
 {
 }

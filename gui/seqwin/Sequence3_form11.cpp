@@ -3,6 +3,6 @@
 QPointer<TForm11> Form11;
 
 TForm11::TForm11(QWidget *parent)
-    : SequenceWindow(3, QStringLiteral("Sequence3"), parent)
+    : SequenceWindow(instance(3), parent)
 {
 }

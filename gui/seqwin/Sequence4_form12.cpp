@@ -3,6 +3,6 @@
 QPointer<TForm12> Form12;
 
 TForm12::TForm12(QWidget *parent)
-    : SequenceWindow(4, QStringLiteral("Sequence 4"), parent)
+    : SequenceWindow(instance(4), parent)
 {
 }

@@ -3,6 +3,6 @@
 QPointer<TForm13> Form13;
 
 TForm13::TForm13(QWidget *parent)
-    : SequenceWindow(5, QStringLiteral("Sequence 5"), parent)
+    : SequenceWindow(instance(5), parent)
 {
 }

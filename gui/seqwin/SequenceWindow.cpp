@@ -1,22 +1,116 @@
 #include "gui/seqwin/SequenceWindow.h"
 
+#include "core/common/screenfit.h"
+#include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence5_form13.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
-SequenceWindow::SequenceWindow(int number, const QString &caption, QWidget *parent)
-    : SequenceEditorForm(parent)
-    , m_number(number)
+using namespace yarwick;
+
+namespace {
+
+const char kOtherCharactersEs[] = "Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido "
+                                  "nucleíco o a una proteína. ¿Quiere marcar caracteres diferentes de A,G,C,T?";
+const char kEmptyEs[] = "La secuencia está vacía. Cargue, escriba o pegue una secuencia";
+
+const SequenceWindow::Instance kInstances[] = {
+    { 2, "Sequence 2", "BtnSAVE", "La secuencia está vacía; cargue, escriba o pegue una secuencia", "LabelCharacters",
+        "Marcar caracteres",
+        "Yarwick borró números y detectó que el texto contiene caracteres que no pertenece a un ácido nucleíco o a "
+        "una proteína. ¿Quiere marcar caracteres diferentes de A,G,C,T?",
+        true, true, false, 30 },
+    { 3, "Sequence3", "ButtonSALVAR", kEmptyEs, "LabelCharacters", "Marcar caracteres", kOtherCharactersEs, false,
+        false, false, 30 },
+    { 4, "Sequence 4", "ButtonSALVAR", kEmptyEs, "LabelCharacters", "Marcar caracteres", kOtherCharactersEs, false,
+        true, false, 40 },
+    { 5, "Sequence 5", "ButtonSALVAR", kEmptyEs, "BtnLabelOthers", "Otros caracteres", kOtherCharactersEs, false, true,
+        true, 40 },
+};
+
+// The designed client area of a sequence window.
+const QSize kDesignSize(1370, 740);
+
+} // namespace
+
+const SequenceWindow::Instance &SequenceWindow::instance(int number)
 {
-    setWindowTitle(caption);
-    Cabecera->setText(QStringLiteral("Sequence %1").arg(number));
-    // The path field stays hidden until a file is opened.
+    return kInstances[std::clamp(number, 2, 5) - 2];
+}
+
+SequenceWindow *SequenceWindow::window(int number)
+{
+    switch (number) {
+    case 2:
+        return Form10;
+    case 3:
+        return Form11;
+    case 4:
+        return Form12;
+    case 5:
+        return Form13;
+    default:
+        return nullptr;
+    }
+}
+
+SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
+    : SequenceEditorForm(parent)
+    , m_instance(instance)
+{
+    const QString name = QStringLiteral("Sequence %1").arg(instance.number);
+    setWindowTitle(QString::fromUtf8(instance.caption));
+    Cabecera->setText(name);
+    // The path field stays hidden until a file is opened, and has no label.
     Edit6->hide();
+    Label3->hide();
     LabelIdioma = QStringLiteral("Idioma");
+    ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
+
+    m_rules = { false, false, true, 0, true, instance.letterKeepsSelection };
+    m_saveEmptyEs = QString::fromUtf8(instance.saveEmptyEs);
+    m_print = { name, true, 0 };
+    m_popup = PopupMenu1;
+
+    ButtonSALVAR->setObjectName(QString::fromLatin1(instance.saveButton));
+    if (instance.number == 2)
+        BtnSAVE = ButtonSALVAR;
+    BtnLabelOthers->setObjectName(QString::fromLatin1(instance.opener));
+    Panel12 = PanelCaracteres;
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    if (instance.importInEditPanel)
+        static_cast<QVBoxLayout *>(PanelEditar->layout())->insertWidget(0, BtnOPENtxt);
+    if (instance.windowPopup) {
+        centralWidget()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(centralWidget(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->exec(centralWidget()->mapToGlobal(p)); });
+    }
+    // The editor keeps its distance from the tool panel.
+    rightColumn()->setContentsMargins(instance.editorMargin - 20, 0, 0, 0);
+
+    // Tool windows arrive with their own tools; until then their launchers,
+    // like those of the composition, database and import windows, stay off.
+    for (QPushButton *b : toolLaunchers())
+        b->setEnabled(b == BitPROTEIN);
+    for (QPushButton *b : { BotonAnalyzeSequence, BtnOPENtxt })
+        b->setEnabled(false);
+    connect(BitPROTEIN, &QPushButton::clicked, this, &SequenceWindow::BitPROTEINClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
     yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
@@ -25,9 +119,18 @@ SequenceWindow::~SequenceWindow() = default;
 
 void SequenceWindow::FormCreate()
 {
+    ButtonPANTALLAClick();
     // The main window selected the program's language in its own creation
     // step, which runs before this one.
     LabelIdioma = yarwick::platform::languageFlag(yarwick::platform::language());
+}
+
+void SequenceWindow::ButtonPANTALLAClick()
+{
+    AdvSmoothDatePicker1->setDate(QDate::currentDate());
+    const QSize screen = platform::screenSize();
+    platform::applyScreenFit(
+        this, kDesignSize.boundedTo(screen), screenfit::sequenceWindowFit(screen.width(), screen.height()));
 }
 
 void SequenceWindow::FormShow()
@@ -40,6 +143,15 @@ void SequenceWindow::ButtonCERRARClick()
     close();
 }
 
+void SequenceWindow::hideEvent(QHideEvent *event)
+{
+    // A find or replace dialog has nothing to work on in a hidden window.
+    for (QWidget *dialog : { static_cast<QWidget *>(FindDialog1), static_cast<QWidget *>(ReplaceDialog1) })
+        if (dialog)
+            dialog->close();
+    SequenceEditorForm::hideEvent(event);
+}
+
 void SequenceWindow::ButtonIDIOMAClick()
 {
     yarwick::platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
@@ -49,24 +161,124 @@ void SequenceWindow::applyTexts(bool spanish)
 {
     LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
     if (spanish) {
-        // English texts never write the caption or the header back.
-        const QString title = QStringLiteral("Secuencia %1").arg(m_number);
+        // English texts never write the caption, the header or the popup back.
+        const QString title = QStringLiteral("Secuencia %1").arg(m_instance.number);
         setWindowTitle(title);
         Cabecera->setText(title);
+        m_popup = PopupMenuEs;
     }
-    // The Spanish texts leave the two-sequences caption as it is.
+    // The Spanish texts leave the two-sequences caption as it is, the
+    // English ones the character panel's labelling button.
     applyEditorTexts({
         { BitOPENTRANSLATION, "Translation-ORF", "Traducción" },
         { BitOPENPRIMERS, "Primers", "Cebadores" },
         { BitOPENDATABASE, "Sequences database", "Base de datos" },
         { BitOPENDRAW, "Draw vector", "Dibujar vectores" },
         { BitCompare, "Two sequences", nullptr },
+        { BtnLabelOthers, "Label characters", m_instance.openerEs },
+        { LabelOthers, nullptr, "Marcar otros caracteres" },
     });
 }
 
-void SequenceWindow::TipoSecuenciaClick()
+QMenu *SequenceWindow::editorPopup() const
 {
-    const QString raw = editorText();
-    if (!raw.isEmpty())
-        classifyEditorText(raw);
+    return m_popup;
+}
+
+void SequenceWindow::otherCharacters()
+{
+    using namespace platform;
+    editor().colourCharacters([](QChar c) { return QStringLiteral("AaTtGgCc").indexOf(c) < 0; }, Qt::red);
+    if (ask(QStringLiteral("Yarwick"),
+            tr2(QStringLiteral("Yarwick has deleted numbers and detected that the text contains characters that are "
+                               "neither nucleotides nor aminoacids. Do you want to label other characters than "
+                               "A,G,C,T?"),
+                QString::fromUtf8(m_instance.otherCharactersEs)),
+            Buttons::YesNo)
+        == Answer::Yes) {
+        Panel12->show();
+        LabelOthersClick();
+    } else {
+        inform(QStringLiteral("Yarwick"), QStringLiteral("Sorry, this text can not be used in Yarwick"));
+    }
+}
+
+void SequenceWindow::BtnRevComClick()
+{
+    // Complementary runs the type check itself; running it here first would
+    // ask the user the same question twice in a row.
+    if (editorText().isEmpty()) {
+        BtnSequenceEmptyClick();
+        return;
+    }
+    BtnComplementariaClick();
+    if (m_model.Kind != 'N')
+        return;
+    BtnReversaClick();
+    AdvSmoothLabel3->setText(QStringLiteral("Reverse-Complementary"));
+    AdvSmoothLabel3->show();
+}
+
+void SequenceWindow::FindDialog1Find()
+{
+    editor().findNext(FindDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find in Sequence"),
+        QStringLiteral("End of Document Reached!             "), 0);
+}
+
+void SequenceWindow::ReplaceDialog1Find()
+{
+    editor().findNext(ReplaceDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find"),
+        QStringLiteral("End of Document Reached!"), 0);
+}
+
+void SequenceWindow::checkOpenedText(const LoadRequest &request)
+{
+    // Only a file with format records is type-checked; the others are cleaned.
+    if (request.content.runs.isEmpty())
+        setEditorText(m_model.CleanSequence(editorText()));
+    else
+        TipoSecuenciaClick();
+}
+
+void SequenceWindow::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
+{
+    SequenceEditorForm::handProteinFile(path, content);
+    Edit6->clear();
+    // The window keeps a header to save into; nothing of the protein file stays.
+    ListBox1 = seqfile::SequenceFileTemplate();
+}
+
+void SequenceWindow::restoreLayoutAfterRemoval(const QString &before)
+{
+    m_model.ClassifySequence(before);
+    if (m_model.RulerMark == 'P')
+        BtnLongitudClick();
+    if (m_model.GroupsMark == 'D')
+        BtnDivide10Click();
+}
+
+void SequenceWindow::BitPROTEINClick()
+{
+    if (Form29)
+        Form29->showMaximized();
+}
+
+void SequenceWindow::showFromMain(int number)
+{
+    SequenceWindow *w = window(number);
+    if (!w)
+        return;
+    w->show();
+    if (platform::spanish())
+        w->ButtonIDIOMAClick();
+}
+
+void SequenceWindow::showAllCascaded()
+{
+    for (int n = 2; n <= 5; ++n) {
+        if (SequenceWindow *w = window(n)) {
+            w->show();
+            w->move(10 * (n - 1), 50 * (n - 1));
+        }
+    }
 }

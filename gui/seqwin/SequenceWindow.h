@@ -1,33 +1,75 @@
 #pragma once
 // Sequence windows 2 to 5: four further editors of the main window's kind.
 // Each is created once at start-up, hidden, and afterwards only shown and
-// hidden; it follows the main window's language each time it is shown.
+// hidden; it follows the main window's language each time it is shown. The
+// four differ only in the data of their Instance.
 
 #include "gui/app/SequenceEditorForm.h"
 
 class SequenceWindow : public SequenceEditorForm {
     Q_OBJECT
 public:
-    /// number: 2 to 5; caption: the window caption until the first Spanish texts.
-    SequenceWindow(int number, const QString &caption, QWidget *parent = nullptr);
+    /// What sets one sequence window apart from the other three.
+    struct Instance {
+        int number; ///< 2 to 5
+        const char *caption; ///< window caption until the first Spanish texts
+        const char *saveButton; ///< object name of the Save button
+        const char *saveEmptyEs; ///< Spanish empty-sequence message of Save
+        const char *opener; ///< object name of the character panel's opener
+        const char *openerEs; ///< its Spanish caption
+        const char *otherCharactersEs; ///< Spanish question for other text
+        bool letterKeepsSelection; ///< A, G, C, T leave the last letter selected
+        bool windowPopup; ///< the window itself offers the clipboard menu
+        bool importInEditPanel; ///< Import sits in the editing panel
+        int editorMargin; ///< screen-fit margin beside the editor
+    };
+    /// The instance of window number 2 to 5.
+    static const Instance &instance(int number);
+    /// The window of number 2 to 5 (Form10 to Form13).
+    static SequenceWindow *window(int number);
+
+    explicit SequenceWindow(const Instance &instance, QWidget *parent = nullptr);
     ~SequenceWindow() override;
 
-    int number() const { return m_number; }
+    int number() const { return m_instance.number; }
+
+    QFrame *Panel12 = nullptr; ///< the character panel
+    QPushButton *BtnSAVE = nullptr; ///< the Save button of "Sequence 2" (null in the others)
 
     // Life cycle
     void FormCreate();
     void FormShow();
     void ButtonCERRARClick();
+    /// Screen fit and today's date, once at creation.
+    void ButtonPANTALLAClick();
 
     /// Language action: the Spanish or the English texts after the main
     /// window's flag, and the window's own copy of the flag.
     void ButtonIDIOMAClick();
 
-    /// Sequence-type check: strips and classifies the editor's text. The
-    /// questions for RNA, protein and other text are not asked yet.
-    void TipoSecuenciaClick() override;
+    /// Complementary, then Reverse, each whole; the label ends naming both.
+    void BtnRevComClick() override;
+    void FindDialog1Find() override;
+    void ReplaceDialog1Find() override;
+    /// Shows protein window 1 maximised.
+    void BitPROTEINClick();
+
+    /// The main window's "Sequence 2" to "Sequence 5": shows the window and,
+    /// in Spanish, runs its language action (also on a visible window).
+    static void showFromMain(int number);
+    /// The main window's "All sequences": the four windows shown, cascaded.
+    static void showAllCascaded();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+    void otherCharacters() override;
+    QMenu *editorPopup() const override;
+    void checkOpenedText(const LoadRequest &request) override;
+    void handProteinFile(const QString &path, const yarwick::seqfile::SequenceFileContent &content) override;
+    void restoreLayoutAfterRemoval(const QString &before) override;
 
 private:
     void applyTexts(bool spanish);
-    int m_number;
+    const Instance &m_instance;
+    QMenu *m_popup = nullptr;
 };

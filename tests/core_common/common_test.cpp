@@ -131,6 +131,28 @@ TEST(ScreenFit, MainWindowRule)
     }
 }
 
+TEST(ScreenFit, SequenceWindowRuleScalesTwiceOnSmallScreens)
+{
+    // first: the first scaling alone; second: the one on top of it.
+    struct {
+        int w, h, first, second, plain, bitmap;
+    } cases[] = {
+        { 1920, 1080, 100, 100, 0, 0 }, { 1366, 768, 94, 100, 0, 0 }, { 1280, 800, 98, 100, 0, 0 },
+        { 1152, 720, 88, 100, 0, 0 }, { 1152, 864, 112, 100, 0, 0 }, { 1024, 768, 80, 100, 0, 0 },
+        { 1024, 600, 74, 70, 6, 6 }, { 800, 600, 62, 70, 6, 6 }, { 640, 480, 50, 55, 5, 4 },
+        { 1280, 729, 89, 100, 0, 0 }, { 1280, 810, 100, 100, 0, 0 },
+        { 1024, 576, 71, 100, 0, 0 }, // neither exactly 600 nor at most 480
+    };
+    for (const auto &c : cases) {
+        const auto fit = screenfit::sequenceWindowFit(c.w, c.h);
+        EXPECT_EQ(screenfit::mainWindowFit(c.w, c.h).percent, c.first) << c.w << "x" << c.h;
+        EXPECT_EQ(screenfit::sequenceWindowSecondPercent(c.h), c.second) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.percent, c.first * c.second / 100) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.plainButtonFont, c.plain) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.bitmapButtonFont, c.bitmap) << c.w << "x" << c.h;
+    }
+}
+
 TEST(Dates, DateTextKeptFromAFileFollowsTheMachineSeparator)
 {
     const QDate d(2023, 6, 30);

@@ -1,6 +1,7 @@
 // The start-up windows after the main window: their order, their hidden
 // state and references, and what sequence windows 2 to 5 do at creation, at
 // each showing and on "Clear all".
+#include "core/common/dates.h"
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/AlignResult_form56.h"
 #include "gui/alignment/AlignResult_form57.h"
@@ -218,10 +219,10 @@ void fill(SequenceWindow *w)
     w->ComboBox3->setCurrentText(QStringLiteral("cDNA"));
     w->Edit6->setText(QStringLiteral("/data/clone7.YWK"));
     w->Edit6->show();
-    w->Edit4 = QStringLiteral("01/02/2020");
     w->ListBox1 = QStringList { QString(), QStringLiteral("Colony"), QStringLiteral("Name") };
     w->ListBox4 = QStringList { QStringLiteral("0-R-4") };
     w->AdvSmoothDatePicker1->setDate(QDate(2020, 2, 1));
+    w->Edit4 = QStringLiteral("01/02/2020");
     w->AdvSmoothLabel3->setText(QStringLiteral("Reverse"));
     w->AdvSmoothLabel3->show();
     w->ButtonABRIR->setChecked(true);
@@ -264,7 +265,8 @@ TEST_F(StartupWindows, ClearAllAsksAndClearsOnlyOnYes)
             EXPECT_TRUE(Form10->ListBox4.isEmpty());
             EXPECT_TRUE(Form10->Edit6->text().isEmpty());
             EXPECT_TRUE(Form10->Edit6->isHidden());
-            EXPECT_TRUE(Form10->Edit4.isEmpty());
+            // The date back to today reaches its text through the picker.
+            EXPECT_EQ(Form10->Edit4, dates::shortDateText(QDate::currentDate()));
             EXPECT_EQ(Form10->Edit1->text(), c.name);
             EXPECT_EQ(Form10->Edit2->text(), "Memo");
             EXPECT_EQ(Form10->ComboBox1->currentText(), "Vector");
