@@ -24,4 +24,13 @@ int ratioPercent(int width, int height);
 /// heights up to 600, 5 and 4 up to 480.
 Fit mainWindowFit(int width, int height);
 
+/// The composition window's rule: on a screen at most 600 pixels high 70 %
+/// with every button font 6; otherwise no scaling.
+Fit compositionWindowFit(int width, int height);
+
+/// The database window's rule: the main window's percentage, then a second
+/// scaling on small screens: exactly 600 pixels high 70 % more with button
+/// fonts 6; at most 480 high 55 % more with fonts 5 (plain) and 4 (picture).
+Fit databaseWindowFit(int width, int height);
+
 } // namespace yarwick::screenfit

@@ -3,6 +3,8 @@
 #include "core/app/examplesequence.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
+#include "gui/app/Composition_form48.h"
+#include "gui/app/Database_form15.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
@@ -202,9 +204,11 @@ void TForm1::buildMain()
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
     for (QPushButton *b : { BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
-             BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
-             ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
+             BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, Btnwww, ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2,
+             BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
+    connect(BotonAnalyzeSequence, &QPushButton::clicked, this, &TForm1::BotonAnalyzeSequenceClick);
+    connect(BitOPENDATABASE, &QPushButton::clicked, this, &TForm1::BitOPENDATABASEClick);
     setWindowIcon(programIcon());
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
@@ -313,12 +317,21 @@ void TForm1::BtnTipoFileClick()
 {
     const QString path = Edit6->text();
     const auto plan = seqfile::planOpenByExtension(path);
-    if (!plan.sequenceFile)
-        return; // lists and tables open in their own windows, which come with their tools
+    if (plan.sequenceFile && !openSequenceFileByExtension(path))
+        return;
+    if (plan.listOrTable == seqfile::FileKind::SequenceDatabase) {
+        TForm15::openFile(path);
+        Edit6->clear();
+    }
+    // The other lists open in their own windows, which come with their tools.
+}
+
+bool TForm1::openSequenceFileByExtension(const QString &path)
+{
     const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
     if (!result.ok()) {
         showReadError(path, result);
-        return;
+        return false;
     }
     if (result.content.protein) {
         Edit6->clear();
@@ -326,9 +339,21 @@ void TForm1::BtnTipoFileClick()
         ListBox1.clear();
         RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
         RichEdit1->document()->setModified(false);
-        return;
+        return true;
     }
     loadSequence({ result.content, path, true });
+    return true;
+}
+
+void TForm1::BotonAnalyzeSequenceClick()
+{
+    if (sequencePrologue())
+        TForm48::openFrom(this, QStringLiteral("Sequence 1"));
+}
+
+void TForm1::BitOPENDATABASEClick()
+{
+    TForm15::openForSequence(*this);
 }
 
 void TForm1::REGISTROClick()

@@ -71,6 +71,10 @@ public:
     /// Opens the path in Edit6 by its marks (the start-up file).
     void BtnTipoFileClick();
 
+    // Companions: base composition and the sequence database
+    void BotonAnalyzeSequenceClick();
+    void BitOPENDATABASEClick();
+
     // Character panel
     void BtnLabelOthersClick();
     void SpeedButton1Click();
@@ -86,6 +90,8 @@ private:
     void buildMain();
     void buildMenus();
     void applyLanguage(bool spanish);
+    /// The sequence branch of open by extension; false when the file could not be read.
+    bool openSequenceFileByExtension(const QString &path);
     /// The Close question; true when the window may close.
     bool confirmClose();
     void buildCharacterPanel();
