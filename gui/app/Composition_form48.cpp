@@ -203,11 +203,12 @@ void TForm48::buildChart()
         *sets[i] = set;
         series->append(set);
     }
+    series->setBarWidth(0.9);
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
     auto *categories = new QBarCategoryAxis;
-    categories->append(QString());
+    categories->append(QStringLiteral("ACGTU"));
     auto *axisY = new QValueAxis;
     chart->addAxis(categories, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
@@ -216,7 +217,12 @@ void TForm48::buildChart()
     categories->setVisible(false);
     axisY->setVisible(false);
     axisY->setRange(0, 1);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    // The chart draws its own texts; they take sizes of their own so that
+    // a small screen keeps the letters under the legend's marks.
+    chart->setTitleFont(platform::pixelFont(QStringLiteral("Verdana"), 13, true));
+    chart->legend()->setFont(platform::pixelFont(QStringLiteral("Verdana"), 11));
+    series->setLabelsPrecision(12);
     Chart1 = new QChartView(chart);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);

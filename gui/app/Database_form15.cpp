@@ -145,8 +145,12 @@ TForm15::TForm15(QWidget *parent)
 {
     RPrint = new QTextDocument(this);
     m_table = seqdb::initialTable();
-    setStyleSheet(QStringLiteral("TForm15 { background: white; }"));
-    setFont(platform::pixelFont(QStringLiteral("Verdana"), 13));
+    // White through the palette: a style sheet on the window would keep its
+    // controls from taking the screen fit's scaled font.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
     buildMenus();
     buildHeader();
     buildPanels();
@@ -218,11 +222,13 @@ void TForm15::buildHeader()
 
 void TForm15::buildPanels()
 {
-    const QString panelSheet = QStringLiteral("QGroupBox { background: #e8f1fb; font-weight: bold; }");
+    QPalette panelColours = palette();
+    panelColours.setColor(QPalette::Window, QColor(0xe8, 0xf1, 0xfb));
 
     AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Sequence data"));
     AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
-    AdvSmoothPanel1->setStyleSheet(panelSheet);
+    AdvSmoothPanel1->setPalette(panelColours);
+    AdvSmoothPanel1->setAutoFillBackground(true);
     Edit1 = lineEdit("Edit1", QStringLiteral("Name"));
     ComboBox1 = comboBox("ComboBox1", QStringLiteral("Vector"),
         { QStringLiteral("pBlueScript"), QStringLiteral("pcDNA"), QStringLiteral("pEGFP-C"), QStringLiteral("pEGFP-N"),
@@ -242,7 +248,8 @@ void TForm15::buildPanels()
 
     AdvSmoothPanel3 = new QGroupBox(QStringLiteral("Protein data"));
     AdvSmoothPanel3->setObjectName(QStringLiteral("AdvSmoothPanel3"));
-    AdvSmoothPanel3->setStyleSheet(panelSheet);
+    AdvSmoothPanel3->setPalette(panelColours);
+    AdvSmoothPanel3->setAutoFillBackground(true);
     Edit24 = lineEdit("Edit24", QString());
     Edit24->setReadOnly(true);
     Edit24->hide();
@@ -254,7 +261,7 @@ void TForm15::buildPanels()
     for (QWidget *w : std::initializer_list<QWidget *> { Edit24, Edit25, AdvSmoothDatePicker1, ComboBox4, Edit27 })
         prot->addWidget(w);
     for (QGroupBox *panel : { AdvSmoothPanel1, AdvSmoothPanel3 })
-        panel->setFixedWidth(260);
+        panel->setMinimumWidth(220);
 
     BtnADD = button("BtnADD", QStringLiteral("Add sequence data to table"));
     connect(BtnADD, &QPushButton::clicked, this, &TForm15::BtnADDClick);
