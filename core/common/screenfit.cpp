@@ -21,15 +21,26 @@ int ratioPercent(int width, int height)
     return static_cast<int>(std::trunc(100.0 * static_cast<double>(r)));
 }
 
+namespace {
+
+    // The percentage both the main and the database window take first.
+    int resolutionPercent(int width, int height)
+    {
+        if (height == 864 && width == 1152)
+            return 112;
+        if (height == 768 && width == 1024)
+            return 80;
+        if (heightRatio(height) < 1.0f || widthRatio(width) < 1.0f)
+            return ratioPercent(width, height);
+        return 100;
+    }
+
+} // namespace
+
 Fit mainWindowFit(int width, int height)
 {
     Fit fit;
-    if (height == 864 && width == 1152)
-        fit.percent = 112;
-    else if (height == 768 && width == 1024)
-        fit.percent = 80;
-    else if (heightRatio(height) < 1.0f || widthRatio(width) < 1.0f)
-        fit.percent = ratioPercent(width, height);
+    fit.percent = resolutionPercent(width, height);
     if (height <= 480) {
         fit.plainButtonFont = 5;
         fit.bitmapButtonFont = 4;
@@ -73,6 +84,23 @@ Fit sequenceWindowFit(int width, int height)
     Fit fit = staged.fit;
     fit.percent = mainWindowFit(width, height).percent * staged.further / 100;
     return fit;
+}
+
+Fit compositionWindowFit(int /*width*/, int height)
+{
+    Fit fit;
+    if (height <= 600) {
+        fit.percent = 70;
+        fit.plainButtonFont = 6;
+        fit.bitmapButtonFont = 6;
+    }
+    return fit;
+}
+
+Fit databaseWindowFit(int width, int height)
+{
+    // The same two scalings as the sequence windows.
+    return sequenceWindowFit(width, height);
 }
 
 } // namespace yarwick::screenfit

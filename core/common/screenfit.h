@@ -45,5 +45,13 @@ int sequenceWindowSecondPercent(int height);
 /// second one (percent holds both, each truncated to a whole percent in
 /// turn); button fonts 6 only at a height of exactly 600, 5 and 4 up to 480.
 Fit sequenceWindowFit(int width, int height);
+/// The composition window's rule: on a screen at most 600 pixels high 70 %
+/// with every button font 6; otherwise no scaling.
+Fit compositionWindowFit(int width, int height);
+
+/// The database window's rule: the main window's percentage, then a second
+/// scaling on small screens: exactly 600 pixels high 70 % more with button
+/// fonts 6; at most 480 high 55 % more with fonts 5 (plain) and 4 (picture).
+Fit databaseWindowFit(int width, int height);
 
 } // namespace yarwick::screenfit

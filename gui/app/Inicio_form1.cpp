@@ -3,6 +3,8 @@
 #include "core/app/examplesequence.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
+#include "gui/app/Composition_form48.h"
+#include "gui/app/Database_form15.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
@@ -189,15 +191,18 @@ void TForm1::buildMain()
     // than look as if they worked.
     for (QPushButton *b : toolLaunchers())
         b->setEnabled(false);
-    for (QPushButton *b : { BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt })
+    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE })
+        b->setEnabled(true);
+    for (QPushButton *b : { Btnwww, ButtonGeneticCode, BtnOPENtxt })
         b->setEnabled(false);
     connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);
     connect(BitOPENSEQ3, &QPushButton::clicked, this, &TForm1::BitOPENSEQ3Click);
     connect(BitOPENSEQ4, &QPushButton::clicked, this, &TForm1::BitOPENSEQ4Click);
     connect(BitOPENSEQ5, &QPushButton::clicked, this, &TForm1::BitOPENSEQ5Click);
     connect(BtnAll, &QPushButton::clicked, this, &TForm1::BtnAllClick);
+    connect(BotonAnalyzeSequence, &QPushButton::clicked, this, &TForm1::BotonAnalyzeSequenceClick);
+    connect(BitOPENDATABASE, &QPushButton::clicked, this, &TForm1::BitOPENDATABASEClick);
     setWindowIcon(programIcon());
-    BitOPENTRANSLATION->setEnabled(true);
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
     // F1 opens a translation window maximised, in the language of its creation step.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
@@ -290,12 +295,21 @@ void TForm1::BtnTipoFileClick()
                 .arg(path));
         return;
     }
-    if (!plan.sequenceFile)
-        return; // lists and tables open in their own windows, which come with their tools
+    if (plan.sequenceFile && !openSequenceFileByExtension(path))
+        return;
+    if (plan.listOrTable == seqfile::FileKind::SequenceDatabase) {
+        TForm15::openFile(path);
+        Edit6->clear();
+    }
+    // The other lists open in their own windows, which come with their tools.
+}
+
+bool TForm1::openSequenceFileByExtension(const QString &path)
+{
     const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
     if (!result.ok()) {
         showReadError(path, result);
-        return;
+        return false;
     }
     if (result.content.protein) {
         Edit6->clear();
@@ -303,9 +317,21 @@ void TForm1::BtnTipoFileClick()
         ListBox1.clear();
         RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
         RichEdit1->document()->setModified(false);
-        return;
+        return true;
     }
     loadSequence({ result.content, path, true });
+    return true;
+}
+
+void TForm1::BotonAnalyzeSequenceClick()
+{
+    if (sequencePrologue())
+        TForm48::openFrom(this, QStringLiteral("Sequence 1"));
+}
+
+void TForm1::BitOPENDATABASEClick()
+{
+    TForm15::openForSequence(*this);
 }
 
 void TForm1::REGISTROClick()

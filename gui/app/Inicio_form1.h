@@ -69,6 +69,10 @@ public:
     /// "Translation-ORF": a new translation window in the window's language.
     void BitOPENTRANSLATIONClick();
 
+    // Companions: base composition and the sequence database
+    void BotonAnalyzeSequenceClick();
+    void BitOPENDATABASEClick();
+
     // Character panel
     void BtnLabelOthersClick() override;
 
@@ -84,6 +88,8 @@ private:
     void buildMain();
     void buildMenus();
     void applyLanguage(bool spanish);
+    /// The sequence branch of open by extension; false when the file could not be read.
+    bool openSequenceFileByExtension(const QString &path);
     /// The Close question; true when the window may close.
     bool confirmClose();
     void closeOtherSequences();

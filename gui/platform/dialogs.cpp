@@ -24,6 +24,30 @@ DialogResponder *dialogResponder()
     return g_responder;
 }
 
+QString dialogFilter(const QString &pairs)
+{
+    const QStringList parts = pairs.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        const qsizetype bracket = name.indexOf(u'(');
+        if (bracket >= 0)
+            name = name.left(bracket);
+        QStringList patterns;
+        for (const QString &p : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            if (p == QLatin1String("*.*")) {
+                patterns << QStringLiteral("*");
+                continue;
+            }
+            patterns << p;
+            if (p.toLower() != p)
+                patterns << p.toLower();
+        }
+        filters << name.trimmed() + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 std::optional<QString> getOpenFileName(QWidget *parent, const FileDialogRequest &request)
 {
     if (g_responder)

@@ -37,6 +37,11 @@ public:
 
 DialogResponder *setDialogResponder(DialogResponder *responder);
 
+/// A filter written as name and pattern pairs ("Data (*.YWD)|*.YWD|All
+/// Files|*.*") in the file dialog's form ("Data (*.YWD *.ywd);;All Files
+/// (*)"); extensions match in either letter case.
+QString dialogFilter(const QString &pairs);
+
 /// The path chosen, or nullopt when the dialog was cancelled.
 std::optional<QString> getOpenFileName(QWidget *parent, const FileDialogRequest &request);
 std::optional<QString> getSaveFileName(QWidget *parent, const FileDialogRequest &request);

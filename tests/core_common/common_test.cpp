@@ -153,6 +153,35 @@ TEST(ScreenFit, SequenceWindowRuleScalesTwiceOnSmallScreens)
     }
 }
 
+// The composition window only shrinks on short screens; the database window
+// takes the main window's percentage and scales again on short screens.
+TEST(ScreenFit, CompositionAndDatabaseRules)
+{
+    struct {
+        int w, h;
+        screenfit::Fit composition, database;
+    } cases[] = {
+        { 1920, 1080, { 100, 0, 0 }, { 100, 0, 0 } },
+        { 1366, 768, { 100, 0, 0 }, { 94, 0, 0 } },
+        { 1152, 864, { 100, 0, 0 }, { 112, 0, 0 } },
+        { 1024, 768, { 100, 0, 0 }, { 80, 0, 0 } },
+        { 800, 600, { 70, 6, 6 }, { 43, 6, 6 } },
+        { 1024, 600, { 70, 6, 6 }, { 51, 6, 6 } },
+        { 800, 560, { 70, 6, 6 }, { 62, 0, 0 } },
+        { 640, 480, { 70, 6, 6 }, { 27, 5, 4 } },
+    };
+    for (const auto &c : cases) {
+        const auto comp = screenfit::compositionWindowFit(c.w, c.h);
+        EXPECT_EQ(comp.percent, c.composition.percent) << c.w << "x" << c.h;
+        EXPECT_EQ(comp.plainButtonFont, c.composition.plainButtonFont) << c.w << "x" << c.h;
+        EXPECT_EQ(comp.bitmapButtonFont, c.composition.bitmapButtonFont) << c.w << "x" << c.h;
+        const auto db = screenfit::databaseWindowFit(c.w, c.h);
+        EXPECT_EQ(db.percent, c.database.percent) << c.w << "x" << c.h;
+        EXPECT_EQ(db.plainButtonFont, c.database.plainButtonFont) << c.w << "x" << c.h;
+        EXPECT_EQ(db.bitmapButtonFont, c.database.bitmapButtonFont) << c.w << "x" << c.h;
+    }
+}
+
 TEST(Dates, DateTextKeptFromAFileFollowsTheMachineSeparator)
 {
     const QDate d(2023, 6, 30);

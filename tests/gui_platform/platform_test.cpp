@@ -1,4 +1,5 @@
 // The platform layer: dialogs, screen fit, printing, window references.
+#include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/printing.h"
@@ -94,4 +95,11 @@ TEST(WindowReferences, ReleasedWindowLeavesANullReference)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ref.isNull());
     releaseAllWindows(); // nothing left to release twice
+}
+
+TEST(FileDialogs, FilterPairsBecomeDialogFilters)
+{
+    EXPECT_EQ(dialogFilter("YarwickDATA (*.YWD)|*.YWD|All Files|*.*"), "YarwickDATA (*.YWD *.ywd);;All Files (*)");
+    EXPECT_EQ(dialogFilter("Lists|*.YWE;*.txt"), "Lists (*.YWE *.ywe *.txt)");
+    EXPECT_EQ(dialogFilter("odd"), "");
 }

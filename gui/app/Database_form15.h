@@ -1,0 +1,187 @@
+#pragma once
+// "Database": a table of sequence and protein records, one row per record,
+// kept in a sequence database file (".YWD"). The window that opens it hands
+// over its record into one of two record panels; "Add sequence data to
+// table" turns the shown panel into a row. The table is the window's own
+// GridTable; the grid only shows it and passes the user's typing back.
+
+#include "core/common/gridtable.h"
+#include "gui/platform/toolwindow.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QTextDocument;
+namespace yarwick::editor {
+struct RecordFields;
+}
+
+class TForm15 : public yarwick::platform::ToolWindow {
+    Q_OBJECT
+public:
+    explicit TForm15(QWidget *parent = nullptr);
+    ~TForm15() override;
+
+    // Header and file commands (toggle buttons)
+    QLabel *Cabecera = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *ButtonSALVAR = nullptr;
+    QPushButton *BtnPRINT = nullptr;
+
+    // Sequence-data panel
+    QGroupBox *AdvSmoothPanel1 = nullptr;
+    QLineEdit *Edit1 = nullptr; ///< name
+    QComboBox *ComboBox1 = nullptr; ///< vector
+    QComboBox *ComboBox2 = nullptr; ///< species
+    QComboBox *ComboBox3 = nullptr; ///< source
+    QLineEdit *Edit2 = nullptr; ///< memo
+    QDateEdit *DateTimePicker1 = nullptr;
+    QString Edit6; ///< the picker's date as short date text
+    QString Edit17; ///< colony as handed over; never stored
+
+    // Protein-data panel
+    QGroupBox *AdvSmoothPanel3 = nullptr;
+    QLineEdit *Edit25 = nullptr; ///< name
+    QComboBox *ComboBox4 = nullptr; ///< species
+    QDateEdit *AdvSmoothDatePicker1 = nullptr;
+    QLineEdit *Edit27 = nullptr; ///< memo
+    QLineEdit *Edit24 = nullptr; ///< path of the file read (shown once one was read)
+
+    QPushButton *BtnADD = nullptr; ///< "Add sequence data to table"
+
+    // Button bar: rows, columns, New table
+    QFrame *AdvSmoothPanel2 = nullptr;
+    QPushButton *AdvSmoothButton1 = nullptr; ///< add a row at the end
+    QPushButton *AdvSmoothButton2 = nullptr; ///< remove the last row
+    QPushButton *AdvSmoothButton4 = nullptr; ///< insert a row at the current row
+    QPushButton *AdvSmoothButton3 = nullptr; ///< delete the current row
+    QPushButton *AdvSmoothButton5 = nullptr; ///< add a column (blue vertical lines)
+    QPushButton *AdvSmoothButton6 = nullptr; ///< delete the last column
+    QPushButton *BtnNew = nullptr;
+
+    // Heading panel, shown after a column was added
+    QFrame *Panel8 = nullptr;
+    QLabel *AdvSmoothLabel2 = nullptr;
+    QLineEdit *Edit23 = nullptr;
+    QPushButton *ButtonCHANGEHEADING = nullptr;
+    QPushButton *SpeedButton1 = nullptr;
+
+    // The grid: the heading row is its header, record row r its row r - 1
+    QTableWidget *StringGrid1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *CopyCell1 = nullptr;
+    QAction *PasteCell1 = nullptr;
+    QAction *DeleteCell1 = nullptr;
+    QAction *CopyRow1 = nullptr;
+    QAction *PasteRow1 = nullptr;
+    QAction *InsertRow1 = nullptr;
+    QAction *DeleteRow1 = nullptr;
+
+    // Working storage
+    QStringList ListBox1; ///< the line image of a table file being read or written
+    QString Edit8 = QStringLiteral("-"); ///< path of the last file read
+    QStringList RowClipboard; ///< columns 1 to 11 of a copied row
+    QStringList RichEdit1; ///< the record being added
+    QTextDocument *RPrint = nullptr; ///< the report's composition
+
+    /// The table the window keeps.
+    const yarwick::grid::GridTable &table() const { return m_table; }
+    /// Replaces the table (the grid follows).
+    void setTable(const yarwick::grid::GridTable &table);
+    /// The row of the grid's current cell in table rows (1 = first record row).
+    int currentTableRow() const;
+    /// Whether column 0 is a fixed column (set by the bar's row commands,
+    /// Add record and New table).
+    bool numberColumnFixed() const { return m_numberColumnFixed; }
+
+    // Life cycle
+    void FormShow();
+    void ButtonPANTALLAClick();
+    void ButtonIDIOMAClick();
+    void ButtonCERRARClick();
+
+    // Records and report
+    void DateTimePicker1Change();
+    void BtnADDClick();
+    void BtnPRINTClick();
+
+    // File
+    void ButtonABRIRClick();
+    void ButtonSALVARClick();
+    /// Builds the table from the lines in ListBox1 (a file opened by the
+    /// main window). The path shown is the given one, or the main window's
+    /// Edit6 when none is given. A refused file leaves the table as it was.
+    void BtnAbrirExtClick(const QString &path = QString());
+
+    // Table commands
+    void BtnNewClick();
+    void AdvSmoothButton1Click();
+    void AdvSmoothButton2Click();
+    void AdvSmoothButton4Click();
+    void AdvSmoothButton3Click();
+    void AdvSmoothButton5Click();
+    void AdvSmoothButton6Click();
+    void CopyCell1Click();
+    void PasteCell1Click();
+    void DeleteCell1Click();
+    void CopyRow1Click();
+    void PasteRow1Click();
+    void InsertRow1Click();
+    void DeleteRow1Click();
+    void ButtonCHANGEHEADINGClick();
+    void SpeedButton1Click();
+    void ButtonAnchoClick();
+
+    // Openers: each creates a new window, makes it Form15 and shows it.
+    /// A sequence window's record (name, colony, memo, vector, species,
+    /// origin) in the sequence panel; the date is not handed over.
+    static TForm15 *openForSequence(const yarwick::editor::RecordFields &source);
+    /// The sequence panel with its own texts (the main window's F6).
+    static TForm15 *openWithSequencePanel();
+    /// A protein window's record (name, memo, species, date) in the protein panel.
+    static TForm15 *openForProtein(const yarwick::editor::RecordFields &source);
+    /// A database file opened by its extension: its lines handed to the
+    /// new window's ListBox1 and BtnAbrirExt run. The sequence panel is the
+    /// one shown, since Add takes its fields.
+    static TForm15 *openFile(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static TForm15 *createShown();
+    void buildHeader();
+    void buildPanels();
+    void buildBar();
+    void buildGrid();
+    void buildMenus();
+    void showPanel(bool sequencePanel);
+    /// Shows the table in the grid.
+    void refreshGrid();
+    /// A command that changed the rows: column 0 fixed, the grid shown again.
+    void rowsChanged(bool fixNumberColumn);
+    /// Reads a file's lines into ListBox1; an unreadable file gives its message.
+    bool loadLines(const QString &path);
+    /// Reads ListBox1 into the table; a refused file gives its message.
+    bool takeLines(const QString &path);
+    void cellEdited(int row, int column);
+    bool currentCellWritable() const;
+
+    yarwick::grid::GridTable m_table;
+    bool m_numberColumnFixed = false;
+    bool m_refreshing = false;
+};
+
+extern QPointer<TForm15> Form15;
