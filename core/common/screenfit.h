@@ -24,4 +24,17 @@ int ratioPercent(int width, int height);
 /// heights up to 600, 5 and 4 up to 480.
 Fit mainWindowFit(int width, int height);
 
+/// A fit in two scalings: the screen rule, then a further one on a small
+/// screen (further 100 = none), with the button fonts it forces.
+struct TwoStepFit {
+    Fit fit;
+    int further = 100;
+};
+
+/// The rule most tool windows share: 112 % at 1152 x 864, their own
+/// percentage at 1024 x 768, else the ratio percent when a ratio is below 1;
+/// then a further 70 % with 6-point buttons on a screen exactly 600 high, or
+/// 55 % with 5-point push buttons and 4-point picture buttons at most 480 high.
+TwoStepFit toolWindowFit(int width, int height, int percentAt1024x768 = 80);
+
 } // namespace yarwick::screenfit

@@ -3,6 +3,7 @@
 #include "core/app/examplesequence.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
+#include "gui/app/Import_form44.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -203,11 +205,17 @@ void TForm1::buildMain()
     // than look as if they worked.
     for (QPushButton *b : { BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
              BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
-             ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
+             ButtonGeneticCode, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
     setWindowIcon(programIcon());
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
+    connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
+        TForm44::openNew();
+        Panel2->hide();
+        BtnOtherSequences->setChecked(false);
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [] { TForm44::openNew(); });
 }
 
 void TForm1::buildMenus()
