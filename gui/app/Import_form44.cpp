@@ -553,14 +553,14 @@ void TForm44::Selectall1Click()
 
 void TForm44::replaceEditorText(const QString &text)
 {
+    // The caret is not placed afterwards: that would measure a line of
+    // millions of letters once more. It ends after the new text.
     QTextCursor c(RichEdit6->document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    c.setCharFormat(plainImportFormat());
     c.removeSelectedText();
     c.insertText(text, plainImportFormat());
     c.endEditBlock();
-    RichEdit6->setTextCursor(QTextCursor(RichEdit6->document()));
 }
 
 void TForm44::markForeign()

@@ -16,10 +16,16 @@ QTextCharFormat charFormatOf(const rtf::CharFormat &format)
         f.setFontFamilies({ format.family });
     if (format.halfPoints > 0)
         f.setFontPointSize(format.halfPoints / 2.0);
-    f.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(format.italic);
-    f.setFontUnderline(format.underline);
-    f.setFontStrikeOut(format.strikeOut);
+    // Only what the run has: a plain run is an empty format, which the
+    // loader need not apply at all.
+    if (format.bold)
+        f.setFontWeight(QFont::Bold);
+    if (format.italic)
+        f.setFontItalic(true);
+    if (format.underline)
+        f.setFontUnderline(true);
+    if (format.strikeOut)
+        f.setFontStrikeOut(true);
     if (format.colour) {
         const rtf::Rgb rgb = *format.colour;
         f.setForeground(QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)));
@@ -48,6 +54,10 @@ rtf::CharFormat runFormatOf(const QTextCharFormat &format)
 
 void setRichText(QTextDocument &document, const rtf::Document &text)
 {
+    // A load is no step to undo; recording the insertion of every line of a
+    // long file would take most of the time.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     QTextCursor c(&document);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
@@ -63,11 +73,14 @@ void setRichText(QTextDocument &document, const rtf::Document &text)
             return;
         const int start = c.position();
         c.insertFragment(QTextDocumentFragment::fromPlainText(pending));
-        const int end = c.position();
-        c.setPosition(start);
-        c.setPosition(end, QTextCursor::KeepAnchor);
-        c.setCharFormat(charFormatOf(pendingFormat ? *pendingFormat : rtf::CharFormat {}));
-        c.clearSelection();
+        const QTextCharFormat f = charFormatOf(pendingFormat ? *pendingFormat : rtf::CharFormat {});
+        if (!f.properties().isEmpty()) {
+            const int end = c.position();
+            c.setPosition(start);
+            c.setPosition(end, QTextCursor::KeepAnchor);
+            c.setCharFormat(f);
+            c.clearSelection();
+        }
         pending.clear();
     };
     bool first = true;
@@ -88,6 +101,7 @@ void setRichText(QTextDocument &document, const rtf::Document &text)
     }
     flush();
     c.endEditBlock();
+    document.setUndoRedoEnabled(undo);
 }
 
 rtf::Document richTextOf(const QTextDocument &document)

@@ -16,7 +16,8 @@ QTextCharFormat charFormatOf(const rtf::CharFormat &format);
 /// The run format of an editor's character format.
 rtf::CharFormat runFormatOf(const QTextCharFormat &format);
 
-/// Replaces the document's content by the rich text, as one edit.
+/// Replaces the document's content by the rich text, as a file load does:
+/// the undo history is cleared.
 void setRichText(QTextDocument &document, const rtf::Document &text);
 
 /// The document's text with its formats.

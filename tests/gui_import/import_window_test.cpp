@@ -321,6 +321,7 @@ TEST_F(ImportWindow, FastaCleanedUpToNucleotidesThenSent)
     w->SEQ1->click();
     EXPECT_TRUE(w->Label2.isEmpty()) << "the clean-up stops the send";
     EXPECT_EQ(w->RichEdit6->toPlainText(), "acACGUacgu") << "the bases, U included, are kept";
+    EXPECT_FALSE(w->RichEdit6->textCursor().hasSelection());
     EXPECT_TRUE(Form1->editorText().isEmpty());
 
     boxes.expect(kDetectedNucleotides);
