@@ -3,6 +3,7 @@
 #include "core/common/screenfit.h"
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
+#include "gui/editor/editorformat.h"
 #include "gui/editor/richtextdocument.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/language.h"
@@ -123,8 +124,11 @@ void TForm44::buildControls()
     QFont sans = platform::pixelFont(QStringLiteral("MS Sans Serif"), 13);
     setFont(sans);
     // Cream, as the window has always looked; the controls keep their own.
-    centralWidget()->setObjectName(QStringLiteral("ImportBody"));
-    centralWidget()->setStyleSheet(QStringLiteral("#ImportBody { background: #FFFBF0; }"));
+    // (a palette, not a style sheet, which would take the fonts over)
+    QPalette cream = centralWidget()->palette();
+    cream.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
+    centralWidget()->setPalette(cream);
+    centralWidget()->setAutoFillBackground(true);
 
     Cabecera = new QLabel(QStringLiteral("Open FASTA, text, sequencer files and others"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
@@ -572,14 +576,8 @@ void TForm44::markForeign()
         return;
     QTextCharFormat red;
     red.setForeground(Qt::red);
+    editor::mergeFormatInto(*RichEdit6->document(), ranges, red);
     QTextCursor c(RichEdit6->document());
-    c.beginEditBlock();
-    for (const auto &r : ranges) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(red);
-    }
-    c.endEditBlock();
     const auto &last = ranges.last();
     c.setPosition(int(last.start + last.length - 1));
     c.setPosition(int(last.start + last.length), QTextCursor::KeepAnchor);
