@@ -5,6 +5,7 @@
 #include "core/app/sequencefile.h"
 #include "gui/app/Composition_form48.h"
 #include "gui/app/Database_form15.h"
+#include "gui/app/Import_form44.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
@@ -193,7 +194,7 @@ void TForm1::buildMain()
         b->setEnabled(false);
     for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE })
         b->setEnabled(true);
-    for (QPushButton *b : { Btnwww, ButtonGeneticCode, BtnOPENtxt })
+    for (QPushButton *b : { Btnwww, ButtonGeneticCode })
         b->setEnabled(false);
     connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);
     connect(BitOPENSEQ3, &QPushButton::clicked, this, &TForm1::BitOPENSEQ3Click);
@@ -209,6 +210,12 @@ void TForm1::buildMain()
         [] { createTranslationWindow()->showMaximized(); });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
+    connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
+        TForm44::openNew();
+        Panel2->hide();
+        BtnOtherSequences->setChecked(false);
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [] { TForm44::openNew(); });
 }
 
 void TForm1::buildMenus()

@@ -6,6 +6,18 @@
 
 namespace yarwick::editor {
 
+void mergeFormatInto(QTextDocument &document, const QList<editing::Span> &ranges, const QTextCharFormat &format)
+{
+    QTextCursor c(&document);
+    c.beginEditBlock();
+    for (const auto &r : ranges) {
+        c.setPosition(int(r.start));
+        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(format);
+    }
+    c.endEditBlock();
+}
+
 void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader)
 {
     const auto spans = seqfile::resolveRuns(runs, editor->toPlainText().size(), reader);

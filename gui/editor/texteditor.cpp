@@ -121,14 +121,7 @@ void TextEditor::textChanged()
 void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCharFormat &format)
 {
     FormatGuard guard(*this);
-    QTextCursor c(m_edit->document());
-    c.beginEditBlock();
-    for (const auto &r : ranges) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(format);
-    }
-    c.endEditBlock();
+    mergeFormatInto(*m_edit->document(), ranges, format);
 }
 
 QList<editing::Span> TextEditor::formatCharacters(

@@ -1,0 +1,129 @@
+#include "gui/editor/richtextdocument.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <cmath>
+
+namespace yarwick::editor {
+
+QTextCharFormat charFormatOf(const rtf::CharFormat &format)
+{
+    QTextCharFormat f;
+    if (!format.family.isEmpty())
+        f.setFontFamilies({ format.family });
+    if (format.halfPoints > 0)
+        f.setFontPointSize(format.halfPoints / 2.0);
+    // Only what the run has: a plain run is an empty format, which the
+    // loader need not apply at all.
+    if (format.bold)
+        f.setFontWeight(QFont::Bold);
+    if (format.italic)
+        f.setFontItalic(true);
+    if (format.underline)
+        f.setFontUnderline(true);
+    if (format.strikeOut)
+        f.setFontStrikeOut(true);
+    if (format.colour) {
+        const rtf::Rgb rgb = *format.colour;
+        f.setForeground(QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)));
+    }
+    return f;
+}
+
+rtf::CharFormat runFormatOf(const QTextCharFormat &format)
+{
+    rtf::CharFormat f;
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty())
+        f.family = families.first();
+    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0)
+        f.halfPoints = int(std::lround(format.fontPointSize() * 2));
+    f.bold = format.fontWeight() >= QFont::DemiBold;
+    f.italic = format.fontItalic();
+    f.underline = format.fontUnderline();
+    f.strikeOut = format.fontStrikeOut();
+    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush) {
+        const QColor c = format.foreground().color();
+        f.colour = (rtf::Rgb(c.red()) << 16) | (rtf::Rgb(c.green()) << 8) | rtf::Rgb(c.blue());
+    }
+    return f;
+}
+
+void setRichText(QTextDocument &document, const rtf::Document &text)
+{
+    // A load is no step to undo; recording the insertion of every line of a
+    // long file would take most of the time.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor c(&document);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockCharFormat(QTextCharFormat());
+    // Runs of one format, across paragraphs, go in as one piece: a plain
+    // text file of millions of letters is then one fragment, built at once,
+    // and formatted once.
+    QString pending;
+    const rtf::CharFormat *pendingFormat = nullptr;
+    const auto flush = [&] {
+        if (pending.isEmpty())
+            return;
+        const int start = c.position();
+        c.insertFragment(QTextDocumentFragment::fromPlainText(pending));
+        const QTextCharFormat f = charFormatOf(pendingFormat ? *pendingFormat : rtf::CharFormat {});
+        if (!f.properties().isEmpty()) {
+            const int end = c.position();
+            c.setPosition(start);
+            c.setPosition(end, QTextCursor::KeepAnchor);
+            c.setCharFormat(f);
+            c.clearSelection();
+        }
+        pending.clear();
+    };
+    bool first = true;
+    for (const rtf::Paragraph &p : text.paragraphs) {
+        if (!first)
+            pending += u'\n';
+        first = false;
+        for (const rtf::Run &r : p.runs) {
+            if (r.text.isEmpty())
+                continue;
+            if (pendingFormat && !(*pendingFormat == r.format)) {
+                // The paragraph break before the run keeps the earlier format.
+                flush();
+            }
+            pendingFormat = &r.format;
+            pending += r.text;
+        }
+    }
+    flush();
+    c.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+}
+
+rtf::Document richTextOf(const QTextDocument &document)
+{
+    rtf::Document d;
+    bool first = true;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (!first)
+            d.newParagraph();
+        first = false;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.isValid())
+                continue;
+            QString t = frag.text();
+            // Pictures and other objects have no place in the file.
+            t.remove(QChar::ObjectReplacementCharacter);
+            if (!t.isEmpty())
+                d.append(t, runFormatOf(frag.charFormat()));
+        }
+    }
+    return d;
+}
+
+} // namespace yarwick::editor
