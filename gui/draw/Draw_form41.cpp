@@ -40,6 +40,7 @@ TForm41::TForm41(QWidget *parent)
 {
     RichEdit1 = new QTextEdit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setMaximumHeight(120); // the canvas is the window's work area
     body()->addWidget(RichEdit1);
 
     auto *sizes = new QHBoxLayout;

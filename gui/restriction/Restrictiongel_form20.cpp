@@ -28,9 +28,6 @@ namespace {
 // The designed client area of the window, which the screen fit scales.
 constexpr QSize kDesignedSize(1119, 640);
 
-const QString kHeaderSheet = QStringLiteral(
-    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, stop:1 rgb(153,204,255)); padding: 4px;");
-
 } // namespace
 
 TForm20 *openRestrictionGel(const rs::RestrictionSnapshot &source)
@@ -64,7 +61,7 @@ void TForm20::buildWindow()
     auto *top = new QHBoxLayout;
     Cabecera = new QLabel(QStringLiteral("Gel"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 27), kHeaderSheet);
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 27), platform::headerBandSheet());
     ButtonCERRAR = new QPushButton(QStringLiteral("Close"));
     ButtonCERRAR->setObjectName(QStringLiteral("ButtonCERRAR"));
     ButtonCERRAR->setCheckable(true);

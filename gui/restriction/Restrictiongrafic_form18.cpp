@@ -41,9 +41,6 @@ constexpr QPoint kDrawingOffset(100, 75);
 // A picture prints at most this many times its own size.
 constexpr double kPrintFactor = 4.0;
 
-const QString kHeaderSheet = QStringLiteral(
-    "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, stop:1 rgb(153,204,255)); padding: 4px;");
-
 QPushButton *toggleButton(const QString &name, const QString &text)
 {
     auto *b = new QPushButton(text);
@@ -89,7 +86,7 @@ void TForm18::buildWindow()
 
     Cabecera = new QLabel(QStringLiteral("Restriction graph"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 29), kHeaderSheet);
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 29), platform::headerBandSheet());
     left->addWidget(Cabecera);
 
     auto *pictures = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // The graph and gel windows as a person sees them, for the example cut by
 // every entry. Set YARWICK_SCREENSHOT_DIR to keep the pictures.
 
+#include "gui/draw/Draw_form41.h"
 #include "gui/platform/pictureview.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restrictiongel_form20.h"
@@ -44,6 +45,9 @@ TEST(RestrictionWindowLooks, GraphAndGelShowTheirPicturesOnCommonScreens)
             graph->Image1MouseDown({ 300, 400 });
             EXPECT_GE(graph->ScrollBox1->viewport()->width(), std::min(850, screen.width() / 2)) << state;
             keep(graph, QStringLiteral("graph_") + QString::fromLatin1(state).toLower() + size);
+            graph->BitOPENDRAWClick();
+            ASSERT_TRUE(Form41);
+            keep(Form41, QStringLiteral("drawing_") + QString::fromLatin1(state).toLower() + size);
         }
         TForm20 *gel = openRestrictionGel(test::exampleCut({}, QStringLiteral("LINEAL")));
         EXPECT_LE(gel->height(), screen.height());
