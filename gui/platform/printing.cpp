@@ -19,10 +19,7 @@ namespace {
     void paintImage(QPrinter &printer, const QImage &image, double maxFactor)
     {
         QPainter painter(&printer);
-        const QRect page = painter.viewport();
-        QSize size = image.size() * maxFactor;
-        size = size.scaled(page.size().boundedTo(size), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(page.topLeft(), size), image);
+        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor), image);
     }
     // Reports are laid out on a device of 72 dots per inch, so that every
     // length and font size in them is in points whatever the printer's
@@ -67,6 +64,12 @@ std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const
     return doc;
 }
 
+QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor)
+{
+    const QSize most = image * maxFactor;
+    return QRect(page.topLeft(), most.scaled(page.size().boundedTo(most), Qt::KeepAspectRatio));
+}
+
 PrintSink *setPrintSink(PrintSink *sink)
 {
     std::swap(g_sink, sink);
@@ -98,7 +101,7 @@ bool printImage(
     if (!execPrintDialog(parent, printer))
         return false;
     if (g_sink) {
-        g_sink->print({ title, orientation, {}, {}, image });
+        g_sink->print({ title, orientation, {}, {}, image, maxFactor });
         return true;
     }
     paintImage(printer, image, maxFactor);

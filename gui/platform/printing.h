@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPageLayout>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -21,7 +22,12 @@ struct PrintJob {
     QString plainText; ///< the report's text (empty for a picture)
     QString html; ///< the report as HTML, formats included
     QImage image; ///< the picture (null for a report)
+    double maxFactor = 0; ///< a picture's largest enlargement on the page
 };
+
+/// Where a picture goes on a page: at the page's top-left corner, as large
+/// as fits with its aspect kept, at most maxFactor times its own size.
+QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor);
 
 /// Receives print jobs in place of the printer (tests install one).
 class PrintSink {

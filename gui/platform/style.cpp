@@ -43,4 +43,10 @@ QString skyBlue()
     return QStringLiteral("rgb(135,206,235)");
 }
 
+QString headerBandSheet()
+{
+    return QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, stop:1 rgb(153,204,255)); padding: 4px;");
+}
+
 } // namespace yarwick::platform

@@ -28,4 +28,7 @@ QFrame *colouredPanel(const QString &name, const QString &background);
 /// The sky blue of the command panels.
 QString skyBlue();
 
+/// The look of a window's header band: white fading to light blue.
+QString headerBandSheet();
+
 } // namespace yarwick::platform
