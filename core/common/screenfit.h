@@ -37,4 +37,8 @@ struct StagedFit {
 /// when a ratio is below 1; then the small-screen step.
 StagedFit stagedWindowFit(int width, int height, int percentAt1024x768);
 
+/// The two steps as one fit: the screen rule's percentage times the further
+/// small-screen step, with the step's button fonts.
+Fit stagedWindowFitCombined(int width, int height, int percentAt1024x768);
+
 } // namespace yarwick::screenfit

@@ -125,9 +125,10 @@ TForm45::TForm45(QWidget *parent)
         grid->addWidget(column, 0, i + 1);
         auto *row = label(QStringLiteral("RowHead%1").arg(i + 1), bases.mid(i, 1), 15);
         row->setAlignment(Qt::AlignCenter);
-        // A gap above each block of rows, as the table is designed.
-        grid->addWidget(row, 1 + i * 4, 0, 4, 1);
+        grid->addWidget(row, 1 + i * 5, 0, 4, 1);
     }
+    // Rows 1 to 4 hold first base U, 6 to 9 C and so on: an empty row
+    // between the blocks, as the table is designed.
     int index = 0;
     for (const tr::CodonButton &c : tr::codonButtons()) {
         auto *b = new QPushButton(c.caption.toString());
@@ -135,13 +136,13 @@ TForm45::TForm45(QWidget *parent)
         b->setFont(platform::pixelFont(QStringLiteral("Verdana"), 12));
         b->setMinimumSize(tr::kCodonButtonWidth, tr::kCodonButtonHeight);
         const int first = index / 16, second = (index / 4) % 4, third = index % 4;
-        grid->addWidget(b, 1 + first * 4 + third, 1 + second);
+        grid->addWidget(b, 1 + first * 5 + third, 1 + second);
         connect(b, &QPushButton::clicked, this, [this, b] { codonButtonClick(b); });
         codonButtons.append(b);
         ++index;
     }
     for (int first = 1; first < 4; ++first)
-        grid->setRowMinimumHeight(first * 4, tr::kCodonButtonHeight + 12);
+        grid->setRowMinimumHeight(first * 5, 10);
     tableRow->addWidget(Panel1);
     tableRow->addStretch(1);
     body()->addLayout(tableRow);

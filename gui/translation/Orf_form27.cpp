@@ -292,9 +292,7 @@ void TForm27::FormShow()
 void TForm27::ButtonPANTALLAClick()
 {
     const QSize screen = platform::screenSize();
-    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = fit.percent * twoStep.further / 100;
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     m_scale = fit.percent;
     // Once, at creation: a later call changes nothing.
     fitToScreen(kDesignedSize, fit);

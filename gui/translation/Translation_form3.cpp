@@ -428,9 +428,7 @@ void TForm3::FormCreate()
 void TForm3::BtnPANTALLAClick()
 {
     const QSize screen = platform::screenSize();
-    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = fit.percent * twoStep.further / 100;
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     m_scale = fit.percent;
     fitToScreen(kDesignedSize, fit);
     Panel2->hide();

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -127,11 +128,16 @@ void TForm17::buildWindow()
         Image1 = new QLabel;
         Image1->setObjectName(QStringLiteral("Image1"));
         Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Image1->setFixedSize(tr::kGraphPictureWidth, tr::kGraphPictureHeight);
         Image1->installEventFilter(this);
-        l->addWidget(Image1);
+        // The picture keeps its pixels whatever the window's scale; a small
+        // window scrolls it.
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("Image1Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(Image1);
+        l->addWidget(scroll);
     }
-    left->addWidget(Panel4, 0, Qt::AlignLeft);
+    left->addWidget(Panel4, 3);
 
     Panel1 = platform::colouredPanel(QStringLiteral("Panel1"), QStringLiteral("rgb(214,129,35)"));
     {
@@ -166,7 +172,7 @@ void TForm17::buildWindow()
             l->addWidget(b);
         l->addStretch(1);
     }
-    Panel20->setFixedWidth(150);
+    Panel20->setFixedWidth(190);
     row->addWidget(Panel20);
     body()->addLayout(row);
 
@@ -219,9 +225,7 @@ void TForm17::ButtonPANTALLAClick()
             tr::graphFrameText(m_source->RichEdit4) };
     }
     const QSize screen = platform::screenSize();
-    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = fit.percent * twoStep.further / 100;
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     m_scale = fit.percent;
     // Applied once: later showings keep the window's size and fonts.
     fitToScreen(kDesignedSize, fit);
@@ -242,7 +246,9 @@ QString TForm17::graphChoice() const
 
 void TForm17::showPicture()
 {
-    Image1->setPixmap(QPixmap::fromImage(pictureImage()));
+    const QImage image = pictureImage();
+    Image1->setPixmap(QPixmap::fromImage(image));
+    Image1->resize(image.size());
 }
 
 QImage TForm17::pictureImage() const
