@@ -103,4 +103,12 @@ Fit databaseWindowFit(int width, int height)
     return sequenceWindowFit(width, height);
 }
 
+Fit stagedWindowFitCombined(int width, int height, int percentAt1024x768)
+{
+    const StagedFit staged = stagedWindowFit(width, height, percentAt1024x768);
+    Fit fit = staged.fit;
+    fit.percent = fit.percent * staged.further / 100;
+    return fit;
+}
+
 } // namespace yarwick::screenfit

@@ -53,5 +53,8 @@ Fit compositionWindowFit(int width, int height);
 /// scaling on small screens: exactly 600 pixels high 70 % more with button
 /// fonts 6; at most 480 high 55 % more with fonts 5 (plain) and 4 (picture).
 Fit databaseWindowFit(int width, int height);
+/// The two steps as one fit: the screen rule's percentage times the further
+/// small-screen step, with the step's button fonts.
+Fit stagedWindowFitCombined(int width, int height, int percentAt1024x768);
 
 } // namespace yarwick::screenfit

@@ -13,6 +13,7 @@
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/seqwin/SequenceWindow.h"
+#include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Translation_form3.h"
 
 #include <QCloseEvent>
@@ -89,6 +90,11 @@ TForm1::TForm1(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Yarwick"));
     buildMain();
+    // A genetic-code window's Close button pops this window's toggle up.
+    TForm45::setMainToggleRelease([main = QPointer<TForm1>(this)] {
+        if (main)
+            main->ButtonGeneticCode->setChecked(false);
+    });
 }
 
 TForm1::~TForm1()

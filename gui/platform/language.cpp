@@ -58,19 +58,38 @@ Language languageOfFlag(const QString &flag)
     return Language::Unset;
 }
 
+namespace {
+    void setControlText(QWidget *control, const QString &text)
+    {
+        if (auto *b = qobject_cast<QAbstractButton *>(control))
+            b->setText(text);
+        else if (auto *l = qobject_cast<QLabel *>(control))
+            l->setText(text);
+        else if (auto *g = qobject_cast<QGroupBox *>(control))
+            g->setTitle(text);
+    }
+}
+
 void applyCaptions(const CaptionTable &table, bool spanish)
 {
     for (const Caption &c : table) {
         const char *utf8 = spanish ? c.es : c.en;
         if (!utf8 || !c.control)
             continue;
-        const QString text = QString::fromUtf8(utf8);
-        if (auto *b = qobject_cast<QAbstractButton *>(c.control))
-            b->setText(text);
-        else if (auto *l = qobject_cast<QLabel *>(c.control))
-            l->setText(text);
-        else if (auto *g = qobject_cast<QGroupBox *>(c.control))
-            g->setTitle(text);
+        setControlText(c.control, QString::fromUtf8(utf8));
+    }
+}
+
+void applyCaptionTexts(QWidget *window, std::span<const CaptionText> table, bool spanish)
+{
+    for (const CaptionText &c : table) {
+        const QString text = (spanish ? c.spanish : c.english).toString();
+        if (c.control.isEmpty()) {
+            window->setWindowTitle(text);
+            continue;
+        }
+        if (auto *w = window->findChild<QWidget *>(c.control.toString()))
+            setControlText(w, text);
     }
 }
 

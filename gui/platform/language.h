@@ -4,10 +4,13 @@
 // window keeps its own flag text ("En", "Es") where its commands or other
 // windows read it; this service is where it learns what to copy.
 
+#include "core/common/captions.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <span>
 
 class QWidget;
 
@@ -64,5 +67,10 @@ using CaptionTable = QList<Caption>;
 /// Writes the texts of one language (UTF-8) into buttons, labels and group
 /// boxes.
 void applyCaptions(const CaptionTable &table, bool spanish);
+
+/// The same for a caption table kept as data: each control is found among
+/// the window's children by its object name; the row without a name is the
+/// window's own caption.
+void applyCaptionTexts(QWidget *window, std::span<const CaptionText> table, bool spanish);
 
 } // namespace yarwick::platform

@@ -108,6 +108,27 @@ bool printImage(
     return true;
 }
 
+bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFactor, const QTextDocument &report,
+    const QString &title, QPageLayout::Orientation reportOrientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    if (g_sink) {
+        g_sink->print({ title, QPageLayout::Portrait, {}, {}, image });
+        g_sink->print({ title, reportOrientation, report.toPlainText(), report.toHtml(), {} });
+        return true;
+    }
+    paintImage(printer, image, maxFactor);
+    // The same printer, chosen once, takes the report as a second document.
+    QPageLayout layout = reportPage(reportOrientation);
+    printer.setPageLayout(layout);
+    printReport(report, printer);
+    return true;
+}
+
 bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);

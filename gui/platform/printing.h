@@ -49,6 +49,11 @@ bool printDocument(
 bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor);
 
+/// One print dialog, then two documents on the printer chosen: the picture
+/// (portrait, fitted as printImage does) and the report in its orientation.
+/// Returns false, printing nothing, when the dialog was cancelled.
+bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFactor, const QTextDocument &report,
+    const QString &title, QPageLayout::Orientation reportOrientation);
 /// A report as it goes to paper: a copy of the document laid out at the
 /// page's printable width in its own fonts (lengths and font sizes in
 /// points), lines broken anywhere, on as many pages as it needs.

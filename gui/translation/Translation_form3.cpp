@@ -21,6 +21,8 @@
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
 #include "gui/translation/Geneticcode_form45.h"
+#include "gui/translation/Orf_form27.h"
+#include "gui/translation/Translationgraphic_form17.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -259,9 +261,6 @@ void TForm3::buildWindow()
         BitGraphic = makeButton(QStringLiteral("BitGraphic"), QStringLiteral("Graph"));
         BitOpenORF->setToolTip(QStringLiteral("Display open rading frames"));
         BitGraphic->setToolTip(QStringLiteral("Display graph after translation"));
-        // The reading-frame and graph windows are not part of the program yet.
-        BitOpenORF->setEnabled(false);
-        BitGraphic->setEnabled(false);
         l->addWidget(AdvSmoothLabel3);
         l->addStretch(1);
         for (QPushButton *b : { BitPROTEIN, BitOpenORF, BitGraphic })
@@ -327,6 +326,8 @@ void TForm3::buildWindow()
         { Button6, &TForm3::Button6Click },
         { SpeedButton1, &TForm3::SpeedButton1Click },
         { ButtonGeneticCode, &TForm3::ButtonGeneticCodeClick },
+        { BitGraphic, &TForm3::BitGraphicClick },
+        { BitOpenORF, &TForm3::BitOpenORFClick },
         { ButtonEDITAR, &TForm3::ButtonEDITARClick },
         { BtnComplementaria, &TForm3::BtnComplementariaClick },
         { BtnReversa, &TForm3::BtnReversaClick },
@@ -427,9 +428,7 @@ void TForm3::FormCreate()
 void TForm3::BtnPANTALLAClick()
 {
     const QSize screen = platform::screenSize();
-    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = fit.percent * twoStep.further / 100;
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     m_scale = fit.percent;
     fitToScreen(kDesignedSize, fit);
     Panel2->hide();
@@ -1097,9 +1096,31 @@ void TForm3::SpeedButton1Click()
     Panel3->hide();
 }
 
+void TForm3::BitGraphicClick()
+{
+    if (!editorHasText())
+        return;
+    if (RichEdit2.isEmpty() && RichEdit3.isEmpty() && RichEdit4.isEmpty()) {
+        platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
+        return;
+    }
+    openTranslationGraphWindow(this);
+}
+
+void TForm3::BitOpenORFClick()
+{
+    if (!editorHasText())
+        return;
+    if (RichEdit2.isEmpty() || RichEdit3.isEmpty() || RichEdit4.isEmpty()) {
+        platform::inform(kCaption, QStringLiteral("Please, first translate the sequence"));
+        return;
+    }
+    openReadingFrameWindow(this);
+}
+
 void TForm3::ButtonGeneticCodeClick()
 {
-    TForm45 *code = platform::createCurrent(Form45);
+    TForm45 *code = createGeneticCodeWindow();
     code->show();
     if (platform::spanish())
         code->ButtonIDIOMAClick();

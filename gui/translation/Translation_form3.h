@@ -183,6 +183,10 @@ public:
     void Button6Click();
     void SpeedButton1Click();
     void ButtonGeneticCodeClick();
+    /// A new translation graph window on this window's frames.
+    void BitGraphicClick();
+    /// A new reading-frame window on this window's frames.
+    void BitOpenORFClick();
 
     // Edit panel, find and the editor's popup menu
     void ButtonEDITARClick();

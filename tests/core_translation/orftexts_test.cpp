@@ -148,5 +148,9 @@ TEST(ToolWindowFit, PercentagesAndSmallScreens)
         EXPECT_EQ(fit.further, c.further) << c.w << "x" << c.h;
         EXPECT_EQ(fit.fit.plainButtonFont, c.plain);
         EXPECT_EQ(fit.fit.bitmapButtonFont, c.bitmap);
+        // Both steps as one: 800 x 600 gives 62 % of 70 %, truncated.
+        const auto combined = yarwick::screenfit::stagedWindowFitCombined(c.w, c.h, 80);
+        EXPECT_EQ(combined.percent, c.percent * c.further / 100);
+        EXPECT_EQ(combined.plainButtonFont, c.plain);
     }
 }

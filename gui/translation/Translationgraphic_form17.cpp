@@ -1,0 +1,430 @@
+#include "gui/translation/Translationgraphic_form17.h"
+
+#include "core/common/screenfit.h"
+#include "core/translation/graph.h"
+#include "gui/draw/Draw_form41.h"
+#include "gui/platform/language.h"
+#include "gui/platform/picturerenderer.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+#include "gui/translation/Translation_form3.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+QPointer<TForm17> Form17;
+
+using namespace yarwick;
+namespace tr = yarwick::translation;
+
+namespace {
+
+// The designed client area, which the screen fit scales.
+constexpr QSize kDesignedSize(1266, 722);
+// The picture prints at most four times its size.
+constexpr double kPrintFactor = 4.0;
+
+QPushButton *sideButton(const QString &name, const QString &text, const QString &background)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 12, true),
+        QStringLiteral("QPushButton { background: %1; padding: 8px; }").arg(background));
+    return b;
+}
+
+QPushButton *toggle(const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(true);
+    platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 16, true, true),
+        QStringLiteral("QPushButton { background: white; border: 2px solid %1; padding: 6px; }")
+            .arg(platform::skyBlue()));
+    return b;
+}
+
+} // namespace
+
+TForm17 *openTranslationGraphWindow(TForm3 *source)
+{
+    TForm17 *w = platform::createCurrent(Form17);
+    w->setSource(source);
+    w->FormCreate();
+    w->show();
+    return w;
+}
+
+TForm17::TForm17(QWidget *parent)
+    : ToolWindow(QStringLiteral("Translation Graph"), parent)
+{
+    LabelIdioma = QStringLiteral("En");
+    buildWindow();
+    platform::whenShown(this, [this] { FormShow(); });
+}
+
+void TForm17::buildWindow()
+{
+    setObjectName(QStringLiteral("Form17"));
+    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    for (const QStringView item : tr::graphHelpMenu()) {
+        if (item == u"-")
+            help->addSeparator();
+        else
+            help->addAction(item.toString());
+    }
+
+    auto *row = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *header = new QHBoxLayout;
+    Cabecera = new QLabel(QStringLiteral("Translation graph"));
+    Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 29),
+        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, "
+                       "stop:1 rgb(153,204,255)); padding: 2px; }"));
+    auto *printClose = new QVBoxLayout;
+    ButtonCERRAR = toggle(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
+    ButtonPRINT = toggle(QStringLiteral("ButtonPRINT"), QStringLiteral("Print"));
+    printClose->addWidget(ButtonCERRAR);
+    printClose->addWidget(ButtonPRINT);
+    header->addWidget(Cabecera, 1);
+    header->addLayout(printClose);
+    left->addLayout(header);
+    AdvSmoothLabel1 = new QLabel(QStringLiteral("Rectangles represent aminoacid sequences"));
+    AdvSmoothLabel1->setObjectName(QStringLiteral("AdvSmoothLabel1"));
+    AdvSmoothLabel1->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 19));
+    AdvSmoothLabel1->setAlignment(Qt::AlignHCenter);
+    left->addWidget(AdvSmoothLabel1);
+    AdvSmoothLabel3
+        = new QLabel(QStringLiteral("Click on the rectangles in the graph to highlight aminoacids in the sequences"));
+    AdvSmoothLabel3->setObjectName(QStringLiteral("AdvSmoothLabel3"));
+    AdvSmoothLabel3->hide();
+    left->addWidget(AdvSmoothLabel3);
+
+    Panel4 = new QFrame;
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFrameShape(QFrame::Panel);
+    Panel4->setFrameShadow(QFrame::Sunken);
+    Panel4->setLineWidth(4);
+    Panel4->setCursor(Qt::CrossCursor);
+    {
+        auto *l = new QVBoxLayout(Panel4);
+        l->setContentsMargins(4, 4, 4, 4);
+        Image1 = new QLabel;
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Image1->installEventFilter(this);
+        // The picture keeps its pixels whatever the window's scale; a small
+        // window scrolls it.
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("Image1Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(Image1);
+        l->addWidget(scroll);
+    }
+    left->addWidget(Panel4, 3);
+
+    Panel1 = platform::colouredPanel(QStringLiteral("Panel1"), QStringLiteral("rgb(214,129,35)"));
+    {
+        auto *l = new QVBoxLayout(Panel1);
+        RichEdit3 = new QTextEdit;
+        RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
+        RichEdit3->setFont(platform::courierFont(12));
+        RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
+        RichEdit3->setReadOnly(false);
+        RichEdit3->setMinimumHeight(109);
+        l->addWidget(RichEdit3);
+    }
+    left->addWidget(Panel1, 1);
+    row->addLayout(left, 1);
+
+    Panel20 = platform::colouredPanel(QStringLiteral("Panel20"),
+        QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 rgb(153,204,255))"));
+    {
+        auto *l = new QVBoxLayout(Panel20);
+        BtnLabelStops
+            = sideButton(QStringLiteral("BtnLabelStops"), QStringLiteral("Label STOP"), QStringLiteral("red"));
+        BtnLabelMet = sideButton(QStringLiteral("BtnLabelMet"), QStringLiteral("Label Met"), QStringLiteral("lime"));
+        AdvSmoothButton1 = sideButton(
+            QStringLiteral("AdvSmoothButton1"), QStringLiteral("Label Met and Stops"), QStringLiteral("yellow"));
+        AdvSmoothButton2
+            = sideButton(QStringLiteral("AdvSmoothButton2"), QStringLiteral("Clear"), QStringLiteral("white"));
+        BitOPENDRAW = sideButton(QStringLiteral("BitOPENDRAW"), QStringLiteral("Draw"), platform::skyBlue());
+        BitOPENDRAW->setToolTip(QStringLiteral("Drawing Tool"));
+        BitOPENDRAW->setMinimumHeight(92);
+        l->addSpacing(180);
+        for (QPushButton *b : { BtnLabelStops, BtnLabelMet, AdvSmoothButton1, AdvSmoothButton2, BitOPENDRAW })
+            l->addWidget(b);
+        l->addStretch(1);
+    }
+    Panel20->setFixedWidth(190);
+    row->addWidget(Panel20);
+    body()->addLayout(row);
+
+    connect(BtnLabelStops, &QPushButton::clicked, this, &TForm17::BtnLabelStopsClick);
+    connect(BtnLabelMet, &QPushButton::clicked, this, &TForm17::BtnLabelMetClick);
+    connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm17::AdvSmoothButton1Click);
+    connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm17::AdvSmoothButton2Click);
+    connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm17::BitOPENDRAWClick);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm17::ButtonPRINTClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm17::ButtonCERRARClick);
+}
+
+bool TForm17::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+        const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+        Image1MouseDown(p.x(), p.y());
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Creation, show, language, screen fit
+
+void TForm17::FormCreate()
+{
+    ButtonIDIOMAClick();
+}
+
+void TForm17::FormShow()
+{
+    ButtonPANTALLAClick();
+    BitVIEWGRAPHClick();
+}
+
+void TForm17::ButtonIDIOMAClick()
+{
+    // Decided once, from the translation window that opened this one.
+    if (!m_source || m_source->LabelIdioma != QLatin1String("Es"))
+        return;
+    LabelIdioma = QStringLiteral("Es");
+    platform::applyCaptionTexts(this, tr::graphWindowCaptions(), true);
+}
+
+void TForm17::ButtonPANTALLAClick()
+{
+    if (m_source) {
+        GraphFrame = { tr::graphFrameText(m_source->RichEdit2), tr::graphFrameText(m_source->RichEdit3),
+            tr::graphFrameText(m_source->RichEdit4) };
+    }
+    const QSize screen = platform::screenSize();
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
+    m_scale = fit.percent;
+    // Applied once: later showings keep the window's size and fonts.
+    fitToScreen(kDesignedSize, fit);
+}
+
+QString TForm17::codeMode() const
+{
+    return m_source ? m_source->Label1 : QString();
+}
+
+QString TForm17::graphChoice() const
+{
+    return m_source ? m_source->Label17 : QString();
+}
+
+// ---------------------------------------------------------------------------
+// The graph
+
+void TForm17::showPicture()
+{
+    const QImage image = pictureImage();
+    Image1->setPixmap(QPixmap::fromImage(image));
+    Image1->resize(image.size());
+}
+
+QImage TForm17::pictureImage() const
+{
+    return platform::renderDisplayList(m_picture);
+}
+
+void TForm17::drawBars()
+{
+    m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), spanish(), m_thinPen);
+    m_thinPen = false;
+    showPicture();
+}
+
+void TForm17::BitVIEWGRAPHClick()
+{
+    drawBars();
+    EscribirRE3Click();
+    QTextCursor c = RichEdit3->textCursor();
+    c.clearSelection();
+    c.setPosition(std::min(1, int(RichEdit3->document()->characterCount() - 1)));
+    RichEdit3->setTextCursor(c);
+}
+
+void TForm17::EscribirRE3Click()
+{
+    RichEdit3->setPlainText(tr::graphPane(GraphFrame, codeMode()));
+    RichEdit3->moveCursor(QTextCursor::Start);
+}
+
+void TForm17::BtnRepaintClick()
+{
+    QTextCursor all(RichEdit3->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    plain.setFontUnderline(false);
+    plain.setForeground(Qt::black);
+    all.mergeCharFormat(plain);
+    RichEdit3->moveCursor(QTextCursor::Start);
+    drawBars();
+}
+
+void TForm17::markers(int frame)
+{
+    if (!MarkStops && !MarkMet)
+        return;
+    const tr::MarkerKind kind = MarkStops ? tr::MarkerKind::Stop : tr::MarkerKind::Met;
+    tr::addGraphMarkers(
+        m_picture, tr::graphMarkers(GraphFrame[frame - 1], frame, kind, codeMode() == QLatin1String("3Code")));
+    showPicture();
+}
+
+void TForm17::Button1Click()
+{
+    markers(1);
+}
+
+void TForm17::Button2Click()
+{
+    markers(2);
+}
+
+void TForm17::Button3Click()
+{
+    markers(3);
+}
+
+void TForm17::markPane(QChar target, const QColor &colour)
+{
+    const QString text = RichEdit3->toPlainText();
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setFontUnderline(true);
+    f.setForeground(colour);
+    QTextCursor c(RichEdit3->document());
+    c.beginEditBlock();
+    // Runs of the character are formatted at once.
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].toUpper() != target) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && text[j].toUpper() == target)
+            ++j;
+        c.setPosition(int(i));
+        c.setPosition(int(j), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(f);
+        i = j;
+    }
+    c.endEditBlock();
+    RichEdit3->moveCursor(QTextCursor::Start);
+}
+
+void TForm17::mark(bool stops)
+{
+    markPane(stops ? QChar(u'*') : QChar(u'M'), stops ? QColor(Qt::red) : QColor(0, 128, 0));
+    MarkStops = stops;
+    MarkMet = !stops;
+    const tr::GraphFrames frames = tr::graphFrames(graphChoice());
+    for (int k = 1; k <= 3; ++k)
+        if (frames.frame[k - 1])
+            markers(k);
+}
+
+void TForm17::BtnLabelStopsClick()
+{
+    BtnRepaintClick();
+    mark(true);
+}
+
+void TForm17::BtnLabelMetClick()
+{
+    BtnRepaintClick();
+    mark(false);
+}
+
+void TForm17::AdvSmoothButton1Click()
+{
+    BtnRepaintClick();
+    mark(true);
+    mark(false);
+}
+
+void TForm17::AdvSmoothButton2Click()
+{
+    BtnRepaintClick();
+}
+
+void TForm17::Image1MouseDown(int x, int y)
+{
+    ClickX = x;
+    ClickY = y;
+    const tr::GraphClick c = tr::graphClick(x, y, GraphFrame, RichEdit3->toPlainText());
+    if (c.frame == 0)
+        return;
+    m_picture.add(c.square);
+    m_thinPen = true;
+    showPicture();
+    // A probe the pane does not hold highlights nothing.
+    if (c.selectionStart < 0)
+        return;
+    QTextCursor cursor(RichEdit3->document());
+    cursor.setPosition(int(c.selectionStart));
+    cursor.setPosition(
+        int(std::min<qsizetype>(c.selectionStart + c.selectionLength, RichEdit3->document()->characterCount() - 1)),
+        QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(0, 0, 255));
+    cursor.mergeCharFormat(f);
+    RichEdit3->setTextCursor(cursor);
+    RichEdit3->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Print, hand-over, close
+
+void TForm17::ButtonPRINTClick()
+{
+    ButtonPRINT->setChecked(false);
+    platform::printImage(this, pictureImage(), windowTitle(), QPageLayout::Portrait, kPrintFactor);
+}
+
+void TForm17::BitOPENDRAWClick()
+{
+    TForm41 *draw = platform::createCurrent(Form41);
+    const qsizetype length = m_source ? m_source->TranslationSource.size() : 0;
+    draw->takeGraphPicture(
+        pictureImage(), QPoint(10, 75), QStringLiteral("Translation"), tr::graphHandOverLengthText(length));
+    draw->show();
+}
+
+void TForm17::ButtonCERRARClick()
+{
+    RichEdit3->clear();
+    platform::releaseWindow(this);
+}

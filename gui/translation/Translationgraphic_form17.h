@@ -1,0 +1,106 @@
+#pragma once
+// The translation graph window: the three forward frames of the translation
+// window that opened it as bars with stop and methionine markers, over a
+// text pane of the frames that a click on a bar highlights; printed, and
+// handed to a new drawing window. Each window keeps its own frame texts.
+
+#include "core/common/displaylist.h"
+#include "gui/platform/toolwindow.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class TForm3;
+
+class TForm17 : public yarwick::platform::ToolWindow {
+    Q_OBJECT
+public:
+    explicit TForm17(QWidget *parent = nullptr);
+
+    QLabel *Cabecera = nullptr;
+    QLabel *AdvSmoothLabel1 = nullptr;
+    QLabel *AdvSmoothLabel3 = nullptr; ///< the click hint, kept hidden
+    QFrame *Panel4 = nullptr; ///< the graph panel
+    QLabel *Image1 = nullptr; ///< the picture
+    QFrame *Panel1 = nullptr;
+    QTextEdit *RichEdit3 = nullptr; ///< the frame pane
+    QFrame *Panel20 = nullptr;
+    QPushButton *BtnLabelStops = nullptr;
+    QPushButton *BtnLabelMet = nullptr;
+    QPushButton *AdvSmoothButton1 = nullptr; ///< "Label Met and Stops"
+    QPushButton *AdvSmoothButton2 = nullptr; ///< "Clear"
+    QPushButton *BitOPENDRAW = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+
+    // The window's frames and marker mode
+    std::array<QString, 3> GraphFrame; ///< frames 1 to 3 as the graph reads them
+    bool MarkStops = false;
+    bool MarkMet = false;
+    int ClickX = 0;
+    int ClickY = 0;
+
+    /// The translation window whose frames this window reads.
+    void setSource(TForm3 *source) { m_source = source; }
+    TForm3 *source() const { return m_source; }
+    const yarwick::picture::DisplayList &picture() const { return m_picture; }
+    QImage pictureImage() const;
+    int appliedScale() const { return m_scale; }
+
+    // Creation, show, language, screen fit
+    void FormCreate();
+    void FormShow();
+    void ButtonIDIOMAClick();
+    void ButtonPANTALLAClick();
+
+    // The graph
+    void BitVIEWGRAPHClick();
+    void EscribirRE3Click();
+    void BtnRepaintClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void BtnLabelStopsClick();
+    void BtnLabelMetClick();
+    void AdvSmoothButton1Click();
+    void AdvSmoothButton2Click();
+    /// A mouse button pressed on the picture at (x, y).
+    void Image1MouseDown(int x, int y);
+
+    // Print, hand-over, close
+    void ButtonPRINTClick();
+    void BitOPENDRAWClick();
+    void ButtonCERRARClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildWindow();
+    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
+    QString codeMode() const;
+    QString graphChoice() const;
+    void drawBars();
+    void showPicture();
+    void markers(int frame);
+    void markPane(QChar target, const QColor &colour);
+    void mark(bool stops);
+
+    QPointer<TForm3> m_source;
+    yarwick::picture::DisplayList m_picture;
+    bool m_thinPen = true; ///< frame 1's outline takes a 1-pixel pen (first drawing, after a click)
+    int m_scale = 100;
+};
+
+extern QPointer<TForm17> Form17;
+
+/// Creates a translation graph window on the translation window's frames
+/// (owned by the application), makes it the current one, runs its creation
+/// step and shows it.
+TForm17 *openTranslationGraphWindow(TForm3 *source);

@@ -1,0 +1,191 @@
+// The translation graph window on the translation window's frames: bars,
+// markers, the pane and its highlight, print, the drawing hand-over, its
+// language and its screen fit.
+#include "core/translation/graph.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/draw/Draw_form41.h"
+#include "gui/platform/windows.h"
+#include "gui/translation/Translation_form3.h"
+#include "gui/translation/Translationgraphic_form17.h"
+#include "test_responders.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace yarwick;
+namespace tr = yarwick::translation;
+
+namespace {
+
+class GraphWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TForm1::setCommandLine({});
+        app::createStartupWindows();
+        ASSERT_TRUE(Form1 && Form3);
+        t = Form3.data();
+    }
+    void TearDown() override
+    {
+        platform::setScreenSizeOverride({});
+        platform::releaseAllWindows();
+    }
+    TForm17 *openOnExample()
+    {
+        t->BtnSeQExampleClick();
+        t->Btn1LetterCodeClick();
+        t->BitGraphicClick();
+        EXPECT_TRUE(Form17);
+        return Form17.data();
+    }
+    std::array<QString, 3> texts() const
+    {
+        return { tr::graphFrameText(t->RichEdit2), tr::graphFrameText(t->RichEdit3), tr::graphFrameText(t->RichEdit4) };
+    }
+
+    TForm3 *t = nullptr;
+};
+
+} // namespace
+
+TEST_F(GraphWindow, ShowsTheBarsAndThePaneOfItsTranslationWindow)
+{
+    TForm17 *g = openOnExample();
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->GraphFrame, texts());
+    EXPECT_EQ(g->picture().items, tr::graphPicture(tr::graphFrames(u"All"), false, true).items);
+    EXPECT_EQ(g->RichEdit3->toPlainText(), tr::graphPane(texts(), u"1Code"));
+    EXPECT_EQ(g->pictureImage().size(), QSize(tr::kGraphPictureWidth, tr::kGraphPictureHeight));
+}
+
+TEST_F(GraphWindow, MarkersFollowTheTranslationWindowsChoice)
+{
+    TForm17 *g = openOnExample();
+    g->BtnLabelStopsClick();
+    EXPECT_TRUE(g->MarkStops);
+    EXPECT_FALSE(g->MarkMet);
+    const tr::GraphFrames all = tr::graphFrames(u"All");
+    EXPECT_EQ(g->picture().items, tr::graphMarkedPicture(all, false, texts(), true, false, false).items);
+    g->AdvSmoothButton1Click();
+    EXPECT_EQ(g->picture().items, tr::graphMarkedPicture(all, false, texts(), true, true, false).items);
+    g->AdvSmoothButton2Click();
+    EXPECT_EQ(g->picture().items, tr::graphPicture(all, false).items);
+
+    // "All frames" leaves frame 1 alone for the graph: its bar only is marked,
+    // while the pane marks the stops of every frame.
+    t->Button5Click();
+    t->Label17 = QStringLiteral("Uno");
+    g->BtnLabelMetClick();
+    const tr::GraphFrames one = tr::graphFrames(u"Uno");
+    EXPECT_EQ(g->picture().items, tr::graphMarkedPicture(one, false, texts(), false, true, false).items);
+    const QString pane = g->RichEdit3->toPlainText();
+    const int lastMet = int(pane.lastIndexOf('M'));
+    QTextCursor c(g->RichEdit3->document());
+    c.setPosition(lastMet + 1);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(c.charFormat().fontUnderline());
+}
+
+TEST_F(GraphWindow, ClickOnABarHighlightsItsStretch)
+{
+    TForm17 *g = openOnExample();
+    const QString pane = g->RichEdit3->toPlainText();
+    const tr::GraphClick expected = tr::graphClick(300, 60, texts(), pane);
+    ASSERT_EQ(expected.frame, 1);
+    ASSERT_GE(expected.selectionStart, 0);
+    g->Image1MouseDown(300, 60);
+    EXPECT_EQ(g->ClickX, 300);
+    const QTextCursor sel = g->RichEdit3->textCursor();
+    EXPECT_EQ(sel.selectionStart(), expected.selectionStart);
+    EXPECT_EQ(sel.selectedText(), pane.mid(expected.selectionStart, expected.selectionLength));
+    QTextCursor inside(g->RichEdit3->document());
+    inside.setPosition(int(expected.selectionStart) + 1);
+    EXPECT_EQ(inside.charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(std::get<picture::Rect>(g->picture().items.back()), expected.square);
+
+    // Outside the bars only the point is kept.
+    const auto count = g->picture().items.size();
+    g->Image1MouseDown(300, 120);
+    EXPECT_EQ(g->ClickY, 120);
+    EXPECT_EQ(g->picture().items.size(), count);
+}
+
+TEST_F(GraphWindow, PrintFitsThePictureAfterTheDialog)
+{
+    TForm17 *g = openOnExample();
+    test::ScriptedDialogs dialogs;
+    test::CapturedPrints prints;
+    dialogs.printAnswers.enqueue(false);
+    g->ButtonPRINTClick();
+    EXPECT_TRUE(prints.jobs.isEmpty());
+    g->BtnLabelStopsClick();
+    dialogs.printAnswers.enqueue(true);
+    g->ButtonPRINTClick();
+    ASSERT_EQ(prints.jobs.size(), 1);
+    EXPECT_EQ(prints.jobs[0].image, g->pictureImage());
+    EXPECT_FALSE(g->ButtonPRINT->isChecked());
+}
+
+TEST_F(GraphWindow, DrawHandsTheWholePictureToANewDrawingWindow)
+{
+    TForm17 *g = openOnExample();
+    g->BtnLabelStopsClick();
+    g->BitOPENDRAWClick();
+    ASSERT_TRUE(Form41);
+    EXPECT_TRUE(Form41->isVisible());
+    EXPECT_EQ(Form41->Label11, "Translation");
+    const QImage picture = g->pictureImage();
+    const QImage canvas = Form41->canvas();
+    // Nothing of the picture is cut off below its offset.
+    ASSERT_GE(canvas.height(), 75 + picture.height());
+    EXPECT_EQ(canvas.copy(10, 75, picture.width(), picture.height()).convertToFormat(picture.format()), picture);
+    // The length line stands above the picture.
+    bool ink = false;
+    for (int x = 300; x < 500 && !ink; ++x)
+        ink = canvas.pixelColor(x, 40) != QColor(Qt::white);
+    EXPECT_TRUE(ink);
+}
+
+TEST_F(GraphWindow, SpanishFromTheTranslationWindowAtCreation)
+{
+    t->BitEspanolClick();
+    TForm17 *g = openOnExample();
+    EXPECT_EQ(g->LabelIdioma, "Es");
+    EXPECT_EQ(g->windowTitle(), QString::fromUtf8("Gráfica de Traducción"));
+    EXPECT_EQ(g->BtnLabelStops->text(), "Marcar Stop");
+    EXPECT_EQ(g->picture().items, tr::graphPicture(tr::graphFrames(u"All"), true, true).items);
+    t->BitEnglishClick();
+    g->hide();
+    g->show();
+    EXPECT_EQ(g->windowTitle(), QString::fromUtf8("Gráfica de Traducción"));
+}
+
+TEST_F(GraphWindow, ScreenFitIsAppliedOnceAndEachShowReadsTheFrames)
+{
+    platform::setScreenSizeOverride(QSize(1024, 768));
+    TForm17 *g = openOnExample();
+    EXPECT_EQ(g->appliedScale(), 80);
+    const QSize size = g->size();
+    const QFont font = g->BtnLabelStops->font();
+    t->RichEdit1->setPlainText("ATGAAATAG");
+    t->Btn1LetterCodeClick();
+    g->hide();
+    g->show();
+    EXPECT_EQ(g->size(), size);
+    EXPECT_EQ(g->BtnLabelStops->font(), font);
+    EXPECT_EQ(g->GraphFrame[0], "MK*");
+}
+
+TEST_F(GraphWindow, CloseEmptiesThePaneAndReleasesTheWindow)
+{
+    TForm17 *g = openOnExample();
+    g->ButtonCERRARClick();
+    EXPECT_TRUE(g->RichEdit3->toPlainText().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Form17);
+}
