@@ -40,4 +40,25 @@ Fit mainWindowFit(int width, int height)
     return fit;
 }
 
+TwoStepFit twoStepWindowFit(int width, int height, int percentAt1024x768)
+{
+    TwoStepFit out;
+    if (height == 864 && width == 1152)
+        out.fit.percent = 112;
+    else if (height == 768 && width == 1024)
+        out.fit.percent = percentAt1024x768;
+    else if (heightRatio(height) < 1.0f || widthRatio(width) < 1.0f)
+        out.fit.percent = ratioPercent(width, height);
+    if (height == 600) {
+        out.further = 70;
+        out.fit.plainButtonFont = 6;
+        out.fit.bitmapButtonFont = 6;
+    } else if (height <= 480) {
+        out.further = 55;
+        out.fit.plainButtonFont = 5;
+        out.fit.bitmapButtonFont = 4;
+    }
+    return out;
+}
+
 } // namespace yarwick::screenfit

@@ -24,4 +24,19 @@ int ratioPercent(int width, int height);
 /// heights up to 600, 5 and 4 up to 480.
 Fit mainWindowFit(int width, int height);
 
+/// A rule in two scalings: first 112 % at 1152x864, the window's own
+/// percentage at 1024x768, else the ratio percent below the design size;
+/// then, on a screen exactly 600 high, a further 70 % with 6-point buttons,
+/// or at most 480 high a further 55 % with 5- and 4-point buttons. further
+/// is 100 when there is no second scaling.
+struct TwoStepFit {
+    Fit fit;
+    int further = 100;
+
+    /// Both scalings as one percentage (the second applied to the first).
+    int combinedPercent() const { return fit.percent * further / 100; }
+};
+
+TwoStepFit twoStepWindowFit(int width, int height, int percentAt1024x768);
+
 } // namespace yarwick::screenfit

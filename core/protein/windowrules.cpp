@@ -48,23 +48,8 @@ const ProteinWindowRules &proteinWindowRules(int number)
 
 ProteinFit proteinWindowFit(int width, int height, int percentAt1024x768)
 {
-    ProteinFit out;
-    if (height == 864 && width == 1152)
-        out.fit.percent = 112;
-    else if (height == 768 && width == 1024)
-        out.fit.percent = percentAt1024x768;
-    else if (screenfit::heightRatio(height) < 1.0f || screenfit::widthRatio(width) < 1.0f)
-        out.fit.percent = screenfit::ratioPercent(width, height);
-    if (height == 600) {
-        out.further = 70;
-        out.fit.plainButtonFont = 6;
-        out.fit.bitmapButtonFont = 6;
-    } else if (height <= 480) {
-        out.further = 55;
-        out.fit.plainButtonFont = 5;
-        out.fit.bitmapButtonFont = 4;
-    }
-    return out;
+    const screenfit::TwoStepFit two = screenfit::twoStepWindowFit(width, height, percentAt1024x768);
+    return { two.fit, two.further };
 }
 
 } // namespace yarwick::protein

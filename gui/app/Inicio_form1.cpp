@@ -9,6 +9,7 @@
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/restriction/Restriction_form2.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -199,11 +201,14 @@ void TForm1::buildMain()
     connect(BitEspanol, &QPushButton::clicked, this, &TForm1::BitEspanolClick);
     connect(BtnSeQExample, &QPushButton::clicked, this, &TForm1::BtnSeQExampleClick);
     connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, &TForm1::AdvSmoothDatePicker1Change);
+    connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
+        [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] { TForm2::openNew(false); });
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
-    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
-             BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
-             ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
+    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig, BitOPENDATABASE,
+             BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww, ButtonGeneticCode, BtnOPENtxt,
+             BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
     setWindowIcon(programIcon());
     connect(

@@ -2,6 +2,7 @@
 
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/restriction/Restriction_form2.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ SequenceWindow::SequenceWindow(int number, const QString &caption, QWidget *pare
     Edit6->hide();
     LabelIdioma = QStringLiteral("Idioma");
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
+    connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
+        [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
     yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 
