@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -270,7 +271,10 @@ void TForm2::buildControls()
     RichEdit1->setFont(platform::courierFont(13));
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    RichEdit1->setMinimumWidth(560);
+    // A map line is at most 59 asterisks and a name: room for 72 columns
+    // keeps every line of a block on one screen line.
+    RichEdit1->setMinimumWidth(QFontMetrics(RichEdit1->font()).horizontalAdvance(QString(72, u'*'))
+        + RichEdit1->verticalScrollBar()->sizeHint().width() + 2 * RichEdit1->frameWidth() + 8);
     RichEdit1->installEventFilter(this);
     auto *sequenceColumn = new QVBoxLayout;
     sequenceColumn->addWidget(Edit6);
@@ -522,6 +526,10 @@ void TForm2::setEditorText(const QString &text)
 {
     QTextDocument *doc = RichEdit1->document();
     if (text.isEmpty() && doc->isEmpty())
+        return;
+    // The cut rewrites the editor with the text it already holds several
+    // times; laying out a long sequence again for nothing costs seconds.
+    if (doc->characterCount() - 1 == text.size() && doc->toPlainText() == text)
         return;
     QTextCharFormat plain;
     plain.setFont(platform::courierFont(13));
