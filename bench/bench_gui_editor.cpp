@@ -6,29 +6,16 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 
+#include "gui_bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QRandomGenerator>
 #include <QTextEdit>
 
 namespace {
 
-struct AnswerOk : yarwick::platform::MessageResponder {
-    yarwick::platform::Answer answer(const yarwick::platform::MessageBox &) override
-    {
-        return yarwick::platform::Answer::Yes;
-    }
-};
-
-QString randomDna(qsizetype n)
-{
-    QRandomGenerator rng(7);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar("ACGT"[rng.bounded(4)]);
-    return s;
-}
+using yarwick::bench::randomDna;
 
 template <class Command> void runCommand(benchmark::State &state, Command command)
 {
@@ -72,7 +59,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AnswerOk answers;
+    yarwick::bench::AnswerYes answers;
     yarwick::platform::setMessageResponder(&answers);
     yarwick::app::createStartupWindows();
     Form1->resize(1400, 800);

@@ -7,29 +7,16 @@
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
 
+#include "gui_bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 
 namespace {
 
-struct AnswerYes : yarwick::platform::MessageResponder {
-    yarwick::platform::Answer answer(const yarwick::platform::MessageBox &) override
-    {
-        return yarwick::platform::Answer::Yes;
-    }
-};
-
-QString randomDna(qsizetype n)
-{
-    QRandomGenerator rng(7);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar("ACGT"[rng.bounded(4)]);
-    return s;
-}
+using yarwick::bench::randomDna;
 
 void BM_CutLinealAllEntries(benchmark::State &state)
 {
@@ -66,7 +53,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AnswerYes answers;
+    yarwick::bench::AnswerYes answers;
     yarwick::platform::setMessageResponder(&answers);
     TForm2 *w = TForm2::openNew(false);
     w->resize(1366, 768);

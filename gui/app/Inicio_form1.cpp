@@ -181,17 +181,9 @@ void TForm1::buildMain()
     connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
     // Both menus run the same four handlers.
-    const struct {
-        QMenu *menu;
-        const char *cut, *copy, *paste, *all;
-    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
-        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
-    for (const auto &m : popups) {
-        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &TForm1::Cut3Click);
-        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &TForm1::Copy3Click);
-        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &TForm1::Paste3Click);
-        m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &TForm1::SelectAll3Click);
-    }
+    platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
+        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
+            [this] { SelectAll3Click(); } });
     connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
     });

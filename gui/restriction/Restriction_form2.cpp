@@ -10,6 +10,7 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
@@ -61,23 +62,6 @@ const QString kYarwick = QStringLiteral("Yarwick");
 const QString kSorryNucleotides
     = QStringLiteral("Sorry, this text can not be used in this application for nucleotides");
 const QString kDeleteOthers = QStringLiteral("Do you want to delete other characters than A,G,C,T?");
-
-bool isBaseLetter(QChar c)
-{
-    switch (c.unicode()) {
-    case u'A':
-    case u'C':
-    case u'G':
-    case u'T':
-    case u'a':
-    case u'c':
-    case u'g':
-    case u't':
-        return true;
-    default:
-        return false;
-    }
-}
 
 QPushButton *button(const char *name, const char *caption, bool toggle = false)
 {
@@ -387,17 +371,9 @@ void TForm2::buildMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenuEs = new QMenu(this);
     PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
-    const struct {
-        QMenu *menu;
-        const char *cut, *copy, *paste, *all;
-    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
-        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
-    for (const auto &m : popups) {
-        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &TForm2::Cut2Click);
-        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &TForm2::Copy2Click);
-        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &TForm2::Paste2Click);
-        m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &TForm2::SelectAll1Click);
-    }
+    platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
+        { [this] { Cut2Click(); }, [this] { Copy2Click(); }, [this] { Paste2Click(); },
+            [this] { SelectAll1Click(); } });
     connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
     });
@@ -546,7 +522,8 @@ void TForm2::setEditorText(const QString &text)
 
 void TForm2::markNonBases()
 {
-    const auto runs = editing::runsWhere(editorText(), [](QChar c) { return !isBaseLetter(c) && c != u'\n'; });
+    const auto runs
+        = editing::runsWhere(editorText(), [](QChar c) { return !restriction::isBaseLetter(c) && c != u'\n'; });
     if (runs.isEmpty())
         return;
     QTextCharFormat red;
