@@ -9,23 +9,6 @@ namespace yarwick::restriction {
 
 namespace {
 
-    bool isBase(QChar ch)
-    {
-        switch (ch.unicode()) {
-        case u'A':
-        case u'C':
-        case u'G':
-        case u'T':
-        case u'a':
-        case u'c':
-        case u'g':
-        case u't':
-            return true;
-        default:
-            return false;
-        }
-    }
-
     // How the derived lists and the map tell lines apart.
     enum class LineKind { Name, Separator, Number };
 
@@ -53,13 +36,30 @@ namespace {
 
 } // namespace
 
+bool isBaseLetter(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'A':
+    case u'C':
+    case u'G':
+    case u'T':
+    case u'a':
+    case u'c':
+    case u'g':
+    case u't':
+        return true;
+    default:
+        return false;
+    }
+}
+
 NucleotideRemoval removeForNuc(QStringView text)
 {
     NucleotideRemoval result;
     result.kept.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        if (isBase(ch)) {
+        if (isBaseLetter(ch)) {
             result.kept.append(ch);
             continue;
         }

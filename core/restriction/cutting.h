@@ -27,6 +27,9 @@ namespace yarwick::restriction {
 // ---------------------------------------------------------------------------
 // Keeping only nucleotides
 
+/// A, C, G, T in either case: what the removal keeps.
+bool isBaseLetter(QChar ch);
+
 struct NucleotideRemoval {
     QString kept; // A, C, G, T in either case, in their order
     qsizetype removed = 0; // characters dropped; a line break counts as two (CR LF)

@@ -64,7 +64,8 @@ QString textMapNumberLine(qsizetype s, qsizetype length)
     return line;
 }
 
-std::optional<QString> writeTextMap(const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength)
+std::optional<QString> writeTextMap(
+    const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak)
 {
     if (cutPositionList.isEmpty())
         return std::nullopt;
@@ -105,16 +106,19 @@ std::optional<QString> writeTextMap(const QStringList &cutPositionList, QStringV
             const Cut &cut = cuts[order[k]];
             text.append(QStringView(stars).first(cut.position - s));
             text.append(cut.name);
-            text.append(u'\n');
+            text.append(lineBreak);
         }
         text.append(slice(marks, s - 1, kTextMapBlock));
-        text.append(u'\n');
+        text.append(lineBreak);
         text.append(slice(bases, s - 1, kTextMapBlock));
-        text.append(u'\n');
+        text.append(lineBreak);
         text.append(slice(ruler, s - 1, kTextMapBlock));
-        text.append(u'\n');
+        text.append(lineBreak);
         text.append(textMapNumberLine(s, length));
-        text.append(u"\n \n ");
+        text.append(lineBreak);
+        text.append(u' ');
+        text.append(lineBreak);
+        text.append(u' ');
         if (b + 1 < blocks)
             text.append(u'\n');
     }

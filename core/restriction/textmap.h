@@ -25,7 +25,11 @@ inline constexpr qsizetype kTextMapBlock = 60;
 /// the count the tick ruler is made for (the cleaned sequence's length).
 /// None when the list is empty: nothing cut, and the editor keeps its text.
 /// Cut positions outside 1 to L have no base to stand under and are left out.
-std::optional<QString> writeTextMap(const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength);
+/// lineBreak joins the lines inside a block; blocks are always separated by
+/// "\n". An editor given U+2028 keeps each block as one paragraph, which it
+/// lays out far faster than one paragraph per line, and reads back as "\n".
+std::optional<QString> writeTextMap(
+    const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak = u'\n');
 
 /// The number line of the block that starts at base s (1, 61, ...) of a
 /// sequence of length L: s + 9, s + 19, ... while at most L, each

@@ -12,6 +12,7 @@
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/restriction/Restriction_form2.h"
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Translation_form3.h"
@@ -189,6 +190,17 @@ void TForm1::buildMain()
     // Pasted and dropped content arrives as text; the type check decides
     // what it is.
     RichEdit1->setAcceptRichText(false);
+    BtnPRINT->setCheckable(true);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm1::ButtonSALVARClick);
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
+    // Both menus run the same four handlers.
+    platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
+        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
+            [this] { SelectAll3Click(); } });
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
+    });
 
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm1::ButtonCERRARClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm1::BitEnglishClick);
@@ -198,8 +210,11 @@ void TForm1::buildMain()
     // than look as if they worked.
     for (QPushButton *b : toolLaunchers())
         b->setEnabled(false);
-    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE })
+    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION })
         b->setEnabled(true);
+    connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
+        [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] { TForm2::openNew(false); });
     for (QPushButton *b : { Btnwww, ButtonGeneticCode })
         b->setEnabled(false);
     connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);

@@ -1,6 +1,7 @@
 #include "gui/platform/menus.h"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -31,6 +32,21 @@ void showMenu(const LanguageMenus &menus, const QMenuBar *menu)
 {
     menus.english->setVisible(menu == menus.english);
     menus.spanish->setVisible(menu == menus.spanish);
+}
+
+void fillEditPopups(QMenu *english, QMenu *spanish, QObject *context, const EditPopupCommands &commands)
+{
+    const struct {
+        QMenu *menu;
+        const char *cut, *copy, *paste, *all;
+    } popups[] = { { english, "Cut", "Copy", "Paste", "Select All" },
+        { spanish, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
+    for (const auto &m : popups) {
+        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, context, commands.cut);
+        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, context, commands.copy);
+        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, context, commands.paste);
+        m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, context, commands.selectAll);
+    }
 }
 
 } // namespace yarwick::platform

@@ -3,8 +3,12 @@
 // is shown at a time, so switching the language never destroys a menu that
 // other code may still hold.
 
+#include <functional>
+
 class QMainWindow;
+class QMenu;
 class QMenuBar;
+class QObject;
 
 namespace yarwick::platform {
 
@@ -22,5 +26,15 @@ QMenuBar *shownMenu(const QMainWindow *window, const LanguageMenus &menus);
 
 /// Shows the given menu bar (one of the pair) and hides the other.
 void showMenu(const LanguageMenus &menus, const QMenuBar *menu);
+
+/// The four commands of an editor's popup menus.
+struct EditPopupCommands {
+    std::function<void()> cut, copy, paste, selectAll;
+};
+
+/// Fills an editor's English ("Cut", "Copy", "Paste", "Select All") and
+/// Spanish ("Cortar", "Copiar", "Pegar", "Seleccionar todo") popup menus,
+/// both running the same commands, with the standard shortcuts.
+void fillEditPopups(QMenu *english, QMenu *spanish, QObject *context, const EditPopupCommands &commands);
 
 } // namespace yarwick::platform

@@ -1,7 +1,20 @@
 #include "gui/restriction/Restriction_form2.h"
 
+#include "core/app/editing.h"
+#include "core/app/examplesequence.h"
+#include "core/app/sequencefile.h"
+#include "core/common/screenfit.h"
+#include "core/common/textfile.h"
+#include "core/restriction/cutting.h"
+#include "core/restriction/textmap.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/language.h"
+#include "gui/platform/menus.h"
+#include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/EnzymeReport_form37.h"
 #include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/RestrictionSites_form40.h"
@@ -13,64 +26,386 @@
 #include "gui/restriction/VectorPGEMT_form5.h"
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/restriction/cataloguelist.h"
+#include "gui/seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence5_form13.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace yarwick;
+using restriction::SelectionState;
 
 QPointer<TForm2> Form2;
+
+namespace {
+
+const QString kYarwick = QStringLiteral("Yarwick");
+const QString kSorryNucleotides
+    = QStringLiteral("Sorry, this text can not be used in this application for nucleotides");
+const QString kDeleteOthers = QStringLiteral("Do you want to delete other characters than A,G,C,T?");
+
+QPushButton *button(const char *name, const char *caption, bool toggle = false)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption));
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(toggle);
+    return b;
+}
+
+QFrame *panel(const char *name, const QString &background = QString())
+{
+    QFrame *p = background.isEmpty() ? new QFrame : platform::colouredPanel(QString::fromLatin1(name), background);
+    p->setObjectName(QString::fromLatin1(name));
+    return p;
+}
+
+// The legend of the ambiguity codes, as the window has always shown it.
+const char *const kLegend[] = { "B= C or  G or T  ", "D= A or G or T", "H= A or C or T", "", "M=A or C   ",
+    "N=A, G, C, T ", "R=A or G ", "", "S=C or G  ", "V=A or C or G ", "W=A or T  ", "Y=C or T" };
+
+struct EmptyMessage {
+    const char *english;
+    const char *spanish;
+};
+
+// The copy commands' message for an empty source, by source window.
+EmptyMessage emptyMessage(int number)
+{
+    switch (number) {
+    case 4:
+        return { "The sequence 4is empty. Load, write or paste one sequence",
+            "La secuencia 4 está vacía; cargue, escriba o pegue una secuencia" };
+    case 5:
+        return { "The sequence 5 is empty. Load, write or paste one sequence",
+            "La secuencia 5 está vacía; cargue, escriba o pegue una secuencia" };
+    default:
+        return { "The sequence is empty. Load, write or paste one sequence",
+            "La secuencia está vacía; cargue, escriba o pegue una secuencia" };
+    }
+}
+
+SequenceEditorForm *sequenceWindow(int number)
+{
+    switch (number) {
+    case 1:
+        return Form1;
+    case 2:
+        return Form10;
+    case 3:
+        return Form11;
+    case 4:
+        return Form12;
+    case 5:
+        return Form13;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 TForm2::TForm2(QWidget *parent)
     : ToolWindow(QStringLiteral("Restriction"), parent, yarwick::platform::ToolWindow::Menus::Language)
 {
     LabelIdioma = QStringLiteral("LabelIdioma");
+    buildControls();
+    buildMenus();
+    connectCommands();
+    platform::whenShown(this, [this] { FormShow(); });
+}
 
+TForm2::~TForm2() = default;
+
+TForm2 *TForm2::openNew(bool runLanguageAgain)
+{
+    TForm2 *w = platform::createCurrent(Form2);
+    w->FormCreate();
+    w->showMaximized();
+    if (runLanguageAgain)
+        w->ButtonIDIOMAClick();
+    return w;
+}
+
+void TForm2::buildControls()
+{
+    setStyleSheet(QStringLiteral("TForm2 { background: white; }"));
+    setFont(platform::pixelFont(QStringLiteral("Verdana"), 11));
+
+    // Header bar: title, state label, example and Close.
+    auto *header = panel("HeaderBar");
+    header->setStyleSheet(
+        QStringLiteral("#HeaderBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 white, "
+                       "stop:1 #b9d7f5); }"));
     Cabecera = new QLabel(QStringLiteral("Restriction"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
     Cabecera->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 29));
     AdvSmoothLabel3 = new QLabel;
     AdvSmoothLabel3->setObjectName(QStringLiteral("AdvSmoothLabel3"));
+    AdvSmoothLabel3->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 21));
+    AdvSmoothLabel3->setAlignment(Qt::AlignCenter);
     AdvSmoothLabel3->hide();
-    BtnShowProtein = new QPushButton(QStringLiteral("Display protein"));
-    BtnShowProtein->setObjectName(QStringLiteral("BtnShowProtein"));
-    BtnShowProtein->setCheckable(true);
+    BtnSeQExample = button("BtnSeQExample", "Sequence Example");
+    ButtonCERRAR = button("ButtonCERRAR", "Close", true);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->addWidget(Cabecera);
+    headerRow->addStretch(1);
+    headerRow->addWidget(AdvSmoothLabel3, 2);
+    headerRow->addStretch(1);
+    headerRow->addWidget(BtnSeQExample);
+    headerRow->addWidget(ButtonCERRAR);
+    body()->addWidget(header);
+
+    // Toggle buttons
+    ButtonABRIR = button("ButtonABRIR", "Open", true);
+    BtnCutLineal = button("BtnCutLineal", "Cut lineal", true);
+    BtnCutCircular = button("BtnCutCircular", "Cut circular", true);
+    BtnCutVectors = button("BtnCutVectors", "Cut for vectors", true);
+    BtnShowProtein = button("BtnShowProtein", "Display protein", true);
     BtnShowProtein->hide();
+    ButtonPRINT = button("ButtonPRINT", "Print", true);
+    AdvSmoothLabel5 = new QLabel;
+    AdvSmoothLabel5->setObjectName(QStringLiteral("AdvSmoothLabel5"));
+    AdvSmoothLabel5->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 21));
+    AdvSmoothLabel5->hide();
+    auto *toggleRow = new QHBoxLayout;
+    for (QPushButton *b : { ButtonABRIR, BtnCutLineal, BtnCutCircular, BtnCutVectors }) {
+        b->setMinimumSize(180, 36);
+        toggleRow->addWidget(b);
+    }
+    toggleRow->addWidget(BtnShowProtein);
+    toggleRow->addWidget(AdvSmoothLabel5);
+    toggleRow->addStretch(1);
+    ButtonPRINT->setMinimumSize(180, 36);
+    toggleRow->addWidget(ButtonPRINT);
+    body()->addLayout(toggleRow);
+    m_toggles = { ButtonABRIR, BtnCutLineal, BtnCutCircular, BtnCutVectors, BtnShowProtein, ButtonCERRAR, ButtonPRINT };
+
+    // Panels behind the toggle buttons
+    Panel1 = panel("Panel1", platform::skyBlue());
+    BitOPENFILE = button("BitOPENFILE", "YWK file");
+    BitOPENSEQ1 = button("BitOPENSEQ1", "Sequence 1");
+    BitOPENSEQ2 = button("BitOPENSEQ2", "Sequence 2");
+    BitOPENSEQ3 = button("BitOPENSEQ3", "Sequence 3");
+    BitOPENSEQ4 = button("BitOPENSEQ4", "Sequence 4");
+    BitOPENSEQ5 = button("BitOPENSEQ5", "Sequence 5");
+    auto *loads = new QHBoxLayout(Panel1);
+    int n = 1;
+    for (QPushButton *b : { BitOPENFILE, BitOPENSEQ1, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5 }) {
+        loads->addWidget(b);
+        if (b != BitOPENFILE && b != BitOPENSEQ1)
+            b->setToolTip(QStringLiteral("Access to Sequence %1").arg(n));
+        ++n;
+    }
+    Panel1->hide();
+    body()->addWidget(Panel1);
+
+    Panel5 = panel("Panel5", platform::skyBlue());
+    auto *vectors = new QHBoxLayout(Panel5);
+    for (const char *v : { "pGEM-T", "pGEMT-EV", "pcDNA", "pEGFP-C1", "pEGFP-N1", "pBlueScript KS" }) {
+        auto *b = new QPushButton(QString::fromLatin1(v));
+        b->setEnabled(false);
+        vectors->addWidget(b);
+    }
+    Panel5->hide();
+    body()->addWidget(Panel5);
+
+    Panel22 = panel("Panel22", platform::skyBlue());
+    ButtonFrame1 = button("ButtonFrame1", "Frame 1");
+    ButtonFrame2 = button("ButtonFrame2", "Frame 2");
+    ButtonFrame3 = button("ButtonFrame3", "Frame 3");
+    ButtonClearFrame = button("ButtonClearFrame", "Clear protein");
+    auto *frames = new QHBoxLayout(Panel22);
+    for (QPushButton *b : { ButtonFrame1, ButtonFrame2, ButtonFrame3, ButtonClearFrame }) {
+        b->setEnabled(false);
+        frames->addWidget(b);
+    }
+    Panel22->hide();
+    body()->addWidget(Panel22);
+
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
+    body()->addWidget(ProgressBar1);
+
+    // Sequence column
     Edit6 = new QLineEdit;
     Edit6->setObjectName(QStringLiteral("Edit6"));
     Edit6->hide();
-    RichEdit1 = new QTextEdit;
+    RichEdit1 = new QPlainTextEdit;
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(platform::courierFont(13));
+    RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A map line is at most 59 asterisks and a name: room for 72 columns
+    // keeps every line of a block on one screen line.
+    RichEdit1->setMinimumWidth(QFontMetrics(RichEdit1->font()).horizontalAdvance(QString(72, u'*'))
+        + RichEdit1->verticalScrollBar()->sizeHint().width() + 2 * RichEdit1->frameWidth() + 8);
+    RichEdit1->installEventFilter(this);
+    auto *sequenceColumn = new QVBoxLayout;
+    sequenceColumn->addWidget(Edit6);
+    sequenceColumn->addWidget(RichEdit1, 1);
+
+    // Catalogue column
+    ButSELECTALLEnzymes = button("ButSELECTALLEnzymes", "Select All Enzymes");
+    ButCLEARAllEnzymes = button("ButCLEARAllEnzymes", "Clear All Enzymes");
+    ButOPENEditenzymes = button("ButOPENEditenzymes", "Enzyme out of the list");
     CheckListBox1 = new QListWidget;
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    yarwick::restriction::fillCatalogueCheckList(CheckListBox1);
-    platform::whenShown(this, [this] { FormShow(); });
+    restriction::fillCatalogueCheckList(CheckListBox1);
+    restriction::allowGrayedState(CheckListBox1);
+    CheckListBox1->setFont(platform::pixelFont(QStringLiteral("Verdana"), 13));
+    auto *catalogue = new QWidget;
+    catalogue->setFixedWidth(311);
+    auto *catalogueColumn = new QVBoxLayout(catalogue);
+    catalogueColumn->setContentsMargins(0, 0, 0, 0);
+    catalogueColumn->addWidget(ButSELECTALLEnzymes);
+    catalogueColumn->addWidget(ButCLEARAllEnzymes);
+    catalogueColumn->addWidget(ButOPENEditenzymes);
+    catalogueColumn->addWidget(CheckListBox1, 1);
 
-    body()->addWidget(Cabecera);
-    body()->addWidget(AdvSmoothLabel3);
-    body()->addWidget(BtnShowProtein);
-    body()->addWidget(ProgressBar1);
-    body()->addWidget(Edit6);
+    // Right-hand command panel
+    Panel20 = panel("Panel20");
+    Panel20->setFixedWidth(242);
+    BtnReload = button("BtnReload", "Reset");
+    AdvSmoothButton8 = button("AdvSmoothButton8", "Find");
+    BtnRestrictionSites = button("BtnRestrictionSites", "Report sites");
+    BtnReportEnzymes = button("BtnReportEnzymes", "Report enzymes");
+    BitBtn6 = button("BitBtn6", "RFLP");
+    BitBtn6->setToolTip(QStringLiteral("Access restriction fragment polymorphism"));
+    BitOPENLABLIST = button("BitOPENLABLIST", "Laboratory List");
+    BitOPENLABLIST->setToolTip(QStringLiteral("Open a list of enzymes in the lab"));
+    BitGraphic = button("BitGraphic", "Graph");
+    BitGraphic->setToolTip(QStringLiteral("Display a graph after restriction"));
+    BitGel = button("BitGel", "Gel");
+    BitGel->setToolTip(QStringLiteral("Display a graph of agarose after restriction"));
+    RichEdit10 = new QPlainTextEdit;
+    RichEdit10->setObjectName(QStringLiteral("RichEdit10"));
+    RichEdit10->setReadOnly(true);
+    QStringList legend;
+    for (const char *line : kLegend)
+        legend.append(QString::fromLatin1(line));
+    RichEdit10->setPlainText(legend.join(u'\n'));
+    RichEdit10->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; }").arg(platform::skyBlue()));
+    RichEdit10->setFont(platform::pixelFont(QStringLiteral("Verdana"), 11));
+    RichEdit10->setFixedHeight(QFontMetrics(RichEdit10->font()).lineSpacing() * 13);
+    auto *commands = new QVBoxLayout(Panel20);
+    commands->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *b : { BtnReload, AdvSmoothButton8, BtnRestrictionSites, BtnReportEnzymes, BitBtn6, BitOPENLABLIST,
+             BitGraphic, BitGel }) {
+        b->setMinimumHeight(32);
+        commands->addWidget(b);
+    }
+    commands->addWidget(RichEdit10);
+    commands->addStretch(1);
+
     auto *columns = new QHBoxLayout;
-    columns->addWidget(RichEdit1, 1);
-    columns->addWidget(CheckListBox1);
+    columns->addLayout(sequenceColumn, 1);
+    columns->addWidget(catalogue);
+    columns->addWidget(Panel20);
     body()->addLayout(columns, 1);
+
+    // Commands whose windows are not built yet stay disabled rather than
+    // look as if they worked.
+    for (QPushButton *b : { ButtonPRINT, BtnCutVectors, AdvSmoothButton8, BtnRestrictionSites, BtnReportEnzymes,
+             BitBtn6, BitOPENLABLIST, BitGraphic, BitGel, ButOPENEditenzymes, BtnShowProtein })
+        b->setEnabled(false);
 }
 
-TForm2::~TForm2() = default;
+void TForm2::buildMenus()
+{
+    const char *const helpItems[] = { "HELP FOR THIS FORM", "-", "1-Open one sequence", "2-Select enzymes either",
+        "                 -By Checking enzymes in the list.", "                  -By Pressing SELECT ALL ENZYMES",
+        "                 -Alternatively choose the enzymes in the polylinker of various  VECTORS",
+        "                 -If the enzyme is not in the list,  Press EDIT ONE ENZYME to write a new enzyme",
+        "3-Press Cut Lineal or Cut Circular to make the restriction", "-" };
+    const char *const afterItems[]
+        = { "AFTER RESTRICTION", "Click REPORT ENZYMES to check enzimes that either cut or do not cut the sequence",
+              "Press REPORT RESTRICTION SITES", "        - To display the size of the restriction fragments",
+              "        - To display the position of the restriction sites in the sequence",
+              "Click SHOW PROTEIN to add the translated protein of the sequence", "See the Gel",
+              "See one Graph of restriction sites (only for lineal sequences)", "",
+              "Use ALIGN AND RESTRICTION to analyze restriction sites in aligned sequences" };
+    const char *const ayudaItems[]
+        = { "Ayuda para esta página", "-", "1. Abra, copie o pegue una secuencia de nucleótidos ",
+              "2. Seleccione las enzimas:", "                 -Apretando el botón SELECCIONAR TODAS.",
+              "                  -Seleccionando enzimas de la lista haciendo clic en los recuadros.",
+              "                 -Seleccionando las enzimas que aparecen en los vectores del botón CORTAR PARA VECTOR.",
+              "                 -Si una enzima no se encuentra en la lista apretando el botón EDITAR ENZIMA.",
+              "                 -Con las enzimas del laboratorio en el botón LISTA DEL LAB.",
+              "3-Presionar en uno de los botones CORTAR LINEAL ó CORTAR CIRCULAR.", "-" };
+    const auto fill = [](QMenu *menu, std::span<const char *const> items) {
+        for (const char *item : items) {
+            if (qstrcmp(item, "-") == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(QString::fromUtf8(item));
+        }
+    };
+    QMenu *help = MainMenu1->addMenu(QStringLiteral("Help"));
+    fill(help, helpItems);
+    fill(help, afterItems);
+    QMenu *ayuda = MainMenuEs->addMenu(QStringLiteral("Ayuda"));
+    fill(ayuda, ayudaItems);
+    fill(ayuda, afterItems);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenuEs = new QMenu(this);
+    PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
+    platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
+        { [this] { Cut2Click(); }, [this] { Copy2Click(); }, [this] { Paste2Click(); },
+            [this] { SelectAll1Click(); } });
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
+    });
+}
+
+void TForm2::connectCommands()
+{
+    const auto on = [this](QPushButton *b, auto handler) { connect(b, &QPushButton::clicked, this, handler); };
+    on(ButtonCERRAR, &TForm2::ButtonCERRARClick);
+    on(ButtonABRIR, &TForm2::ButtonABRIRClick);
+    on(BitOPENFILE, &TForm2::BtnOpenTo1Click);
+    on(BitOPENSEQ1, &TForm2::BitOPENSEQ1Click);
+    on(BitOPENSEQ2, &TForm2::BitOPENSEQ2Click);
+    on(BitOPENSEQ3, &TForm2::BitOPENSEQ3Click);
+    on(BitOPENSEQ4, &TForm2::BitOPENSEQ4Click);
+    on(BitOPENSEQ5, &TForm2::BitOPENSEQ5Click);
+    on(BtnSeQExample, &TForm2::BtnSeQExampleClick);
+    on(BtnReload, &TForm2::BtnReloadClick);
+    on(ButSELECTALLEnzymes, &TForm2::ButSELECTALLEnzymesClick);
+    on(ButCLEARAllEnzymes, &TForm2::ButCLEARAllEnzymesClick);
+    on(BtnCutLineal, &TForm2::BtnCutLinealClick);
+    on(BtnCutCircular, &TForm2::BtnCutCircularClick);
+}
+
+// ---------------------------------------------------------------------------
+// Life cycle and language
 
 void TForm2::FormCreate()
 {
+    const QSize screen = platform::screenSize();
+    fitToScreen(QSize(1264, 722), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+
     // Each restriction window makes its own companions; those of the newest
     // window are the current ones of their kinds.
     platform::createCurrent(Form40)->Opener = this;
@@ -92,6 +427,538 @@ void TForm2::FormShow()
 
 void TForm2::ButtonIDIOMAClick()
 {
-    if (takeSpanishFromMain(QStringLiteral("Restricción")))
-        Cabecera->setText(QStringLiteral("Restricción"));
+    if (!takeSpanishFromMain(QStringLiteral("Restricción")))
+        return;
+    Cabecera->setText(QStringLiteral("Restricción"));
+    const platform::CaptionTable captions = {
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonPRINT, "Print", "Imprimir" },
+        { BtnCutLineal, "Cut lineal", "Cortar lineal" },
+        { BtnCutCircular, "Cut circular", "Cortar circular" },
+        { BtnCutVectors, "Cut for vectors", "Cortar para vector" },
+        { BtnShowProtein, "Display protein", "Mostrar proteína" },
+        { BitOPENFILE, "YWK file", "Archivo YWK" },
+        { BitOPENSEQ1, "Sequence 1", "Secuencia 1" },
+        { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
+        { BitOPENSEQ3, "Sequence 3", "Secuencia 3" },
+        { BitOPENSEQ4, "Sequence 4", "Secuencia 4" },
+        { BitOPENSEQ5, "Sequence 5", "Secuencia 5" },
+        { BtnReportEnzymes, "Report enzymes", "Informe de enzimas" },
+        { BtnRestrictionSites, "Report sites", "Informe de sitios" },
+        { AdvSmoothButton8, "Find", "Buscar" },
+        { BitOPENLABLIST, "Laboratory List", "Lista del lab" },
+        { BitGraphic, "Graph", "Gráfica" },
+        { ButtonFrame1, "Frame 1", "Marco 1" },
+        { ButtonFrame2, "Frame 2", "Marco 2" },
+        { ButtonFrame3, "Frame 3", "Marco 3" },
+        { ButtonClearFrame, "Clear protein", "Borrar proteína" },
+        { ButSELECTALLEnzymes, "Select All Enzymes", "Seleccionar todas" },
+        { ButCLEARAllEnzymes, "Clear All Enzymes", "Borrar todas" },
+        { ButOPENEditenzymes, "Enzyme out of the list", "Editar un enzima" },
+        { BtnReload, "Reset", "Recarga secuencia" },
+    };
+    platform::applyCaptions(captions, true);
+}
+
+void TForm2::ButtonCERRARClick()
+{
+    hide();
+    ButtonCERRAR->setChecked(false);
+    // The companions may be gone already: each reference is tested.
+    for (QWidget *w : std::initializer_list<QWidget *> { Form38, Form37, Form40 }) {
+        if (w && w == QApplication::activeWindow())
+            w->close();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *> { Form38, Form5, Form6, Form7, Form8, Form9, Form24 }) {
+        if (w)
+            platform::releaseWindow(w);
+    }
+}
+
+void TForm2::ButtonABRIRClick()
+{
+    Panel1->setVisible(ButtonABRIR->isChecked());
+}
+
+void TForm2::FuncionAllButtonsUpClick()
+{
+    for (QPushButton *b : std::as_const(m_toggles))
+        b->setChecked(false);
+}
+
+// ---------------------------------------------------------------------------
+// Editor
+
+QString TForm2::editorText() const
+{
+    return RichEdit1->toPlainText();
+}
+
+void TForm2::setEditorText(const QString &text)
+{
+    QTextDocument *doc = RichEdit1->document();
+    if (text.isEmpty() && doc->isEmpty())
+        return;
+    // The cut rewrites the editor with the text it already holds several
+    // times; laying out a long sequence again for nothing costs seconds.
+    if (doc->characterCount() - 1 == text.size() && doc->toPlainText() == text)
+        return;
+    QTextCharFormat plain;
+    plain.setFont(platform::courierFont(13));
+    plain.setForeground(Qt::black);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setCharFormat(plain);
+    c.insertText(text);
+    c.endEditBlock();
+    RichEdit1->setTextCursor(QTextCursor(doc));
+}
+
+void TForm2::markNonBases()
+{
+    const auto runs
+        = editing::runsWhere(editorText(), [](QChar c) { return !restriction::isBaseLetter(c) && c != u'\n'; });
+    if (runs.isEmpty())
+        return;
+    QTextCharFormat red;
+    red.setForeground(Qt::red);
+    QTextCursor c(RichEdit1->document());
+    c.beginEditBlock();
+    for (const auto &r : runs) {
+        c.setPosition(int(r.start));
+        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+        c.mergeCharFormat(red);
+    }
+    c.endEditBlock();
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    // The editor would take Ctrl+V itself; the window's paste also runs
+    // the type check.
+    if (watched == RichEdit1 && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        Paste2Click();
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void TForm2::Cut2Click()
+{
+    RichEdit1->cut();
+}
+
+void TForm2::Copy2Click()
+{
+    RichEdit1->copy();
+}
+
+void TForm2::Paste2Click()
+{
+    RichEdit1->paste();
+    TipoSecuenciaClick();
+}
+
+void TForm2::SelectAll1Click()
+{
+    RichEdit1->setFocus();
+    RichEdit1->selectAll();
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+QList<SelectionState> TForm2::selectionStates() const
+{
+    return restriction::selectionStates(CheckListBox1);
+}
+
+void TForm2::setSelectionStates(std::span<const SelectionState> states)
+{
+    restriction::setSelectionStates(CheckListBox1, states);
+}
+
+void TForm2::ButSELECTALLEnzymesClick()
+{
+    restriction::setAllSelectionStates(CheckListBox1, SelectionState::Grayed);
+}
+
+void TForm2::ButCLEARAllEnzymesClick()
+{
+    ClearAllEnzymesClick();
+}
+
+void TForm2::ClearAllEnzymesClick()
+{
+    restriction::setAllSelectionStates(CheckListBox1, SelectionState::Unchecked);
+}
+
+void TForm2::setStateLabel(const QString &text)
+{
+    AdvSmoothLabel3->setText(text);
+}
+
+void TForm2::clearResults()
+{
+    // The derived lists go with the linear one: the sites window and the
+    // map read them, and they must not show a previous sequence's cuts.
+    ListBox1.clear();
+    ListBox2.clear();
+    ListBox32.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void TForm2::copyFromSequenceWindow(int number)
+{
+    SequenceEditorForm *source = sequenceWindow(number);
+    const QString text = source ? source->RichEdit1->toPlainText() : QString();
+    if (text.isEmpty()) {
+        const EmptyMessage m = emptyMessage(number);
+        platform::inform(kYarwick, QString::fromUtf8(LabelIdioma == QLatin1String("Es") ? m.spanish : m.english));
+        return;
+    }
+    if (number > 1)
+        FuncionAllButtonsUpClick();
+    if (number == 3 || number == 4)
+        ButtonABRIR->setText(platform::spanish() ? QStringLiteral("Abrir") : QStringLiteral("Open"));
+    if (number == 1)
+        BtnShowProtein->hide();
+
+    // Only the final state of the copy counts: upper case, black, plain
+    // "Courier New".
+    setEditorText(text.toUpper());
+    const QString path = source->Edit6->text();
+    Edit6->setText(path.isEmpty() ? QStringLiteral("Sequence %1").arg(number) : path);
+    Edit6->show();
+    clearResults();
+    ClearAllEnzymesClick();
+    setStateLabel(QString());
+    TipoSecuenciaClick();
+    Panel1->hide();
+    if (!editorText().contains(u'|'))
+        FuncionQuitaEspaciosNumerosPuntosClick();
+    RichEdit6 = restriction::upperCaseLetters(editorText());
+    if (number == 4)
+        RichEdit1->selectAll();
+}
+
+void TForm2::BitOPENSEQ1Click()
+{
+    copyFromSequenceWindow(1);
+}
+
+void TForm2::BitOPENSEQ2Click()
+{
+    copyFromSequenceWindow(2);
+}
+
+void TForm2::BitOPENSEQ3Click()
+{
+    copyFromSequenceWindow(3);
+}
+
+void TForm2::BitOPENSEQ4Click()
+{
+    copyFromSequenceWindow(4);
+}
+
+void TForm2::BitOPENSEQ5Click()
+{
+    copyFromSequenceWindow(5);
+}
+
+void TForm2::BtnOpenTo1Click()
+{
+    const auto path = platform::getOpenFileName(this,
+        { QStringLiteral("Open"), QStringLiteral("Yarwick (*.YWK *.ywk);;Text (*.txt *.TXT);;All Files (*)"), {},
+            QStringLiteral("YWK") });
+    if (!path)
+        return;
+    // The whole file is read and checked before the window changes.
+    const text::ReadResult read = text::readLines(*path);
+    if (!read.ok) {
+        platform::inform(kYarwick, QStringLiteral("Cannot open %1: %2").arg(*path, read.error));
+        return;
+    }
+    const seqfile::SequenceFileResult parsed = seqfile::parseSequenceFile(read.lines, QDate::currentDate());
+    if (!parsed.ok()) {
+        platform::inform(kYarwick, QStringLiteral("%1 is not a complete YWK file.").arg(*path));
+        return;
+    }
+
+    setStateLabel(QString());
+    BtnShowProtein->hide();
+    Edit6->show();
+    Edit6->setText(*path);
+    ListBox4 = read.lines;
+    if (parsed.content.protein) {
+        if (platform::ask(kYarwick,
+                QStringLiteral("This function of Yarwick is for nucleotides, the sequence is a protein, do you want "
+                               "to send it to protein analysis"),
+                platform::Buttons::YesNo)
+            == platform::Answer::Yes) {
+            if (Form29) {
+                Form29->show();
+                Form29->RichEdit1->clear();
+                Form29->ListBox1.clear();
+                Form29->Edit3 = Edit6->text();
+                Edit6->clear();
+                Form29->ListBox1 = ListBox4;
+                ListBox1.clear();
+                Form29->FuncionImportarDesdeNucleotidos();
+            }
+        } else {
+            Edit6->clear();
+            ListBox4.clear();
+        }
+    } else {
+        ClearAllEnzymesClick();
+        const QString sequence = m_model.CleanSequence(parsed.content.sequenceLines.join(QString())).toUpper();
+        setEditorText(sequence);
+        // A text file is read as a sequence file, so its first sixteen lines
+        // are header; say so when nothing is left.
+        if (sequence.isEmpty()) {
+            platform::inform(kYarwick,
+                QStringLiteral("No sequence was found in %1: a sequence file holds its sequence from line 17 on.")
+                    .arg(QFileInfo(*path).fileName()));
+        }
+        TipoSecuenciaClick();
+        Panel1->hide();
+        ButtonABRIR->setChecked(false);
+    }
+    RichEdit6 = restriction::upperCaseLetters(editorText());
+}
+
+void TForm2::BtnSeQExampleClick()
+{
+    const QString example = exampleSequence();
+    setEditorText(example);
+    RichEdit6 = example;
+    ClearAllEnzymesClick();
+    // Results of the sequence shown before would otherwise stay readable
+    // by the report and sites windows as if they were the example's.
+    clearResults();
+    setStateLabel(QString());
+    ButtonABRIR->setChecked(false);
+    Panel1->hide();
+}
+
+void TForm2::BtnNewClick()
+{
+    FuncionAllButtonsUpClick();
+    Panel1->hide();
+    Panel22->hide();
+    Panel5->hide();
+    AdvSmoothLabel5->hide();
+    setStateLabel(QString());
+    ClearAllEnzymesClick();
+    setEditorText(QString());
+    RichEdit2.clear();
+    RichEdit3.clear();
+    RichEdit9.clear();
+    RPrint.clear();
+}
+
+void TForm2::BtnReloadClick()
+{
+    BtnNewClick();
+    ClearAllEnzymesClick();
+    setEditorText(RichEdit6);
+}
+
+void TForm2::TipoSecuenciaClick()
+{
+    const QString cleaned = m_model.CleanSequence(editorText());
+    m_model.ClassifySequence(cleaned);
+    switch (m_model.Kind) {
+    case 'N':
+        // Kept upper case so that a typed lower-case sequence is cut.
+        RichEdit6 = restriction::upperCaseLetters(cleaned);
+        return;
+    case 'A':
+    case 'B':
+        if (platform::ask(kYarwick,
+                QStringLiteral("Yarwick detected that the text looks a sequence of aminoacids. Is it a protein?"),
+                platform::Buttons::YesNo)
+            == platform::Answer::Yes)
+            platform::inform(kYarwick, kSorryNucleotides);
+        if (platform::ask(kYarwick, kDeleteOthers, platform::Buttons::YesNo) == platform::Answer::Yes)
+            RemoveForNucClick();
+        else
+            platform::inform(kYarwick, QStringLiteral("Sorry, this text can not be used in Yarwick"));
+        return;
+    default:
+        markNonBases();
+        if (platform::ask(kYarwick,
+                QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides nor "
+                               "aminoacids. Is this text made of nucleotides?"),
+                platform::Buttons::YesNo)
+                == platform::Answer::Yes
+            && platform::ask(kYarwick, kDeleteOthers, platform::Buttons::YesNo) == platform::Answer::Yes) {
+            RemoveForNucClick();
+            return;
+        }
+        platform::inform(kYarwick, kSorryNucleotides);
+        return;
+    }
+}
+
+void TForm2::RemoveForNucClick()
+{
+    const restriction::NucleotideRemoval removal = restriction::removeForNuc(editorText());
+    const QString message = restriction::removalMessage(removal.removed, platform::spanish());
+    if (!message.isEmpty())
+        platform::inform(kYarwick, message);
+    setEditorText(removal.kept);
+    RichEdit6 = restriction::upperCaseLetters(removal.kept);
+    m_model.Kind = 'N';
+}
+
+void TForm2::FuncionQuitaEspaciosNumerosPuntosClick()
+{
+    const QString text = editorText();
+    const QString cleaned = m_model.CleanSequence(text);
+    if (cleaned != text)
+        setEditorText(cleaned);
+}
+
+// ---------------------------------------------------------------------------
+// Cutting
+
+bool TForm2::refused(QPushButton *pressed)
+{
+    const auto refusal = restriction::cutRefusal(editorText(), selectionStates());
+    if (refusal == restriction::CutRefusal::None)
+        return false;
+    const restriction::RefusalMessage m = restriction::refusalMessage(refusal);
+    if (refusal == restriction::CutRefusal::NoSequence)
+        pressed->setChecked(false);
+    else
+        FuncionAllButtonsUpClick();
+    platform::inform(m.caption.toString(), m.text.toString());
+    return true;
+}
+
+void TForm2::BtnCutLinealClick()
+{
+    if (refused(BtnCutLineal))
+        return;
+    FuncionAllButtonsUpClick();
+    BtnCutLineal->setChecked(true);
+    BtnCUTClick();
+}
+
+void TForm2::BtnCutCircularClick()
+{
+    if (refused(BtnCutCircular))
+        return;
+    FuncionAllButtonsUpClick();
+    BtnCutCircular->setChecked(true);
+    restoreKeptCopy();
+    // A refused sequence or a cut that found nothing has no circular
+    // fragments; asking the type check's questions again would not help.
+    if (BtnCUTClick())
+        BitCUTPlasmidClick();
+}
+
+void TForm2::restoreKeptCopy()
+{
+    // A sequence typed or pasted into a window that never loaded one has
+    // no kept copy yet; it is the sequence to cut, not something to wipe.
+    if (!RichEdit6.isEmpty())
+        setEditorText(RichEdit6);
+}
+
+bool TForm2::BtnCUTClick()
+{
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'N')
+        return false;
+    setEditorText(RichEdit6);
+    setStateLabel(restriction::kLinearStateCaption.toString());
+    FuncionQuitaEspaciosNumerosPuntosClick();
+    ButtonENZIMASClick();
+    ButtonESCRIBIRLINEALClick();
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    return !ListBox1.isEmpty();
+}
+
+void TForm2::ButtonENZIMASClick()
+{
+    const QString upper = restriction::upperCaseLetters(editorText());
+    setEditorText(upper);
+    ProgressBar1->setValue(10);
+    ProgressBar1->show();
+    AdvSmoothLabel3->show();
+    setStateLabel(restriction::kLinearStateCaption.toString());
+    RichEdit3 = upper;
+    ListBox1.clear();
+    ListBox2.clear();
+    RichEdit9.clear();
+    const restriction::SiteSearchResult search
+        = restriction::searchSites(m_model.CleanSequence(upper), RichEdit6, selectionStates());
+    ListBox1 = search.lines;
+    setSelectionStates(search.states);
+    if (search.progress.size() > 0)
+        ProgressBar1->setValue(search.progress.last());
+    if (search.noneCut)
+        platform::inform(restriction::kNoCutCaption.toString(), restriction::kNoCutMessage.toString());
+    else
+        BtnShowProtein->show();
+    ProgressBar1->hide();
+}
+
+bool TForm2::BitCUTPlasmidClick()
+{
+    const QString state = AdvSmoothLabel3->text();
+    if (state != restriction::kLinearStateCaption && state != restriction::kCircularStateCaption) {
+        restoreKeptCopy();
+        if (!BtnCUTClick())
+            return false;
+    }
+    AdvSmoothLabel3->show();
+    setStateLabel(restriction::kCircularStateCaption.toString());
+    restriction::dropLinealLine(ListBox1);
+    ListBox2 = restriction::circularResultList(ListBox1);
+    return !ListBox2.isEmpty();
+}
+
+void TForm2::ButtonPOSICIONDEDIANASClick()
+{
+    ListBox32 = restriction::cutPositionList(ListBox1);
+}
+
+void TForm2::ButtonESCRIBIRLINEALClick()
+{
+    ListBox32.clear();
+    if (AdvSmoothLabel3->text() == restriction::kLinearStateCaption)
+        ButtonPOSICIONDEDIANASClick();
+    ProgressBar1->setValue(10);
+    ProgressBar1->show();
+    // One paragraph per 60-base block: the editor lays out a long map many
+    // times faster than with a paragraph per line, and reads it back the same.
+    const std::optional<QString> map = restriction::writeTextMap(
+        ListBox32, RichEdit6, m_model.CleanSequence(RichEdit3).size(), QChar(QChar::LineSeparator));
+    if (!map) {
+        ProgressBar1->hide();
+        return;
+    }
+    setEditorText(*map);
+    RichEdit9 = *map;
+    RichEdit9.replace(QChar(QChar::LineSeparator), u'\n');
+    BtnRestrictionSitesClick();
+    BtnShowProtein->show();
+    ProgressBar1->hide();
+}
+
+void TForm2::BtnRestrictionSitesClick()
+{
+    // The restriction-sites window fills itself from this window's lists
+    // and shows here once it is built; until then the map is the report.
 }

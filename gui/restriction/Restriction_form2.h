@@ -1,19 +1,24 @@
 #pragma once
 // The restriction window: one nucleotide sequence, the enzyme catalogue as a
 // check list, and every intermediate result of a restriction analysis in
-// hidden working storage. Its creation step creates its companion windows.
+// hidden working storage. Its creation step creates its companion windows,
+// which read the hidden lists and run the hidden operations below.
 
+#include "core/app/clasesecuencia.h"
+#include "core/restriction/site_search.h"
 #include "gui/platform/toolwindow.h"
+
 #include <QPointer>
 #include <QStringList>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenuBar;
+class QMenu;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTextEdit;
 
 class TForm2 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -21,28 +26,157 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // Visible controls
+    /// A new restriction window, owned by the application, made the current
+    /// one (Form2) and shown maximised. runLanguageAgain: the opener's own
+    /// flag reads "Es", so the Spanish texts are applied once more.
+    static TForm2 *openNew(bool runLanguageAgain);
+
+    // Header and commands
     QLabel *Cabecera = nullptr;
     QLabel *AdvSmoothLabel3 = nullptr; ///< state of the last cut: "", "LINEAL", "CIRCULAR"
-    QLineEdit *Edit6 = nullptr; ///< file path or source name (hidden until a load)
-    QTextEdit *RichEdit1 = nullptr; ///< the sequence, later the text map
-    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
-    QProgressBar *ProgressBar1 = nullptr;
+    QLabel *AdvSmoothLabel5 = nullptr; ///< vector tag, written by the vector sets
+    QPushButton *BtnSeQExample = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+    QPushButton *ButtonABRIR = nullptr; ///< "Open": shows the load panel
+    QPushButton *BtnCutLineal = nullptr;
+    QPushButton *BtnCutCircular = nullptr;
+    QPushButton *BtnCutVectors = nullptr;
     QPushButton *BtnShowProtein = nullptr; ///< "Display protein", shown after a cut
 
+    // Load panel
+    QFrame *Panel1 = nullptr;
+    QPushButton *BitOPENFILE = nullptr;
+    QPushButton *BitOPENSEQ1 = nullptr;
+    QPushButton *BitOPENSEQ2 = nullptr;
+    QPushButton *BitOPENSEQ3 = nullptr;
+    QPushButton *BitOPENSEQ4 = nullptr;
+    QPushButton *BitOPENSEQ5 = nullptr;
+
+    // Vector and frame panels
+    QFrame *Panel5 = nullptr;
+    QFrame *Panel22 = nullptr;
+    QPushButton *ButtonFrame1 = nullptr;
+    QPushButton *ButtonFrame2 = nullptr;
+    QPushButton *ButtonFrame3 = nullptr;
+    QPushButton *ButtonClearFrame = nullptr;
+
+    // Sequence and catalogue
+    QLineEdit *Edit6 = nullptr; ///< file path or source name (hidden until a load)
+    QPlainTextEdit *RichEdit1 = nullptr; ///< the sequence, later the text map
+    QPushButton *ButSELECTALLEnzymes = nullptr;
+    QPushButton *ButCLEARAllEnzymes = nullptr;
+    QPushButton *ButOPENEditenzymes = nullptr;
+    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
+    QProgressBar *ProgressBar1 = nullptr;
+
+    // Right-hand command panel
+    QFrame *Panel20 = nullptr;
+    QPushButton *BtnReload = nullptr;
+    QPushButton *AdvSmoothButton8 = nullptr; ///< "Find"
+    QPushButton *BtnRestrictionSites = nullptr;
+    QPushButton *BtnReportEnzymes = nullptr;
+    QPushButton *BitBtn6 = nullptr; ///< "RFLP"
+    QPushButton *BitOPENLABLIST = nullptr;
+    QPushButton *BitGraphic = nullptr;
+    QPushButton *BitGel = nullptr;
+    QPlainTextEdit *RichEdit10 = nullptr; ///< legend of the ambiguity codes
+
+    // Popup menus of the editor
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenuEs = nullptr;
+
     // Hidden working storage
-    QString RichEdit6; ///< the kept copy of the loaded sequence
+    QString RichEdit6; ///< the kept copy: the loaded sequence, cleaned and upper case
     QString RichEdit2; ///< scratch text of the site search
     QString RichEdit3; ///< the upper-case sequence as the site search began
-    QString RichEdit9; ///< a copy of the finished text map
+    QString RichEdit9; ///< a copy of the finished text map, lines separated by "\n"
+    QString RPrint; ///< the print text
     QStringList ListBox1; ///< the linear result list
     QStringList ListBox2; ///< the circular result list
+    QStringList ListBox32; ///< the cut-position list
+    QStringList ListBox4; ///< the lines of the last file opened
 
-    // Life cycle
+    /// The window's own sequence model; the type check classifies into it.
+    yarwick::ClaseSecuencia &model() { return m_model; }
+
+    /// The catalogue entries' states in index order.
+    QList<yarwick::restriction::SelectionState> selectionStates() const;
+    void setSelectionStates(std::span<const yarwick::restriction::SelectionState> states);
+    /// The editor's text with "\n" line breaks.
+    QString editorText() const;
+    /// Replaces the editor's text by plain black "Courier New" text as one
+    /// step of its undo, the caret at the start.
+    void setEditorText(const QString &text);
+
+    // Life cycle and language
     void FormCreate();
     void FormShow();
     /// Spanish texts when the main window's flag reads "Es"; otherwise nothing.
     void ButtonIDIOMAClick();
+    void ButtonCERRARClick();
+    void ButtonABRIRClick();
+    void FuncionAllButtonsUpClick();
+
+    // Loading
+    void BitOPENSEQ1Click();
+    void BitOPENSEQ2Click();
+    void BitOPENSEQ3Click();
+    void BitOPENSEQ4Click();
+    void BitOPENSEQ5Click();
+    /// "YWK file": a sequence file or text file; a protein file goes to Protein 1.
+    void BtnOpenTo1Click();
+    void BtnSeQExampleClick();
+    void BtnReloadClick();
+    void BtnNewClick();
+    void TipoSecuenciaClick();
+    void RemoveForNucClick();
+    void FuncionQuitaEspaciosNumerosPuntosClick();
+
+    // Editor popup menu
+    void Cut2Click();
+    void Copy2Click();
+    void Paste2Click();
+    void SelectAll1Click();
+
+    // Selection and cutting
+    void ButSELECTALLEnzymesClick();
+    void ButCLEARAllEnzymesClick();
+    void ClearAllEnzymesClick();
+    void BtnCutLinealClick();
+    void BtnCutCircularClick();
+    /// The linear cut without the refusal checks; true when an entry cut.
+    bool BtnCUTClick();
+    /// The circular fragments; true when there are any.
+    bool BitCUTPlasmidClick();
+    void ButtonPOSICIONDEDIANASClick();
+    /// The catalogue search: the linear result list and the entries that cut.
+    void ButtonENZIMASClick();
+    /// The text map of the cut positions, then the restriction-sites report.
+    void ButtonESCRIBIRLINEALClick();
+    /// The restriction-sites report of the last cut.
+    void BtnRestrictionSitesClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectCommands();
+    /// The copy from the main window (1) or a sequence window (2 to 5).
+    void copyFromSequenceWindow(int number);
+    /// A refusal's message and buttons; false when the cut may run.
+    bool refused(QPushButton *pressed);
+    void clearResults();
+    /// The kept copy back into the editor, unless nothing was kept yet.
+    void restoreKeptCopy();
+    void setStateLabel(const QString &text);
+    /// Colours red every character that is not a base letter.
+    void markNonBases();
+
+    yarwick::ClaseSecuencia m_model;
+    QList<QPushButton *> m_toggles;
 };
 
 extern QPointer<TForm2> Form2;

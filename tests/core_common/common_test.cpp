@@ -182,6 +182,31 @@ TEST(ScreenFit, CompositionAndDatabaseRules)
     }
 }
 
+// The restriction window's rule: 80 % at 1024x768, the ratio below the
+// design size, and a second scaling on 600- and 480-high screens.
+TEST(ScreenFit, TwoStepRuleOfTheRestrictionWindow)
+{
+    const struct {
+        int w, h, percent, further, plain, bitmap;
+    } cases[] = {
+        { 1152, 864, 112, 100, 0, 0 },
+        { 1024, 768, 80, 100, 0, 0 },
+        { 800, 600, 62, 70, 6, 6 },
+        { 1280, 810, 100, 100, 0, 0 },
+        { 1920, 1080, 100, 100, 0, 0 },
+        { 1280, 800, 98, 100, 0, 0 },
+        { 640, 480, 50, 55, 5, 4 },
+    };
+    for (const auto &c : cases) {
+        const auto two = screenfit::stagedWindowFit(c.w, c.h, 80);
+        EXPECT_EQ(two.fit.percent, c.percent) << c.w << "x" << c.h;
+        EXPECT_EQ(two.further, c.further) << c.w << "x" << c.h;
+        EXPECT_EQ(two.fit.plainButtonFont, c.plain) << c.w << "x" << c.h;
+        EXPECT_EQ(two.fit.bitmapButtonFont, c.bitmap) << c.w << "x" << c.h;
+    }
+    EXPECT_EQ(screenfit::stagedWindowFitCombined(800, 600, 80).percent, 43);
+}
+
 TEST(Dates, DateTextKeptFromAFileFollowsTheMachineSeparator)
 {
     const QDate d(2023, 6, 30);

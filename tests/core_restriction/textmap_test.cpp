@@ -170,5 +170,23 @@ namespace {
         }
     }
 
+    // The editor's form: one paragraph per block, the block's lines joined by
+    // U+2028; read back with "\n" it is the map itself.
+    TEST(RestrictionTextMap, ParagraphPerBlockFormReadsBackAsTheMap)
+    {
+        std::mt19937 random(11);
+        for (qsizetype length : { 1, 60, 61, 130, 2960 }) {
+            SCOPED_TRACE(length);
+            const QString bases = randomBases(random, length);
+            const QStringList positions = cutPositionList(cutLinear(bases, allSelected()).search.lines);
+            if (positions.isEmpty())
+                continue;
+            const QString lines = *writeTextMap(positions, bases, length);
+            QString paragraphs = *writeTextMap(positions, bases, length, QChar::LineSeparator);
+            EXPECT_EQ(paragraphs.count(u'\n'), (length + 59) / 60 - 1);
+            EXPECT_EQ(paragraphs.replace(QChar::LineSeparator, u'\n'), lines);
+        }
+    }
+
 } // namespace
 } // namespace yarwick::restriction

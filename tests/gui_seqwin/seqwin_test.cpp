@@ -491,7 +491,8 @@ TEST_F(SeqWindows, MainWindowShowsThemFromItsOtherSequencesPanel)
     EXPECT_TRUE(Form1->BtnOtherSequences->isChecked());
 
     // Tools not built yet stay off; Protein shows protein window 1.
-    EXPECT_FALSE(Form12->BitOPENRESTRICTION->isEnabled());
+    EXPECT_TRUE(Form12->BitOPENRESTRICTION->isEnabled());
+    EXPECT_FALSE(Form12->BitOPENPRIMERS->isEnabled());
     ASSERT_TRUE(Form12->BitPROTEIN->isEnabled());
     Form29->hide();
     Form12->BitPROTEIN->click();
