@@ -206,7 +206,7 @@ void TForm1::buildMain()
     // Launchers and companion windows not built yet stay disabled rather
     // than look as if they worked.
     for (QPushButton *b : { BitOPENRESTRICTION, BitOPENPRIMERS, BitOPENALIGNEMENT, BitOPENContig,
-             BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
+             BitOPENDATABASE, BitOPENDRAW, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
              ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
     setWindowIcon(programIcon());
@@ -214,6 +214,12 @@ void TForm1::buildMain()
     // F1 opens a translation window maximised, in the language of its creation step.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
         [] { createTranslationWindow()->showMaximized(); });
+    // "Protein" opens a new protein window 1; F8 shows the current one.
+    connect(BitPROTEIN, &QPushButton::clicked, this, [] { platform::createCurrent(Form29)->showMaximized(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, [] {
+        if (Form29)
+            Form29->show();
+    });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
 }
