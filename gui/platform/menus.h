@@ -3,8 +3,12 @@
 // is shown at a time, so switching the language never destroys a menu that
 // other code may still hold.
 
+#include <functional>
+
 class QMainWindow;
+class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace yarwick::platform {
 
@@ -22,5 +26,16 @@ QMenuBar *shownMenu(const QMainWindow *window, const LanguageMenus &menus);
 
 /// Shows the given menu bar (one of the pair) and hides the other.
 void showMenu(const LanguageMenus &menus, const QMenuBar *menu);
+
+/// An editor's popup menus in English ("Cut", "Copy", "Paste", "Select
+/// All") and Spanish, with the usual shortcuts; both run the same commands.
+struct ClipboardMenus {
+    QMenu *english = nullptr;
+    QMenu *spanish = nullptr;
+};
+struct ClipboardCommands {
+    std::function<void()> cut, copy, paste, selectAll;
+};
+ClipboardMenus clipboardMenus(QWidget *owner, const ClipboardCommands &commands);
 
 } // namespace yarwick::platform

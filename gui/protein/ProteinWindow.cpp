@@ -10,6 +10,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/screenfitter.h"
@@ -128,10 +129,9 @@ void ProteinWindow::buildControls()
     BtnSeQExample = commandButton("BtnSeQExample", "Sequence Example", false);
     BtnSeQExample->setVisible(m_rules.exampleButton);
     ButtonCERRAR = commandButton("ButtonCERRAR", "Close");
-    m_headerRow->addWidget(Cabecera);
     m_headerRow->addWidget(BitEspanol);
     m_headerRow->addWidget(BitEnglish);
-    m_headerRow->addStretch(1);
+    m_headerRow->addWidget(Cabecera, 1);
     m_headerRow->addWidget(BtnSeQExample);
     m_headerRow->addWidget(ButtonCERRAR);
     outer->addLayout(m_headerRow);
@@ -173,7 +173,7 @@ void ProteinWindow::buildControls()
 
     auto *body = new QHBoxLayout;
     PanelEditar = platform::colouredPanel(QStringLiteral("PanelEditar"), platform::skyBlue());
-    PanelEditar->setFixedWidth(250);
+    PanelEditar->setMinimumWidth(250);
     m_editingColumn = new QVBoxLayout(PanelEditar);
     BtnClear = commandButton(m_rules.clearButtonName, "Delete Sequence", false);
     BtnLongitud = commandButton("BtnLongitud", "Display length", false);
@@ -221,7 +221,7 @@ void ProteinWindow::buildControls()
     body->addLayout(centre, 1);
 
     PanelProcesar = platform::colouredPanel(QStringLiteral("PanelProcesar"), platform::skyBlue());
-    PanelProcesar->setFixedWidth(238);
+    PanelProcesar->setMinimumWidth(238);
     auto *tools = new QVBoxLayout(PanelProcesar);
     const struct {
         QPushButton **member;
@@ -263,19 +263,11 @@ void ProteinWindow::buildControls()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenuEs = new QMenu(this);
-    const struct {
-        QMenu *menu;
-        const char *cut, *copy, *paste, *all;
-    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
-        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
-    for (const auto &m : popups) {
-        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &ProteinWindow::Cut3Click);
-        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &ProteinWindow::Copy3Click);
-        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &ProteinWindow::Paste3Click);
-        m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &ProteinWindow::SelectAll3Click);
-    }
+    const platform::ClipboardMenus menus = platform::clipboardMenus(this,
+        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
+            [this] { SelectAll3Click(); } });
+    PopupMenu1 = menus.english;
+    PopupMenuEs = menus.spanish;
     RPrint = new QTextDocument(this);
     ListBox1 = protein::proteinDesignImage();
 }
@@ -884,20 +876,12 @@ void ProteinWindow::ReplaceDialog1Find()
 
 void ProteinWindow::ReplaceDialog1Replace(bool all)
 {
-    const QString with = ReplaceDialog1->replaceText();
-    if (!all) {
-        if (!RichEdit1->textCursor().hasSelection())
-            return;
-        m_editor->replaceSelection(with);
-        RichEdit1->setFocus();
+    if (all)
+        m_editor->replaceAllAndReport(ReplaceDialog1);
+    else if (RichEdit1->textCursor().hasSelection())
+        m_editor->replaceSelection(ReplaceDialog1->replaceText());
+    else
         return;
-    }
-    m_replaceCount += m_editor->replaceAll(
-        ReplaceDialog1->findText(), with, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
-    ReplaceDialog1->close();
-    platform::inform(QStringLiteral("Replace Text"),
-        QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(m_replaceCount));
-    m_replaceCount = 0;
     RichEdit1->setFocus();
 }
 

@@ -226,5 +226,4 @@ private:
     QVBoxLayout *m_editingColumn = nullptr;
     yarwick::editor::TextEditor *m_editor = nullptr;
     yarwick::editor::RecordPanel *m_record = nullptr;
-    int m_replaceCount = 0;
 };

@@ -629,7 +629,7 @@ TEST_F(ProteinOne, FontRecordsGoToTheRunList)
 TEST_F(ProteinOne, PasteArrivesCleanAndChecked)
 {
     QApplication::clipboard()->setText(QStringLiteral("10 mkv"));
-    w->activateWindow();
+    QApplication::setActiveWindow(w);
     w->RichEdit1->setFocus();
     if (!w->RichEdit1->hasFocus())
         GTEST_SKIP() << "no focus on this platform";
@@ -661,4 +661,29 @@ TEST_F(ProteinOne, PrintsTheRecordHeaderAndTheSequence)
     EXPECT_EQ(lines.mid(0, 3), QStringList({ "Yarwick", "Proteins ", "Name:Kinase" }));
     EXPECT_EQ(lines[6], "/data/k.YWK");
     EXPECT_EQ(lines[8], "MKV");
+}
+
+// Pictures of the window for a person to look at: written only when
+// YARWICK_SHOTS names a folder.
+TEST_F(ProteinOne, PicturesForReview)
+{
+    const QString folder = qEnvironmentVariable("YARWICK_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "YARWICK_SHOTS not set";
+    w->resize(1280, 760);
+    ScriptedMessages none;
+    w->BtnSeQExampleClick();
+    w->Edit1->setText("Example");
+    w->BtnOtherSequences->click();
+    QCoreApplication::processEvents();
+    w->grab().save(folder + QStringLiteral("/protein1_en.png"));
+    platform::setLanguage(platform::Language::Spanish);
+    w->hide();
+    w->show();
+    w->BtnDivide10Click();
+    QCoreApplication::processEvents();
+    w->grab().save(folder + QStringLiteral("/protein1_es.png"));
+    w->resize(800, 600);
+    QCoreApplication::processEvents();
+    w->grab().save(folder + QStringLiteral("/protein1_800.png"));
 }
