@@ -11,6 +11,9 @@ const Hosts &hosts()
         QStringLiteral("https://www.ncbi.nlm.nih.gov"),
         QString(),
         QString(),
+        QStringLiteral("https://www.rcsb.org"),
+        QStringLiteral("https://www.uniprot.org"),
+        QStringLiteral("https://swissmodel.expasy.org"),
     };
     return config;
 }
@@ -28,8 +31,12 @@ QString pagePath(Page page)
         return QStringLiteral("/BankIt/");
     case Page::GeneticCodes:
         return QStringLiteral("/Taxonomy/Utils/wprintgc.cgi?mode=c#SG11");
+    case Page::HomologyModelling:
+        return QStringLiteral("/swissmod/SWISS-MODEL.html");
     case Page::Maker:
     case Page::Institution:
+    case Page::ProteinStructures:
+    case Page::ProteinSequences:
         return QStringLiteral("/");
     }
     return QString();
@@ -44,6 +51,15 @@ QUrl pageUrl(Page page, const Hosts &config)
         break;
     case Page::Institution:
         host = config.institutionSite;
+        break;
+    case Page::ProteinStructures:
+        host = config.proteinStructureDatabase;
+        break;
+    case Page::ProteinSequences:
+        host = config.proteinSequenceDatabase;
+        break;
+    case Page::HomologyModelling:
+        host = config.homologyModelling;
         break;
     default:
         host = config.nucleotideDatabase;

@@ -14,6 +14,9 @@ struct Hosts {
     QString nucleotideDatabase; ///< the public nucleotide database
     QString makerPage; ///< the program's own page (about box, contact panel)
     QString institutionSite; ///< the institution's site (header picture)
+    QString proteinStructureDatabase; ///< protein window 1's "Protein Data Bank"
+    QString proteinSequenceDatabase; ///< its "Uniprot"
+    QString homologyModelling; ///< its "Swiss-Model"
 };
 
 /// The configuration in force.
@@ -27,6 +30,9 @@ enum class Page {
     Maker,
     Institution,
     GeneticCodes, ///< the genetic-code tables (reading-frame window's help menu)
+    ProteinStructures, ///< home page of the protein structure database
+    ProteinSequences, ///< home page of the protein sequence database
+    HomologyModelling, ///< the homology-modelling server's page
 };
 
 /// The fixed path of a page below its host ("/BLAST/").

@@ -61,6 +61,13 @@ ProteinFileResult parseProteinFile(const QByteArray &bytes, const QDate &today, 
     return fromSequenceFile(parseSequenceFile(bytes, today, locale));
 }
 
+ProteinFileContent proteinContent(const SequenceFileContent &file)
+{
+    SequenceFileResult read;
+    read.content = file;
+    return fromSequenceFile(std::move(read)).content;
+}
+
 ProteinFileResult readProteinFile(const QString &path, const QDate &today, const QLocale &locale)
 {
     return fromSequenceFile(readSequenceFile(path, today, locale));

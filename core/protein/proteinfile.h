@@ -44,6 +44,8 @@ struct ProteinFileResult {
 ProteinFileResult parseProteinFile(const QStringList &lines, const QDate &today, const QLocale &locale = QLocale());
 ProteinFileResult parseProteinFile(const QByteArray &bytes, const QDate &today, const QLocale &locale = QLocale());
 ProteinFileResult readProteinFile(const QString &path, const QDate &today, const QLocale &locale = QLocale());
+/// A sequence file another window has read and checked, as a protein window takes it.
+ProteinFileContent proteinContent(const seqfile::SequenceFileContent &file);
 
 /// Positions of a run moved from a text onto that text cleaned: the start
 /// counts the kept characters before it, the length those inside it.

@@ -34,6 +34,9 @@ namespace {
         r.ownLanguage = false;
         r.takesHandOvers = false;
         r.otherProteinsPanel = false;
+        r.exampleButton = false;
+        r.clearButtonName = "AdvSmoothButton3";
+        r.nucleotideButton = true;
         return r;
     }
 

@@ -40,6 +40,9 @@ struct ProteinWindowRules {
     bool ownLanguage = true; ///< takes the main window's language on every show
     bool takesHandOvers = true; ///< other windows hand proteins and protein files to it
     bool otherProteinsPanel = true; ///< "Other proteins" with the buttons of windows 2 to 5
+    bool exampleButton = true; ///< "Sequence Example" writes the example protein
+    const char *clearButtonName = "BtnClear"; ///< object name of "Delete Sequence"
+    bool nucleotideButton = false; ///< "Nucleotide sequences" on the tool panel
 };
 
 /// The rules of protein window number (1 to 5; other numbers give window 1's).

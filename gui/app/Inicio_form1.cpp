@@ -210,7 +210,7 @@ void TForm1::buildMain()
     // than look as if they worked.
     for (QPushButton *b : toolLaunchers())
         b->setEnabled(false);
-    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION })
+    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION, BitPROTEIN })
         b->setEnabled(true);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
         [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
@@ -229,6 +229,12 @@ void TForm1::buildMain()
     // F1 opens a translation window maximised, in the language of its creation step.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
         [] { createTranslationWindow()->showMaximized(); });
+    // "Protein" opens a new protein window 1; F8 shows the current one.
+    connect(BitPROTEIN, &QPushButton::clicked, this, [] { platform::createCurrent(Form29)->showMaximized(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, [] {
+        if (Form29)
+            Form29->show();
+    });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
     connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {

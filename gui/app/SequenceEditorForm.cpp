@@ -780,17 +780,10 @@ void SequenceEditorForm::ReplaceDialog1Find()
 
 void SequenceEditorForm::ReplaceDialog1Replace(bool all)
 {
-    const QString with = ReplaceDialog1->replaceText();
-    if (all) {
-        m_replaceCount += m_editor->replaceAll(
-            ReplaceDialog1->findText(), with, ReplaceDialog1->matchCase(), ReplaceDialog1->wholeWord());
-        ReplaceDialog1->close();
-        platform::inform(QStringLiteral("Replace Text"),
-            QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(m_replaceCount));
-        m_replaceCount = 0;
-    } else {
-        m_editor->replaceSelection(with);
-    }
+    if (all)
+        m_editor->replaceAllAndReport(ReplaceDialog1);
+    else
+        m_editor->replaceSelection(ReplaceDialog1->replaceText());
     RichEdit1->setFocus();
 }
 

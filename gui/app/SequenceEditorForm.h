@@ -281,8 +281,6 @@ protected:
     /// Hands protein text to protein window 1 and empties the editor.
     void handProteinText();
 
-    int m_replaceCount = 0;
-
     /// Every toggle button of the window, for the commands that release them all.
     QList<QPushButton *> toggleButtons() const;
     QPushButton *makeButton(const QString &name, const QString &text, bool toggle = false);

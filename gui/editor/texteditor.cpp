@@ -258,6 +258,14 @@ int TextEditor::replaceAll(const QString &what, const QString &with, bool matchC
     return int(result.replaced.size());
 }
 
+void TextEditor::replaceAllAndReport(platform::FindReplaceDialog *dialog)
+{
+    const int count = replaceAll(dialog->findText(), dialog->replaceText(), dialog->matchCase(), dialog->wholeWord());
+    dialog->close();
+    platform::inform(
+        QStringLiteral("Replace Text"), QStringLiteral("Finished searching text.\r\n%1 replacements made.").arg(count));
+}
+
 void TextEditor::replaceSelection(const QString &with)
 {
     QTextCursor cur = m_edit->textCursor();

@@ -79,6 +79,9 @@ public:
         const QString &endText, qsizetype restart);
     /// Replace All from the caret, as one edit; returns the replacements.
     int replaceAll(const QString &what, const QString &with, bool matchCase, bool wholeWord);
+    /// The replace dialog's Replace All: every match from the caret, then
+    /// the dialog closes and the summary tells how many were replaced.
+    void replaceAllAndReport(platform::FindReplaceDialog *dialog);
     /// Replaces the selection, if any.
     void replaceSelection(const QString &with);
 

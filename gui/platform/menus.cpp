@@ -1,5 +1,6 @@
 #include "gui/platform/menus.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,15 @@ void fillEditPopups(QMenu *english, QMenu *spanish, QObject *context, const Edit
         m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, context, commands.paste);
         m.menu->addAction(QString::fromUtf8(m.all), QKeySequence::SelectAll, context, commands.selectAll);
     }
+}
+
+ClipboardMenus clipboardMenus(QWidget *owner, const ClipboardCommands &commands)
+{
+    ClipboardMenus menus { new QMenu(owner), new QMenu(owner) };
+    menus.english->setObjectName(QStringLiteral("PopupMenu1"));
+    menus.spanish->setObjectName(QStringLiteral("PopupMenuEs"));
+    fillEditPopups(menus.english, menus.spanish, owner, commands);
+    return menus;
 }
 
 } // namespace yarwick::platform

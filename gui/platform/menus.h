@@ -9,6 +9,7 @@ class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QObject;
+class QWidget;
 
 namespace yarwick::platform {
 
@@ -36,5 +37,13 @@ struct EditPopupCommands {
 /// Spanish ("Cortar", "Copiar", "Pegar", "Seleccionar todo") popup menus,
 /// both running the same commands, with the standard shortcuts.
 void fillEditPopups(QMenu *english, QMenu *spanish, QObject *context, const EditPopupCommands &commands);
+/// New popup menus PopupMenu1 and PopupMenuEs of \a owner, filled as
+/// fillEditPopups does.
+struct ClipboardMenus {
+    QMenu *english = nullptr;
+    QMenu *spanish = nullptr;
+};
+using ClipboardCommands = EditPopupCommands;
+ClipboardMenus clipboardMenus(QWidget *owner, const ClipboardCommands &commands);
 
 } // namespace yarwick::platform

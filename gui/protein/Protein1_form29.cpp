@@ -1,130 +1,156 @@
 #include "gui/protein/Protein1_form29.h"
 
-#include "core/app/sequencefile.h"
-#include "gui/app/Inicio_form1.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/protein/Protein2_fomr51.h"
+#include "gui/protein/Protein3_form52.h"
+#include "gui/protein/Protein4_form53.h"
+#include "gui/protein/Protein5_form54.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QVBoxLayout>
 
 QPointer<TForm29> Form29;
 
-TForm29::TForm29(QWidget *parent)
-    : ProteinWindow(QStringLiteral("Protein 1"), parent)
+using namespace yarwick;
+
+namespace {
+ProteinWindow *proteinWindow(int n)
 {
-    Edit1->setText(QStringLiteral("Nombre"));
-    ComboBox2->setCurrentText(QStringLiteral("Especie"));
-    BitEspanol = new QPushButton(QStringLiteral("ES"));
-    BitEspanol->setObjectName(QStringLiteral("BitEspanol"));
-    BitEnglish = new QPushButton(QStringLiteral("EN"));
-    BitEnglish->setObjectName(QStringLiteral("BitEnglish"));
-    headerRow()->insertWidget(0, BitEnglish);
-    headerRow()->insertWidget(0, BitEspanol);
-    connect(BitEspanol, &QPushButton::clicked, this, &TForm29::BitEspanolClick);
-    connect(BitEnglish, &QPushButton::clicked, this, &TForm29::BitEnglishClick);
-    yarwick::platform::whenShown(this, [this] { FormShow(); });
+    switch (n) {
+    case 2:
+        return Form51;
+    case 3:
+        return Form52;
+    case 4:
+        return Form53;
+    case 5:
+        return Form54;
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+TForm29::TForm29(QWidget *parent)
+    : ProteinWindow(protein::proteinWindowRules(1), parent)
+{
+    BtnOtherSequences = new QPushButton(QStringLiteral("Other proteins"));
+    BtnOtherSequences->setObjectName(QStringLiteral("BtnOtherSequences"));
+    BtnOtherSequences->setCheckable(true);
+    commandRow()->insertWidget(4, BtnOtherSequences);
+
+    Panel2 = platform::colouredPanel(QStringLiteral("Panel2"), QStringLiteral("white"));
+    auto *panel = new QVBoxLayout(Panel2);
+    QPushButton **buttons[] = { &BitOPENSEQ2, &BitOPENSEQ3, &BitOPENSEQ4, &BitOPENSEQ5 };
+    for (int n = 2; n <= 5; ++n) {
+        auto *b = new QPushButton(QStringLiteral("Protein %1").arg(n));
+        b->setObjectName(QStringLiteral("BitOPENSEQ%1").arg(n));
+        // The hints number the windows from 3, as they always did.
+        b->setToolTip(QStringLiteral("Access to Sequence %1").arg(n + 1));
+        panel->addWidget(b);
+        *buttons[n - 2] = b;
+        connect(b, &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
+    }
+    BtnAllSequences = new QPushButton(QStringLiteral("All Protein Forms"));
+    BtnAllSequences->setObjectName(QStringLiteral("BtnAllSequences"));
+    panel->addWidget(BtnAllSequences);
+    Panel2->hide();
+    editingColumn()->insertWidget(0, Panel2);
+
+    connect(BtnOtherSequences, &QPushButton::clicked, this, &TForm29::BtnOtherSequencesClick);
+    connect(BtnAllSequences, &QPushButton::clicked, this, &TForm29::BtnAllSequencesClick);
+    platform::whenShown(this, [this] { FormShow(); });
 }
 
 void TForm29::FormShow()
 {
     // Every showing brings the window back to the program's language.
-    yarwick::platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
-}
-
-void TForm29::BitEspanolClick()
-{
-    applyTexts(true);
-}
-
-void TForm29::BitEnglishClick()
-{
-    applyTexts(false);
+    platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
 }
 
 void TForm29::applyTexts(bool spanish)
 {
-    applyProteinTexts(spanish, QStringLiteral("Protein 1"), QString::fromUtf8("Proteína 1"));
+    ProteinWindow::applyTexts(spanish);
+    platform::applyCaptions(
+        {
+            { BtnOtherSequences, "Other proteins", "Otras proteínas" },
+            { BitOPENSEQ2, "Protein 2", "Proteína 2" },
+            { BitOPENSEQ3, "Protein 3", "Proteína 3" },
+            { BitOPENSEQ4, "Protein 4", "Proteína 4" },
+            { BitOPENSEQ5, "Protein 5", "Proteína 5" },
+            // English brings the button's own words back too.
+            { BtnAllSequences, "All Protein Forms", "Todas las secuencias" },
+        },
+        spanish);
 }
+
+void TForm29::fileCommandStarted()
+{
+    Panel2->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Files handed over
 
 void TForm29::FuncionImportarDesdeNucleotidos()
 {
-    using namespace yarwick;
-    const auto result = seqfile::parseSequenceFile(ListBox1, QDate::currentDate());
+    const auto result = protein::parseProteinFile(ListBox1, QDate::currentDate());
     if (!result.ok()) {
-        const bool es = LabelIdioma == QLatin1String("Es");
         platform::inform(QStringLiteral("Yarwick"),
-            (es ? QStringLiteral("%1 no es un archivo YWK completo.")
-                : QStringLiteral("%1 is not a complete YWK file."))
-                .arg(Edit3));
+            (spanishFlag() ? QStringLiteral("%1 no es un archivo YWK completo.")
+                           : QStringLiteral("%1 is not a complete YWK file."))
+                .arg(Edit3.text()));
         return;
     }
-    FuncionImportarDesdeNucleotidos(result.content);
+    loadProteinFile(result.content, Edit3);
 }
 
-void TForm29::FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content)
+void TForm29::FuncionImportarDesdeNucleotidos(const seqfile::SequenceFileContent &content)
 {
-    using namespace yarwick;
-    ListBox1 = content.header;
-    if (content.dateFromFile)
-        AdvSmoothDatePicker1->setDate(content.record.date);
-    recordPanel().showRecord(content.record);
-    // A new text starts from plain characters, whatever the editor held.
-    editor().setText(QString());
-    editor().setText(content.sequenceText());
-    editor().applyRuns(content.runs, { false, true });
-    // As the window's own type check will: the decoration goes, and with a
-    // rewritten text the formats go too.
-    editor().setText(m_model.CleanSequence(editor().text()));
-    RichEdit1->document()->setModified(false);
+    loadProteinFile(protein::proteinContent(content), Edit3);
 }
 
-void TForm29::TipoSecuenciaClick()
+// ---------------------------------------------------------------------------
+// Protein windows 2 to 5
+
+void TForm29::BtnOtherSequencesClick()
 {
-    using namespace yarwick;
-    const bool es = LabelIdioma == QLatin1String("Es");
-    const QString caption = QStringLiteral("Yarwick");
-    const QString text = editor().text();
-    if (text.isEmpty()) {
-        platform::inform(caption,
-            es ? QString::fromUtf8("La secuencia está vacía; cargue, escriba o pegue una secuencia de aminoácidos")
-               : QStringLiteral("The sequence is empty. Load, write or paste one sequence"));
-        return;
+    Panel2->setVisible(BtnOtherSequences->isChecked());
+}
+
+void TForm29::handLanguageDown(ProteinWindow *window) const
+{
+    if (spanishFlag())
+        window->BitEspanolClick();
+    else
+        window->LabelIdioma = QStringLiteral("En");
+}
+
+void TForm29::BitOPENSEQClick(int n)
+{
+    if (ProteinWindow *w = proteinWindow(n)) {
+        w->show();
+        handLanguageDown(w);
     }
-    m_model.ClassifySequence(text);
-    if (m_model.Kind == 'X') {
-        platform::inform(caption,
-            es ? QString::fromUtf8("Yarwick detecta que el texto contiene caracteres en minúsculas o que no pertenecen "
-                                   "a un ácido nucleico o a una proteína. ¿Quiere marcar caracteres diferentes de "
-                                   "aminoácidos?")
-               : QStringLiteral("Yarwick detected that the text contains characters that may be small letters or "
-                                "that they are not nucleotides or aminoacids. Do you want to label other characters "
-                                "than aminoacids?"));
-    } else if (m_model.Kind == 'N') {
-        const auto answer = platform::ask(caption,
-            es ? QString::fromUtf8(
-                "Yarwick detecta que la secuencia parece de nucleotidos. ¿Quiere abrir la aplicación "
-                "de ácidos nucléicos?")
-               : QStringLiteral("Yarwick detected that the sequence looks like nucleotides. Do you want to open the "
-                                "application of DNA/RNA?"),
-            platform::Buttons::YesNo);
-        if (answer == platform::Answer::Yes && Form1) {
-            Form1->show();
-            Form1->setEditorText(text);
-            editor().setText(QString());
-            close();
-        } else {
-            platform::inform(caption,
-                es ? QString::fromUtf8("Entonces, esta aplicación asume que A=Ala, T=Thr, G=Gly y C=Cys")
-                   : QStringLiteral("Then, this application assumes that A=Ala, T=Thr, G=Gly and C=Cys"));
-            m_model.Kind = 'A';
+    Panel2->hide();
+    BtnOtherSequences->setChecked(false);
+}
+
+void TForm29::BtnAllSequencesClick()
+{
+    for (int n = 2; n <= 5; ++n)
+        if (ProteinWindow *w = proteinWindow(n)) {
+            w->show();
+            w->move(10 * (n - 1), 50 * (n - 1));
         }
-    }
+    BtnOtherSequences->setChecked(false);
+    Panel2->hide();
+    for (int n = 2; n <= 5; ++n)
+        if (ProteinWindow *w = proteinWindow(n))
+            handLanguageDown(w);
 }

@@ -1,47 +1,48 @@
 #pragma once
 // Protein window 1: the protein editor and the hub of the protein tools.
-// Other windows hand it protein text (into its editor) and protein files
-// (the path into Edit3, the file's read content to the import).
+// Other windows hand it protein text (into its editor, then its type check)
+// and protein files (the path into Edit3, the file's lines or its read
+// content to FuncionImportarDesdeNucleotidos). It shows protein windows 2
+// to 5 and hands its language down to them.
 
-#include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
-#include <QStringList>
 
 class TForm29 : public ProteinWindow {
     Q_OBJECT
 public:
     explicit TForm29(QWidget *parent = nullptr);
 
-    QPushButton *BitEspanol = nullptr;
-    QPushButton *BitEnglish = nullptr;
+    QPushButton *BtnOtherSequences = nullptr; ///< "Other proteins"
+    QFrame *Panel2 = nullptr; ///< the panel of protein windows 2 to 5
+    QPushButton *BitOPENSEQ2 = nullptr;
+    QPushButton *BitOPENSEQ3 = nullptr;
+    QPushButton *BitOPENSEQ4 = nullptr;
+    QPushButton *BitOPENSEQ5 = nullptr;
+    QPushButton *BtnAllSequences = nullptr;
 
-    QStringList ListBox1; ///< the lines of a protein file handed over
-
+    /// Every showing takes the program's language.
     void FormShow();
-    /// Reads ListBox1 as a protein sequence file handed over by another
-    /// window: date, name, memo and species into the record, the sequence,
-    /// cleaned, into the editor. A file too short for its header changes
-    /// nothing and is reported. Format records are not applied yet, and the
-    /// protein type check does not run yet.
+    /// Reads ListBox1, the lines of a protein file another window handed
+    /// over (its path already in Edit3). A file that does not read is
+    /// reported and the window keeps what it held.
     void FuncionImportarDesdeNucleotidos();
-    /// The same for a file another window has read and checked: its header
-    /// becomes ListBox1.
+    /// The same for a file another window has read and checked.
     void FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content);
-    /// The type check of the editor's text: silent for protein text; asks
-    /// before moving nucleotides to the main window, warns about other text.
-    /// The kind stays in the window's model.
-    void TipoSecuenciaClick();
-    yarwick::ClaseSecuencia &model() { return m_model; }
-    // The window's own language actions.
-    void BitEspanolClick();
-    void BitEnglishClick();
+
+    void BtnOtherSequencesClick();
+    /// Shows protein window n (2 to 5) in this window's language.
+    void BitOPENSEQClick(int n);
+    void BtnAllSequencesClick();
+
+protected:
+    void applyTexts(bool spanish) override;
+    void fileCommandStarted() override;
 
 private:
-    void applyTexts(bool spanish);
-    yarwick::ClaseSecuencia m_model;
+    void handLanguageDown(ProteinWindow *window) const;
 };
 
 extern QPointer<TForm29> Form29;

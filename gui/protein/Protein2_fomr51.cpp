@@ -3,6 +3,6 @@
 QPointer<TForm51> Form51;
 
 TForm51::TForm51(QWidget *parent)
-    : ProteinWindow(QStringLiteral("Protein 2"), parent)
+    : ProteinWindow(yarwick::protein::proteinWindowRules(2), parent)
 {
 }

@@ -3,6 +3,6 @@
 QPointer<TForm52> Form52;
 
 TForm52::TForm52(QWidget *parent)
-    : ProteinWindow(QStringLiteral("Protein 3"), parent)
+    : ProteinWindow(yarwick::protein::proteinWindowRules(3), parent)
 {
 }

@@ -3,6 +3,6 @@
 QPointer<TForm53> Form53;
 
 TForm53::TForm53(QWidget *parent)
-    : ProteinWindow(QStringLiteral("Protein 4"), parent)
+    : ProteinWindow(yarwick::protein::proteinWindowRules(4), parent)
 {
 }

@@ -3,6 +3,6 @@
 QPointer<TForm54> Form54;
 
 TForm54::TForm54(QWidget *parent)
-    : ProteinWindow(QStringLiteral("Protein 5"), parent)
+    : ProteinWindow(yarwick::protein::proteinWindowRules(5), parent)
 {
 }

@@ -1,56 +1,948 @@
 #include "gui/protein/ProteinWindow.h"
 
+#include "core/app/weblinks.h"
+#include "core/common/dates.h"
+#include "core/protein/cleaning.h"
+#include "core/protein/example.h"
+#include "core/protein/report.h"
+#include "core/protein/residues.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/screenfitter.h"
 #include "gui/platform/style.h"
+#include "gui/platform/windows.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace yarwick;
+using protein::Message;
 
-ProteinWindow::ProteinWindow(const QString &caption, QWidget *parent)
-    : QMainWindow(parent)
+namespace {
+
+const QSize kDesignedSize(1280, 810);
+
+// A button that also runs its command when the keyboard moves the focus to
+// it (Tab), as a click does; a mouse click gives the focus too and must not
+// run it twice.
+class FocusRunFilter : public QObject {
+public:
+    FocusRunFilter(QObject *parent, std::function<void()> run)
+        : QObject(parent)
+        , m_run(std::move(run))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                m_run();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_run;
+};
+
+QTextCharFormat tagFormat(const QColor &colour)
 {
-    setWindowTitle(caption);
-    auto *central = new QWidget;
-    m_outer = new QVBoxLayout(central);
-    setCentralWidget(central);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setFontUnderline(true);
+    f.setForeground(colour);
+    return f;
+}
 
-    m_headerRow = new QHBoxLayout;
-    Cabecera = new QLabel(caption);
-    Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    Cabecera->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 29));
-    ButtonCERRAR = new QPushButton(QStringLiteral("Close"));
-    ButtonCERRAR->setObjectName(QStringLiteral("ButtonCERRAR"));
-    ButtonCERRAR->setCheckable(true);
-    m_headerRow->addWidget(Cabecera, 1);
-    m_headerRow->addWidget(ButtonCERRAR);
-    m_outer->addLayout(m_headerRow);
+QList<editing::Span> toEditorSpans(const QList<protein::Span> &spans)
+{
+    QList<editing::Span> out;
+    out.reserve(spans.size());
+    for (const auto &s : spans)
+        out.append({ s.start, s.length });
+    return out;
+}
 
-    m_record = new editor::RecordPanel(editor::RecordPanel::proteinFields());
-    AdvSmoothPanel1 = m_record;
-    static_cast<editor::RecordFields &>(*this) = m_record->fields();
-    m_outer->addWidget(AdvSmoothPanel1);
+} // namespace
 
-    m_editor = new editor::TextEditor(ListBox4, this);
-    RichEdit1 = m_editor->widget();
-    m_outer->addWidget(RichEdit1, 1);
+// ---------------------------------------------------------------------------
+// Controls
 
-    connect(ButtonCERRAR, &QPushButton::clicked, this, &QWidget::close);
+QPushButton *ProteinWindow::commandButton(const char *name, const char *text, bool toggle)
+{
+    auto *b = new QPushButton(QString::fromUtf8(text));
+    b->setObjectName(QString::fromUtf8(name));
+    b->setCheckable(toggle);
+    return b;
+}
+
+ProteinWindow::ProteinWindow(const protein::ProteinWindowRules &rules, QWidget *parent)
+    : QMainWindow(parent)
+    , m_rules(rules)
+{
+    setObjectName(QString::fromUtf8(rules.className));
+    setWindowTitle(QString::fromUtf8(rules.caption));
+    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+    buildControls();
+    connectControls();
+    ButtonPANTALLAClick();
 }
 
 ProteinWindow::~ProteinWindow() = default;
 
-void ProteinWindow::applyProteinTexts(bool spanish, const QString &captionEn, const QString &captionEs)
+void ProteinWindow::buildControls()
 {
-    LabelIdioma = platform::languageFlag(spanish ? platform::Language::Spanish : platform::Language::English);
-    const QString title = spanish ? captionEs : captionEn;
+    auto *central = new QWidget;
+    auto *outer = new QVBoxLayout(central);
+    setCentralWidget(central);
+
+    m_headerRow = new QHBoxLayout;
+    Cabecera = new QLabel(QString::fromUtf8(m_rules.caption));
+    Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    Cabecera->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 29));
+    BitEspanol = commandButton("BitEspanol", "ES", false);
+    BitEnglish = commandButton("BitEnglish", "EN", false);
+    BitEspanol->setVisible(m_rules.spanishButtonShown);
+    BitEnglish->setVisible(m_rules.englishButtonShown);
+    BtnSeQExample = commandButton("BtnSeQExample", "Sequence Example", false);
+    BtnSeQExample->setVisible(m_rules.exampleButton);
+    ButtonCERRAR = commandButton("ButtonCERRAR", "Close");
+    m_headerRow->addWidget(BitEspanol);
+    m_headerRow->addWidget(BitEnglish);
+    m_headerRow->addWidget(Cabecera, 1);
+    m_headerRow->addWidget(BtnSeQExample);
+    m_headerRow->addWidget(ButtonCERRAR);
+    outer->addLayout(m_headerRow);
+
+    m_record = new editor::RecordPanel(editor::RecordPanel::proteinFields());
+    AdvSmoothPanel1 = m_record;
+    static_cast<editor::RecordFields &>(*this) = m_record->fields();
+    Edit1->setText(QStringLiteral("Nombre"));
+    ComboBox2->setCurrentText(QStringLiteral("Especie"));
+    outer->addWidget(AdvSmoothPanel1);
+    auto *dataRow = new QHBoxLayout;
+    AdvLongitud = new QLabel;
+    AdvLongitud->setObjectName(QStringLiteral("AdvLongitud"));
+    AdvLongitud->hide();
+    Edit3.widget = new QLineEdit;
+    Edit3.widget->setObjectName(QStringLiteral("Edit3"));
+    Edit3.widget->setReadOnly(true);
+    Edit3.widget->hide();
+    dataRow->addWidget(AdvLongitud);
+    dataRow->addWidget(Edit3.widget, 1);
+    outer->addLayout(dataRow);
+
+    m_commandRow = new QHBoxLayout;
+    ButtonABRIR = commandButton("ButtonABRIR", "Open");
+    ButtonSALVAR = commandButton("ButtonSALVAR", "Save");
+    BtnOPENtxt = commandButton("BtnOPENtxt", "Import");
+    AdvSmoothToggleButton2 = commandButton("AdvSmoothToggleButton2", "Clear all");
+    Btn1letter = commandButton("Btn1letter", "Display 1 letter code");
+    Btn3letter = commandButton("Btn3letter", "Display 3 letter code");
+    BtnPRINT = commandButton("BtnPRINT", "Print");
+    for (QWidget *w : { ButtonABRIR, ButtonSALVAR, BtnOPENtxt, AdvSmoothToggleButton2 })
+        m_commandRow->addWidget(w);
+    m_commandRow->addStretch(1);
+    m_commandRow->addWidget(Btn1letter);
+    m_commandRow->addWidget(Btn3letter);
+    m_commandRow->addStretch(1);
+    m_commandRow->addWidget(BtnPRINT);
+    outer->addLayout(m_commandRow);
+
+    auto *body = new QHBoxLayout;
+    PanelEditar = platform::colouredPanel(QStringLiteral("PanelEditar"), platform::skyBlue());
+    PanelEditar->setMinimumWidth(250);
+    m_editingColumn = new QVBoxLayout(PanelEditar);
+    BtnClear = commandButton(m_rules.clearButtonName, "Delete Sequence", false);
+    BtnLongitud = commandButton("BtnLongitud", "Display length", false);
+    BtnTagStop = commandButton("BtnTagStop", "Tag stops", false);
+    BtnTagMet = commandButton(m_rules.tagMethioninesName, "Tag methionines", false);
+    BtnORF = commandButton("BtnORF", "Tag open reading frame", false);
+    AdvSmoothButton10 = commandButton("AdvSmoothButton10", "Texto Fuente", false);
+    AdvSmoothButton8 = commandButton("AdvSmoothButton8", "Find", false);
+    AdvSmoothButton9 = commandButton("AdvSmoothButton9", "Replace", false);
+    // The two picture buttons: groups of ten, and continuous text.
+    BtnDivide10 = commandButton("BtnDivide10", "ABC\u00B7DEF", false);
+    BtnContinue = commandButton("BtnContinue", "ABCDEF", false);
+    BtnLabelOthers = commandButton("BtnLabelOthers", "Label other characters", false);
+    DeleteOthers = commandButton("DeleteOthers", m_rules.deleteOthersCaption, false);
+    auto *pictureRow = new QHBoxLayout;
+    pictureRow->addWidget(BtnDivide10);
+    pictureRow->addWidget(BtnContinue);
+    for (QWidget *w :
+        { BtnClear, BtnLongitud, BtnTagStop, BtnTagMet, BtnORF, AdvSmoothButton10, AdvSmoothButton8, AdvSmoothButton9 })
+        m_editingColumn->addWidget(w);
+    m_editingColumn->addLayout(pictureRow);
+    m_editingColumn->addWidget(BtnLabelOthers);
+    m_editingColumn->addWidget(DeleteOthers);
+    m_editingColumn->addStretch(1);
+    body->addWidget(PanelEditar);
+
+    auto *centre = new QVBoxLayout;
+    m_editor = new editor::TextEditor(ListBox4, this);
+    RichEdit1 = m_editor->widget();
+    RichEdit1->setAcceptRichText(false);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    {
+        // The selection stays marked while the focus is elsewhere.
+        QPalette p = RichEdit1->palette();
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+        RichEdit1->setPalette(p);
+    }
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setFixedHeight(17);
+    ProgressBar1->hide();
+    centre->addWidget(RichEdit1, 1);
+    centre->addWidget(ProgressBar1);
+    body->addLayout(centre, 1);
+
+    PanelProcesar = platform::colouredPanel(QStringLiteral("PanelProcesar"), platform::skyBlue());
+    PanelProcesar->setMinimumWidth(238);
+    auto *tools = new QVBoxLayout(PanelProcesar);
+    const struct {
+        QPushButton **member;
+        const char *name, *text, *hint;
+    } toolButtons[] = {
+        { &BitCompare, "BitCompare", "Compare ", "Compare 2 proteins" },
+        { &BitOPENALIGNEMENT, "BitOPENALIGNEMENT", "Align", "Align sequences" },
+        { &BtnAnalyze, "BtnAnalyze", "Analyze protein", "Analyze the protein" },
+        { &BitOPENDATABASE, "BitOPENDATABASE", "Data base", "Access Sequences Database" },
+        { &BtnAminoacid, "BtnAminoacid", "Types of aminoacids", "Display types of aminoacids" },
+        { &BitBtn1, "BitBtn1", "Nucleotide sequences", "Go to nucleotide sequences" },
+    };
+    for (const auto &t : toolButtons) {
+        *t.member = commandButton(t.name, t.text, false);
+        (*t.member)->setToolTip(QString::fromUtf8(t.hint));
+        (*t.member)->setMinimumHeight(60);
+        (*t.member)->setFont(platform::pixelFont(QStringLiteral("Verdana"), 13));
+        // The tool windows come with their own work; until then their
+        // hand-offs do not pretend to work.
+        (*t.member)->setEnabled(false);
+        tools->addWidget(*t.member);
+    }
+    BitBtn1->setVisible(m_rules.nucleotideButton);
+    Panel9 = platform::colouredPanel(QStringLiteral("Panel9"), QStringLiteral("orange"));
+    auto *www = new QVBoxLayout(Panel9);
+    www->addWidget(new QLabel(QStringLiteral("www")));
+    Button5 = commandButton("Button5", "Protein Data Bank", false);
+    Button9 = commandButton("Button9", "Swiss-Model", false);
+    Button10 = commandButton("Button10", "Uniprot", false);
+    for (QWidget *w : { Button5, Button9, Button10 })
+        www->addWidget(w);
+    Panel9->setVisible(m_rules.webLinks);
+    tools->addWidget(Panel9);
+    tools->addStretch(1);
+    body->addWidget(PanelProcesar);
+    outer->addLayout(body, 1);
+
+    StatusBar1 = new QStatusBar;
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+
+    const platform::ClipboardMenus menus = platform::clipboardMenus(this,
+        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
+            [this] { SelectAll3Click(); } });
+    PopupMenu1 = menus.english;
+    PopupMenuEs = menus.spanish;
+    RPrint = new QTextDocument(this);
+    ListBox1 = protein::proteinDesignImage();
+}
+
+void ProteinWindow::connectControls()
+{
+    const struct {
+        QPushButton *button;
+        void (ProteinWindow::*handler)();
+    } clicks[] = {
+        { BitEspanol, &ProteinWindow::BitEspanolClick },
+        { BitEnglish, &ProteinWindow::BitEnglishClick },
+        { BtnSeQExample, &ProteinWindow::BtnSeQExampleClick },
+        { ButtonCERRAR, &ProteinWindow::ButtonCERRARClick },
+        { ButtonABRIR, &ProteinWindow::ButtonABRIRClick },
+        { AdvSmoothToggleButton2, &ProteinWindow::AdvSmoothToggleButton2Click },
+        { Btn1letter, &ProteinWindow::Btn1letterClick },
+        { Btn3letter, &ProteinWindow::Btn3letterClick },
+        { BtnPRINT, &ProteinWindow::BtnPRINTClick },
+        { BtnClear, &ProteinWindow::BtnClearClick },
+        { BtnLongitud, &ProteinWindow::BtnLongitudClick },
+        { BtnTagStop, &ProteinWindow::BtnTagStopClick },
+        { BtnTagMet, &ProteinWindow::BtnTagMetClick },
+        { BtnORF, &ProteinWindow::BtnORFClick },
+        { AdvSmoothButton10, &ProteinWindow::AdvSmoothButton10Click },
+        { AdvSmoothButton8, &ProteinWindow::AdvSmoothButton8Click },
+        { AdvSmoothButton9, &ProteinWindow::AdvSmoothButton9Click },
+        { BtnDivide10, &ProteinWindow::BtnDivide10Click },
+        { BtnContinue, &ProteinWindow::BtnContinueClick },
+        { BtnLabelOthers, &ProteinWindow::BtnLabelOthersClick },
+        { DeleteOthers, &ProteinWindow::DeleteOthersClick },
+        { Button5, &ProteinWindow::Button5Click },
+        { Button9, &ProteinWindow::Button9Click },
+        { Button10, &ProteinWindow::Button10Click },
+    };
+    for (const auto &c : clicks)
+        connect(c.button, &QPushButton::clicked, this, c.handler);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, [this] { ButtonSALVARClick(); });
+    if (m_rules.oneLetterOnFocus)
+        Btn1letter->installEventFilter(new FocusRunFilter(Btn1letter, [this] { Btn1letterClick(); }));
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { (spanishFlag() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
+    // A paste arrives as one cleaned line and is checked like any new text.
+    m_editor->setTypeCheck([this] {
+        m_editor->setText(m_model.CleanSequence(m_editor->text()));
+        TipoSecuenciaClick();
+    });
+
+    // The record fields are mirrored into the file image at once, for the
+    // windows that read it between saves.
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &t) { protein::mirrorField(ListBox1, 10, t); });
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &t) { protein::mirrorField(ListBox1, 11, t); });
+    connect(ComboBox2, &QComboBox::currentTextChanged, this,
+        [this](const QString &t) { protein::mirrorField(ListBox1, 13, t); });
+    connect(AdvSmoothDatePicker1, &QDateEdit::dateChanged, this, [this](QDate d) {
+        Edit4 = dates::shortDateText(d);
+        protein::mirrorField(ListBox1, 8, Edit4);
+    });
+}
+
+void ProteinWindow::ButtonPANTALLAClick()
+{
+    const QSize screen = platform::screenSize();
+    const auto staged = protein::proteinWindowFit(screen.width(), screen.height(), m_rules.percentAt1024x768);
+    screenfit::Fit fit = staged.fit;
+    fit.percent = fit.percent * staged.further / 100;
+    platform::applyScreenFit(this, kDesignedSize, fit);
+    AdvSmoothDatePicker1->setDate(QDate::currentDate());
+    Edit4 = dates::shortDateText(AdvSmoothDatePicker1->date());
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+void ProteinWindow::say(Message message, qsizetype count) const
+{
+    platform::inform(protein::messageCaption(message), protein::messageText(message, spanishFlag(), count));
+}
+
+platform::Answer ProteinWindow::askAbout(Message message, bool withCancel) const
+{
+    return platform::ask(protein::messageCaption(message), protein::messageText(message, spanishFlag()),
+        withCancel ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo);
+}
+
+bool ProteinWindow::notEmpty(Message message) const
+{
+    if (!RichEdit1->document()->isEmpty())
+        return true;
+    say(message);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Language
+
+void ProteinWindow::BitEspanolClick()
+{
+    applyTexts(true);
+}
+
+void ProteinWindow::BitEnglishClick()
+{
+    applyTexts(false);
+}
+
+void ProteinWindow::applyTexts(bool es)
+{
+    LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
+    const QString title = QString::fromUtf8(es ? m_rules.spanishCaption : m_rules.caption);
     setWindowTitle(title);
     Cabecera->setText(title);
-    platform::applyCaptions({ { ButtonCERRAR, "Close", "Cerrar" } }, spanish);
-    m_record->setLanguage(spanish);
-    m_record->writePlaceholders(spanish, false);
+    platform::applyCaptions(
+        {
+            { ButtonCERRAR, "Close", "Cerrar" },
+            { ButtonABRIR, "Open", "Abrir" },
+            { ButtonSALVAR, "Save", "Salvar" },
+            { BtnPRINT, "Print", "Imprimir" },
+            { Btn1letter, "1 letter code", "Código 1 letra" },
+            { Btn3letter, "3 letter code", "Código 3 letras" },
+            { BtnAminoacid, "Type of aminoacids", "Tipo de aminoácidos" },
+            { BtnAnalyze, "Analyze protein", "Analizar proteína" },
+            { BitOPENDATABASE, "Data base", "Base de datos" },
+            { BtnOPENtxt, "Import", "Importar" },
+            { BtnClear, "Clear all", "Borrar todo" },
+            { BtnLongitud, "Protein length", "Longitud de secuencia" },
+            { BtnTagStop, "Tag stops", "Marcar stops" },
+            { BtnTagMet, "Tag methionine", "Marcar metioninas" },
+            { BtnORF, "Tag open reading frame", "Marcar marco de lectura" },
+            { AdvSmoothButton10, "Font", "Fuente de texto" },
+            { AdvSmoothButton8, "Find", "Buscar" },
+            { AdvSmoothButton9, "Replace", "Reemplazar" },
+            { BtnLabelOthers, "Label other characteres", "Marcar otros caracteres" },
+            { DeleteOthers, "Delete other characters", "Eliminar otros caracteres" },
+            { BitCompare, "Compare", "Comparar" },
+        },
+        es);
+    m_record->setLanguage(es);
+    // Placeholder words never overwrite a name, memo or species the user
+    // typed or a file filled in.
+    m_record->writePlaceholders(es, false);
+}
+
+// ---------------------------------------------------------------------------
+// Close and clears
+
+void ProteinWindow::releaseToggles()
+{
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b->isCheckable())
+            b->setChecked(false);
+}
+
+void ProteinWindow::ButtonCERRARClick()
+{
+    ButtonCERRAR->setChecked(false);
+    if (RichEdit1->document()->isEmpty() || !RichEdit1->document()->isModified()) {
+        hide();
+        return;
+    }
+    switch (askAbout(Message::SaveBeforeLeaving, true)) {
+    case platform::Answer::Yes:
+        // The window stays open after the save, whether it was written or not.
+        ButtonSALVARClick();
+        break;
+    case platform::Answer::No:
+        hide();
+        break;
+    default:
+        RichEdit1->setFocus();
+        break;
+    }
+}
+
+void ProteinWindow::BtnClearClick()
+{
+    if (RichEdit1->document()->isEmpty())
+        return;
+    if (askAbout(Message::WillClear) != platform::Answer::Yes) {
+        RichEdit1->setFocus();
+        return;
+    }
+    ListBox1 = protein::blankedImage(ListBox1);
+    ListBox4.clear();
+    releaseToggles();
+    Edit3 = QString();
+    Edit3.widget->hide();
+    AdvLongitud->clear();
+    AdvLongitud->hide();
+    m_editor->setText(QString());
+    AdvSmoothDatePicker1->setDate(QDate::currentDate());
+}
+
+void ProteinWindow::AdvSmoothToggleButton2Click()
+{
+    if (RichEdit1->document()->isEmpty()) {
+        AdvSmoothToggleButton2->setChecked(false);
+        return;
+    }
+    if (askAbout(Message::WillClearAll) != platform::Answer::Yes) {
+        AdvSmoothToggleButton2->setChecked(false);
+        RichEdit1->setFocus();
+        return;
+    }
+    ListBox1 = protein::blankedImage(ListBox1);
+    ListBox4.clear();
+    Edit4.clear();
+    // The species list stays: only the fields' texts go back to the words
+    // of the window's language.
+    m_record->writePlaceholders(spanishFlag(), true);
+    releaseToggles();
+    m_editor->setText(QString());
+    AdvSmoothDatePicker1->setDate(QDate::currentDate());
+}
+
+// ---------------------------------------------------------------------------
+// Type check and foreign characters
+
+void ProteinWindow::TipoSecuenciaClick()
+{
+    if (!notEmpty())
+        return;
+    const QString text = m_editor->text();
+    m_model.ClassifySequence(text);
+    switch (protein::typeCheck(text).action) {
+    case protein::TypeCheckAction::WarnAndLabel:
+        say(Message::OtherCharacters);
+        BtnLabelOthersClick();
+        break;
+    case protein::TypeCheckAction::OfferNucleotideWindow:
+        if (askAbout(Message::LooksLikeNucleotides) == platform::Answer::Yes && Form1) {
+            Form1->show();
+            Form1->setEditorText(text);
+            m_editor->setText(QString());
+            ButtonCERRARClick();
+        } else {
+            say(Message::AssumeAlaThrGlyCys);
+            m_model.Kind = 'A';
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ProteinWindow::BtnLabelOthersClick()
+{
+    if (!notEmpty())
+        return;
+    const QString text = m_editor->text();
+    const protein::Labelling lab = askAbout(Message::OneLetterQuestion) == platform::Answer::Yes
+        ? protein::labelOneLetter(text)
+        : protein::labelThreeLetter(text);
+    if (lab.rewritten)
+        m_editor->setText(lab.text);
+    m_editor->formatRanges(toEditorSpans(lab.marks), tagFormat(Qt::red));
+    say(lab.report, lab.count);
+    // What is typed next stands out; the text itself is not touched.
+    QTextCursor c = RichEdit1->textCursor();
+    c.clearSelection();
+    RichEdit1->setTextCursor(c);
+    RichEdit1->setCurrentCharFormat(tagFormat(Qt::black));
+}
+
+void ProteinWindow::DeleteOthersClick()
+{
+    if (!notEmpty())
+        return;
+    TipoSecuenciaClick();
+    if (m_model.Kind == 'X') {
+        if (askAbout(Message::IsOneLetterProtein) == platform::Answer::Yes) {
+            m_model.Kind = 'A';
+        } else {
+            m_model.Kind = 'B';
+            say(Message::ThenThreeLetter);
+        }
+    }
+    // The text as the check left it: a one-letter labelling upper-cased it.
+    const QString text = m_editor->text();
+    protein::Deletion d;
+    if (m_model.Kind == 'A')
+        d = protein::deleteOneLetter(text, m_rules.deleteKeepsSeparator);
+    else if (m_model.Kind == 'B')
+        d = protein::deleteThreeLetter(text);
+    else
+        return;
+    m_editor->setText(QString());
+    m_editor->setText(d.text);
+    say(d.report, d.count);
+}
+
+void ProteinWindow::BtnContinueClick()
+{
+    if (const auto t = protein::continuousText(m_editor->text(), m_model.Kind))
+        m_editor->setText(*t);
+}
+
+// ---------------------------------------------------------------------------
+// Display transforms
+
+void ProteinWindow::Btn1letterClick()
+{
+    if (!notEmpty()) {
+        Btn1letter->setChecked(false);
+        return;
+    }
+    Btn3letter->setChecked(false);
+    AdvLongitud->clear();
+    AdvLongitud->show();
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'B')
+        return;
+    const QString one = protein::toOneLetter(protein::residuesOf(m_editor->text(), 'B'));
+    if (!one.isEmpty())
+        m_editor->setText(one);
+}
+
+void ProteinWindow::Btn3letterClick()
+{
+    if (!notEmpty()) {
+        Btn3letter->setChecked(false);
+        return;
+    }
+    AdvLongitud->clear();
+    AdvLongitud->show();
+    Btn1letter->setChecked(false);
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'A')
+        return;
+    ProgressBar1->show();
+    ProgressBar1->setValue(25);
+    const QString names = protein::toThreeLetter(m_editor->text());
+    ProgressBar1->setValue(90);
+    // Text forced to one-letter code may hold no residue at all: the editor
+    // keeps it rather than going blank.
+    if (!names.isEmpty())
+        m_editor->setText(names);
+    ProgressBar1->hide();
+}
+
+void ProteinWindow::BtnDivide10Click()
+{
+    if (!notEmpty())
+        return;
+    TipoSecuenciaClick();
+    if (const auto t = protein::groupedText(m_editor->text(), m_model.Kind, m_rules.oneLetterGroups)) {
+        m_editor->setText(*t);
+        m_editor->caretToStart();
+    }
+}
+
+void ProteinWindow::BtnLongitudClick()
+{
+    if (!notEmpty())
+        return;
+    TipoSecuenciaClick();
+    if (m_model.Kind == 'A')
+        ButtonLongitud1LetraClick();
+    else if (m_model.Kind == 'B')
+        ButtonLongitud3LetraClick();
+}
+
+void ProteinWindow::ButtonLongitud1LetraClick()
+{
+    if (!notEmpty(Message::EmptyListing))
+        return;
+    AdvLongitud->clear();
+    AdvLongitud->show();
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'A')
+        return;
+    const QString letters = protein::residuesOf(m_editor->text(), 'A');
+    m_editor->setText(protein::oneLetterListing(letters, m_rules.listingEnd));
+    m_editor->caretToStart();
+    AdvLongitud->setText(protein::oneLetterLengthLabel(letters));
+}
+
+void ProteinWindow::ButtonLongitud3LetraClick()
+{
+    if (!notEmpty(Message::EmptyListing))
+        return;
+    AdvLongitud->clear();
+    AdvLongitud->show();
+    if (m_model.Kind != 'B')
+        return;
+    const QString names = protein::residuesOf(m_editor->text(), 'B');
+    AdvLongitud->setText(protein::threeLetterLengthLabel(names));
+    m_editor->setText(protein::threeLetterListing(names, m_rules.listingEnd));
+    m_editor->selectRange(1, 0);
+}
+
+void ProteinWindow::tagFrom(QChar what, qsizetype width, Qt::CaseSensitivity cs, const QColor &colour, Message none)
+{
+    const QString text = m_editor->text();
+    const qsizetype from = RichEdit1->textCursor().selectionEnd();
+    QList<protein::Span> hits = protein::tagHits(QStringView(text).mid(from), what, width, cs);
+    for (auto &h : hits)
+        h.start += from;
+    m_editor->formatRanges(toEditorSpans(hits), tagFormat(colour));
+    m_editor->caretToStart();
+    if (hits.isEmpty())
+        say(none);
+}
+
+void ProteinWindow::BtnTagMetClick()
+{
+    if (!notEmpty())
+        return;
+    TipoSecuenciaClick();
+    const bool names = m_editor->text().contains(QStringLiteral("Met"));
+    tagFrom(u'M', names ? 3 : 1, Qt::CaseInsensitive, QColor(0, 128, 0), Message::NoMethionine);
+}
+
+void ProteinWindow::BtnTagStopClick()
+{
+    if (!notEmpty())
+        return;
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'A' && m_model.Kind != 'B')
+        return;
+    tagFrom(u'*', m_model.Kind == 'B' ? 3 : 1, Qt::CaseSensitive, Qt::red, Message::NoStop);
+}
+
+void ProteinWindow::BtnORFClick()
+{
+    if (!notEmpty())
+        return;
+    TipoSecuenciaClick();
+    if (m_model.Kind != 'A' && m_model.Kind != 'B')
+        return;
+    const QString residues = protein::residuesOf(m_editor->text(), m_model.Kind);
+    const auto orf = protein::longestOpenReadingFrame(residues);
+    if (!orf) {
+        say(Message::NoOpenReadingFrame);
+        return;
+    }
+    m_editor->setText(residues);
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    m_editor->formatRanges({ { orf->start, orf->length } }, underline);
+    m_editor->selectRange(orf->start, 0);
+}
+
+void ProteinWindow::BtnSeQExampleClick()
+{
+    m_editor->setText(protein::exampleProteinText());
+}
+
+// ---------------------------------------------------------------------------
+// Protein file
+
+void ProteinWindow::loadProteinFile(const protein::ProteinFileContent &content, const QString &path)
+{
+    fileCommandStarted();
+    ButtonABRIR->setChecked(false);
+    Edit3 = path;
+    Edit3.widget->show();
+    const auto &file = content.file;
+    ListBox1 = file.header;
+    if (file.dateFromFile)
+        AdvSmoothDatePicker1->setDate(file.record.date);
+    Edit4 = file.dateFromFile ? dates::dateTextAsKept(file.dateText, file.record.date)
+                              : dates::shortDateText(AdvSmoothDatePicker1->date());
+    m_record->showRecord(file.record);
+    // A new file starts from its own runs: those of an earlier sequence
+    // would be written into it by the next save.
+    m_editor->setText(QString());
+    m_editor->setText(content.sequence);
+    m_editor->setRunList(content.runs);
+    m_editor->applyRuns(content.runs, { false, true });
+    m_editor->caretToStart();
+    RichEdit1->setCurrentCharFormat(QTextCharFormat());
+    RichEdit1->document()->setModified(false);
+    TipoSecuenciaClick();
+}
+
+void ProteinWindow::ButtonABRIRClick()
+{
+    const platform::FileDialogRequest req { QStringLiteral("Open Archive"),
+        QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(), QStringLiteral("YWK") };
+    const auto path = platform::getOpenFileName(this, req);
+    ButtonABRIR->setChecked(false);
+    if (!path)
+        return;
+    // The whole file is read and checked before anything in the window changes.
+    const auto result = protein::readProteinFile(*path, QDate::currentDate());
+    if (!result.ok()) {
+        const bool es = spanishFlag();
+        platform::inform(QStringLiteral("Yarwick"),
+            result.error == seqfile::ReadError::TooShort
+                ? (es ? QStringLiteral("%1 no es un archivo YWK completo.")
+                      : QStringLiteral("%1 is not a complete YWK file."))
+                      .arg(*path)
+                : (es ? QStringLiteral("No se puede abrir %1: %2") : QStringLiteral("Cannot open %1: %2"))
+                      .arg(*path, result.detail));
+        return;
+    }
+    loadProteinFile(result.content, *path);
+}
+
+void ProteinWindow::SaveDialog1CanClose()
+{
+    const auto runs = seqfile::reduceRuns(m_editor->runList());
+    m_editor->setRunList(runs);
+    ListBox1 = protein::proteinSaveImage(m_record->record(), m_editor->text(), runs, m_rules.vectorLineBlank);
+}
+
+bool ProteinWindow::writeImage(const QString &path)
+{
+    QString error;
+    if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
+        platform::inform(QStringLiteral("Yarwick"),
+            (spanishFlag() ? QStringLiteral("No se pudo guardar el archivo %1: %2")
+                           : QStringLiteral("The file %1 could not be saved: %2"))
+                .arg(path, error));
+        return false;
+    }
+    // Only a file that was written makes the sequence unchanged.
+    Edit3 = path;
+    RichEdit1->document()->setModified(false);
+    return true;
+}
+
+bool ProteinWindow::ButtonSALVARClick()
+{
+    const platform::FileDialogRequest req { QStringLiteral("Save"), QStringLiteral("Yarwick (*.YWK)"),
+        protein::saveDialogName(Edit3, Edit1->text()), QStringLiteral("YWK") };
+    const auto path = platform::getSaveFileName(this, req);
+    fileCommandStarted();
+    ButtonSALVAR->setChecked(false);
+    if (!path)
+        return false;
+    SaveDialog1CanClose();
+    return writeImage(*path);
+}
+
+// ---------------------------------------------------------------------------
+// Font, find and replace, clipboard, print
+
+void ProteinWindow::AdvSmoothButton10Click()
+{
+    // A selection as long as the protein starts the run list afresh. The
+    // protein's length comes from the text as it stands now, not from
+    // whatever the last check saw.
+    const QString text = m_editor->text();
+    ClaseSecuencia now;
+    now.ClassifySequence(text);
+    const qsizetype length = (now.Kind == 'A' || now.Kind == 'B') ? protein::residuesOf(text, now.Kind).size()
+                                                                  : now.CleanSequence(text).size();
+    m_editor->chooseFont(this, length);
+}
+
+platform::FindReplaceDialog *ProteinWindow::searchDialog(bool replace)
+{
+    using platform::FindReplaceDialog;
+    FindReplaceDialog *&dialog = replace ? ReplaceDialog1 : FindDialog1;
+    if (!dialog) {
+        dialog
+            = new FindReplaceDialog(replace ? FindReplaceDialog::Mode::Replace : FindReplaceDialog::Mode::Find, this);
+        dialog->setObjectName(replace ? QStringLiteral("ReplaceDialog1") : QStringLiteral("FindDialog1"));
+        if (replace) {
+            connect(dialog, &FindReplaceDialog::findNext, this, &ProteinWindow::ReplaceDialog1Find);
+            connect(dialog, &FindReplaceDialog::replaceOne, this, [this] { ReplaceDialog1Replace(false); });
+            connect(dialog, &FindReplaceDialog::replaceAll, this, [this] { ReplaceDialog1Replace(true); });
+        } else {
+            connect(dialog, &FindReplaceDialog::findNext, this, &ProteinWindow::FindDialog1Find);
+        }
+    }
+    if (!notEmpty())
+        return nullptr;
+    TipoSecuenciaClick();
+    m_editor->caretToStart();
+    if (m_editor->text().contains(QChar(protein::kGroupSeparator)))
+        say(replace ? Message::DotsMayHideReplace : Message::DotsMayHideFind);
+    dialog->setFindText(QString());
+    const QSize screen = platform::screenSize();
+    dialog->move(screen.width() / 2, screen.height() / 2);
+    dialog->show();
+    return dialog;
+}
+
+void ProteinWindow::AdvSmoothButton8Click()
+{
+    searchDialog(false);
+}
+
+void ProteinWindow::AdvSmoothButton9Click()
+{
+    searchDialog(true);
+}
+
+void ProteinWindow::FindDialog1Find()
+{
+    m_editor->findNext(FindDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find in Sequence"),
+        QStringLiteral("End of Document Reached!             "), 0);
+}
+
+void ProteinWindow::ReplaceDialog1Find()
+{
+    // As in the find dialog: the search starts after the current match, and
+    // after the end message from the very start, so a match at position 0
+    // is found again on the next round.
+    m_editor->findNext(ReplaceDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find"),
+        QStringLiteral("End of Document Reached!"), 0);
+}
+
+void ProteinWindow::ReplaceDialog1Replace(bool all)
+{
+    if (all)
+        m_editor->replaceAllAndReport(ReplaceDialog1);
+    else if (RichEdit1->textCursor().hasSelection())
+        m_editor->replaceSelection(ReplaceDialog1->replaceText());
+    else
+        return;
+    RichEdit1->setFocus();
+}
+
+void ProteinWindow::Cut3Click()
+{
+    m_editor->cut();
+}
+
+void ProteinWindow::Copy3Click()
+{
+    if (!m_editor->copy())
+        m_record->copyFocused();
+}
+
+void ProteinWindow::Paste3Click()
+{
+    m_editor->paste();
+}
+
+void ProteinWindow::SelectAll3Click()
+{
+    m_editor->selectAll();
+}
+
+void ProteinWindow::BtnPRINTClick()
+{
+    const protein::ReportFields fields { Edit1->text(), ComboBox2->currentText(),
+        dates::shortDateText(AdvSmoothDatePicker1->date()), Edit2->text(), Edit3 };
+    const QStringList lines = protein::reportLines(m_rules.report, fields, seqfile::editorLines(m_editor->text()));
+    // Sizes in points: the report is laid out again for the printer's page.
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::Monospace);
+    const bool indented = m_rules.report == protein::ReportStyle::ProteinOne;
+    platform::fillReport(*RPrint, lines, platform::ReportStyle { font, indented ? 50.0 : 0.0 });
+    platform::printDocument(this, *RPrint, protein::reportTitle(m_rules.report), QPageLayout::Portrait);
+    BtnPRINT->setChecked(false);
+}
+
+// ---------------------------------------------------------------------------
+// Web pages
+
+namespace {
+void openPage(weblinks::Page page)
+{
+    const QUrl url = weblinks::pageUrl(page);
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+} // namespace
+
+void ProteinWindow::Button5Click()
+{
+    openPage(weblinks::Page::ProteinStructures);
+}
+
+void ProteinWindow::Button9Click()
+{
+    openPage(weblinks::Page::HomologyModelling);
+}
+
+void ProteinWindow::Button10Click()
+{
+    openPage(weblinks::Page::ProteinSequences);
 }

@@ -6,7 +6,8 @@ using namespace yarwick::weblinks;
 
 TEST(WebLinks, DatabasePagesAreTheHostFollowedByTheFixedPath)
 {
-    const Hosts config { QStringLiteral("https://db.example.org"), QString(), QStringLiteral("https://inst.example") };
+    const Hosts config { QStringLiteral("https://db.example.org"), QString(), QStringLiteral("https://inst.example"),
+        QString(), QString(), QString() };
     struct Case {
         Page page;
         const char *url;
