@@ -1,6 +1,7 @@
 #include "gui/app/Inicio_form1.h"
 
 #include "core/app/examplesequence.h"
+#include "core/app/filetypes.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
 #include "gui/platform/dialogs.h"
@@ -209,6 +210,7 @@ void TForm1::buildMain()
              BitOPENDATABASE, BitOPENDRAW, BitPROTEIN, BitBtn6, BitCompare, BotonAnalyzeSequence, Btnwww,
              ButtonGeneticCode, BtnOPENtxt, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5, BtnAll })
         b->setEnabled(false);
+    buildLaunchers();
     setWindowIcon(programIcon());
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
     // F1 opens a translation window maximised, in the language of its creation step.
@@ -328,8 +330,10 @@ void TForm1::BtnTipoFileClick()
                 .arg(path));
         return;
     }
-    if (!plan.sequenceFile)
-        return; // lists and tables open in their own windows, which come with their tools
+    if (!plan.sequenceFile) {
+        openListOrTable(path, *plan.listOrTable);
+        return;
+    }
     const auto result = seqfile::readSequenceFile(path, QDate::currentDate());
     if (!result.ok()) {
         showReadError(path, result);
@@ -348,8 +352,11 @@ void TForm1::BtnTipoFileClick()
 
 void TForm1::REGISTROClick()
 {
-    // File types are registered by the desktop integration, which arrives
-    // with the file formats it opens.
+    // Opening one of the program's files from the file manager starts the
+    // program with its path. A convenience only: a read-only home or a
+    // desktop without the tools must never keep the program from starting,
+    // so a failure is not even mentioned.
+    filetypes::registerForUser(filetypes::userDataHome(), QCoreApplication::applicationFilePath());
 }
 
 void TForm1::ButtonPANTALLAClick()

@@ -2,6 +2,7 @@
 // The main window, "Sequence 1": the sequence editor with its record, the
 // language flag every other window reads, and the launchers of the tools.
 
+#include "core/app/openbyextension.h"
 #include "gui/app/SequenceEditorForm.h"
 
 #include <QPointer>
@@ -73,6 +74,21 @@ public:
     /// "Translation-ORF": a new translation window in the window's language.
     void BitOPENTRANSLATIONClick();
 
+    // Launchers, toggles, header links and function keys (launchers.cpp)
+    void BitOPENPRIMERSClick();
+    void BitOPENALIGNEMENTClick();
+    void BitOPENContigClick();
+    void BitOPENDRAWClick();
+    void BitPROTEINClick();
+    void BitBtn6Click();
+    void BitCompareClick();
+    void ButtonGeneticCodeClick();
+    void BtnwwwClick();
+    void Panel1Click();
+    void BtnMorvesaClick();
+    /// F3 to F9 as far as their launchers are enabled; other keys do nothing.
+    void FormKeyDown(int key);
+
     // Character panel
     void BtnLabelOthersClick();
     void SpeedButton1Click();
@@ -86,6 +102,11 @@ protected:
 
 private:
     void buildMain();
+    /// Connects the launchers and keys above and enables those whose
+    /// windows exist (launchers.cpp).
+    void buildLaunchers();
+    /// Opens a list or table file in a new window of its kind (openlists.cpp).
+    void openListOrTable(const QString &path, yarwick::seqfile::FileKind kind);
     void buildMenus();
     void applyLanguage(bool spanish);
     /// The Close question; true when the window may close.
