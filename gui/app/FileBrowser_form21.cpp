@@ -9,14 +9,12 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -156,11 +154,7 @@ void TForm21::FormCreate()
     }
     // A single fixed border, centred on the screen.
     setFixedSize(size);
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size);
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::centreOnScreen(this);
 }
 
 void TForm21::ensureModels()
@@ -177,6 +171,12 @@ void TForm21::ensureModels()
     // Files that do not match are left out, not shown greyed.
     m_files->setNameFilterDisables(false);
     FileListBox1->setModel(m_files);
+    // The folder is read in the background; once it is, the list is anchored
+    // on it again, as a late answer about an earlier folder may have moved it.
+    connect(m_files, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (path == m_files->rootPath())
+            FileListBox1->setRootIndex(m_files->index(path));
+    });
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &TForm21::DirectoryListBox1Change);
     ComboBox1Change();
@@ -199,7 +199,8 @@ void TForm21::DriveComboBox1Change()
 void TForm21::DirectoryListBox1Change()
 {
     ensureModels();
-    const QString dir = m_dirs->filePath(DirectoryListBox1->currentIndex());
+    const QModelIndex current = DirectoryListBox1->currentIndex();
+    const QString dir = current.isValid() ? m_dirs->filePath(current) : QString();
     if (!dir.isEmpty())
         FileListBox1->setRootIndex(m_files->setRootPath(dir));
 }

@@ -7,11 +7,9 @@
 #include "gui/platform/webpages.h"
 #include "gui/platform/windows.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace yarwick;
@@ -69,11 +67,7 @@ TForm50::TForm50(QWidget *parent)
     body()->addLayout(bottom);
 
     setFixedSize(kClientSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), kClientSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    platform::centreOnScreen(this);
 
     connect(Button3, &QPushButton::clicked, this, &TForm50::Button3Click);
     connect(Button6, &QPushButton::clicked, this, &TForm50::Button6Click);

@@ -92,7 +92,7 @@ void TForm1::buildLaunchers()
     contactRow->setContentsMargins(8, 2, 8, 2);
     auto *contact = new QLabel(weblinks::makerContact());
     contact->setObjectName(QStringLiteral("PanelContact"));
-    platform::styleWidget(contact, platform::pixelFont(QStringLiteral("Verdana"), 11, false, true));
+    platform::styleWidget(contact, platform::pixelFont(QStringLiteral("Verdana"), 12, false, true));
     contactRow->addWidget(contact);
     Panel1->setCursor(Qt::PointingHandCursor);
     Panel1->setToolTip(QStringLiteral("About Yarwick"));

@@ -8,12 +8,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QPushButton>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 

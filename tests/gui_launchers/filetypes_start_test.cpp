@@ -6,12 +6,11 @@
 #include "gui/app/startup.h"
 #include "gui/platform/windows.h"
 #include "test_responders.h"
+#include "xdg_mime.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace yarwick;
@@ -67,10 +66,8 @@ TEST_F(FileTypesAtStart, AStartWritesTheEntryAndTheMimePackageForThisProgram)
 
 TEST_F(FileTypesAtStart, TheDesktopKnowsTheTypesAfterAStart)
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
-        GTEST_SKIP() << "xdg-utils, shared-mime-info or desktop-file-utils is not installed";
+    if (const QString missing = test::XdgMime::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     const QString home = filetypes::userDataHome();
     // From scratch, so that the start itself refreshes the desktop's caches.
     QDir(home).removeRecursively();
@@ -79,26 +76,16 @@ TEST_F(FileTypesAtStart, TheDesktopKnowsTheTypesAfterAStart)
 
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *desktop :
-        { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID" })
-        env.remove(QString::fromLatin1(desktop));
-    auto query = [&](const QStringList &args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(xdgMime, args);
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    };
+    const test::XdgMime xdg(home, qEnvironmentVariable("XDG_CONFIG_HOME"));
     for (const char *name : { "x.ywk", "x.YWK" }) {
         const QString file = files.filePath(QString::fromLatin1(name));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("ACGT\r\n");
         f.close();
-        EXPECT_EQ(query({ "query", "filetype", file }), "application/x-yarwick-sequence") << name;
+        EXPECT_EQ(xdg.query({ "filetype", file }), "application/x-yarwick-sequence") << name;
     }
-    EXPECT_EQ(query({ "query", "default", "application/x-yarwick-sequence" }), filetypes::desktopFileName());
+    EXPECT_EQ(xdg.query({ "default", "application/x-yarwick-sequence" }), filetypes::desktopFileName());
 }
 
 TEST_F(FileTypesAtStart, AFailureNeitherStopsTheStartNorShowsAnything)
