@@ -18,6 +18,11 @@ const Hosts &hosts()
     return config;
 }
 
+QString makerContact()
+{
+    return QStringLiteral("Yarwick authors \u00b7 contact and credits");
+}
+
 QString pagePath(Page page)
 {
     switch (page) {

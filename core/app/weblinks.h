@@ -22,6 +22,9 @@ struct Hosts {
 /// The configuration in force.
 const Hosts &hosts();
 
+/// The contact line of the main window's header.
+QString makerContact();
+
 enum class Page {
     GenBank, ///< nucleotide search
     EntrezPubMed, ///< literature

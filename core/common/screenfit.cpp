@@ -111,4 +111,18 @@ Fit stagedWindowFitCombined(int width, int height, int percentAt1024x768)
     return fit;
 }
 
+BrowserFit fileBrowserFit(int width, int height)
+{
+    BrowserFit out;
+    if (width == 800 && height == 600) {
+        out.fit.percent = 78;
+    } else if (width == 1152 && height == 864) {
+        out.fit.percent = 112;
+    } else if (height <= 480) {
+        out.fit.percent = 80;
+        out.maximised = true;
+    }
+    return out;
+}
+
 } // namespace yarwick::screenfit

@@ -56,5 +56,13 @@ Fit databaseWindowFit(int width, int height);
 /// The two steps as one fit: the screen rule's percentage times the further
 /// small-screen step, with the step's button fonts.
 Fit stagedWindowFitCombined(int width, int height, int percentAt1024x768);
+/// The file browser's rule: 78 % on an 800x600 screen, 112 % at 1152x864,
+/// and 80 % with the window maximised on a screen at most 480 high;
+/// otherwise unchanged. No button fonts are forced.
+struct BrowserFit {
+    Fit fit;
+    bool maximised = false;
+};
+BrowserFit fileBrowserFit(int width, int height);
 
 } // namespace yarwick::screenfit

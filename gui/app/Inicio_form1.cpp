@@ -1,6 +1,7 @@
 #include "gui/app/Inicio_form1.h"
 
 #include "core/app/examplesequence.h"
+#include "core/app/filetypes.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
 #include "gui/app/Composition_form48.h"
@@ -210,13 +211,11 @@ void TForm1::buildMain()
     // than look as if they worked.
     for (QPushButton *b : toolLaunchers())
         b->setEnabled(false);
-    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION, BitPROTEIN })
+    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION })
         b->setEnabled(true);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
         [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] { TForm2::openNew(false); });
-    for (QPushButton *b : { Btnwww, ButtonGeneticCode })
-        b->setEnabled(false);
     connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);
     connect(BitOPENSEQ3, &QPushButton::clicked, this, &TForm1::BitOPENSEQ3Click);
     connect(BitOPENSEQ4, &QPushButton::clicked, this, &TForm1::BitOPENSEQ4Click);
@@ -224,17 +223,12 @@ void TForm1::buildMain()
     connect(BtnAll, &QPushButton::clicked, this, &TForm1::BtnAllClick);
     connect(BotonAnalyzeSequence, &QPushButton::clicked, this, &TForm1::BotonAnalyzeSequenceClick);
     connect(BitOPENDATABASE, &QPushButton::clicked, this, &TForm1::BitOPENDATABASEClick);
+    buildLaunchers();
     setWindowIcon(programIcon());
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
     // F1 opens a translation window maximised, in the language of its creation step.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
         [] { createTranslationWindow()->showMaximized(); });
-    // "Protein" opens a new protein window 1; F8 shows the current one.
-    connect(BitPROTEIN, &QPushButton::clicked, this, [] { platform::createCurrent(Form29)->showMaximized(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, [] {
-        if (Form29)
-            Form29->show();
-    });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
     connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
@@ -331,11 +325,8 @@ void TForm1::BtnTipoFileClick()
     }
     if (plan.sequenceFile && !openSequenceFileByExtension(path))
         return;
-    if (plan.listOrTable == seqfile::FileKind::SequenceDatabase) {
-        TForm15::openFile(path);
-        Edit6->clear();
-    }
-    // The other lists open in their own windows, which come with their tools.
+    if (plan.listOrTable)
+        openListOrTable(path, *plan.listOrTable);
 }
 
 bool TForm1::openSequenceFileByExtension(const QString &path)
@@ -370,8 +361,11 @@ void TForm1::BitOPENDATABASEClick()
 
 void TForm1::REGISTROClick()
 {
-    // File types are registered by the desktop integration, which arrives
-    // with the file formats it opens.
+    // Opening one of the program's files from the file manager starts the
+    // program with its path. A convenience only: a read-only home or a
+    // desktop without the tools must never keep the program from starting,
+    // so a failure is not even mentioned.
+    filetypes::registerForUser(filetypes::userDataHome(), QCoreApplication::applicationFilePath());
 }
 
 void TForm1::ButtonPANTALLAClick()

@@ -2,6 +2,7 @@
 // The main window, "Sequence 1": the sequence editor with its record, the
 // language flag every other window reads, and the launchers of the tools.
 
+#include "core/app/openbyextension.h"
 #include "gui/app/SequenceEditorForm.h"
 
 #include <QPointer>
@@ -72,6 +73,20 @@ public:
     // Companions: base composition and the sequence database
     void BotonAnalyzeSequenceClick();
     void BitOPENDATABASEClick();
+    // Launchers, toggles, header links and function keys (launchers.cpp)
+    void BitOPENPRIMERSClick();
+    void BitOPENALIGNEMENTClick();
+    void BitOPENContigClick();
+    void BitOPENDRAWClick();
+    void BitPROTEINClick();
+    void BitBtn6Click();
+    void BitCompareClick();
+    void ButtonGeneticCodeClick();
+    void BtnwwwClick();
+    void Panel1Click();
+    void BtnMorvesaClick();
+    /// F3 to F9 as far as their launchers are enabled; other keys do nothing.
+    void FormKeyDown(int key);
 
     // Character panel
     void BtnLabelOthersClick() override;
@@ -86,6 +101,11 @@ protected:
 
 private:
     void buildMain();
+    /// Connects the launchers and keys above and enables those whose
+    /// windows exist (launchers.cpp).
+    void buildLaunchers();
+    /// Opens a list or table file in a new window of its kind (openlists.cpp).
+    void openListOrTable(const QString &path, yarwick::seqfile::FileKind kind);
     void buildMenus();
     void applyLanguage(bool spanish);
     /// The sequence branch of open by extension; false when the file could not be read.

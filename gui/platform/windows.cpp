@@ -78,4 +78,13 @@ void setScreenSizeOverride(const QSize &size)
     g_screenOverride = size;
 }
 
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
 } // namespace yarwick::platform

@@ -35,6 +35,10 @@ void releaseWindow(QWidget *window);
 /// the window system is no new showing).
 void whenShown(QWidget *window, std::function<void()> action);
 
+/// Places the window, at its present size, in the middle of the screen's
+/// available area.
+void centreOnScreen(QWidget *window);
+
 /// The logical size of the screen the program runs on; tests override it.
 QSize screenSize();
 void setScreenSizeOverride(const QSize &size); ///< an empty size removes it

@@ -1,5 +1,6 @@
 #include "gui/restriction/LabList_form16.h"
 
+#include "core/restriction/enzymelist.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/cataloguelist.h"
@@ -41,14 +42,15 @@ void TForm16::BtnAbrirExtClick()
         Edit6->setText(Form1->Edit6->text());
     Edit6->show();
     ButtonABRIR->setChecked(false);
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
-    for (int j = 0; j < CheckListBox2->count(); ++j) {
-        const QString wanted = CheckListBox2->item(j)->text();
-        for (int i = 0; i < CheckListBox1->count(); ++i) {
-            QListWidgetItem *entry = CheckListBox1->item(i);
-            if (entry->text().compare(wanted, Qt::CaseInsensitive) == 0)
-                entry->setCheckState(Qt::PartiallyChecked);
-        }
+    QStringList lines;
+    for (int j = 0; j < CheckListBox2->count(); ++j)
+        lines.append(CheckListBox2->item(j)->text());
+    // Each line selects the first entry whose whole text it is, letter case
+    // ignored and every blank counted; lines that match nothing select nothing.
+    const auto list = yarwick::restriction::labListFromLines(lines);
+    for (int i = 0; i < CheckListBox1->count(); ++i) {
+        const bool selected
+            = i < list.states.size() && list.states[i] != yarwick::restriction::SelectionState::Unchecked;
+        CheckListBox1->item(i)->setCheckState(selected ? Qt::PartiallyChecked : Qt::Unchecked);
     }
 }

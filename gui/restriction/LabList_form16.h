@@ -24,8 +24,8 @@ public:
     QPointer<TForm2> Opener;
 
     /// Shows the list file just opened by the main window (its path from
-    /// the main window's Edit6) and selects in the catalogue every entry whose
-    /// text equals an item of the list, ignoring case.
+    /// the main window's Edit6) and selects in the catalogue, for every item
+    /// of the list, the first entry whose whole text equals it, ignoring case.
     void BtnAbrirExtClick();
 };
 

@@ -1,11 +1,10 @@
 #include "core/app/filetypes.h"
 
+#include "xdg_mime.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace yarwick::filetypes;
@@ -93,41 +92,24 @@ TEST(FileTypes, RegistrationWritesOnceAndReportsFailure)
 
 TEST(FileTypes, DesktopFindsTheTypesAndTheProgramAfterRegistration)
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
-        GTEST_SKIP() << "xdg-utils, shared-mime-info or desktop-file-utils is not installed";
+    if (const QString missing = yarwick::test::XdgMime::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString home = tmp.filePath(QStringLiteral("data"));
     ASSERT_TRUE(registerForUser(home, QStringLiteral("/usr/bin/yarwick")).error.isEmpty());
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
-    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
-    env.remove(QStringLiteral("DESKTOP_SESSION"));
-    env.remove(QStringLiteral("KDE_FULL_SESSION"));
-    env.remove(QStringLiteral("GNOME_DESKTOP_SESSION_ID"));
-    auto query = [&](const QStringList &args) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(xdgMime, args);
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    };
+    const yarwick::test::XdgMime xdg(home, tmp.filePath(QStringLiteral("config")));
     for (const char *name : { "x.ywk", "x.YWK", "mixed name.YwK" }) {
         const QString file = tmp.filePath(QString::fromUtf8(name));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("ACGT\r\n");
         f.close();
-        EXPECT_EQ(query({ QStringLiteral("query"), QStringLiteral("filetype"), file }),
-            QStringLiteral("application/x-yarwick-sequence"))
+        EXPECT_EQ(xdg.query({ QStringLiteral("filetype"), file }), QStringLiteral("application/x-yarwick-sequence"))
             << name;
     }
     for (const FileType &t : fileTypes())
-        EXPECT_EQ(query({ QStringLiteral("query"), QStringLiteral("default"), QString::fromLatin1(t.mimeType) }),
-            desktopFileName())
+        EXPECT_EQ(xdg.query({ QStringLiteral("default"), QString::fromLatin1(t.mimeType) }), desktopFileName())
             << t.mimeType;
 }

@@ -165,10 +165,13 @@ TEST_F(WindowOperations, LaboratoryListSelectsItsEntriesIgnoringCase)
     platform::createCurrent(Form16);
     Form1->Edit6->setText(QStringLiteral("/lab/enzymes.YWE"));
     Form16->ButtonABRIR->setChecked(true);
-    QListWidgetItem *ecori = checkItem(Form16->CheckListBox1, QStringLiteral("EcoRI  G/AATTC"), Qt::Unchecked);
-    QListWidgetItem *bamhi = checkItem(Form16->CheckListBox1, QStringLiteral("BamHI  G/GATCC"), Qt::Checked);
-    QListWidgetItem *hind = checkItem(Form16->CheckListBox1, QStringLiteral("HindIII  A/AGCTT"), Qt::PartiallyChecked);
-    new QListWidgetItem(QStringLiteral("ecori  g/aattc"), Form16->CheckListBox2);
+    // Catalogue entries: one to be selected, one checked and one grayed before.
+    QListWidgetItem *ecori = Form16->CheckListBox1->item(3);
+    QListWidgetItem *bamhi = Form16->CheckListBox1->item(5);
+    bamhi->setCheckState(Qt::Checked);
+    QListWidgetItem *hind = Form16->CheckListBox1->item(7);
+    hind->setCheckState(Qt::PartiallyChecked);
+    new QListWidgetItem(ecori->text().toLower(), Form16->CheckListBox2);
     new QListWidgetItem(QStringLiteral("MyEnzyme  GG/CC"), Form16->CheckListBox2);
     Form16->BtnAbrirExtClick();
     EXPECT_EQ(Form16->Edit6->text(), "/lab/enzymes.YWE");

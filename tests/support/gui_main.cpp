@@ -4,6 +4,7 @@
 #include "gui/platform/application.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +14,7 @@ bool harmlessPlatformNotice(const QString &message)
 {
     static const char *const notices[] = {
         "This plugin does not support propagateSizeHints()",
+        "This plugin does not support raise()",
         "XDG_RUNTIME_DIR not set",
     };
     for (const char *n : notices)
@@ -37,6 +39,14 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every start registers the file types under the user's data folder:
+    // in tests that folder, and the configuration folder with it, is a
+    // temporary one, never the real user's.
+    QTemporaryDir xdg;
+    if (!xdg.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", xdg.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toLocal8Bit());
     yarwick::platform::Application app(argc, argv);
     g_previous = qInstallMessageHandler(failOnWarning);
     ::testing::InitGoogleTest(&argc, argv);

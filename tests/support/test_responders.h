@@ -6,6 +6,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/webpages.h"
 
 #include "qt_printers.h"
 #include <gtest/gtest.h>
@@ -113,6 +114,18 @@ public:
 
 private:
     platform::PrintSink *m_previous = nullptr;
+};
+
+/// Web pages the program opens, recorded instead of reaching a browser.
+class CapturedWebPages : public platform::WebPageResponder {
+public:
+    CapturedWebPages() { m_previous = platform::setWebPageResponder(this); }
+    ~CapturedWebPages() override { platform::setWebPageResponder(m_previous); }
+    void open(const QUrl &url) override { urls.append(url); }
+    QList<QUrl> urls;
+
+private:
+    platform::WebPageResponder *m_previous = nullptr;
 };
 
 } // namespace yarwick::test

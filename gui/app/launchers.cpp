@@ -1,0 +1,257 @@
+// The main window as the program's switchboard: the tool buttons, the
+// toggles that other windows release when they close, the header's links
+// and the function keys.
+#include "core/app/weblinks.h"
+#include "gui/alignment/Alignment_form4.h"
+#include "gui/alignment/Contig_form31.h"
+#include "gui/app/About_form14.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/WebLinks_form50.h"
+#include "gui/draw/Draw_form41.h"
+#include "gui/platform/style.h"
+#include "gui/platform/webpages.h"
+#include "gui/platform/windows.h"
+#include "gui/primers/Primers_form23.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/rflp/Rflp_form39.h"
+#include "gui/translation/Geneticcode_form45.h"
+#include "gui/twoseq/TwoSequences_form43.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextEdit>
+
+#include <utility>
+
+using namespace yarwick;
+
+namespace {
+
+// A panel has no click of its own: a left-button release on it runs the action.
+class PanelClick : public QObject {
+public:
+    PanelClick(QWidget *panel, std::function<void()> action)
+        : QObject(panel)
+        , m_action(std::move(action))
+    {
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The institution's picture on its header button: a small painted crest.
+QIcon institutionIcon()
+{
+    QPixmap pm(28, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 70, 140));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(2, 2, 24, 24, 5, 5);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(8, 20, 8, 9);
+    p.drawLine(14, 20, 14, 9);
+    p.drawLine(20, 20, 20, 9);
+    p.drawLine(6, 8, 22, 8);
+    return QIcon(pm);
+}
+
+template <class T> T *createShown(QPointer<T> &reference)
+{
+    T *w = platform::createCurrent(reference);
+    w->show();
+    return w;
+}
+
+} // namespace
+
+void TForm1::buildLaunchers()
+{
+    // The contact panel leads to the about box; the institution's button
+    // only appears where its site is configured.
+    auto *contactRow = new QHBoxLayout(Panel1);
+    contactRow->setContentsMargins(8, 2, 8, 2);
+    auto *contact = new QLabel(weblinks::makerContact());
+    contact->setObjectName(QStringLiteral("PanelContact"));
+    platform::styleWidget(contact, platform::pixelFont(QStringLiteral("Verdana"), 12, false, true));
+    contactRow->addWidget(contact);
+    Panel1->setCursor(Qt::PointingHandCursor);
+    Panel1->setToolTip(QStringLiteral("About Yarwick"));
+    new PanelClick(Panel1, [this] { Panel1Click(); });
+    BtnMorvesa->setIcon(institutionIcon());
+    BtnMorvesa->setIconSize(QSize(28, 28));
+    BtnMorvesa->setVisible(!weblinks::pageUrl(weblinks::Page::Institution).isEmpty());
+    const int afterTitle = headerRow()->indexOf(Cabecera) + 1;
+    headerRow()->insertWidget(afterTitle, BtnMorvesa);
+    headerRow()->insertWidget(afterTitle, Panel1);
+    Panel1->show();
+
+    // A launcher whose window is still being built stays disabled rather
+    // than look as if it worked, and its function key with it.
+    const std::pair<QPushButton *, bool> ready[] = {
+        { BitOPENPRIMERS, false },
+        { BitOPENALIGNEMENT, false },
+        { BitOPENContig, false },
+        { BitOPENDRAW, false },
+        { BitPROTEIN, true },
+        { BitBtn6, false },
+        { BitCompare, false },
+        { ButtonGeneticCode, true },
+        { Btnwww, true },
+    };
+    for (const auto &[button, on] : ready)
+        button->setEnabled(on);
+
+    connect(BitOPENPRIMERS, &QPushButton::clicked, this, &TForm1::BitOPENPRIMERSClick);
+    connect(BitOPENALIGNEMENT, &QPushButton::clicked, this, &TForm1::BitOPENALIGNEMENTClick);
+    connect(BitOPENContig, &QPushButton::clicked, this, &TForm1::BitOPENContigClick);
+    connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm1::BitOPENDRAWClick);
+    connect(BitPROTEIN, &QPushButton::clicked, this, &TForm1::BitPROTEINClick);
+    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
+    connect(BitCompare, &QPushButton::clicked, this, &TForm1::BitCompareClick);
+    connect(ButtonGeneticCode, &QPushButton::clicked, this, &TForm1::ButtonGeneticCodeClick);
+    connect(Btnwww, &QPushButton::clicked, this, &TForm1::BtnwwwClick);
+    connect(BtnMorvesa, &QPushButton::clicked, this, &TForm1::BtnMorvesaClick);
+    for (const Qt::Key key : { Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9 })
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, key] { FormKeyDown(key); });
+}
+
+void TForm1::BitOPENPRIMERSClick()
+{
+    // The primer window opens in English whatever the program's language.
+    createShown(Form23);
+}
+
+void TForm1::BitOPENALIGNEMENTClick()
+{
+    // One alignment window serves every press; a new one only when the
+    // last was released.
+    TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
+    w->show();
+    if (spanish()) {
+        w->ButtonIDIOMAClick();
+        w->setMenu(w->MainMenuEs);
+    }
+}
+
+void TForm1::BitOPENContigClick()
+{
+    createShown(Form31);
+}
+
+void TForm1::BitOPENDRAWClick()
+{
+    TForm41 *w = createShown(Form41);
+    if (spanish())
+        w->ButtonIDIOMAClick();
+}
+
+void TForm1::BitPROTEINClick()
+{
+    // The new window becomes Protein 1 for every later hand-over.
+    platform::createCurrent(Form29)->showMaximized();
+}
+
+void TForm1::BitBtn6Click()
+{
+    TForm39 *w = createShown(Form39);
+    w->RichEdit3->clear();
+    w->ButCLEARAllEnzymesClick();
+    w->Panel12->hide();
+}
+
+void TForm1::BitCompareClick()
+{
+    TForm43 *w = createShown(Form43);
+    Panel2->hide();
+    BtnOtherSequences->setChecked(false);
+    if (spanish())
+        w->BtnIDIOMAClick();
+}
+
+void TForm1::ButtonGeneticCodeClick()
+{
+    // Every press opens one more window; the window's Close releases the toggle.
+    TForm45 *w = createShown(Form45);
+    if (spanish())
+        w->ButtonIDIOMAClick();
+}
+
+void TForm1::BtnwwwClick()
+{
+    if (Btnwww->isChecked()) {
+        TForm50 *w = createShown(Form50);
+        if (spanish())
+            w->ButtonIDIOMAClick();
+    } else if (Form50) {
+        Form50->hide();
+    }
+}
+
+void TForm1::Panel1Click()
+{
+    platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker));
+    createShown(Form14);
+}
+
+void TForm1::BtnMorvesaClick()
+{
+    platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution));
+}
+
+void TForm1::FormKeyDown(int key)
+{
+    // No language step: the windows open as they are created.
+    switch (key) {
+    case Qt::Key_F3:
+        if (BitOPENPRIMERS->isEnabled())
+            createShown(Form23);
+        break;
+    case Qt::Key_F4:
+        // Unlike the Align button, a new alignment window.
+        if (BitOPENALIGNEMENT->isEnabled())
+            createShown(Form4);
+        break;
+    case Qt::Key_F5:
+        if (BitOPENContig->isEnabled())
+            platform::createCurrent(Form31)->showMaximized();
+        break;
+    case Qt::Key_F7:
+        if (BitOPENDRAW->isEnabled()) {
+            TForm41 *w = platform::createCurrent(Form41);
+            w->showMaximized();
+            w->RichEdit1->setFocus();
+        }
+        break;
+    case Qt::Key_F8:
+        if (BitPROTEIN->isEnabled())
+            (Form29 ? Form29.data() : platform::createCurrent(Form29))->show();
+        break;
+    case Qt::Key_F9:
+        // The toggle is not pressed.
+        if (ButtonGeneticCode->isEnabled())
+            createShown(Form45);
+        break;
+    default:
+        break;
+    }
+}
