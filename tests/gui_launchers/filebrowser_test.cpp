@@ -15,7 +15,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <QThread>
+#include <functional>
 
 #include <algorithm>
 
@@ -38,7 +40,9 @@ protected:
     }
 
     /// The names the file list shows, once the folder has been read.
-    static QStringList shownFiles(int expected)
+    // The model reads folders on a thread of its own: wait until the list
+    // shows what is expected (or give up after a while and show what is there).
+    static QStringList shownFiles(const std::function<bool(const QStringList &)> &done)
     {
         QStringList names;
         const QDeadlineTimer deadline(10000);
@@ -49,12 +53,20 @@ protected:
             const QModelIndex root = Form21->FileListBox1->rootIndex();
             for (int r = 0; r < m->rowCount(root); ++r)
                 names.append(m->fileName(m->index(r, 0, root)));
-            if (names.size() == expected)
+            names.sort();
+            if (done(names))
                 break;
             QThread::msleep(10);
         } while (!deadline.hasExpired());
-        names.sort();
         return names;
+    }
+    static QStringList shownFiles(const QStringList &expected)
+    {
+        return shownFiles([&](const QStringList &names) { return names == expected; });
+    }
+    static QStringList shownFiles(int count)
+    {
+        return shownFiles([&](const QStringList &names) { return names.size() == count; });
     }
 };
 
@@ -91,16 +103,16 @@ TEST_F(FileBrowser, FileListFollowsTheFolderAndTheTypeInEitherLetterCase)
     Form21->show();
     Form21->selectDirectory(dir.path());
     EXPECT_EQ(Form21->fileDirectory(), dir.path());
-    EXPECT_EQ(shownFiles(2), QStringList({ "a.YWK", "b.ywk" }));
+    EXPECT_EQ(shownFiles(QStringList({ "a.YWK", "b.ywk" })), QStringList({ "a.YWK", "b.ywk" }));
     Form21->ComboBox1->setCurrentIndex(5);
-    EXPECT_EQ(shownFiles(1), QStringList({ "c.txt" }));
+    EXPECT_EQ(shownFiles(QStringList({ "c.txt" })), QStringList({ "c.txt" }));
     Form21->ComboBox1->setCurrentIndex(6);
-    EXPECT_EQ(shownFiles(1), QStringList({ "d.SEQ" }));
+    EXPECT_EQ(shownFiles(QStringList({ "d.SEQ" })), QStringList({ "d.SEQ" }));
     Form21->ComboBox1->setCurrentIndex(7);
     EXPECT_EQ(shownFiles(6).size(), 6);
 
     Form21->ComboBox1->setCurrentIndex(4);
-    ASSERT_EQ(shownFiles(1), QStringList({ "e.YWE" }));
+    ASSERT_EQ(shownFiles(QStringList({ "e.YWE" })), QStringList({ "e.YWE" }));
     const QModelIndex e = Form21->fileModel()->index(dir.filePath("e.YWE"));
     Form21->FileListBox1Click(e);
     EXPECT_EQ(Form21->Edit1, "e.YWE");
