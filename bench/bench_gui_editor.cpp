@@ -57,15 +57,7 @@ BENCHMARK(BM_ReverseComplement) EDITOR_SIZES;
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     yarwick::bench::AnswerYes answers;
-    yarwick::platform::setMessageResponder(&answers);
-    yarwick::app::createStartupWindows();
-    Form1->resize(1400, 800);
-    Form1->show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    yarwick::platform::releaseAllWindows();
-    return 0;
+    return yarwick::bench::runWindowBenchmarks(
+        argc, argv, answers, [] { yarwick::bench::showMainWindow(QSize(1400, 800)); });
 }

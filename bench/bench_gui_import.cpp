@@ -8,6 +8,8 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 
+#include "gui_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,15 +82,7 @@ BENCHMARK(BM_OpenFastaAndSendToSequence1)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     FastaAnswers answers;
-    yarwick::platform::setMessageResponder(&answers);
-    yarwick::app::createStartupWindows();
-    Form1->resize(1400, 800);
-    Form1->show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    yarwick::platform::releaseAllWindows();
-    return 0;
+    return yarwick::bench::runWindowBenchmarks(
+        argc, argv, answers, [] { yarwick::bench::showMainWindow(QSize(1400, 800)); });
 }

@@ -51,15 +51,6 @@ BENCHMARK(BM_CutLinealAllEntries)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     yarwick::bench::AnswerYes answers;
-    yarwick::platform::setMessageResponder(&answers);
-    TForm2 *w = TForm2::openNew(false);
-    w->resize(1366, 768);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    yarwick::platform::releaseAllWindows();
-    return 0;
+    return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] { TForm2::openNew(false)->resize(1366, 768); });
 }

@@ -9,6 +9,8 @@
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
 
+#include "gui_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -78,14 +80,10 @@ WINDOW_BENCH(BM_WindowAllFramesView);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TForm1::setCommandLine({});
-    yarwick::app::createStartupWindows();
-    Form3->show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    yarwick::platform::releaseAllWindows();
-    return 0;
+    yarwick::bench::AnswerYes answers;
+    return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] {
+        TForm1::setCommandLine({});
+        yarwick::app::createStartupWindows();
+        Form3->show();
+    });
 }

@@ -43,15 +43,7 @@ BENCHMARK(BM_TypeOneKey)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    yarwick::platform::Application app(argc, argv);
     yarwick::bench::AnswerYes answers;
-    yarwick::platform::setMessageResponder(&answers);
-    yarwick::app::createStartupWindows();
-    Form1->resize(1366, 768);
-    Form1->show();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    yarwick::platform::releaseAllWindows();
-    return 0;
+    return yarwick::bench::runWindowBenchmarks(
+        argc, argv, answers, [] { yarwick::bench::showMainWindow(QSize(1366, 768)); });
 }
