@@ -1,10 +1,166 @@
 #include "gui/restriction/RestrictionSites_form40.h"
 
+#include "gui/platform/language.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <array>
+
 QPointer<TForm40> Form40;
+
+using namespace yarwick;
+namespace rs = yarwick::restriction;
+
+namespace {
+
+constexpr QSize kDesignedSize(573, 596);
+
+QLabel *caption(const QString &name, const QString &text, int pixels)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), pixels, true));
+    return l;
+}
+
+QListWidget *siteList(const QString &name)
+{
+    auto *l = new QListWidget;
+    l->setObjectName(name);
+    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), 16));
+    return l;
+}
+
+QStringList listLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+} // namespace
 
 TForm40::TForm40(QWidget *parent)
     : ToolWindow(QStringLiteral("Restriction Sites"), parent)
 {
+    buildControls();
+    platform::whenShown(this, [this] { FormShow(); });
+}
+
+void TForm40::buildControls()
+{
+    centralWidget()->setStyleSheet(QStringLiteral("background: white;"));
+
+    AdvSmoothLabel4 = caption(QStringLiteral("AdvSmoothLabel4"), QStringLiteral("Restriction sites"), 29);
+    AdvSmoothLabel4->setStyleSheet(platform::headerBandSheet());
+    ButtonCLOSE = new QPushButton(QStringLiteral("Close"));
+    ButtonCLOSE->setObjectName(QStringLiteral("ButtonCLOSE"));
+    ButtonPRINT2 = new QPushButton(QStringLiteral("Print"));
+    ButtonPRINT2->setObjectName(QStringLiteral("ButtonPRINT2"));
+    auto *buttons = platform::colouredPanel(QStringLiteral("Panel6"), QStringLiteral("red"));
+    auto *buttonColumn = new QVBoxLayout(buttons);
+    buttonColumn->setContentsMargins(2, 2, 2, 2);
+    for (QPushButton *b : { ButtonCLOSE, ButtonPRINT2 }) {
+        b->setCheckable(true);
+        b->setMinimumSize(158, 38);
+        b->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
+        buttonColumn->addWidget(b);
+    }
+    auto *head = new QHBoxLayout;
+    head->addWidget(AdvSmoothLabel4, 1, Qt::AlignTop);
+    head->addWidget(buttons);
+    body()->addLayout(head);
+
+    Label7 = caption(QStringLiteral("Label7"), QStringLiteral("Lineal"), 20);
+    body()->addWidget(Label7);
+
+    AdvSmoothLabel5
+        = caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Position of the restriction cuts"), 16);
+    AdvSmoothLabel2
+        = caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Size of the restriction fragments"), 16);
+    ListBox2 = siteList(QStringLiteral("ListBox2"));
+    ListBox1 = siteList(QStringLiteral("ListBox1"));
+    auto *lists = new QGridLayout;
+    lists->addWidget(AdvSmoothLabel5, 0, 0);
+    lists->addWidget(ListBox2, 1, 0);
+    lists->addWidget(AdvSmoothLabel2, 0, 1);
+    lists->addWidget(ListBox1, 1, 1);
+    body()->addLayout(lists, 1);
+
+    connect(ButtonCLOSE, &QPushButton::clicked, this, &TForm40::ButtonCLOSEClick);
+    connect(ButtonPRINT2, &QPushButton::clicked, this, &TForm40::ButtonPRINT2Click);
+}
+
+void TForm40::FormCreate()
+{
+    const QSize screen = platform::screenSize();
+    const screenfit::StagedFit staged = rs::reportWindowFit(screen.width(), screen.height());
+    screenfit::Fit fit = staged.fit;
+    fit.percent = fit.percent * staged.further / 100;
+    const QSize size = fitToScreen(kDesignedSize, fit);
+    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+void TForm40::FormShow()
+{
+    ButtonIDIOMAClick();
+}
+
+void TForm40::ButtonIDIOMAClick()
+{
+    if (!takeSpanishFromMain(rs::kSitesWindowTitle.spanish.toString()))
+        return;
+    platform::applyCaptionTexts(this, rs::sitesWindowCaptions(), true);
+}
+
+void TForm40::showSites(const rs::SitesLists &lists, const QString &stateText)
+{
+    ListBox2->clear();
+    ListBox1->clear();
+    ListBox2->addItems(lists.positions);
+    ListBox1->addItems(lists.fragments);
+    Label7->setText(stateText);
+}
+
+void TForm40::ButtonPRINT2Click()
+{
+    RichEdit1.clear();
+    RPrint.clear();
+    // Both documents name the source and state of the window this one was
+    // opened from, even when another restriction window is current by now.
+    const QString source = Opener ? Opener->Edit6->text() : QString();
+    const QString state = Opener ? Opener->AdvSmoothLabel3->text() : QString();
+    const QStringList positions = rs::sitesPositionsDocument(source, state, listLines(ListBox2));
+    const QStringList fragments = rs::sitesFragmentsDocument(source, state, listLines(ListBox1));
+    QTextDocument first;
+    platform::fillReport(first, positions);
+    QTextDocument second;
+    platform::fillReport(second, fragments);
+    const std::array<const QTextDocument *, 2> documents { &first, &second };
+    const bool printed
+        = platform::printDocuments(this, documents, rs::kSitesPrintTitle.toString(), QPageLayout::Portrait);
+    ButtonPRINT2->setChecked(false);
+    if (printed) {
+        RichEdit1 = rs::siteLines(listLines(ListBox1));
+        RPrint = fragments;
+    }
+}
+
+void TForm40::ButtonCLOSEClick()
+{
+    ButtonCLOSE->setChecked(false);
+    platform::releaseWindow(this);
 }
