@@ -5,6 +5,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/reportwindows.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +22,7 @@ QPointer<TForm37> Form37;
 
 using namespace yarwick;
 namespace rs = yarwick::restriction;
+namespace rw = yarwick::restriction::reportwindows;
 
 namespace {
 
@@ -33,23 +35,6 @@ QLineEdit *countField(const QString &name)
     e->setReadOnly(true);
     platform::styleWidget(e, platform::pixelFont(QStringLiteral("Verdana"), 16), QStringLiteral("color: navy;"));
     return e;
-}
-
-QLabel *caption(const QString &name, const QString &text, int pixels)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), pixels, true));
-    return l;
-}
-
-QListWidget *reportList(const QString &name)
-{
-    auto *l = new QListWidget;
-    l->setObjectName(name);
-    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), 13));
-    return l;
 }
 
 } // namespace
@@ -66,7 +51,7 @@ void TForm37::buildControls()
     setStyleSheet(QStringLiteral("TForm37 { background: white; }"));
     centralWidget()->setStyleSheet(QStringLiteral("background: white;"));
 
-    AdvSmoothLabel4 = caption(QStringLiteral("AdvSmoothLabel4"), QStringLiteral("Enzymes report"), 29);
+    AdvSmoothLabel4 = rw::caption(QStringLiteral("AdvSmoothLabel4"), QStringLiteral("Enzymes report"), 29);
     AdvSmoothLabel4->setStyleSheet(platform::headerBandSheet());
     ButtonCLOSE = new QPushButton(QStringLiteral("Close"));
     ButtonCLOSE->setObjectName(QStringLiteral("ButtonCLOSE"));
@@ -90,7 +75,7 @@ void TForm37::buildControls()
     total->setFrameShape(QFrame::Panel);
     total->setFrameShadow(QFrame::Raised);
     AdvSmoothLabel3
-        = caption(QStringLiteral("AdvSmoothLabel3"), QStringLiteral("Total number of selected enzymes:"), 16);
+        = rw::caption(QStringLiteral("AdvSmoothLabel3"), QStringLiteral("Total number of selected enzymes:"), 16);
     Edit5 = countField(QStringLiteral("Edit5"));
     auto *totalRow = new QHBoxLayout(total);
     totalRow->addWidget(AdvSmoothLabel3, 1);
@@ -100,20 +85,20 @@ void TForm37::buildControls()
     Panel12 = new QFrame;
     Panel12->setObjectName(QStringLiteral("Panel12"));
     auto *columns = new QGridLayout(Panel12);
-    AdvSmoothLabel2 = caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Did not cut the sequence"), 16);
+    AdvSmoothLabel2 = rw::caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Did not cut the sequence"), 16);
     Edit7 = countField(QStringLiteral("Edit7"));
     CheckBox1 = new QCheckBox;
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setTristate(true);
     CheckBox1->setCheckState(Qt::Checked);
-    ListBox1 = reportList(QStringLiteral("ListBox1"));
-    AdvSmoothLabel5 = caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Cut the sequence"), 16);
+    ListBox1 = rw::list(QStringLiteral("ListBox1"), 13);
+    AdvSmoothLabel5 = rw::caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Cut the sequence"), 16);
     Edit6 = countField(QStringLiteral("Edit6"));
     CheckBox2 = new QCheckBox;
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setTristate(true);
     CheckBox2->setCheckState(Qt::PartiallyChecked);
-    ListBox3 = reportList(QStringLiteral("ListBox3"));
+    ListBox3 = rw::list(QStringLiteral("ListBox3"), 13);
 
     const auto column = [](QLineEdit *count, QCheckBox *legend) {
         auto *row = new QHBoxLayout;
@@ -140,10 +125,7 @@ void TForm37::buildControls()
 void TForm37::FormCreate()
 {
     const QSize screen = platform::screenSize();
-    const screenfit::StagedFit staged = rs::reportWindowFit(screen.width(), screen.height());
-    screenfit::Fit fit = staged.fit;
-    fit.percent = fit.percent * staged.further / 100;
-    const QSize size = fitToScreen(kDesignedSize, fit);
+    const QSize size = fitToScreen(kDesignedSize, rw::fit());
     move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
 }
 
@@ -170,24 +152,12 @@ void TForm37::showReport(const rs::EnzymeReport &report)
     ListBox3->addItems(report.cutList);
 }
 
-namespace {
-
-QStringList listLines(const QListWidget *list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
-
-} // namespace
-
 void TForm37::ButtonPRINTClick()
 {
     // The header names the source of the window this report was made from,
     // even when another restriction window is the current one by now.
     const QString source = Opener ? Opener->Edit6->text() : QString();
-    RPrint = rs::enzymeReportPrintLines(source, Edit5->text(), listLines(ListBox1), listLines(ListBox3));
+    RPrint = rs::enzymeReportPrintLines(source, Edit5->text(), rw::lines(ListBox1), rw::lines(ListBox3));
     QTextDocument document;
     platform::fillReport(document, RPrint);
     const bool printed

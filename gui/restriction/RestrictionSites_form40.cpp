@@ -5,6 +5,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/reportwindows.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,35 +22,11 @@ QPointer<TForm40> Form40;
 
 using namespace yarwick;
 namespace rs = yarwick::restriction;
+namespace rw = yarwick::restriction::reportwindows;
 
 namespace {
 
 constexpr QSize kDesignedSize(573, 596);
-
-QLabel *caption(const QString &name, const QString &text, int pixels)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), pixels, true));
-    return l;
-}
-
-QListWidget *siteList(const QString &name)
-{
-    auto *l = new QListWidget;
-    l->setObjectName(name);
-    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), 16));
-    return l;
-}
-
-QStringList listLines(const QListWidget *list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
 
 } // namespace
 
@@ -64,7 +41,7 @@ void TForm40::buildControls()
 {
     centralWidget()->setStyleSheet(QStringLiteral("background: white;"));
 
-    AdvSmoothLabel4 = caption(QStringLiteral("AdvSmoothLabel4"), QStringLiteral("Restriction sites"), 29);
+    AdvSmoothLabel4 = rw::caption(QStringLiteral("AdvSmoothLabel4"), QStringLiteral("Restriction sites"), 29);
     AdvSmoothLabel4->setStyleSheet(platform::headerBandSheet());
     ButtonCLOSE = new QPushButton(QStringLiteral("Close"));
     ButtonCLOSE->setObjectName(QStringLiteral("ButtonCLOSE"));
@@ -84,15 +61,15 @@ void TForm40::buildControls()
     head->addWidget(buttons);
     body()->addLayout(head);
 
-    Label7 = caption(QStringLiteral("Label7"), QStringLiteral("Lineal"), 20);
+    Label7 = rw::caption(QStringLiteral("Label7"), QStringLiteral("Lineal"), 20);
     body()->addWidget(Label7);
 
     AdvSmoothLabel5
-        = caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Position of the restriction cuts"), 16);
+        = rw::caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Position of the restriction cuts"), 16);
     AdvSmoothLabel2
-        = caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Size of the restriction fragments"), 16);
-    ListBox2 = siteList(QStringLiteral("ListBox2"));
-    ListBox1 = siteList(QStringLiteral("ListBox1"));
+        = rw::caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Size of the restriction fragments"), 16);
+    ListBox2 = rw::list(QStringLiteral("ListBox2"), 16);
+    ListBox1 = rw::list(QStringLiteral("ListBox1"), 16);
     auto *lists = new QGridLayout;
     lists->addWidget(AdvSmoothLabel5, 0, 0);
     lists->addWidget(ListBox2, 1, 0);
@@ -107,10 +84,7 @@ void TForm40::buildControls()
 void TForm40::FormCreate()
 {
     const QSize screen = platform::screenSize();
-    const screenfit::StagedFit staged = rs::reportWindowFit(screen.width(), screen.height());
-    screenfit::Fit fit = staged.fit;
-    fit.percent = fit.percent * staged.further / 100;
-    const QSize size = fitToScreen(kDesignedSize, fit);
+    const QSize size = fitToScreen(kDesignedSize, rw::fit());
     move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
 }
 
@@ -143,8 +117,8 @@ void TForm40::ButtonPRINT2Click()
     // opened from, even when another restriction window is current by now.
     const QString source = Opener ? Opener->Edit6->text() : QString();
     const QString state = Opener ? Opener->AdvSmoothLabel3->text() : QString();
-    const QStringList positions = rs::sitesPositionsDocument(source, state, listLines(ListBox2));
-    const QStringList fragments = rs::sitesFragmentsDocument(source, state, listLines(ListBox1));
+    const QStringList positions = rs::sitesPositionsDocument(source, state, rw::lines(ListBox2));
+    const QStringList fragments = rs::sitesFragmentsDocument(source, state, rw::lines(ListBox1));
     QTextDocument first;
     platform::fillReport(first, positions);
     QTextDocument second;
@@ -154,7 +128,7 @@ void TForm40::ButtonPRINT2Click()
         = platform::printDocuments(this, documents, rs::kSitesPrintTitle.toString(), QPageLayout::Portrait);
     ButtonPRINT2->setChecked(false);
     if (printed) {
-        RichEdit1 = rs::siteLines(listLines(ListBox1));
+        RichEdit1 = rs::siteLines(rw::lines(ListBox1));
         RPrint = fragments;
     }
 }
