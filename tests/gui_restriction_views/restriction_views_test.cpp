@@ -8,20 +8,15 @@
 #include "core/restriction/enzymereport.h"
 #include "core/restriction/mapframes.h"
 #include "core/restriction/sitesreport.h"
-#include "gui/app/Inicio_form1.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/EnzymeReport_form37.h"
 #include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
+#include "restriction_setting.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -55,14 +50,7 @@ class RestrictionViews : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setLanguage(platform::Language::English);
-        TForm1::setCommandLine({});
-        platform::createCurrent(Form1)->FormCreate();
-        platform::createCurrent(Form10);
-        platform::createCurrent(Form11);
-        platform::createCurrent(Form12);
-        platform::createCurrent(Form13);
-        platform::createCurrent(Form29);
+        test::openRestrictionSetting();
         w = TForm2::openNew(false);
         unexpected = std::make_unique<test::ScriptedMessages>();
     }
