@@ -69,6 +69,25 @@ QString framesUnderMap(QStringView savedMap, QStringView frameText)
     return out;
 }
 
+QString mapParagraphs(QStringView map)
+{
+    QString out;
+    out.reserve(map.size());
+    bool previousBlank = false;
+    bool first = true;
+    bool blockEnded = false;
+    for (QStringView line : map.split(u'\n')) {
+        if (!first)
+            out.append(blockEnded ? QChar(u'\n') : QChar(QChar::LineSeparator));
+        first = false;
+        out.append(line);
+        const bool blank = line == u" ";
+        blockEnded = blank && previousBlank;
+        previousBlank = blank && !blockEnded;
+    }
+    return out;
+}
+
 bool framesMayShow(QStringView shownText)
 {
     return shownText.contains(u'*');

@@ -25,6 +25,11 @@ QString mapFrameText(QStringView cleanSequence, int frame);
 /// slice whatever letters its bases are.
 QString framesUnderMap(QStringView savedMap, QStringView frameText);
 
+/// The map with one paragraph per block, as the editor shows it: lines
+/// inside a block joined by U+2028, blocks (each ending in two lines " ")
+/// separated by "\n".
+QString mapParagraphs(QStringView map);
+
 /// The frame commands' refusal: the shown text holds no map ("*").
 bool framesMayShow(QStringView shownText);
 inline constexpr QStringView kFramesNeedMap = u"Please, make the restriction first";

@@ -92,6 +92,23 @@ bool printDocument(
     return true;
 }
 
+bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> documents, const QString &title,
+    QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportPage(orientation));
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    for (const QTextDocument *document : documents) {
+        if (g_sink)
+            g_sink->print({ title, orientation, document->toPlainText(), document->toHtml(), {} });
+        else
+            printReport(*document, printer);
+    }
+    return true;
+}
+
 bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor)
 {

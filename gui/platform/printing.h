@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 
 class QTextDocument;
 class QWidget;
@@ -43,6 +44,12 @@ PrintSink *setPrintSink(PrintSink *sink);
 /// dialog was cancelled.
 bool printDocument(
     QWidget *parent, const QTextDocument &document, const QString &title, QPageLayout::Orientation orientation);
+
+/// One print dialog, then each document as a print job of its own under
+/// the same title on the printer chosen. Returns false, printing nothing,
+/// when the dialog was cancelled.
+bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> documents, const QString &title,
+    QPageLayout::Orientation orientation);
 
 /// Shows the print dialog, then prints the picture scaled to the printable
 /// area with its aspect kept, at most maxFactor times its own size.

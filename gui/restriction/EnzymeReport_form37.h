@@ -1,10 +1,20 @@
 #pragma once
-// The enzyme report of a restriction window, created hidden by that window's
-// creation step.
+// The enzyme report of a restriction window's last cut: the selected,
+// cutting and non-cutting entries, the cutting ones grouped by their number
+// of sites. A report is a snapshot; nothing refreshes an open one.
 
+#include "core/restriction/enzymereport.h"
 #include "gui/platform/toolwindow.h"
-#include <QPointer>
 
+#include <QPointer>
+#include <QStringList>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class TForm2;
 
 class TForm37 : public yarwick::platform::ToolWindow {
@@ -14,6 +24,36 @@ public:
 
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;
+
+    QLabel *AdvSmoothLabel4 = nullptr; ///< header
+    QPushButton *ButtonCLOSE = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+    QLabel *AdvSmoothLabel3 = nullptr;
+    QLineEdit *Edit5 = nullptr; ///< selected entries
+    QFrame *Panel12 = nullptr;
+    QLabel *AdvSmoothLabel2 = nullptr;
+    QLineEdit *Edit7 = nullptr; ///< entries that did not cut
+    QCheckBox *CheckBox1 = nullptr;
+    QListWidget *ListBox1 = nullptr; ///< the not-cut list
+    QLabel *AdvSmoothLabel5 = nullptr;
+    QLineEdit *Edit6 = nullptr; ///< entries that cut
+    QCheckBox *CheckBox2 = nullptr;
+    QListWidget *ListBox3 = nullptr; ///< the cut list, grouped by sites
+    QStringList RPrint; ///< the print text of the last print
+
+    void FormCreate();
+    void FormShow();
+    void ButtonIDIOMAClick();
+    void ButtonPRINTClick();
+    void ButtonCLOSEClick();
+    void CheckBox1Click();
+    void CheckBox2Click();
+
+    /// Shows a computed report: the three counts and both lists.
+    void showReport(const yarwick::restriction::EnzymeReport &report);
+
+private:
+    void buildControls();
 };
 
 extern QPointer<TForm37> Form37;

@@ -1,10 +1,140 @@
 #include "gui/restriction/RestrictionSites_form40.h"
 
+#include "gui/platform/language.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/reportwindows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <array>
 
 QPointer<TForm40> Form40;
+
+using namespace yarwick;
+namespace rs = yarwick::restriction;
+namespace rw = yarwick::restriction::reportwindows;
+
+namespace {
+
+constexpr QSize kDesignedSize(573, 596);
+
+} // namespace
 
 TForm40::TForm40(QWidget *parent)
     : ToolWindow(QStringLiteral("Restriction Sites"), parent)
 {
+    buildControls();
+    platform::whenShown(this, [this] { FormShow(); });
+}
+
+void TForm40::buildControls()
+{
+    centralWidget()->setStyleSheet(QStringLiteral("background: white;"));
+
+    AdvSmoothLabel4 = rw::caption(QStringLiteral("AdvSmoothLabel4"), QStringLiteral("Restriction sites"), 29);
+    AdvSmoothLabel4->setStyleSheet(platform::headerBandSheet());
+    ButtonCLOSE = new QPushButton(QStringLiteral("Close"));
+    ButtonCLOSE->setObjectName(QStringLiteral("ButtonCLOSE"));
+    ButtonPRINT2 = new QPushButton(QStringLiteral("Print"));
+    ButtonPRINT2->setObjectName(QStringLiteral("ButtonPRINT2"));
+    auto *buttons = platform::colouredPanel(QStringLiteral("Panel6"), QStringLiteral("red"));
+    auto *buttonColumn = new QVBoxLayout(buttons);
+    buttonColumn->setContentsMargins(2, 2, 2, 2);
+    for (QPushButton *b : { ButtonCLOSE, ButtonPRINT2 }) {
+        b->setCheckable(true);
+        b->setMinimumSize(158, 38);
+        b->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
+        buttonColumn->addWidget(b);
+    }
+    auto *head = new QHBoxLayout;
+    head->addWidget(AdvSmoothLabel4, 1, Qt::AlignTop);
+    head->addWidget(buttons);
+    body()->addLayout(head);
+
+    Label7 = rw::caption(QStringLiteral("Label7"), QStringLiteral("Lineal"), 20);
+    body()->addWidget(Label7);
+
+    AdvSmoothLabel5
+        = rw::caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Position of the restriction cuts"), 16);
+    AdvSmoothLabel2
+        = rw::caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Size of the restriction fragments"), 16);
+    ListBox2 = rw::list(QStringLiteral("ListBox2"), 16);
+    ListBox1 = rw::list(QStringLiteral("ListBox1"), 16);
+    auto *lists = new QGridLayout;
+    lists->addWidget(AdvSmoothLabel5, 0, 0);
+    lists->addWidget(ListBox2, 1, 0);
+    lists->addWidget(AdvSmoothLabel2, 0, 1);
+    lists->addWidget(ListBox1, 1, 1);
+    body()->addLayout(lists, 1);
+
+    connect(ButtonCLOSE, &QPushButton::clicked, this, &TForm40::ButtonCLOSEClick);
+    connect(ButtonPRINT2, &QPushButton::clicked, this, &TForm40::ButtonPRINT2Click);
+}
+
+void TForm40::FormCreate()
+{
+    const QSize screen = platform::screenSize();
+    const QSize size = fitToScreen(kDesignedSize, rw::fit());
+    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+void TForm40::FormShow()
+{
+    ButtonIDIOMAClick();
+}
+
+void TForm40::ButtonIDIOMAClick()
+{
+    if (!takeSpanishFromMain(rs::kSitesWindowTitle.spanish.toString()))
+        return;
+    platform::applyCaptionTexts(this, rs::sitesWindowCaptions(), true);
+}
+
+void TForm40::showSites(const rs::SitesLists &lists, const QString &stateText)
+{
+    ListBox2->clear();
+    ListBox1->clear();
+    ListBox2->addItems(lists.positions);
+    ListBox1->addItems(lists.fragments);
+    Label7->setText(stateText);
+}
+
+void TForm40::ButtonPRINT2Click()
+{
+    RichEdit1.clear();
+    RPrint.clear();
+    // Both documents name the source and state of the window this one was
+    // opened from, even when another restriction window is current by now.
+    const QString source = Opener ? Opener->Edit6->text() : QString();
+    const QString state = Opener ? Opener->AdvSmoothLabel3->text() : QString();
+    const QStringList positions = rs::sitesPositionsDocument(source, state, rw::lines(ListBox2));
+    const QStringList fragments = rs::sitesFragmentsDocument(source, state, rw::lines(ListBox1));
+    QTextDocument first;
+    platform::fillReport(first, positions);
+    QTextDocument second;
+    platform::fillReport(second, fragments);
+    const std::array<const QTextDocument *, 2> documents { &first, &second };
+    const bool printed
+        = platform::printDocuments(this, documents, rs::kSitesPrintTitle.toString(), QPageLayout::Portrait);
+    ButtonPRINT2->setChecked(false);
+    if (printed) {
+        RichEdit1 = rs::siteLines(rw::lines(ListBox1));
+        RPrint = fragments;
+    }
+}
+
+void TForm40::ButtonCLOSEClick()
+{
+    ButtonCLOSE->setChecked(false);
+    platform::releaseWindow(this);
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The restriction-sites window of a restriction window, created hidden by
-// that window's creation step.
+// The restriction-sites window of a cut: where every cutting enzyme cuts and
+// how long the fragments are, as copies of the restriction window's lists,
+// printed as one line per enzyme in two documents.
 
+#include "core/restriction/sitesreport.h"
 #include "gui/platform/toolwindow.h"
-#include <QPointer>
 
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
 class TForm2;
 
 class TForm40 : public yarwick::platform::ToolWindow {
@@ -14,6 +21,30 @@ public:
 
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;
+
+    QLabel *AdvSmoothLabel4 = nullptr; ///< header
+    QPushButton *ButtonCLOSE = nullptr;
+    QPushButton *ButtonPRINT2 = nullptr;
+    QLabel *Label7 = nullptr; ///< the state of the cut shown
+    QLabel *AdvSmoothLabel5 = nullptr;
+    QListWidget *ListBox2 = nullptr; ///< the cut positions
+    QLabel *AdvSmoothLabel2 = nullptr;
+    QListWidget *ListBox1 = nullptr; ///< the fragment sizes
+    QStringList RichEdit1; ///< the per-enzyme lines of the document being printed
+    QStringList RPrint; ///< the print text of the document being printed
+
+    void FormCreate();
+    void FormShow();
+    void ButtonIDIOMAClick();
+    /// One print dialog, then the positions document and (Button1) the fragments document.
+    void ButtonPRINT2Click();
+    void ButtonCLOSEClick();
+
+    /// Fills the lists and the state from a cut.
+    void showSites(const yarwick::restriction::SitesLists &lists, const QString &stateText);
+
+private:
+    void buildControls();
 };
 
 extern QPointer<TForm40> Form40;

@@ -396,6 +396,7 @@ void TForm2::connectCommands()
     on(ButCLEARAllEnzymes, &TForm2::ButCLEARAllEnzymesClick);
     on(BtnCutLineal, &TForm2::BtnCutLinealClick);
     on(BtnCutCircular, &TForm2::BtnCutCircularClick);
+    connectViewCommands();
 }
 
 // ---------------------------------------------------------------------------
@@ -955,10 +956,4 @@ void TForm2::ButtonESCRIBIRLINEALClick()
     BtnRestrictionSitesClick();
     BtnShowProtein->show();
     ProgressBar1->hide();
-}
-
-void TForm2::BtnRestrictionSitesClick()
-{
-    // The restriction-sites window fills itself from this window's lists
-    // and shows here once it is built; until then the map is the report.
 }

@@ -5,6 +5,7 @@
 // which read the hidden lists and run the hidden operations below.
 
 #include "core/app/clasesecuencia.h"
+#include "core/restriction/restrictionsnapshot.h"
 #include "core/restriction/site_search.h"
 #include "gui/platform/toolwindow.h"
 
@@ -19,6 +20,9 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+namespace yarwick::platform {
+class FindReplaceDialog;
+}
 
 class TForm2 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -157,6 +161,22 @@ public:
     /// The restriction-sites report of the last cut.
     void BtnRestrictionSitesClick();
 
+    // Find, print, the companions and the frames under the map
+    yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
+    void AdvSmoothButton8Click();
+    void FindDialog1Find();
+    void ButtonPRINTClick();
+    void BitGraphicClick();
+    void BitGelClick();
+    void BtnReportEnzymesClick();
+    void BtnShowProteinClick();
+    void ButtonFrame1Click();
+    void ButtonFrame2Click();
+    void ButtonFrame3Click();
+    void ButtonClearFrameClick();
+    /// What a graph or gel window opened now keeps of the last cut.
+    yarwick::restriction::RestrictionSnapshot snapshot() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -164,6 +184,9 @@ private:
     void buildControls();
     void buildMenus();
     void connectCommands();
+    /// Wires and enables the find, print, report and frame commands.
+    void connectViewCommands();
+    void showFrame(int frame);
     /// The copy from the main window (1) or a sequence window (2 to 5).
     void copyFromSequenceWindow(int number);
     /// A refusal's message and buttons; false when the cut may run.

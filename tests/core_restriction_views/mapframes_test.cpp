@@ -110,6 +110,26 @@ namespace {
         }
     }
 
+    TEST(MapParagraphs, OneParagraphPerBlockAsTheMapWriterMakesIt)
+    {
+        std::mt19937 random(41);
+        for (qsizetype length : { 1, 60, 61, 2999 }) {
+            QString bases = randomBases(random, length);
+            bases.prepend(u"GATATC");
+            const LinearCut cut = cutLinear(bases, selection({ u"EcoRV", u"AluI" }));
+            ASSERT_TRUE(cut.textMap) << length;
+            const QStringList cuts = cutPositionList(cut.search.lines);
+            const auto lines = writeTextMap(cuts, bases, bases.size(), u'\n');
+            const auto paragraphs = writeTextMap(cuts, bases, bases.size(), QChar(QChar::LineSeparator));
+            ASSERT_TRUE(lines && paragraphs);
+            EXPECT_EQ(mapParagraphs(*lines), *paragraphs) << length;
+            // A frame adds one line per block and keeps the block count.
+            const QString framed = mapParagraphs(framesUnderMap(*lines, mapFrameText(bases, 2)));
+            EXPECT_EQ(framed.count(u'\n'), paragraphs->count(u'\n')) << length;
+        }
+        EXPECT_EQ(mapParagraphs(u""), u"");
+    }
+
     TEST(FramesUnderMap, BlockWithoutACGTStillGetsItsSlice)
     {
         // An RNA block of U's: the cells stay under their own bases.

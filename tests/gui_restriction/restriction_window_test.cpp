@@ -13,6 +13,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "restriction_setting.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -44,14 +45,7 @@ class RestrictionWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setLanguage(platform::Language::English);
-        TForm1::setCommandLine({});
-        platform::createCurrent(Form1)->FormCreate();
-        platform::createCurrent(Form10);
-        platform::createCurrent(Form11);
-        platform::createCurrent(Form12);
-        platform::createCurrent(Form13);
-        platform::createCurrent(Form29);
+        test::openRestrictionSetting();
         w = TForm2::openNew(false);
         // A box no test expects fails the test instead of waiting for a user.
         unexpected = std::make_unique<test::ScriptedMessages>();

@@ -1,0 +1,233 @@
+// The restriction window's commands that look at a finished cut: find in
+// the editor, print, the graph, gel, report and sites windows, and the
+// reading frames under the map.
+
+#include "gui/restriction/Restriction_form2.h"
+
+#include "core/restriction/commands.h"
+#include "core/restriction/enzymereport.h"
+#include "core/restriction/mapframes.h"
+#include "core/restriction/sitesreport.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/windows.h"
+#include "gui/restriction/EnzymeReport_form37.h"
+#include "gui/restriction/RestrictionSites_form40.h"
+#include "gui/restriction/Restrictiongel_form20.h"
+#include "gui/restriction/Restrictiongrafic_form18.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace yarwick;
+namespace rs = yarwick::restriction;
+
+namespace {
+
+// The toggle's caption after a frame follows the program's language.
+QString showProteinCaption()
+{
+    return platform::spanish() ? QStringLiteral("Mostrar proteína") : QStringLiteral("Display protein");
+}
+
+} // namespace
+
+void TForm2::connectViewCommands()
+{
+    FindDialog1 = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
+    FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+    connect(FindDialog1, &platform::FindReplaceDialog::findNext, this, &TForm2::FindDialog1Find);
+
+    const struct {
+        QPushButton *button;
+        void (TForm2::*handler)();
+    } wiring[] = {
+        { AdvSmoothButton8, &TForm2::AdvSmoothButton8Click },
+        { ButtonPRINT, &TForm2::ButtonPRINTClick },
+        { BitGraphic, &TForm2::BitGraphicClick },
+        { BitGel, &TForm2::BitGelClick },
+        { BtnReportEnzymes, &TForm2::BtnReportEnzymesClick },
+        { BtnRestrictionSites, &TForm2::BtnRestrictionSitesClick },
+        { BtnShowProtein, &TForm2::BtnShowProteinClick },
+        { ButtonFrame1, &TForm2::ButtonFrame1Click },
+        { ButtonFrame2, &TForm2::ButtonFrame2Click },
+        { ButtonFrame3, &TForm2::ButtonFrame3Click },
+        { ButtonClearFrame, &TForm2::ButtonClearFrameClick },
+    };
+    for (const auto &w : wiring) {
+        connect(w.button, &QPushButton::clicked, this, w.handler);
+        w.button->setEnabled(true);
+    }
+}
+
+rs::RestrictionSnapshot TForm2::snapshot() const
+{
+    return { AdvSmoothLabel3->text(), RichEdit6, Edit6->text(), ListBox1 };
+}
+
+// ---------------------------------------------------------------------------
+// Find
+
+void TForm2::AdvSmoothButton8Click()
+{
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    FindDialog1->setFindText(QString());
+    FindDialog1->move(CheckListBox1->mapToGlobal(QPoint(-50, 0)).x(), RichEdit1->mapToGlobal(QPoint(0, 350)).y());
+    FindDialog1->show();
+}
+
+void TForm2::FindDialog1Find()
+{
+    const QTextCursor current = RichEdit1->textCursor();
+    const std::optional<rs::FindHit> hit = rs::findNext(editorText(), FindDialog1->findText(), current.selectionEnd(),
+        { FindDialog1->matchCase(), FindDialog1->wholeWord() });
+    if (!hit) {
+        platform::inform(rs::kFindEndCaption.toString(), rs::kFindEndMessage.toString());
+        QTextCursor restart(RichEdit1->document());
+        restart.setPosition(std::min<qsizetype>(rs::kFindRestartCaret, RichEdit1->document()->characterCount() - 1));
+        RichEdit1->setTextCursor(restart);
+        return;
+    }
+    QTextCursor found(RichEdit1->document());
+    found.setPosition(hit->start);
+    found.setPosition(hit->start + hit->length, QTextCursor::KeepAnchor);
+    RichEdit1->setTextCursor(found);
+    RichEdit1->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Print
+
+void TForm2::ButtonPRINTClick()
+{
+    const QStringList lines = rs::restrictionPrintLines(Edit6->text(), editorText());
+    RPrint = lines.join(u'\n');
+    if (lines.isEmpty()) {
+        // The dialog is still offered, but an empty map prints no blank page.
+        QPrinter printer;
+        platform::execPrintDialog(this, printer);
+        return;
+    }
+    QTextDocument document;
+    platform::fillReport(document, lines);
+    if (platform::printDocument(this, document, rs::kRestrictionPrintTitle.toString(), QPageLayout::Portrait))
+        ButtonPRINT->setChecked(false);
+}
+
+// ---------------------------------------------------------------------------
+// Companion windows
+
+void TForm2::BitGraphicClick()
+{
+    if (!rs::graphMayOpen(editorText())) {
+        platform::inform(rs::kGraphNeedsCutCaption.toString(), rs::kGraphNeedsCut.toString());
+        return;
+    }
+    openRestrictionGraph(snapshot());
+}
+
+void TForm2::BitGelClick()
+{
+    if (!rs::gelMayOpen(editorText())) {
+        platform::inform(rs::kGelNeedsCutCaption.toString(), rs::kGelNeedsCut.toString());
+        return;
+    }
+    openRestrictionGel(snapshot());
+}
+
+void TForm2::BtnReportEnzymesClick()
+{
+    const rs::ReportRefusal refusal = rs::reportRefusal(editorText(), ListBox1);
+    if (refusal != rs::ReportRefusal::None) {
+        platform::inform(rs::kReportRefusalCaption.toString(), rs::reportRefusalMessage(refusal).toString());
+        return;
+    }
+    TForm37 *report = platform::createCurrent(Form37);
+    report->Opener = this;
+    report->FormCreate();
+    report->show();
+    const QList<rs::SelectionState> states = selectionStates();
+    report->showReport(rs::enzymeReport(states, ListBox1, AdvSmoothLabel3->text()));
+}
+
+void TForm2::BtnRestrictionSitesClick()
+{
+    const rs::SitesRefusal refusal = rs::sitesRefusal(editorText(), ListBox1, AdvSmoothLabel3->text());
+    if (refusal != rs::SitesRefusal::None) {
+        const rs::SitesRefusalMessage message = rs::sitesRefusalMessage(refusal);
+        platform::inform(message.caption.toString(), message.text.toString());
+        return;
+    }
+    TForm40 *sites = platform::createCurrent(Form40);
+    sites->Opener = this;
+    sites->FormCreate();
+    sites->show();
+    const QString state = AdvSmoothLabel3->text();
+    sites->showSites(rs::sitesLists(state, ListBox1, ListBox2, ListBox32), state);
+}
+
+// ---------------------------------------------------------------------------
+// Frames under the map
+
+void TForm2::BtnShowProteinClick()
+{
+    if (Panel22->isHidden()) {
+        FuncionAllButtonsUpClick();
+        BtnShowProtein->setChecked(true);
+        Panel22->show();
+    } else {
+        BtnShowProtein->setChecked(false);
+        Panel22->hide();
+    }
+}
+
+void TForm2::showFrame(int frame)
+{
+    const auto releaseToggle = [this] {
+        BtnShowProtein->setChecked(false);
+        BtnShowProtein->setText(showProteinCaption());
+    };
+    if (!rs::framesMayShow(editorText())) {
+        platform::inform(rs::kFramesNeedMapCaption.toString(), rs::kFramesNeedMap.toString());
+        Panel22->hide();
+        if (frame == 3)
+            releaseToggle();
+        return;
+    }
+    setEditorText(rs::mapParagraphs(rs::framesUnderMap(RichEdit9, rs::mapFrameText(RichEdit6.toLower(), frame))));
+    Panel22->hide();
+    BtnShowProtein->setChecked(false);
+    if (frame != 1)
+        releaseToggle();
+}
+
+void TForm2::ButtonFrame1Click()
+{
+    showFrame(1);
+}
+
+void TForm2::ButtonFrame2Click()
+{
+    showFrame(2);
+}
+
+void TForm2::ButtonFrame3Click()
+{
+    showFrame(3);
+}
+
+void TForm2::ButtonClearFrameClick()
+{
+    setEditorText(rs::mapParagraphs(RichEdit9));
+    BtnShowProtein->setChecked(false);
+    BtnShowProtein->setText(showProteinCaption());
+}

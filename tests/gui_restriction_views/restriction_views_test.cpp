@@ -1,0 +1,327 @@
+// The restriction window's commands after a cut, driven as a user drives
+// them: find, print, the graph and gel openers, the enzyme report and the
+// restriction-sites window (each acting on the restriction window that
+// opened it, also with two of them open), the frames under the map and the
+// Spanish texts.
+#include "core/app/examplesequence.h"
+#include "core/restriction/catalogue.h"
+#include "core/restriction/enzymereport.h"
+#include "core/restriction/mapframes.h"
+#include "core/restriction/sitesreport.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/language.h"
+#include "gui/platform/windows.h"
+#include "gui/restriction/EnzymeReport_form37.h"
+#include "gui/restriction/RestrictionSites_form40.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/Restrictiongel_form20.h"
+#include "gui/restriction/Restrictiongrafic_form18.h"
+#include "restriction_setting.h"
+#include "test_responders.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <memory>
+
+using namespace yarwick;
+using platform::Answer;
+
+namespace {
+
+constexpr int kEcoRI = 114;
+constexpr int kPstI = 188;
+
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+class RestrictionViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::openRestrictionSetting();
+        w = TForm2::openNew(false);
+        unexpected = std::make_unique<test::ScriptedMessages>();
+    }
+    void TearDown() override
+    {
+        unexpected.reset();
+        platform::releaseAllWindows();
+        platform::setLanguage(platform::Language::English);
+    }
+
+    /// A linear cut of the sequence in window t with the catalogue entries.
+    static void cut(TForm2 *t, const QString &bases, std::initializer_list<int> entries, const QString &source)
+    {
+        t->RichEdit1->setPlainText(bases);
+        t->Edit6->setText(source);
+        for (int i : entries)
+            t->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+        t->BtnCutLineal->click();
+    }
+
+    QPointer<TForm2> w;
+    std::unique_ptr<test::ScriptedMessages> unexpected;
+};
+
+} // namespace
+
+TEST_F(RestrictionViews, CommandButtonsAreEnabled)
+{
+    for (QPushButton *b : { w->ButtonPRINT, w->AdvSmoothButton8, w->BtnRestrictionSites, w->BtnReportEnzymes,
+             w->BitGraphic, w->BitGel, w->BtnShowProtein, w->ButtonFrame1, w->ButtonClearFrame })
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(RestrictionViews, FindNextWalksTheHitsThenRestarts)
+{
+    w->RichEdit1->setPlainText(QStringLiteral("GAATTCAAgaattcTT"));
+    w->AdvSmoothButton8->click();
+    EXPECT_TRUE(w->FindDialog1->isVisible());
+    EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+    w->FindDialog1->setFindText(QStringLiteral("gaattc"));
+    w->FindDialog1Find();
+    EXPECT_EQ(w->RichEdit1->textCursor().selectionStart(), 0);
+    EXPECT_EQ(w->RichEdit1->textCursor().selectedText(), u"GAATTC");
+    w->FindDialog1Find();
+    EXPECT_EQ(w->RichEdit1->textCursor().selectionStart(), 8);
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("End of Document Reached!"));
+        w->FindDialog1Find();
+        EXPECT_EQ(boxes.shown.at(0).caption, u"Yarwick");
+    }
+    EXPECT_EQ(w->RichEdit1->textCursor().position(), 1);
+    EXPECT_FALSE(w->RichEdit1->textCursor().hasSelection());
+    w->FindDialog1->setMatchCase(true);
+    w->FindDialog1Find();
+    EXPECT_EQ(w->RichEdit1->textCursor().selectionStart(), 8) << "match case skips the upper-case hit";
+    w->FindDialog1->hide();
+}
+
+TEST_F(RestrictionViews, PrintGoesThroughTheDialogAndNamesTheSource)
+{
+    test::ScriptedDialogs dialogs;
+    test::CapturedPrints prints;
+    cut(w, exampleSequence(), { kEcoRI }, QStringLiteral("/data/one.ywk"));
+
+    dialogs.printAnswers.enqueue(false);
+    w->ButtonPRINT->click();
+    EXPECT_TRUE(prints.jobs.isEmpty());
+    EXPECT_TRUE(w->ButtonPRINT->isChecked()) << "a cancelled dialog leaves Print down";
+
+    w->ButtonPRINT->setChecked(false);
+    dialogs.printAnswers.enqueue(true);
+    w->ButtonPRINT->click();
+    ASSERT_EQ(prints.jobs.size(), 1);
+    EXPECT_EQ(prints.jobs[0].title, u"Restriction");
+    EXPECT_EQ(prints.jobs[0].orientation, QPageLayout::Portrait);
+    const QStringList lines = prints.jobs[0].plainText.split(u'\n');
+    EXPECT_EQ(lines.at(0), u"        Yarwick-Restriction");
+    EXPECT_EQ(lines.at(2), u"        /data/one.ywk");
+    EXPECT_FALSE(w->ButtonPRINT->isChecked());
+
+    // An empty editor offers the dialog and prints nothing.
+    w->RichEdit1->clear();
+    w->ButtonPRINT->setChecked(false);
+    dialogs.printAnswers.enqueue(true);
+    w->ButtonPRINT->click();
+    EXPECT_EQ(prints.jobs.size(), 1);
+}
+
+TEST_F(RestrictionViews, GraphAndGelNeedACut)
+{
+    w->RichEdit1->setPlainText(QStringLiteral("ACGT|"));
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Please, cut the sequence first with the enzymes"));
+        w->BitGraphic->click();
+    }
+    EXPECT_TRUE(Form18.isNull());
+    w->RichEdit1->setPlainText(QStringLiteral("ACGT"));
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Please, first CUT  the sequence "));
+        w->BitGel->click();
+        EXPECT_EQ(boxes.shown.at(0).caption, u"Yarwick RESTRICTION");
+    }
+    EXPECT_TRUE(Form20.isNull());
+
+    cut(w, exampleSequence(), { kEcoRI, kPstI }, QStringLiteral("Sequence 1"));
+    w->BitGraphic->click();
+    ASSERT_FALSE(Form18.isNull());
+    EXPECT_TRUE(Form18->isVisible());
+    w->BitGel->click();
+    ASSERT_FALSE(Form20.isNull());
+    EXPECT_TRUE(Form20->isVisible());
+    EXPECT_EQ(w->snapshot().resultLines, w->ListBox1);
+    EXPECT_EQ(w->snapshot().stateText, u"LINEAL");
+}
+
+TEST_F(RestrictionViews, ReportRefusals)
+{
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Sequence is empty"));
+        boxes.expect(QStringLiteral("Sequence is empty"));
+        w->BtnReportEnzymes->click();
+        w->BtnRestrictionSites->click();
+    }
+    w->RichEdit1->setPlainText(QStringLiteral("ACGT"));
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Select the enzymes and then press either cut lineal or circular"));
+        w->BtnReportEnzymes->click();
+    }
+    const QPointer<TForm37> before = Form37;
+    EXPECT_FALSE(before->isVisible()) << "the hidden report made with the window opens nowhere";
+}
+
+TEST_F(RestrictionViews, TwoRestrictionWindowsEachReportActsOnItsOwn)
+{
+    test::ScriptedDialogs dialogs;
+    test::CapturedPrints prints;
+    cut(w, exampleSequence(), { kEcoRI, kPstI }, QStringLiteral("first.ywk"));
+    const QPointer<TForm40> firstSites = Form40;
+    ASSERT_FALSE(firstSites.isNull());
+    EXPECT_EQ(firstSites->Opener, w) << "the map writer opens the sites window";
+    EXPECT_TRUE(firstSites->isVisible());
+
+    TForm2 *other = TForm2::openNew(false);
+    cut(other, exampleSequence(), { kPstI }, QStringLiteral("second.ywk"));
+    const QPointer<TForm40> secondSites = Form40;
+    ASSERT_NE(firstSites, secondSites);
+
+    w->BtnReportEnzymes->click();
+    const QPointer<TForm37> firstReport = Form37;
+    other->BtnReportEnzymes->click();
+    const QPointer<TForm37> secondReport = Form37;
+    ASSERT_NE(firstReport, secondReport);
+    EXPECT_EQ(firstReport->Opener, w);
+    EXPECT_EQ(firstReport->Edit5->text(), u"2");
+    EXPECT_EQ(firstReport->Edit6->text(), u"2");
+    EXPECT_EQ(firstReport->Edit7->text(), u"0");
+    EXPECT_EQ(secondReport->Edit5->text(), u"1");
+    const auto expected = restriction::enzymeReport(w->selectionStates(), w->ListBox1, u"LINEAL");
+    EXPECT_EQ(items(firstReport->ListBox3), expected.cutList);
+    EXPECT_TRUE(items(firstReport->ListBox1).isEmpty());
+
+    // Each report prints the source of its own restriction window.
+    dialogs.printAnswers.enqueue(true);
+    firstReport->ButtonPRINT->click();
+    dialogs.printAnswers.enqueue(true);
+    secondReport->ButtonPRINT->click();
+    ASSERT_EQ(prints.jobs.size(), 2);
+    EXPECT_EQ(prints.jobs[0].title, u"Sequence 1");
+    EXPECT_EQ(prints.jobs[0].plainText.split(u'\n').at(2), u"         first.ywk");
+    EXPECT_EQ(prints.jobs[1].plainText.split(u'\n').at(2), u"         second.ywk");
+    EXPECT_TRUE(prints.jobs[0].plainText.contains(u"Number of selected enczyems:  2"));
+
+    // Each sites window: one dialog, two documents, its own source and lists.
+    prints.jobs.clear();
+    EXPECT_EQ(items(firstSites->ListBox1), w->ListBox1);
+    EXPECT_EQ(items(firstSites->ListBox2), w->ListBox32);
+    EXPECT_EQ(firstSites->Label7->text(), u"LINEAL");
+    dialogs.printAnswers.enqueue(true);
+    firstSites->ButtonPRINT2->click();
+    ASSERT_EQ(prints.jobs.size(), 2);
+    EXPECT_EQ(prints.jobs[0].plainText.split(u'\n'),
+        restriction::sitesPositionsDocument(u"first.ywk", u"LINEAL", w->ListBox32));
+    EXPECT_EQ(prints.jobs[1].plainText.split(u'\n'),
+        restriction::sitesFragmentsDocument(u"first.ywk", u"LINEAL", w->ListBox1));
+    EXPECT_FALSE(firstSites->ButtonPRINT2->isChecked());
+    dialogs.printAnswers.enqueue(false);
+    secondSites->ButtonPRINT2->click();
+    EXPECT_EQ(prints.jobs.size(), 2) << "a cancelled dialog prints neither document";
+
+    // The sites window's Close releases it; the report's Close only hides it.
+    secondSites->ButtonCLOSE->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(secondSites.isNull());
+    firstReport->ButtonCLOSE->click();
+    EXPECT_FALSE(firstReport.isNull());
+    EXPECT_FALSE(firstReport->isVisible());
+    EXPECT_TRUE(firstReport->Edit5->text().isEmpty());
+}
+
+TEST_F(RestrictionViews, CircularCutOpensTheCircularFragments)
+{
+    w->RichEdit1->setPlainText(exampleSequence());
+    w->Edit6->setText(QStringLiteral("c.ywk"));
+    for (int i : { kEcoRI, kPstI })
+        w->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+    w->BtnCutCircular->click();
+    // The map writer opened a sites window while the state still read LINEAL.
+    EXPECT_EQ(items(Form40->ListBox1), w->ListBox1);
+    ASSERT_FALSE(w->ListBox2.isEmpty());
+    w->BtnRestrictionSites->click();
+    EXPECT_EQ(Form40->Label7->text(), u"CIRCULAR");
+    EXPECT_EQ(items(Form40->ListBox1), w->ListBox2);
+}
+
+TEST_F(RestrictionViews, FramesUnderTheMapAndClear)
+{
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Please, make the restriction first"));
+        w->RichEdit1->setPlainText(QStringLiteral("ACGT"));
+        w->ButtonFrame1->click();
+        EXPECT_EQ(w->RichEdit1->toPlainText(), u"ACGT");
+    }
+    cut(w, exampleSequence(), { kEcoRI, kPstI }, QStringLiteral("f.ywk"));
+    const QString map = w->editorText();
+    w->BtnShowProtein->click();
+    EXPECT_TRUE(w->Panel22->isVisible());
+    w->ButtonFrame1->click();
+    EXPECT_FALSE(w->Panel22->isVisible());
+    const QString framed = w->editorText();
+    EXPECT_EQ(framed, restriction::framesUnderMap(w->RichEdit9, restriction::mapFrameText(exampleSequence(), 1)));
+    EXPECT_TRUE(framed.contains(u"\nS..G..R.."));
+    EXPECT_EQ(w->RichEdit1->document()->blockCount(), (2960 + 59) / 60) << "one paragraph per block";
+    w->ButtonFrame2->click();
+    EXPECT_EQ(
+        w->editorText(), restriction::framesUnderMap(w->RichEdit9, restriction::mapFrameText(exampleSequence(), 2)));
+    EXPECT_FALSE(w->BtnShowProtein->isChecked());
+    w->ButtonClearFrame->click();
+    EXPECT_EQ(w->editorText(), map);
+}
+
+TEST_F(RestrictionViews, SpanishReportAndSitesWindows)
+{
+    platform::setLanguage(platform::Language::Spanish);
+    TForm2 *es = TForm2::openNew(true);
+    cut(es, exampleSequence(), { kEcoRI }, QStringLiteral("es.ywk"));
+    ASSERT_FALSE(Form40.isNull());
+    EXPECT_EQ(Form40->windowTitle(), u"Sitios de restricción");
+    EXPECT_EQ(Form40->AdvSmoothLabel2->text(), u"Tamaño de los fragmentos de restricción");
+    EXPECT_EQ(Form40->ButtonPRINT2->text(), u"Imprimir");
+    EXPECT_EQ(Form40->Label7->text(), u"LINEAL");
+    es->BtnReportEnzymes->click();
+    EXPECT_EQ(Form37->windowTitle(), u"Informe de restricción");
+    EXPECT_EQ(Form37->AdvSmoothLabel3->text(), u"Número total de enzimas seleccionadas");
+    EXPECT_EQ(Form37->ButtonCLOSE->text(), u"Cerrar");
+    EXPECT_EQ(items(Form37->ListBox3).first(), u"ENZYMES that cut in 1 site") << "headings stay English";
+}
+
+TEST_F(RestrictionViews, ReportWindowFitsSmallScreens)
+{
+    platform::setScreenSizeOverride({ 800, 600 });
+    cut(w, exampleSequence(), { kEcoRI }, QStringLiteral("s.ywk"));
+    w->BtnReportEnzymes->click();
+    platform::setScreenSizeOverride({});
+    // 62 % for the screen, then a further 70 %; the toggles keep their font size.
+    EXPECT_EQ(Form37->ListBox3->font().pixelSize(), 13 * 43 / 100);
+    EXPECT_EQ(Form40->ListBox1->font().pixelSize(), 16 * 43 / 100);
+    EXPECT_EQ(Form37->width(), 649 * 43 / 100);
+}
