@@ -30,10 +30,9 @@ struct ProteinWindowRules {
     bool oneLetterOnFocus = true; ///< "1 letter code" also runs when its button takes the focus
     int percentAt1024x768 = 80; ///< screen fit on a 1024 x 768 screen
     int editorMargin = 40; ///< editor width = screen - both panels - this
-    bool toolPanelFullHeight = true; ///< the right panel is as high as the screen
     bool englishButtonShown = true; ///< a visible English flag button
     bool spanishButtonShown = true;
-    bool secondLanguageLabel = false; ///< Label3 on Panel3
+    bool secondLanguageLabel = false; ///< Label3, a second copy of the language flag
     const char *deleteOthersCaption = "Delete other characters "; ///< design caption
     const char *tagMethioninesName = "BtnTagMet"; ///< object name of the "Tag methionines" button
     bool webLinks = true; ///< the "www" panel is shown
@@ -42,6 +41,8 @@ struct ProteinWindowRules {
     bool otherProteinsPanel = true; ///< "Other proteins" with the buttons of windows 2 to 5
     bool exampleButton = true; ///< "Sequence Example" writes the example protein
     const char *clearButtonName = "BtnClear"; ///< object name of "Delete Sequence"
+    const char *clearCaption = "Clear all"; ///< its English text once the language is set
+    const char *clearSpanishCaption = "Borrar todo";
     bool nucleotideButton = false; ///< "Nucleotide sequences" on the tool panel
 };
 

@@ -105,6 +105,8 @@ ProteinWindow::ProteinWindow(const protein::ProteinWindowRules &rules, QWidget *
     setObjectName(QString::fromUtf8(rules.className));
     setWindowTitle(QString::fromUtf8(rules.caption));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+    if (rules.secondLanguageLabel)
+        Label3 = LabelIdioma;
     buildControls();
     connectControls();
     ButtonPANTALLAClick();
@@ -172,6 +174,8 @@ void ProteinWindow::buildControls()
     outer->addLayout(m_commandRow);
 
     auto *body = new QHBoxLayout;
+    // The editor keeps half the window's margin on each side.
+    body->setSpacing(m_rules.editorMargin / 2);
     PanelEditar = platform::colouredPanel(QStringLiteral("PanelEditar"), platform::skyBlue());
     PanelEditar->setMinimumWidth(250);
     m_editingColumn = new QVBoxLayout(PanelEditar);
@@ -377,6 +381,8 @@ void ProteinWindow::BitEnglishClick()
 void ProteinWindow::applyTexts(bool es)
 {
     LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
+    if (m_rules.secondLanguageLabel)
+        Label3 = LabelIdioma;
     const QString title = QString::fromUtf8(es ? m_rules.spanishCaption : m_rules.caption);
     setWindowTitle(title);
     Cabecera->setText(title);
@@ -392,7 +398,7 @@ void ProteinWindow::applyTexts(bool es)
             { BtnAnalyze, "Analyze protein", "Analizar proteína" },
             { BitOPENDATABASE, "Data base", "Base de datos" },
             { BtnOPENtxt, "Import", "Importar" },
-            { BtnClear, "Clear all", "Borrar todo" },
+            { BtnClear, m_rules.clearCaption, m_rules.clearSpanishCaption },
             { BtnLongitud, "Protein length", "Longitud de secuencia" },
             { BtnTagStop, "Tag stops", "Marcar stops" },
             { BtnTagMet, "Tag methionine", "Marcar metioninas" },
