@@ -249,6 +249,7 @@ void ProteinWindow::buildControls()
         tools->addWidget(*t.member);
     }
     BitBtn1->setVisible(m_rules.nucleotideButton);
+    BitBtn1->setEnabled(true); // the main window is always there
     Panel9 = platform::colouredPanel(QStringLiteral("Panel9"), QStringLiteral("orange"));
     auto *www = new QVBoxLayout(Panel9);
     www->addWidget(new QLabel(QStringLiteral("www")));
@@ -303,6 +304,7 @@ void ProteinWindow::connectControls()
         { BtnContinue, &ProteinWindow::BtnContinueClick },
         { BtnLabelOthers, &ProteinWindow::BtnLabelOthersClick },
         { DeleteOthers, &ProteinWindow::DeleteOthersClick },
+        { BitBtn1, &ProteinWindow::BitBtn1Click },
         { Button5, &ProteinWindow::Button5Click },
         { Button9, &ProteinWindow::Button9Click },
         { Button10, &ProteinWindow::Button10Click },
@@ -363,6 +365,17 @@ bool ProteinWindow::notEmpty(Message message) const
         return true;
     say(message);
     return false;
+}
+
+// ---------------------------------------------------------------------------
+// The nucleotide windows
+
+void ProteinWindow::BitBtn1Click()
+{
+    // Minimising this window leaves the main window in front.
+    if (Form1)
+        Form1->show();
+    showMinimized();
 }
 
 // ---------------------------------------------------------------------------

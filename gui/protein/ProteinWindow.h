@@ -186,6 +186,9 @@ public:
     /// The report the last print composed.
     QTextDocument *RPrint = nullptr;
 
+    /// "Nucleotide sequences": brings the main window up and steps aside.
+    void BitBtn1Click();
+
     // Web pages
     void Button5Click();
     void Button9Click();

@@ -295,6 +295,19 @@ TEST_F(ProteinWindows, PrintHeaderOfNineLines)
     }
 }
 
+TEST_F(ProteinWindows, NucleotideSequencesBringsTheMainWindow)
+{
+    for (const Row &r : kRows) {
+        ProteinWindow *w = r.current();
+        Form1->hide();
+        w->show();
+        ASSERT_TRUE(w->BitBtn1->isEnabled()) << r.caption;
+        w->BitBtn1->click();
+        EXPECT_TRUE(Form1->isVisible()) << r.caption;
+        EXPECT_TRUE(w->isMinimized()) << r.caption;
+    }
+}
+
 TEST_F(ProteinWindows, EachWindowKeepsItsOwnSequenceAndKind)
 {
     ScriptedMessages none;
