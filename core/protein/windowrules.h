@@ -25,6 +25,7 @@ struct ProteinWindowRules {
     bool deleteKeepsSeparator = true; ///< "·" survives the one-letter deletion
     bool vectorLineBlank = true; ///< the save writes one blank on line 12
     ReportStyle report = ReportStyle::ProteinOne;
+    bool tagFromCaret = true; ///< the tags start at the end of the selection, not at the text's start
 
     // Window.
     bool oneLetterOnFocus = true; ///< "1 letter code" also runs when its button takes the focus

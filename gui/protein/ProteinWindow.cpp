@@ -681,7 +681,7 @@ void ProteinWindow::ButtonLongitud3LetraClick()
 void ProteinWindow::tagFrom(QChar what, qsizetype width, Qt::CaseSensitivity cs, const QColor &colour, Message none)
 {
     const QString text = m_editor->text();
-    const qsizetype from = RichEdit1->textCursor().selectionEnd();
+    const qsizetype from = m_rules.tagFromCaret ? RichEdit1->textCursor().selectionEnd() : 0;
     QList<protein::Span> hits = protein::tagHits(QStringView(text).mid(from), what, width, cs);
     for (auto &h : hits)
         h.start += from;

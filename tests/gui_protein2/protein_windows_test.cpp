@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <functional>
@@ -194,6 +195,17 @@ TEST_F(ProteinWindows, TransformsFollowTheirRules)
         any.expect("");
         w->DeleteOthersClick();
         EXPECT_EQ(text(w), r.deleteKeepsDot ? QStringLiteral("MK") + kDot + QStringLiteral("VL") : "MKVL");
+    }
+    // Protein window 1 tags from the caret on, these windows the whole text.
+    for (ProteinWindow *w : { static_cast<ProteinWindow *>(Form29), kRows[0].current(), kRows[3].current() }) {
+        type(w, QStringLiteral("MKVM*"));
+        QTextCursor c = w->RichEdit1->textCursor();
+        c.setPosition(2);
+        w->RichEdit1->setTextCursor(c);
+        w->BtnTagMetClick();
+        QTextCursor at(w->RichEdit1->document());
+        at.setPosition(1);
+        EXPECT_EQ(at.charFormat().fontWeight() == QFont::Bold, w != Form29) << w->objectName().toStdString();
     }
     // Protein window 1 writes a separator after a short text.
     type(Form29, QStringLiteral("MKV"));
