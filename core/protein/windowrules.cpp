@@ -20,10 +20,10 @@ namespace {
         r.listingEnd = ListingEnd::ThroughLength;
         r.vectorLineBlank = false;
         r.report = ReportStyle::ProteinWindow;
+        r.tagFromCaret = false;
         r.oneLetterOnFocus = number == 3 || number == 4;
         r.percentAt1024x768 = number == 2 || number == 4 ? 90 : 80;
         r.editorMargin = number == 5 ? 45 : 40;
-        r.toolPanelFullHeight = number >= 4;
         r.englishButtonShown = number == 3;
         r.spanishButtonShown = false;
         r.secondLanguageLabel = number >= 3;
@@ -36,6 +36,8 @@ namespace {
         r.otherProteinsPanel = false;
         r.exampleButton = false;
         r.clearButtonName = "AdvSmoothButton3";
+        r.clearCaption = "Delete Sequence";
+        r.clearSpanishCaption = "Borrar secuencia";
         r.nucleotideButton = true;
         return r;
     }

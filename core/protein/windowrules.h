@@ -25,15 +25,15 @@ struct ProteinWindowRules {
     bool deleteKeepsSeparator = true; ///< "·" survives the one-letter deletion
     bool vectorLineBlank = true; ///< the save writes one blank on line 12
     ReportStyle report = ReportStyle::ProteinOne;
+    bool tagFromCaret = true; ///< the tags start at the end of the selection, not at the text's start
 
     // Window.
     bool oneLetterOnFocus = true; ///< "1 letter code" also runs when its button takes the focus
     int percentAt1024x768 = 80; ///< screen fit on a 1024 x 768 screen
     int editorMargin = 40; ///< editor width = screen - both panels - this
-    bool toolPanelFullHeight = true; ///< the right panel is as high as the screen
     bool englishButtonShown = true; ///< a visible English flag button
     bool spanishButtonShown = true;
-    bool secondLanguageLabel = false; ///< Label3 on Panel3
+    bool secondLanguageLabel = false; ///< Label3, a second copy of the language flag
     const char *deleteOthersCaption = "Delete other characters "; ///< design caption
     const char *tagMethioninesName = "BtnTagMet"; ///< object name of the "Tag methionines" button
     bool webLinks = true; ///< the "www" panel is shown
@@ -42,6 +42,8 @@ struct ProteinWindowRules {
     bool otherProteinsPanel = true; ///< "Other proteins" with the buttons of windows 2 to 5
     bool exampleButton = true; ///< "Sequence Example" writes the example protein
     const char *clearButtonName = "BtnClear"; ///< object name of "Delete Sequence"
+    const char *clearCaption = "Clear all"; ///< its English text once the language is set
+    const char *clearSpanishCaption = "Borrar todo";
     bool nucleotideButton = false; ///< "Nucleotide sequences" on the tool panel
 };
 

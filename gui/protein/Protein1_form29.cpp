@@ -125,10 +125,11 @@ void TForm29::BtnOtherSequencesClick()
 
 void TForm29::handLanguageDown(ProteinWindow *window) const
 {
+    // Texts and flag go together, so messages and captions never disagree.
     if (spanishFlag())
         window->BitEspanolClick();
     else
-        window->LabelIdioma = QStringLiteral("En");
+        window->BitEnglishClick();
 }
 
 void TForm29::BitOPENSEQClick(int n)

@@ -105,6 +105,8 @@ ProteinWindow::ProteinWindow(const protein::ProteinWindowRules &rules, QWidget *
     setObjectName(QString::fromUtf8(rules.className));
     setWindowTitle(QString::fromUtf8(rules.caption));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+    if (rules.secondLanguageLabel)
+        Label3 = LabelIdioma;
     buildControls();
     connectControls();
     ButtonPANTALLAClick();
@@ -172,6 +174,8 @@ void ProteinWindow::buildControls()
     outer->addLayout(m_commandRow);
 
     auto *body = new QHBoxLayout;
+    // The editor keeps half the window's margin on each side.
+    body->setSpacing(m_rules.editorMargin / 2);
     PanelEditar = platform::colouredPanel(QStringLiteral("PanelEditar"), platform::skyBlue());
     PanelEditar->setMinimumWidth(250);
     m_editingColumn = new QVBoxLayout(PanelEditar);
@@ -245,6 +249,7 @@ void ProteinWindow::buildControls()
         tools->addWidget(*t.member);
     }
     BitBtn1->setVisible(m_rules.nucleotideButton);
+    BitBtn1->setEnabled(true); // the main window is always there
     Panel9 = platform::colouredPanel(QStringLiteral("Panel9"), QStringLiteral("orange"));
     auto *www = new QVBoxLayout(Panel9);
     www->addWidget(new QLabel(QStringLiteral("www")));
@@ -299,6 +304,7 @@ void ProteinWindow::connectControls()
         { BtnContinue, &ProteinWindow::BtnContinueClick },
         { BtnLabelOthers, &ProteinWindow::BtnLabelOthersClick },
         { DeleteOthers, &ProteinWindow::DeleteOthersClick },
+        { BitBtn1, &ProteinWindow::BitBtn1Click },
         { Button5, &ProteinWindow::Button5Click },
         { Button9, &ProteinWindow::Button9Click },
         { Button10, &ProteinWindow::Button10Click },
@@ -362,6 +368,17 @@ bool ProteinWindow::notEmpty(Message message) const
 }
 
 // ---------------------------------------------------------------------------
+// The nucleotide windows
+
+void ProteinWindow::BitBtn1Click()
+{
+    // Minimising this window leaves the main window in front.
+    if (Form1)
+        Form1->show();
+    showMinimized();
+}
+
+// ---------------------------------------------------------------------------
 // Language
 
 void ProteinWindow::BitEspanolClick()
@@ -377,6 +394,8 @@ void ProteinWindow::BitEnglishClick()
 void ProteinWindow::applyTexts(bool es)
 {
     LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
+    if (m_rules.secondLanguageLabel)
+        Label3 = LabelIdioma;
     const QString title = QString::fromUtf8(es ? m_rules.spanishCaption : m_rules.caption);
     setWindowTitle(title);
     Cabecera->setText(title);
@@ -392,7 +411,7 @@ void ProteinWindow::applyTexts(bool es)
             { BtnAnalyze, "Analyze protein", "Analizar proteína" },
             { BitOPENDATABASE, "Data base", "Base de datos" },
             { BtnOPENtxt, "Import", "Importar" },
-            { BtnClear, "Clear all", "Borrar todo" },
+            { BtnClear, m_rules.clearCaption, m_rules.clearSpanishCaption },
             { BtnLongitud, "Protein length", "Longitud de secuencia" },
             { BtnTagStop, "Tag stops", "Marcar stops" },
             { BtnTagMet, "Tag methionine", "Marcar metioninas" },
@@ -662,7 +681,7 @@ void ProteinWindow::ButtonLongitud3LetraClick()
 void ProteinWindow::tagFrom(QChar what, qsizetype width, Qt::CaseSensitivity cs, const QColor &colour, Message none)
 {
     const QString text = m_editor->text();
-    const qsizetype from = RichEdit1->textCursor().selectionEnd();
+    const qsizetype from = m_rules.tagFromCaret ? RichEdit1->textCursor().selectionEnd() : 0;
     QList<protein::Span> hits = protein::tagHits(QStringView(text).mid(from), what, width, cs);
     for (auto &h : hits)
         h.start += from;

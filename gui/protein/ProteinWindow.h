@@ -124,6 +124,9 @@ public:
     QStringList ListBox1; ///< the window's sequence file image
     QStringList ListBox4; ///< the run list, one format record a line
     QString LabelIdioma = QStringLiteral("En"); ///< the window's language flag, "En" or "Es"
+    /// The second copy of the flag that windows 3 to 5 keep (the import
+    /// hand-off reads it there); empty in the windows without one.
+    QString Label3;
 
     /// The editor part and the record panel the window is built from.
     yarwick::editor::TextEditor &editor() const { return *m_editor; }
@@ -182,6 +185,9 @@ public:
     void BtnPRINTClick();
     /// The report the last print composed.
     QTextDocument *RPrint = nullptr;
+
+    /// "Nucleotide sequences": brings the main window up and steps aside.
+    void BitBtn1Click();
 
     // Web pages
     void Button5Click();

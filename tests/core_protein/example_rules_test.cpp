@@ -36,6 +36,8 @@ TEST(ProteinWindowRules, DifferencesAreData)
     EXPECT_EQ(one.oneLetterGroups, OneLetterGroups::AfterShortText);
     EXPECT_TRUE(one.vectorLineBlank);
     EXPECT_TRUE(one.takesHandOvers);
+    EXPECT_TRUE(one.tagFromCaret);
+    EXPECT_STREQ(one.clearCaption, "Clear all");
     struct Row {
         int number;
         const char *className;
@@ -64,6 +66,8 @@ TEST(ProteinWindowRules, DifferencesAreData)
         EXPECT_EQ(w.listingEnd, ListingEnd::ThroughLength);
         EXPECT_FALSE(w.vectorLineBlank);
         EXPECT_EQ(w.report, ReportStyle::ProteinWindow);
+        EXPECT_FALSE(w.tagFromCaret);
+        EXPECT_STREQ(w.clearCaption, "Delete Sequence");
     }
 }
 

@@ -396,7 +396,7 @@ TEST_F(ProteinOne, OtherProteinsPanelShowsWindowsTwoToFiveInThisLanguage)
         EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
         EXPECT_EQ(p->LabelIdioma, "En");
     }
-    EXPECT_EQ(Form52->windowTitle(), QString::fromUtf8("Proteína 3")) << "English sets only the flag";
+    EXPECT_EQ(Form52->windowTitle(), QString::fromUtf8("Protein 3")) << "English brings the English texts back";
     EXPECT_EQ(Form53->pos(), QPoint(30, 150));
 }
 
