@@ -5,6 +5,7 @@
 #include "core/app/sequencefile.h"
 #include "gui/app/Composition_form48.h"
 #include "gui/app/Database_form15.h"
+#include "gui/restriction/LabList_form16.h"
 #include "gui/app/Import_form44.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
@@ -335,6 +336,8 @@ void TForm1::BtnTipoFileClick()
         TForm15::openFile(path);
         Edit6->clear();
     }
+    if (plan.listOrTable == seqfile::FileKind::EnzymeList && TForm16::openListFile(path))
+        Edit6->clear();
     // The other lists open in their own windows, which come with their tools.
 }
 

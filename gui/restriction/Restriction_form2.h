@@ -157,6 +157,17 @@ public:
     /// The restriction-sites report of the last cut.
     void BtnRestrictionSitesClick();
 
+    // Laboratory list and cloning-vector sets
+    void BitOPENLABLISTClick();
+    /// "Cut for vectors": shows or hides the vector panel.
+    void BtnCutVectorsClick();
+    void ButOPENpGEMTClick();
+    void ButOpenpGEMTEVClick();
+    void ButOPENpCDNAClick();
+    void ButOPENpegfpc1Click();
+    void ButOPENpegfpn1Click();
+    void ButOPENpBlueScriptClick();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
