@@ -7,6 +7,7 @@
 #include "core/common/textfile.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/textmap.h"
+#include "core/restriction/userenzyme.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -338,7 +339,7 @@ void TForm2::buildControls()
     // Commands whose windows are not built yet stay disabled rather than
     // look as if they worked.
     for (QPushButton *b : { ButtonPRINT, AdvSmoothButton8, BtnRestrictionSites, BtnReportEnzymes, BitBtn6,
-             BitGraphic, BitGel, ButOPENEditenzymes, BtnShowProtein })
+             BitGraphic, BitGel, BtnShowProtein })
         b->setEnabled(false);
 }
 
@@ -410,6 +411,7 @@ void TForm2::connectCommands()
     on(BtnCutCircular, &TForm2::BtnCutCircularClick);
     on(BtnCutVectors, &TForm2::BtnCutVectorsClick);
     on(BitOPENLABLIST, &TForm2::BitOPENLABLISTClick);
+    on(ButOPENEditenzymes, &TForm2::ButOPENEditenzymesClick);
 }
 
 // ---------------------------------------------------------------------------
@@ -978,7 +980,48 @@ void TForm2::BtnRestrictionSitesClick()
 }
 
 // ---------------------------------------------------------------------------
-// Laboratory list and cloning-vector sets
+// User enzyme, laboratory list and cloning-vector sets
+
+void TForm2::ButOPENEditenzymesClick()
+{
+    TForm38::openFor(this);
+}
+
+void TForm2::BitEditEnzymeClick(const QString &site, const QString &name)
+{
+    if (editorText().isEmpty()) {
+        platform::inform(restriction::kUserEnzymeCaption.toString(), restriction::kUserEnzymeNoSequence.toString());
+        return;
+    }
+    restoreKeptCopy();
+    ClearAllEnzymesClick();
+    const restriction::UserEnzymeCut cut = restriction::cutWithUserEnzyme(editorText(), site, name);
+    if (!cut.found) {
+        platform::inform(restriction::kUserEnzymeCaption.toString(), restriction::kUserEnzymeSiteAbsent.toString());
+        return;
+    }
+    BtnShowProtein->show();
+    AdvSmoothLabel3->show();
+    setStateLabel(restriction::kLinearStateCaption.toString());
+    setEditorText(cut.markedSequence);
+    ListBox1 = cut.resultLines;
+    RichEdit2.clear();
+    RichEdit3.clear();
+
+    QTextCharFormat marked;
+    marked.setForeground(Qt::red);
+    marked.setFontWeight(QFont::Bold);
+    marked.setFontUnderline(true);
+    QTextCursor cursor(RichEdit1->document());
+    cursor.joinPreviousEditBlock();
+    for (const restriction::HighlightRange &h : cut.highlights) {
+        cursor.setPosition(static_cast<int>(h.start));
+        cursor.setPosition(static_cast<int>(h.start + h.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(marked);
+    }
+    cursor.endEditBlock();
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
 
 void TForm2::BitOPENLABLISTClick()
 {

@@ -157,7 +157,11 @@ public:
     /// The restriction-sites report of the last cut.
     void BtnRestrictionSitesClick();
 
-    // Laboratory list and cloning-vector sets
+    // User enzyme, laboratory list and cloning-vector sets
+    void ButOPENEditenzymesClick();
+    /// The cut with an enzyme the catalogue lacks: the site marked with
+    /// "/name/" in the editor and highlighted, its fragments in ListBox1.
+    void BitEditEnzymeClick(const QString &site, const QString &name);
     void BitOPENLABLISTClick();
     /// "Cut for vectors": shows or hides the vector panel.
     void BtnCutVectorsClick();
