@@ -104,7 +104,8 @@ void TForm16::buildControls()
     header->setStyleSheet(platform::headerBandSheet());
     Cabecera = new QLabel(QStringLiteral("Laboratory list of enzymes"));
     Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 29));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Tahoma"), 29),
+        QStringLiteral("QLabel { background: transparent; }"));
     Edit6 = new QLineEdit;
     Edit6->setObjectName(QStringLiteral("Edit6"));
     Edit6->setReadOnly(true);
@@ -152,7 +153,8 @@ void TForm16::buildControls()
     for (QStringView line : restriction::labListLegend())
         legend << line.toString();
     RichEdit4->setPlainText(legend.join(u'\n'));
-    RichEdit4->setFixedHeight(190);
+    RichEdit4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit4->setFixedHeight(RichEdit4->fontMetrics().lineSpacing() * 11 + 12);
 
     AdvSmoothPanel1 = platform::colouredPanel(QStringLiteral("AdvSmoothPanel1"),
         QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e8f1fb, stop:1 #b9d7f5)"));
@@ -169,6 +171,8 @@ void TForm16::buildControls()
     restriction::allowGrayedState(CheckListBox1);
     CheckListBox2 = new QListWidget;
     CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
+    // The same letters as the catalogue, so the entry texts line up alike.
+    CheckListBox2->setFont(CheckListBox1->font());
     for (QListWidget *list : { CheckListBox1, CheckListBox2 }) {
         list->setMinimumWidth(320);
         list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
