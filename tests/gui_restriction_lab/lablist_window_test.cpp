@@ -15,7 +15,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
-#include "test_responders.h"
+#include "restriction_session.h"
 
 #include <QFile>
 #include <QLabel>
@@ -40,27 +40,10 @@ constexpr int kPstI = 188;
 // Sites of ApaI, EcoRI and PstI between plain stretches.
 const QString kSequence = QStringLiteral("ATATATATATGGGCCCATATATATATATGAATTCTATATATATATATCTGCAGTATATATATATATA");
 
-class LabListWindow : public ::testing::Test {
+class LabListWindow : public ::testing::Test, protected test::RestrictionSession {
 protected:
-    void SetUp() override
-    {
-        platform::setLanguage(platform::Language::English);
-        TForm1::setCommandLine({});
-        platform::createCurrent(Form1)->FormCreate();
-        platform::createCurrent(Form10);
-        platform::createCurrent(Form11);
-        platform::createCurrent(Form12);
-        platform::createCurrent(Form13);
-        platform::createCurrent(Form29);
-        r = TForm2::openNew(false);
-        unexpected = std::make_unique<test::ScriptedMessages>();
-    }
-    void TearDown() override
-    {
-        unexpected.reset();
-        platform::releaseAllWindows();
-        platform::setLanguage(platform::Language::English);
-    }
+    void SetUp() override { start(); }
+    void TearDown() override { stop(); }
 
     TForm16 *openFromRestriction()
     {
@@ -68,27 +51,13 @@ protected:
         return Form16;
     }
 
-    void loadSequence()
-    {
-        r->setEditorText(kSequence);
-        r->RichEdit6 = kSequence;
-    }
+    void loadSequence() { load(kSequence); }
 
     static QString entry(int index) { return restriction::catalogueEntryTexts().at(index); }
 
     static QList<int> selected(const QListWidget *list)
     {
         return restriction::selectedEntries(restriction::selectionStates(list));
-    }
-
-    // Entries selected or found cutting (a cut checks the entries that cut).
-    static QList<int> marked(const QListWidget *list)
-    {
-        QList<int> indices;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() != Qt::Unchecked)
-                indices << i;
-        return indices;
     }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
@@ -101,8 +70,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    QPointer<TForm2> r;
-    std::unique_ptr<test::ScriptedMessages> unexpected;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
-#include "test_responders.h"
+#include "restriction_session.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,33 +25,10 @@ using namespace yarwick;
 
 namespace {
 
-class UserEnzymeWindow : public ::testing::Test {
+class UserEnzymeWindow : public ::testing::Test, protected test::RestrictionSession {
 protected:
-    void SetUp() override
-    {
-        platform::setLanguage(platform::Language::English);
-        TForm1::setCommandLine({});
-        platform::createCurrent(Form1)->FormCreate();
-        platform::createCurrent(Form10);
-        platform::createCurrent(Form11);
-        platform::createCurrent(Form12);
-        platform::createCurrent(Form13);
-        platform::createCurrent(Form29);
-        r = TForm2::openNew(false);
-        unexpected = std::make_unique<test::ScriptedMessages>();
-    }
-    void TearDown() override
-    {
-        unexpected.reset();
-        platform::releaseAllWindows();
-        platform::setLanguage(platform::Language::English);
-    }
-
-    void load(const QString &sequence)
-    {
-        r->setEditorText(sequence);
-        r->RichEdit6 = sequence;
-    }
+    void SetUp() override { start(); }
+    void TearDown() override { stop(); }
 
     TForm38 *open()
     {
@@ -71,9 +48,6 @@ protected:
             }
         return text;
     }
-
-    QPointer<TForm2> r;
-    std::unique_ptr<test::ScriptedMessages> unexpected;
 };
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
-#include "test_responders.h"
+#include "restriction_session.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,35 +51,14 @@ const VectorCase kCases[] = {
     { VectorKind::PBc, "TForm24", [] { return static_cast<VectorSetForm *>(Form24.data()); } },
 };
 
-class VectorSetWindow : public ::testing::TestWithParam<VectorCase> {
+class VectorSetWindow : public ::testing::TestWithParam<VectorCase>, protected test::RestrictionSession {
 protected:
-    void SetUp() override
-    {
-        platform::setLanguage(platform::Language::English);
-        TForm1::setCommandLine({});
-        platform::createCurrent(Form1)->FormCreate();
-        platform::createCurrent(Form10);
-        platform::createCurrent(Form11);
-        platform::createCurrent(Form12);
-        platform::createCurrent(Form13);
-        platform::createCurrent(Form29);
-        r = TForm2::openNew(false);
-        unexpected = std::make_unique<test::ScriptedMessages>();
-    }
-    void TearDown() override
-    {
-        unexpected.reset();
-        platform::releaseAllWindows();
-        platform::setLanguage(platform::Language::English);
-    }
+    void SetUp() override { start(); }
+    void TearDown() override { stop(); }
 
     const restriction::VectorSet &set() const { return restriction::vectorSet(GetParam().kind); }
 
-    void loadSequence()
-    {
-        r->setEditorText(kSequence);
-        r->RichEdit6 = kSequence;
-    }
+    void loadSequence() { load(kSequence); }
 
     /// The vector panel's button of the set, after "Cut for vectors".
     QPushButton *opener()
@@ -89,18 +68,6 @@ protected:
         EXPECT_TRUE(r->Panel5->isVisible());
         return r->Panel5->findChild<QPushButton *>(set().openerButton.toString());
     }
-
-    static QList<int> marked(const QListWidget *list)
-    {
-        QList<int> indices;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() != Qt::Unchecked)
-                indices << i;
-        return indices;
-    }
-
-    QPointer<TForm2> r;
-    std::unique_ptr<test::ScriptedMessages> unexpected;
 };
 
 } // namespace
