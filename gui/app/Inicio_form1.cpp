@@ -13,6 +13,7 @@
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Geneticcode_form45.h"

@@ -36,21 +36,9 @@ void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
     }
     if (kind == seqfile::FileKind::EnzymeList) {
         // The whole file is read first: an unreadable one opens no window.
-        const auto read = restriction::readEnzymeListFile(path);
-        if (!read.ok) {
-            platform::inform(
-                QStringLiteral("Yarwick"), restriction::enzymeListReadFailedMessage(path, read, LabelIdioma));
-            return;
-        }
-        TForm16 *w = platform::createCurrent(Form16);
-        w->show();
-        w->CheckListBox2->clear();
-        w->CheckListBox2->addItems(read.items);
         // The list window shows the path from Edit6, so it is emptied after.
-        w->BtnAbrirExtClick();
-        Edit6->clear();
-        w->activateWindow();
-        w->setFocus();
+        if (TForm16::openListFile(path))
+            Edit6->clear();
         return;
     }
     for (const KindName &k : kNotYetOpened) {

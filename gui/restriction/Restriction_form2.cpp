@@ -7,6 +7,7 @@
 #include "core/common/textfile.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/textmap.h"
+#include "core/restriction/userenzyme.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -25,6 +26,7 @@
 #include "gui/restriction/VectorPGEMTEV_form6.h"
 #include "gui/restriction/VectorPGEMT_form5.h"
 #include "gui/restriction/VectorPcDNA_form7.h"
+#include "gui/restriction/VectorSetForm.h"
 #include "gui/restriction/cataloguelist.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
@@ -220,9 +222,20 @@ void TForm2::buildControls()
 
     Panel5 = panel("Panel5", platform::skyBlue());
     auto *vectors = new QHBoxLayout(Panel5);
-    for (const char *v : { "pGEM-T", "pGEMT-EV", "pcDNA", "pEGFP-C1", "pEGFP-N1", "pBlueScript KS" }) {
-        auto *b = new QPushButton(QString::fromLatin1(v));
-        b->setEnabled(false);
+    const std::pair<void (TForm2::*)(), restriction::VectorKind> openers[] = {
+        { &TForm2::ButOPENpGEMTClick, restriction::VectorKind::PGemT },
+        { &TForm2::ButOpenpGEMTEVClick, restriction::VectorKind::PGemTEv },
+        { &TForm2::ButOPENpCDNAClick, restriction::VectorKind::PcDna3 },
+        { &TForm2::ButOPENpegfpc1Click, restriction::VectorKind::PEgfpC1 },
+        { &TForm2::ButOPENpegfpn1Click, restriction::VectorKind::PEgfpN1 },
+        { &TForm2::ButOPENpBlueScriptClick, restriction::VectorKind::PBc },
+    };
+    for (const auto &[handler, kind] : openers) {
+        const restriction::VectorSet &set = restriction::vectorSet(kind);
+        auto *b = new QPushButton(set.openerCaption.toString());
+        b->setObjectName(set.openerButton.toString());
+        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 13));
+        connect(b, &QPushButton::clicked, this, handler);
         vectors->addWidget(b);
     }
     Panel5->hide();
@@ -325,8 +338,8 @@ void TForm2::buildControls()
 
     // Commands whose windows are not built yet stay disabled rather than
     // look as if they worked.
-    for (QPushButton *b : { ButtonPRINT, BtnCutVectors, AdvSmoothButton8, BtnRestrictionSites, BtnReportEnzymes,
-             BitBtn6, BitOPENLABLIST, BitGraphic, BitGel, ButOPENEditenzymes, BtnShowProtein })
+    for (QPushButton *b : { ButtonPRINT, AdvSmoothButton8, BtnRestrictionSites, BtnReportEnzymes, BitBtn6, BitGraphic,
+             BitGel, BtnShowProtein })
         b->setEnabled(false);
 }
 
@@ -397,6 +410,9 @@ void TForm2::connectCommands()
     on(BtnCutLineal, &TForm2::BtnCutLinealClick);
     on(BtnCutCircular, &TForm2::BtnCutCircularClick);
     connectViewCommands();
+    on(BtnCutVectors, &TForm2::BtnCutVectorsClick);
+    on(BitOPENLABLIST, &TForm2::BitOPENLABLISTClick);
+    on(ButOPENEditenzymes, &TForm2::ButOPENEditenzymesClick);
 }
 
 // ---------------------------------------------------------------------------
@@ -956,4 +972,96 @@ void TForm2::ButtonESCRIBIRLINEALClick()
     BtnRestrictionSitesClick();
     BtnShowProtein->show();
     ProgressBar1->hide();
+}
+
+// ---------------------------------------------------------------------------
+// User enzyme, laboratory list and cloning-vector sets
+
+void TForm2::ButOPENEditenzymesClick()
+{
+    TForm38::openFor(this);
+}
+
+void TForm2::BitEditEnzymeClick(const QString &site, const QString &name)
+{
+    if (editorText().isEmpty()) {
+        platform::inform(restriction::kUserEnzymeCaption.toString(), restriction::kUserEnzymeNoSequence.toString());
+        return;
+    }
+    restoreKeptCopy();
+    ClearAllEnzymesClick();
+    const restriction::UserEnzymeCut cut = restriction::cutWithUserEnzyme(editorText(), site, name);
+    if (!cut.found) {
+        platform::inform(restriction::kUserEnzymeCaption.toString(), restriction::kUserEnzymeSiteAbsent.toString());
+        return;
+    }
+    BtnShowProtein->show();
+    AdvSmoothLabel3->show();
+    setStateLabel(restriction::kLinearStateCaption.toString());
+    setEditorText(cut.markedSequence);
+    ListBox1 = cut.resultLines;
+    RichEdit2.clear();
+    RichEdit3.clear();
+
+    QTextCharFormat marked;
+    marked.setForeground(Qt::red);
+    marked.setFontWeight(QFont::Bold);
+    marked.setFontUnderline(true);
+    QTextCursor cursor(RichEdit1->document());
+    cursor.joinPreviousEditBlock();
+    for (const restriction::HighlightRange &h : cut.highlights) {
+        cursor.setPosition(static_cast<int>(h.start));
+        cursor.setPosition(static_cast<int>(h.start + h.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(marked);
+    }
+    cursor.endEditBlock();
+    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+}
+
+void TForm2::BitOPENLABLISTClick()
+{
+    BitOPENLABLIST->setChecked(false);
+    TForm16::openForRestriction(this);
+}
+
+void TForm2::BtnCutVectorsClick()
+{
+    if (BtnCutVectors->isChecked()) {
+        FuncionAllButtonsUpClick();
+        BtnCutVectors->setChecked(true);
+        Panel5->show();
+    } else {
+        Panel5->hide();
+    }
+    Panel22->hide();
+}
+
+void TForm2::ButOPENpGEMTClick()
+{
+    VectorSetForm::openFrom(this, Form5);
+}
+
+void TForm2::ButOpenpGEMTEVClick()
+{
+    VectorSetForm::openFrom(this, Form6);
+}
+
+void TForm2::ButOPENpCDNAClick()
+{
+    VectorSetForm::openFrom(this, Form7);
+}
+
+void TForm2::ButOPENpegfpc1Click()
+{
+    VectorSetForm::openFrom(this, Form8);
+}
+
+void TForm2::ButOPENpegfpn1Click()
+{
+    VectorSetForm::openFrom(this, Form9);
+}
+
+void TForm2::ButOPENpBlueScriptClick()
+{
+    VectorSetForm::openFrom(this, Form24);
 }

@@ -176,6 +176,20 @@ public:
     void ButtonClearFrameClick();
     /// What a graph or gel window opened now keeps of the last cut.
     yarwick::restriction::RestrictionSnapshot snapshot() const;
+    // User enzyme, laboratory list and cloning-vector sets
+    void ButOPENEditenzymesClick();
+    /// The cut with an enzyme the catalogue lacks: the site marked with
+    /// "/name/" in the editor and highlighted, its fragments in ListBox1.
+    void BitEditEnzymeClick(const QString &site, const QString &name);
+    void BitOPENLABLISTClick();
+    /// "Cut for vectors": shows or hides the vector panel.
+    void BtnCutVectorsClick();
+    void ButOPENpGEMTClick();
+    void ButOpenpGEMTEVClick();
+    void ButOPENpCDNAClick();
+    void ButOPENpegfpc1Click();
+    void ButOPENpegfpn1Click();
+    void ButOPENpBlueScriptClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

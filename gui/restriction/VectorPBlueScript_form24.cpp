@@ -3,6 +3,6 @@
 QPointer<TForm24> Form24;
 
 TForm24::TForm24(QWidget *parent)
-    : VectorSetForm(QStringLiteral("pBC"), QSize(257, 552), parent)
+    : VectorSetForm(yarwick::restriction::VectorKind::PBc, parent)
 {
 }

@@ -3,6 +3,6 @@
 QPointer<TForm8> Form8;
 
 TForm8::TForm8(QWidget *parent)
-    : VectorSetForm(QStringLiteral("pEGFP-C1"), QSize(254, 455), parent)
+    : VectorSetForm(yarwick::restriction::VectorKind::PEgfpC1, parent)
 {
 }

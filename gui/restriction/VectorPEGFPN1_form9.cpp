@@ -3,6 +3,6 @@
 QPointer<TForm9> Form9;
 
 TForm9::TForm9(QWidget *parent)
-    : VectorSetForm(QStringLiteral("pEGFP-N1"), QSize(251, 523), parent)
+    : VectorSetForm(yarwick::restriction::VectorKind::PEgfpN1, parent)
 {
 }

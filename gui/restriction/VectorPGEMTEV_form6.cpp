@@ -3,6 +3,6 @@
 QPointer<TForm6> Form6;
 
 TForm6::TForm6(QWidget *parent)
-    : VectorSetForm(QStringLiteral("pGEMT-EV"), QSize(252, 428), parent)
+    : VectorSetForm(yarwick::restriction::VectorKind::PGemTEv, parent)
 {
 }

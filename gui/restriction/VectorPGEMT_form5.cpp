@@ -3,6 +3,6 @@
 QPointer<TForm5> Form5;
 
 TForm5::TForm5(QWidget *parent)
-    : VectorSetForm(QStringLiteral("pGEMT"), QSize(245, 391), parent)
+    : VectorSetForm(yarwick::restriction::VectorKind::PGemT, parent)
 {
 }

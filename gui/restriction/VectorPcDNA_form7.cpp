@@ -3,6 +3,6 @@
 QPointer<TForm7> Form7;
 
 TForm7::TForm7(QWidget *parent)
-    : VectorSetForm(QStringLiteral("pcDNA3"), QSize(252, 327), parent)
+    : VectorSetForm(yarwick::restriction::VectorKind::PcDna3, parent)
 {
 }

@@ -1,11 +1,157 @@
 #include "gui/restriction/VectorSetForm.h"
 
+#include "core/restriction/handover.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/style.h"
 #include "gui/restriction/Restriction_form2.h"
 
-VectorSetForm::VectorSetForm(const QString &caption, const QSize &designedClientSize, QWidget *parent)
-    : ToolWindow(caption, parent)
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace yarwick;
+
+VectorSetForm::VectorSetForm(restriction::VectorKind kind, QWidget *parent)
+    : ToolWindow(restriction::vectorSet(kind).caption.toString(), parent)
+    , m_set(restriction::vectorSet(kind))
 {
-    resize(designedClientSize);
+    const auto button = [this](const char *name, const char *text, int width) {
+        auto *b = new QPushButton(QString::fromLatin1(text));
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCheckable(true);
+        b->setFixedSize(width, 42);
+        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 16, true, true),
+            QStringLiteral("QPushButton { background: %1; }").arg(platform::skyBlue()));
+        return b;
+    };
+    BtnCutLineal = button("BtnCutLineal", "Cut lineal", 242);
+    BtnCutCircular = button("BtnCutCircular", "Cut circular", m_set.cutCircularWidth);
+
+    ListBox1 = new QListWidget;
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    for (QStringView item : m_set.shownList)
+        ListBox1->addItem(item.toString());
+    ListBox1->setEnabled(false);
+    platform::styleWidget(ListBox1, platform::pixelFont(QStringLiteral("Verdana"), 16),
+        QStringLiteral("QListWidget, QListWidget:disabled { background: white; color: navy; }"));
+
+    // The background label carries the window's colour; the controls sit on it.
+    AdvSmoothLabel2 = new QLabel;
+    AdvSmoothLabel2->setObjectName(QStringLiteral("AdvSmoothLabel2"));
+    AdvSmoothLabel2->setAutoFillBackground(true);
+    AdvSmoothLabel2->setStyleSheet(QStringLiteral("#AdvSmoothLabel2 { background: qlineargradient(x1:0, y1:0, "
+                                                  "x2:0, y2:1, stop:0 white, stop:1 #b9d7f5); }"));
+    auto *column = new QVBoxLayout(AdvSmoothLabel2);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(BtnCutLineal, 0, Qt::AlignHCenter);
+    column->addWidget(ListBox1, 1);
+    column->addWidget(BtnCutCircular, 0, Qt::AlignHCenter);
+    body()->setContentsMargins(0, 0, 0, 0);
+    body()->addWidget(AdvSmoothLabel2, 1);
+
+    resize(m_set.clientSize);
+    connect(BtnCutLineal, &QPushButton::clicked, this, &VectorSetForm::BtnCutLinealClick);
+    connect(BtnCutCircular, &QPushButton::clicked, this, &VectorSetForm::BtnCutCircularClick);
+    platform::whenShown(this, [this] { FormShow(); });
 }
 
 VectorSetForm::~VectorSetForm() = default;
+
+void VectorSetForm::showCentred()
+{
+    resize(m_set.clientSize);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), m_set.clientSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+bool VectorSetForm::openerAllows(TForm2 *restriction)
+{
+    if (!restriction)
+        return false;
+    switch (restriction::vectorOpenCheck(restriction->editorText())) {
+    case restriction::VectorOpenCheck::NoSequence:
+        platform::inform(restriction::kVectorNoSequenceCaption.toString(), restriction::kVectorNoSequence.toString());
+        restriction->Panel5->hide();
+        return false;
+    case restriction::VectorOpenCheck::MapShown:
+        platform::inform(restriction::kVectorReloadCaption.toString(), restriction::kVectorReload.toString());
+        restriction->FuncionAllButtonsUpClick();
+        return false;
+    case restriction::VectorOpenCheck::Open:
+        break;
+    }
+    restriction->BtnCutVectors->setChecked(false);
+    return true;
+}
+
+void VectorSetForm::hideVectorPanel(TForm2 *restriction)
+{
+    restriction->Panel5->hide();
+}
+
+void VectorSetForm::FormShow()
+{
+    ButtonIDIOMAClick();
+}
+
+void VectorSetForm::ButtonIDIOMAClick()
+{
+    if (takeSpanishFromMain(m_set.caption.toString()))
+        platform::applyCaptionTexts(this, restriction::vectorSetCaptions(), true);
+}
+
+void VectorSetForm::BtnCutLinealClick()
+{
+    cut(restriction::VectorCut::Lineal);
+}
+
+void VectorSetForm::BtnCutCircularClick()
+{
+    cut(restriction::VectorCut::Circular);
+}
+
+void VectorSetForm::cut(restriction::VectorCut kind)
+{
+    TForm2 *r = Opener;
+    const bool noSequence = !r || r->editorText().isEmpty();
+    const restriction::VectorCutPlan plan = restriction::vectorCutPlan(kind, noSequence);
+    if (plan.refused) {
+        platform::inform(restriction::kHandOverCaption.toString(),
+            restriction::kFirstLoadSequence.in(platform::languageFlag(platform::language())).toString());
+    } else {
+        r->BtnNewClick();
+        r->AdvSmoothLabel3->clear();
+        r->AdvSmoothLabel5->setText(m_set.tag.toString());
+        r->AdvSmoothLabel5->show();
+        r->setEditorText(r->RichEdit6);
+        BtnEnzimasClick();
+        r->BtnCUTClick();
+        if (kind == restriction::VectorCut::Lineal)
+            r->BtnCutLineal->setChecked(true);
+        else if (r->AdvSmoothLabel3->text() == restriction::kLinearStateCaption)
+            // A sequence the type check refused has no linear result to
+            // close into a circle; its questions are not asked twice.
+            r->BitCUTPlasmidClick();
+    }
+    if (plan.hideWindow)
+        hide();
+}
+
+void VectorSetForm::BtnEnzimasClick()
+{
+    TForm2 *r = Opener;
+    if (!r)
+        return;
+    r->ClearAllEnzymesClick();
+    r->setSelectionStates(restriction::vectorSelection(m_set));
+}

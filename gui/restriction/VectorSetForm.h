@@ -3,18 +3,62 @@
 // listing the enzymes of one vector's cloning site and applying them to the
 // restriction window that created it. They keep their designed size.
 
+#include "core/restriction/vectorsets.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/platform/windows.h"
 
 #include <QPointer>
 
+class QLabel;
+class QListWidget;
+class QPushButton;
 class TForm2;
 
 class VectorSetForm : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
-    VectorSetForm(const QString &caption, const QSize &designedClientSize, QWidget *parent = nullptr);
+    VectorSetForm(yarwick::restriction::VectorKind kind, QWidget *parent = nullptr);
     ~VectorSetForm() override;
+
+    /// The restriction window's vector button: checks that window (a loaded
+    /// sequence, no text map shown), then opens a new window of the kind,
+    /// current and shown, acting on that restriction window. Null when the
+    /// check refused.
+    template <class T> static T *openFrom(TForm2 *restriction, QPointer<T> &reference)
+    {
+        if (!openerAllows(restriction))
+            return nullptr;
+        T *w = yarwick::platform::createCurrent(reference);
+        w->Opener = restriction;
+        w->showCentred();
+        hideVectorPanel(restriction);
+        return w;
+    }
+
+    const yarwick::restriction::VectorSet &set() const { return m_set; }
 
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;
+
+    QPushButton *BtnCutLineal = nullptr;
+    QListWidget *ListBox1 = nullptr; ///< the set as shown (fixed text, not selectable)
+    QPushButton *BtnCutCircular = nullptr;
+    QLabel *AdvSmoothLabel2 = nullptr; ///< background label
+
+    void FormShow();
+    void ButtonIDIOMAClick();
+    void BtnCutLinealClick();
+    void BtnCutCircularClick();
+    /// Selects exactly the set's enzymes in the restriction window.
+    void BtnEnzimasClick();
+
+    /// Shows the window at its designed size, centred on the screen.
+    void showCentred();
+
+private:
+    static bool openerAllows(TForm2 *restriction);
+    static void hideVectorPanel(TForm2 *restriction);
+    void cut(yarwick::restriction::VectorCut kind);
+
+    const yarwick::restriction::VectorSet &m_set;
 };

@@ -1,5 +1,6 @@
 // What the main window runs in the other windows: language operations,
 // the protein file hand-over, the laboratory list and the catalogue clear.
+#include "core/restriction/catalogue.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/draw/Draw_form41.h"
@@ -165,14 +166,13 @@ TEST_F(WindowOperations, LaboratoryListSelectsItsEntriesIgnoringCase)
     platform::createCurrent(Form16);
     Form1->Edit6->setText(QStringLiteral("/lab/enzymes.YWE"));
     Form16->ButtonABRIR->setChecked(true);
-    // Catalogue entries: one to be selected, one checked and one grayed before.
-    QListWidgetItem *ecori = Form16->CheckListBox1->item(3);
-    QListWidgetItem *bamhi = Form16->CheckListBox1->item(5);
+    const QStringList catalogue = yarwick::restriction::catalogueEntryTexts();
+    QListWidgetItem *ecori = Form16->CheckListBox1->item(114);
+    QListWidgetItem *bamhi = Form16->CheckListBox1->item(38);
+    QListWidgetItem *hind = Form16->CheckListBox1->item(131);
     bamhi->setCheckState(Qt::Checked);
-    QListWidgetItem *hind = Form16->CheckListBox1->item(7);
     hind->setCheckState(Qt::PartiallyChecked);
-    new QListWidgetItem(ecori->text().toLower(), Form16->CheckListBox2);
-    new QListWidgetItem(QStringLiteral("MyEnzyme  GG/CC"), Form16->CheckListBox2);
+    Form16->setLabList({ catalogue.at(114).toLower(), QStringLiteral("MyEnzyme  GG/CC") });
     Form16->BtnAbrirExtClick();
     EXPECT_EQ(Form16->Edit6->text(), "/lab/enzymes.YWE");
     EXPECT_FALSE(Form16->Edit6->isHidden());
@@ -180,6 +180,7 @@ TEST_F(WindowOperations, LaboratoryListSelectsItsEntriesIgnoringCase)
     EXPECT_EQ(ecori->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(bamhi->checkState(), Qt::Unchecked);
     EXPECT_EQ(hind->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Form16->labList().size(), 2) << "the lines stay until the next click";
 }
 
 TEST_F(WindowOperations, RflpClearAllEnzymesUnchecksEveryEntry)
