@@ -3,15 +3,8 @@
 // current one, and a responder that fails the test on any box it did not
 // expect. Shared by the tests of the windows that act on it.
 
-#include "gui/app/Inicio_form1.h"
-#include "gui/platform/language.h"
-#include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/Restriction_form2.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
+#include "restriction_setting.h"
 #include "test_responders.h"
 
 #include <QListWidget>
@@ -25,14 +18,7 @@ class RestrictionSession {
 protected:
     void start()
     {
-        platform::setLanguage(platform::Language::English);
-        TForm1::setCommandLine({});
-        platform::createCurrent(Form1)->FormCreate();
-        platform::createCurrent(Form10);
-        platform::createCurrent(Form11);
-        platform::createCurrent(Form12);
-        platform::createCurrent(Form13);
-        platform::createCurrent(Form29);
+        openRestrictionSetting();
         r = TForm2::openNew(false);
         unexpected = std::make_unique<ScriptedMessages>();
     }
