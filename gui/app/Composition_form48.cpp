@@ -10,6 +10,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "gui/seqwin/SequenceWindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -60,26 +61,6 @@ QPushButton *toggleButton(const char *name, const QString &text)
     b->setObjectName(QString::fromLatin1(name));
     b->setCheckable(true);
     return b;
-}
-
-// The sequence window a source box names: "Sequence 1" the main window,
-// "Sequence 2" to "Sequence 5" the further sequence windows.
-SequenceEditorForm *sequenceWindow(int number)
-{
-    switch (number) {
-    case 1:
-        return Form1;
-    case 2:
-        return Form10;
-    case 3:
-        return Form11;
-    case 4:
-        return Form12;
-    case 5:
-        return Form13;
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -287,7 +268,7 @@ void TForm48::showComposition(const composition::Composition &result)
 
 void TForm48::writeBack(const QString &text)
 {
-    if (SequenceEditorForm *target = sequenceWindow(composition::writeBackWindow(Edit6->text())))
+    if (SequenceEditorForm *target = SequenceWindow::source(composition::writeBackWindow(Edit6->text())))
         target->setEditorText(text);
 }
 

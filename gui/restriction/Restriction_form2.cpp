@@ -32,6 +32,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "gui/seqwin/SequenceWindow.h"
 
 #include <QApplication>
 #include <QDate>
@@ -102,24 +103,6 @@ EmptyMessage emptyMessage(int number)
     default:
         return { "The sequence is empty. Load, write or paste one sequence",
             "La secuencia está vacía; cargue, escriba o pegue una secuencia" };
-    }
-}
-
-SequenceEditorForm *sequenceWindow(int number)
-{
-    switch (number) {
-    case 1:
-        return Form1;
-    case 2:
-        return Form10;
-    case 3:
-        return Form11;
-    case 4:
-        return Form12;
-    case 5:
-        return Form13;
-    default:
-        return nullptr;
     }
 }
 
@@ -633,7 +616,7 @@ void TForm2::clearResults()
 
 void TForm2::copyFromSequenceWindow(int number)
 {
-    SequenceEditorForm *source = sequenceWindow(number);
+    SequenceEditorForm *source = SequenceWindow::source(number);
     const QString text = source ? source->RichEdit1->toPlainText() : QString();
     if (text.isEmpty()) {
         const EmptyMessage m = emptyMessage(number);

@@ -1,6 +1,7 @@
 #include "gui/seqwin/SequenceWindow.h"
 
 #include "core/common/screenfit.h"
+#include "gui/app/Inicio_form1.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -53,6 +54,13 @@ const QSize kDesignSize(1370, 740);
 const SequenceWindow::Instance &SequenceWindow::instance(int number)
 {
     return kInstances[std::clamp(number, 2, 5) - 2];
+}
+
+SequenceEditorForm *SequenceWindow::source(int number)
+{
+    if (number == 1)
+        return Form1;
+    return window(number);
 }
 
 SequenceWindow *SequenceWindow::window(int number)

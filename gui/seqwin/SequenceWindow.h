@@ -27,6 +27,9 @@ public:
     static const Instance &instance(int number);
     /// The window of number 2 to 5 (Form10 to Form13).
     static SequenceWindow *window(int number);
+    /// "Sequence 1" to "Sequence 5" as other windows name them: the main
+    /// window for 1, these windows for 2 to 5; null otherwise.
+    static SequenceEditorForm *source(int number);
 
     explicit SequenceWindow(const Instance &instance, QWidget *parent = nullptr);
     ~SequenceWindow() override;
