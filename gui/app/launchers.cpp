@@ -5,6 +5,7 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/About_form14.h"
+#include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/WebLinks_form50.h"
 #include "gui/draw/Draw_form41.h"
@@ -131,7 +132,7 @@ void TForm1::buildLaunchers()
     connect(ButtonGeneticCode, &QPushButton::clicked, this, &TForm1::ButtonGeneticCodeClick);
     connect(Btnwww, &QPushButton::clicked, this, &TForm1::BtnwwwClick);
     connect(BtnMorvesa, &QPushButton::clicked, this, &TForm1::BtnMorvesaClick);
-    for (const Qt::Key key : { Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9 })
+    for (const Qt::Key key : { Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9 })
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, key] { FormKeyDown(key); });
 }
 
@@ -234,6 +235,11 @@ void TForm1::FormKeyDown(int key)
     case Qt::Key_F5:
         if (BitOPENContig->isEnabled())
             platform::createCurrent(Form31)->showMaximized();
+        break;
+    case Qt::Key_F6:
+        // The database's own field texts: unlike its button, no record copied.
+        if (BitOPENDATABASE->isEnabled())
+            TForm15::openWithSequencePanel();
         break;
     case Qt::Key_F7:
         if (BitOPENDRAW->isEnabled()) {

@@ -5,6 +5,7 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/About_form14.h"
+#include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/WebLinks_form50.h"
 #include "gui/app/startup.h"
@@ -127,6 +128,20 @@ TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
             EXPECT_FALSE(before->isVisible()) << c.name;
         }
     }
+}
+
+TEST_F(Launchers, F6OpensADatabaseWithItsOwnFieldTextsAndTheButtonCopiesTheRecord)
+{
+    Form1->Edit1->setText(QStringLiteral("pUC19"));
+    pressKey(Qt::Key_F6);
+    ASSERT_TRUE(Form15);
+    QPointer<TForm15> byKey = Form15;
+    EXPECT_TRUE(byKey->isVisible());
+    EXPECT_NE(byKey->Edit1->text(), QStringLiteral("pUC19"));
+    Form1->BitOPENDATABASE->click();
+    ASSERT_TRUE(Form15);
+    EXPECT_NE(Form15.data(), byKey.data());
+    EXPECT_EQ(Form15->Edit1->text(), QStringLiteral("pUC19"));
 }
 
 TEST_F(Launchers, GeneticCodeToggleAndF9OpenANewWindowEach)
