@@ -16,6 +16,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "gui/seqwin/SequenceWindow.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -77,26 +78,6 @@ QTextCharFormat fontChoiceFormat(const platform::FontChoice &choice)
     if (choice.color.isValid())
         f.setForeground(choice.color);
     return f;
-}
-
-// The sequence editor a send writes into: the main window, or sequence
-// windows 2 to 5.
-SequenceEditorForm *sendTarget(int number)
-{
-    switch (number) {
-    case 1:
-        return Form1.data();
-    case 2:
-        return Form10.data();
-    case 3:
-        return Form11.data();
-    case 4:
-        return Form12.data();
-    case 5:
-        return Form13.data();
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -658,7 +639,7 @@ void TForm44::sendTo(int number)
     TipoSecuenciaClick();
     if (Label2 != QLatin1String("Nucleotide"))
         return;
-    SequenceEditorForm *target = sendTarget(number);
+    SequenceEditorForm *target = SequenceWindow::source(number);
     if (!target) {
         inform(kCaption, QStringLiteral("Sequence %1 is not available yet").arg(number));
         return;

@@ -4,6 +4,7 @@
 #include "core/app/printreport.h"
 #include "core/common/dates.h"
 #include "gui/platform/finddialog.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -235,23 +236,12 @@ void SequenceEditorForm::buildEditor()
 
 void SequenceEditorForm::buildPopupMenus()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenuEs = new QMenu(this);
-    PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
     // Both menus run the same four handlers.
-    const struct {
-        QMenu *menu;
-        const char *cut, *copy, *paste, *all;
-    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
-        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
-    for (const auto &m : popups) {
-        m.menu->addAction(QString::fromUtf8(m.cut), QKeySequence::Cut, this, &SequenceEditorForm::Cut3Click);
-        m.menu->addAction(QString::fromUtf8(m.copy), QKeySequence::Copy, this, &SequenceEditorForm::Copy3Click);
-        m.menu->addAction(QString::fromUtf8(m.paste), QKeySequence::Paste, this, &SequenceEditorForm::Paste3Click);
-        m.menu->addAction(
-            QString::fromUtf8(m.all), QKeySequence::SelectAll, this, &SequenceEditorForm::SelectAll3Click);
-    }
+    const platform::ClipboardMenus menus = platform::clipboardMenus(this,
+        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
+            [this] { SelectAll3Click(); } });
+    PopupMenu1 = menus.english;
+    PopupMenuEs = menus.spanish;
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { editorPopup()->exec(RichEdit1->mapToGlobal(p)); });
 }

@@ -20,6 +20,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translationgraphic_form17.h"
@@ -369,21 +370,11 @@ void TForm3::buildMenus()
             ayuda->addAction(u8(t));
     }
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenuEs = new QMenu(this);
-    PopupMenuEs->setObjectName(QStringLiteral("PopupMenuEs"));
-    const struct {
-        QMenu *menu;
-        const char *cut, *copy, *paste, *all;
-    } popups[] = { { PopupMenu1, "Cut", "Copy", "Paste", "Select All" },
-        { PopupMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
-    for (const auto &m : popups) {
-        m.menu->addAction(u8(m.cut), QKeySequence::Cut, this, &TForm3::Cut3Click2);
-        m.menu->addAction(u8(m.copy), QKeySequence::Copy, this, &TForm3::Copy3Click2);
-        m.menu->addAction(u8(m.paste), QKeySequence::Paste, this, &TForm3::Paste3Click2);
-        m.menu->addAction(u8(m.all), QKeySequence::SelectAll, this, &TForm3::SelectAll3Click2);
-    }
+    const platform::ClipboardMenus menus = platform::clipboardMenus(this,
+        { [this] { Cut3Click2(); }, [this] { Copy3Click2(); }, [this] { Paste3Click2(); },
+            [this] { SelectAll3Click2(); } });
+    PopupMenu1 = menus.english;
+    PopupMenuEs = menus.spanish;
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { (spanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
     // The result pane keeps the English menu in both languages.
@@ -671,6 +662,12 @@ void TForm3::ButtonABRIRClick()
     }
 }
 
+void TForm3::copyFromSequenceWindow(int number)
+{
+    const SequenceEditorForm *w = SequenceWindow::source(number);
+    copyFrom(w ? w->RichEdit1 : nullptr, w ? w->Edit6 : nullptr, number, false);
+}
+
 void TForm3::copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty)
 {
     BtnClearClick();
@@ -702,27 +699,27 @@ void TForm3::copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool
 
 void TForm3::BitOPENSEQ1Click()
 {
-    copyFrom(Form1 ? Form1->RichEdit1 : nullptr, Form1 ? Form1->Edit6 : nullptr, 1, false);
+    copyFromSequenceWindow(1);
 }
 
 void TForm3::BitOPENSEQ2Click()
 {
-    copyFrom(Form10 ? Form10->RichEdit1 : nullptr, Form10 ? Form10->Edit6 : nullptr, 2, false);
+    copyFromSequenceWindow(2);
 }
 
 void TForm3::BitOPENSEQ3Click()
 {
-    copyFrom(Form11 ? Form11->RichEdit1 : nullptr, Form11 ? Form11->Edit6 : nullptr, 3, false);
+    copyFromSequenceWindow(3);
 }
 
 void TForm3::BitOPENSEQ4Click()
 {
-    copyFrom(Form12 ? Form12->RichEdit1 : nullptr, Form12 ? Form12->Edit6 : nullptr, 4, false);
+    copyFromSequenceWindow(4);
 }
 
 void TForm3::BitOPENSEQ5Click()
 {
-    copyFrom(Form13 ? Form13->RichEdit1 : nullptr, Form13 ? Form13->Edit6 : nullptr, 5, false);
+    copyFromSequenceWindow(5);
 }
 
 void TForm3::BitOPENFILEClick()

@@ -217,6 +217,8 @@ private:
     /// Empty editor: its message and false.
     bool editorHasText();
     /// A copy from a sequence window: clear, check, formatted copy.
+    /// Copies from "Sequence 1" to "Sequence 5".
+    void copyFromSequenceWindow(int number);
     void copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty);
     void showPane(const QString &text);
     /// The standard translation of the editor in one code mode.
