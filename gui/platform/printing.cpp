@@ -159,7 +159,13 @@ bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPag
 void fillReport(QTextDocument &document, const QStringList &lines, const ReportStyle &style)
 {
     document.clear();
-    document.setDefaultFont(style.font);
+    // A report is laid out in points. A font given in screen pixels (the
+    // windows' own print buffers are) keeps the size it has on a 96-dpi
+    // screen instead of growing by a third.
+    QFont font = style.font;
+    if (font.pixelSize() > 0)
+        font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    document.setDefaultFont(font);
     QTextCursor c(&document);
     QTextBlockFormat indent;
     indent.setLeftMargin(style.leftMargin);

@@ -78,7 +78,8 @@ struct ReportStyle {
     qreal leftMargin = 0;
 };
 
-/// A report document built from lines (a line may hold line breaks).
+/// A report document built from lines (a line may hold line breaks). A
+/// font sized in pixels is printed at its size on a 96-dpi screen.
 void fillReport(QTextDocument &document, const QStringList &lines, const ReportStyle &style);
 /// The same in "Courier New" at a point size, no indent.
 void fillReport(QTextDocument &document, const QStringList &lines, int pointSize = 10);

@@ -133,3 +133,23 @@ TEST(ReportPrinting, LaidOutAtPageWidthInTenPointCourierOnAsManyPagesAsNeeded)
         EXPECT_TRUE(dated) << c.name;
     }
 }
+
+TEST(ReportPrinting, AFontSizedInScreenPixelsPrintsAtItsScreenSize)
+{
+    struct {
+        int pixels;
+        double points;
+    } cases[] = { { 13, 9.75 }, { 15, 11.25 }, { 16, 12.0 } };
+    for (const auto &c : cases) {
+        QFont font(QStringLiteral("Courier New"));
+        font.setPixelSize(c.pixels);
+        QTextDocument doc;
+        platform::fillReport(doc, { QStringLiteral("ACGT") }, platform::ReportStyle { font, 0 });
+        EXPECT_DOUBLE_EQ(doc.defaultFont().pointSizeF(), c.points) << c.pixels;
+        EXPECT_EQ(doc.defaultFont().pixelSize(), -1) << c.pixels;
+    }
+    // A font in points is printed as it is.
+    QTextDocument doc;
+    platform::fillReport(doc, { QStringLiteral("ACGT") }, 10);
+    EXPECT_EQ(doc.defaultFont().pointSize(), 10);
+}
