@@ -5,6 +5,9 @@
 #include "gui/alignment/AlignResult_form57.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/FileBrowser_form21.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/draw/Draw_form41.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/SnpPrimers_form28.h"
@@ -21,7 +24,10 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Translation_form3.h"
+
+#include <QLineEdit>
 
 #include <exception>
 
@@ -36,7 +42,52 @@ namespace {
             runCreationStep([window] { window->FormCreate(); });
     }
 
+    handover::SequenceValue sequenceValueOf(const SequenceEditorForm *w)
+    {
+        if (!w)
+            return {};
+        return { true, w->editor().text(), w->Edit6->text(), w->recordPanel().record() };
+    }
+
+    handover::ProteinValue proteinValueOf(const ProteinWindow *w)
+    {
+        if (!w)
+            return {};
+        return { true, w->editor().text(), w->Edit1 ? w->Edit1->text() : QString(), w->Edit3.text() };
+    }
+
+    ProteinWindow *proteinWindow(int number)
+    {
+        switch (number) {
+        case 1:
+            return Form29;
+        case 2:
+            return Form51;
+        case 3:
+            return Form52;
+        case 4:
+            return Form53;
+        case 5:
+            return Form54;
+        default:
+            return nullptr;
+        }
+    }
+
 } // namespace
+
+void registerSourcesAndEntries()
+{
+    for (int n = 1; n <= 5; ++n) {
+        handover::provideSequence(n, [n] { return sequenceValueOf(SequenceWindow::source(n)); });
+        handover::provideProtein(n, [n] { return proteinValueOf(proteinWindow(n)); });
+    }
+    handover::Entries &e = handover::entries();
+    e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
+        TForm41 *drawing = platform::createCurrent(Form41);
+        drawing->takeGraphPicture(picture, at, origin, lengthLine);
+    };
+}
 
 void runCreationStep(const std::function<void()> &step)
 {
@@ -71,6 +122,7 @@ void createOtherStartupWindows()
     createStartupWindow(Form21);
     createStartupWindow(Form28);
     createStartupWindow(Form58);
+    registerSourcesAndEntries();
 }
 
 } // namespace yarwick::app

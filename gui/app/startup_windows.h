@@ -13,6 +13,12 @@ namespace yarwick::app {
 /// current window of its kind and runs its creation step; none is shown.
 void createOtherStartupWindows();
 
+/// Registers Sequence 1 to 5, Protein 1 to 5 and the entry points of the
+/// windows that exist from the start with the hand-over service. They read
+/// the windows' global references at each call, so one registration serves
+/// the whole run.
+void registerSourcesAndEntries();
+
 /// Runs one window's creation step. An exception inside it is shown in an
 /// error box (caption "Yarwick21") and swallowed, so start-up goes on with
 /// the next window.

@@ -1,6 +1,7 @@
 // Entry point of the window tests: one offscreen application for the run.
 // A Qt warning during a test fails that test, so that misuse of Qt shows up
 // here and not in front of a user.
+#include "gui/app/startup_windows.h"
 #include "gui/platform/application.h"
 
 #include <QByteArray>
@@ -48,6 +49,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", xdg.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toLocal8Bit());
     yarwick::platform::Application app(argc, argv);
+    yarwick::app::registerSourcesAndEntries();
     g_previous = qInstallMessageHandler(failOnWarning);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,71 @@
+#pragma once
+// Sequence 1 to 5 and Protein 1 to 5 as values, and the typed entry points
+// through which a window hands its results to another. A window never reads
+// or writes another window's controls: it asks this service for what
+// "Sequence n" holds now, and calls the entry point the receiving window
+// registered. Entry points are plain functions, so a test can register its
+// own and see what a window hands on.
+
+#include "core/app/sequencefile.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace yarwick::handover {
+
+/// What "Sequence n" (the main window for 1, sequence windows 2 to 5)
+/// holds at the moment it is asked for.
+struct SequenceValue {
+    bool available = false; ///< the window exists
+    QString text; ///< the editor's plain text, as shown
+    QString path; ///< its current file path, empty when none
+    seqfile::SequenceRecord record; ///< the record fields
+};
+
+/// What "Protein n" (protein windows 1 to 5) holds.
+struct ProteinValue {
+    bool available = false;
+    QString text; ///< the editor's plain text
+    QString name; ///< the name field
+    QString path; ///< the current file path
+};
+
+/// Sequence 1 to 5; an unavailable value for any other number or a window
+/// that is gone.
+SequenceValue sequence(int number);
+/// Protein 1 to 5.
+ProteinValue protein(int number);
+
+using SequenceProvider = std::function<SequenceValue()>;
+using ProteinProvider = std::function<ProteinValue()>;
+/// The window behind "Sequence n" registers how to read it; an empty
+/// function withdraws it.
+void provideSequence(int number, SequenceProvider provider);
+void provideProtein(int number, ProteinProvider provider);
+
+/// Entry points of the receiving windows. Each is registered by the window
+/// kind that takes the value (or by start-up for it) and may be empty while
+/// that window is not built; callers test before calling. Every entry point
+/// shows its window.
+struct Entries {
+    /// Protein text into Protein 1, then its type check.
+    std::function<void(const QString &text)> proteinText;
+    /// Text into the main window's editor, then its type check.
+    std::function<void(const QString &text)> mainEditorText;
+    /// Text into sequence window 1 to 5 (1 is the main window), then its
+    /// type check; false when the target's questions stopped it.
+    std::function<bool(int number, const QString &text)> sequenceText;
+    /// A graph window's picture to a new drawing window: the origin tag
+    /// ("Restriction", ...), the picture's top-left corner on the canvas and
+    /// the length line written above it.
+    std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
+        drawingPicture;
+};
+/// The one table of entry points.
+Entries &entries();
+
+} // namespace yarwick::handover
