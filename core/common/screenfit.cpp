@@ -126,3 +126,31 @@ BrowserFit fileBrowserFit(int width, int height)
 }
 
 } // namespace yarwick::screenfit
+
+namespace yarwick::screenfit {
+
+Fit saveContigWindowFit(int width, int height)
+{
+    Fit fit;
+    const auto scale = [&fit](int percent) { fit.percent = fit.percent * percent / 100; };
+    if (widthRatio(width) < 1.0f || heightRatio(height) < 1.0f)
+        fit.percent = ratioPercent(width, height);
+    if (height == 1024)
+        scale(90);
+    if (height == 600) {
+        scale(70);
+        fit.plainButtonFont = 6;
+        fit.bitmapButtonFont = 6;
+    } else if (width == 1152 && height == 864) {
+        scale(112);
+    } else if (width == 1024 && height == 768) {
+        scale(90);
+    } else if (height <= 480) {
+        scale(55);
+        fit.plainButtonFont = 5;
+        fit.bitmapButtonFont = 4;
+    }
+    return fit;
+}
+
+} // namespace yarwick::screenfit

@@ -66,3 +66,14 @@ struct BrowserFit {
 BrowserFit fileBrowserFit(int width, int height);
 
 } // namespace yarwick::screenfit
+
+namespace yarwick::screenfit {
+
+/// The save-contig window's rule, each step scaling the last: the ratio
+/// percent when a ratio is below 1; 90 % more on a screen 1024 high; then
+/// 70 % more with 6-point buttons on a screen 600 high, or else 112 % more
+/// at 1152x864, 90 % more at 1024x768, or 55 % more with 5- and 4-point
+/// buttons at most 480 high.
+Fit saveContigWindowFit(int width, int height);
+
+} // namespace yarwick::screenfit

@@ -1,8 +1,739 @@
 #include "gui/alignment/Contig_form31.h"
 
+#include "core/app/sequencefile.h"
+#include "gui/alignment/AllContigs_form49.h"
+#include "gui/alignment/SaveContig_form35.h"
+#include "gui/editor/texteditor.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace yarwick;
+
 QPointer<TForm31> Form31;
 
-TForm31::TForm31(QWidget *parent)
-    : ToolWindow(QStringLiteral("Contig"), parent)
+namespace {
+
+const QString kYarwick = QStringLiteral("Yarwick");
+constexpr QSize kDesignedSize(1280, 780);
+
+QPushButton *button(const char *name, const QString &text, bool toggle = false)
 {
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(toggle);
+    return b;
+}
+
+QLabel *label(const char *name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    platform::styleWidget(
+        l, platform::pixelFont(QStringLiteral("Verdana"), 12, true), QStringLiteral("color: #1d3f73;"));
+    return l;
+}
+
+const char *const kOpenToBNames[5]
+    = { "ButtonOpenSeq1To2", "ButtonOpenSeq2To2", "BitBtnOpenSeq3To2", "BitBtnOpenSeq4To2", "BitBtnOpenSeq5To2" };
+
+void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
+{
+    QMenu *help = bar->addMenu(title);
+    for (const QString &item : items) {
+        if (item == u"-")
+            help->addSeparator();
+        else
+            help->addAction(item);
+    }
+}
+
+} // namespace
+
+namespace yarwick::contigview {
+
+void showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const QString &match)
+{
+    QString text;
+    QList<editing::Span> red;
+    for (const contig::Block &b : contig::blocks(rows, match)) {
+        text += b.a + u'\n' + b.match + u'\n';
+        red.append({ text.size(), b.b.size() + 2 });
+        text += b.b + QStringLiteral("\n \n");
+    }
+    text.chop(1);
+    pane.setText(text);
+    QTextCharFormat f;
+    f.setForeground(Qt::red);
+    pane.formatRanges(red, f);
+    pane.caretToStart();
+}
+
+QString showJoined(editor::TextEditor &pane, const contig::Joined &joined)
+{
+    pane.setText(joined.contig);
+    if (joined.firstAgree < 0)
+        return QString();
+    QTextCharFormat f;
+    f.setForeground(Qt::red);
+    pane.formatRanges({ { joined.firstAgree, joined.contig.size() - joined.firstAgree } }, f);
+    pane.caretToStart();
+    return joined.runRecord();
+}
+
+void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &header)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
+    QTextCursor c(&doc);
+    for (const QString &line : header) {
+        c.insertText(line);
+        c.insertBlock();
+    }
+    c.insertFragment(QTextDocumentFragment(pane.document()));
+    platform::printDocument(parent, doc, QStringLiteral("Sequence 1"), QPageLayout::Portrait);
+}
+
+} // namespace yarwick::contigview
+
+TForm31::TForm31(QWidget *parent)
+    : ToolWindow(QStringLiteral("Contig"), parent, Menus::Language)
+{
+    fillHelp(MainMenu1, QStringLiteral("Help"),
+        { QStringLiteral("THIS APPLICATION PERFORMS CONTIGS OF TWO SEQUENCES"), QStringLiteral("-"),
+            QStringLiteral("1-Open one Upstream and one Downstream Sequence "), QStringLiteral("2-Press CONTIG"),
+            QStringLiteral("The program compares the 3' -END of the upstream sequence with the 5'-END of the "
+                           "downstream sequence and will find the alignment that has more nucleotides that match"),
+            QStringLiteral("-"), QStringLiteral("AFTER CONTIG "),
+            QStringLiteral("-DISPLAY THE LARGEST HOMOLOGY= This function will show the contig that displays the "
+                           "largest number of consecutive nucleotides that matched in the alignment"),
+            QStringLiteral("-DISPLAY ALL CONTIGS= This function  will show all consecutive alignments by adding "
+                           "nucleotides to the 3\u00B4end of the upstream sequence"),
+            QStringLiteral("-JOIN the sequences of the contig"), QStringLiteral("-") });
+    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+        { QStringLiteral("1-Abrir una secuencia corriente arriba y otra corriente abajo para concatenar"),
+            QStringLiteral("2-Click Concatenación"),
+            QStringLiteral("El programa encontrará la máxima homología en nucleótidos consecutivos en el extremo "
+                           "3' de la secuencia de arriba con entre el extremo 5' de la secuencia de abajo"),
+            QStringLiteral("-"), QStringLiteral("Tras realizar el contig"),
+            QStringLiteral("-Botón Unir: Unirá ambas secuencias en el sitio de homología"),
+            QStringLiteral("-Botón Alinear: Encuentra el alineamiento con mayor homología independientemente de "
+                           "que los nucleótidos sean consecutivos"),
+            QStringLiteral("-Botón Mostrar todos: Abre una aplicación en la que se muestra el alineamiento "
+                           "consecutivo de la secuencia de abajo con nucleótidos de la secuencia de arriba"),
+            QStringLiteral("-") });
+    LabelIdioma = QStringLiteral("En");
+
+    // Header
+    Cabecera = new QLabel(QStringLiteral("Contig"));
+    Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                       "stop:0 #1d3f73, stop:1 #5b8fd1); padding: 6px;"));
+    BitEspanol = button("BitEspanol", QStringLiteral("Es"));
+    BitEnglish = button("BitEnglish", QStringLiteral("En"));
+    ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
+    BtnCONTIG = button("BtnCONTIG", QStringLiteral("Concatenate"), true);
+    BtnClear = button("BtnClear", QStringLiteral("Delete Sequences"));
+    BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequences examples"));
+    ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
+    auto *header = new QHBoxLayout;
+    header->addWidget(Cabecera, 1);
+    for (QPushButton *b :
+        { BitEspanol, BitEnglish, ButtonABRIR, BtnCONTIG, BtnSeQExample, BtnClear, ButtonPRINT, ButtonCERRAR })
+        header->addWidget(b);
+    body()->addLayout(header);
+
+    // Open panel
+    Panel22 = new QFrame;
+    Panel22->setObjectName(QStringLiteral("Panel22"));
+    Panel22->setFrameShape(QFrame::StyledPanel);
+    auto *open = new QGridLayout(Panel22);
+    AdvSmoothLabel1 = label("AdvSmoothLabel1", QStringLiteral("Open 2 sequences"));
+    Label35 = label("Label35", QStringLiteral("Upstream"));
+    Label36 = label("Label36", QStringLiteral("Downstream"));
+    open->addWidget(AdvSmoothLabel1, 0, 0, 1, 7);
+    open->addWidget(Label35, 1, 0);
+    open->addWidget(Label36, 2, 0);
+    BitOPENFILE = button("BitOPENFILE", QStringLiteral("File YWK"));
+    BtnOpenTo2 = button("BtnOpenTo2", QStringLiteral("File YWK"));
+    open->addWidget(BitOPENFILE, 1, 1);
+    open->addWidget(BtnOpenTo2, 2, 1);
+    for (int n = 1; n <= 5; ++n) {
+        BitOPENSEQ[n - 1] = button(
+            QStringLiteral("BitOPENSEQ%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
+        OpenSeqTo2[n - 1] = button(kOpenToBNames[n - 1], QStringLiteral("Sequence %1").arg(n));
+        open->addWidget(BitOPENSEQ[n - 1], 1, n + 1);
+        open->addWidget(OpenSeqTo2[n - 1], 2, n + 1);
+    }
+    Panel22->hide();
+    body()->addWidget(Panel22);
+
+    // Sequences A and B with the swap between them
+    m_a = new editor::TextEditor(m_runsA, this);
+    m_b = new editor::TextEditor(m_runsB, this);
+    RichEdit7 = m_a->widget();
+    RichEdit7->setObjectName(QStringLiteral("RichEdit7"));
+    RichEdit8 = m_b->widget();
+    RichEdit8->setObjectName(QStringLiteral("RichEdit8"));
+    Edit9 = new QLineEdit;
+    Edit9->setObjectName(QStringLiteral("Edit9"));
+    Edit10 = new QLineEdit;
+    Edit10->setObjectName(QStringLiteral("Edit10"));
+    AdvSmoothLabel3 = label("AdvSmoothLabel3", QStringLiteral("Sequence A. Up"));
+    AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Sequence B. Down"));
+    AdvSmoothButton1 = button("AdvSmoothButton1", QStringLiteral("\u21C4"));
+    AdvSmoothButton1->setToolTip(QStringLiteral("Swap A and B"));
+    auto *pair = new QGridLayout;
+    pair->addWidget(AdvSmoothLabel3, 0, 0);
+    pair->addWidget(Edit9, 1, 0);
+    pair->addWidget(RichEdit7, 2, 0);
+    pair->addWidget(AdvSmoothButton1, 2, 1, Qt::AlignCenter);
+    pair->addWidget(AdvSmoothLabel4, 0, 2);
+    pair->addWidget(Edit10, 1, 2);
+    pair->addWidget(RichEdit8, 2, 2);
+    pair->setColumnStretch(0, 1);
+    pair->setColumnStretch(2, 1);
+    for (QLineEdit *e : { Edit9, Edit10 })
+        platform::styleWidget(e, platform::pixelFont(QStringLiteral("Verdana"), 11));
+    for (QTextEdit *e : { RichEdit7, RichEdit8 })
+        e->setFont(platform::pixelFont(QStringLiteral("Courier New"), 15));
+
+    // Result panel, the send panel and the right-hand panel
+    Panel7 = new QFrame;
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    auto *result = new QVBoxLayout(Panel7);
+    result->setContentsMargins(0, 0, 0, 0);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->hide();
+    BtnJoin = button("BtnJoin", QStringLiteral("Join sequences"), true);
+    BtnJoin->hide();
+    m_result = new editor::TextEditor(m_runsResult, this);
+    RichEdit2 = m_result->widget();
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
+    auto *resultTop = new QHBoxLayout;
+    resultTop->addWidget(ProgressBar1, 1);
+    resultTop->addWidget(BtnJoin);
+    resultTop->addStretch();
+    result->addLayout(resultTop);
+    result->addWidget(RichEdit2, 1);
+
+    PanelProcesar = new QFrame;
+    PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
+    auto *send = new QVBoxLayout(PanelProcesar);
+    AdvSmoothLabel2 = label("AdvSmoothLabel2", QStringLiteral("Send to:"));
+    ButtonSALVAR = button("ButtonSALVAR", QStringLiteral("Save"), true);
+    send->addWidget(AdvSmoothLabel2);
+    send->addWidget(ButtonSALVAR);
+    for (int n = 1; n <= 5; ++n) {
+        SendTo[n - 1]
+            = button(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
+        send->addWidget(SendTo[n - 1]);
+    }
+    send->addStretch();
+    PanelProcesar->hide();
+
+    Panel1 = new QFrame;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *right = new QVBoxLayout(Panel1);
+    BtnAll = button("BtnAll", QStringLiteral("Display all contigs"));
+    BtnAll->setToolTip(QStringLiteral("Display all possible contigs"));
+    BitBtn1 = button("BitBtn1", QStringLiteral("Align"));
+    BitBtn1->setToolTip(QStringLiteral("Align sequences"));
+    right->addWidget(BtnAll);
+    right->addWidget(BitBtn1);
+    right->addStretch();
+
+    auto *main = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addLayout(pair, 1);
+    left->addWidget(Panel7, 1);
+    main->addLayout(left, 1);
+    main->addWidget(PanelProcesar);
+    main->addWidget(Panel1);
+    body()->addLayout(main, 1);
+
+    // Popup menus on A, B and the result pane act on A or B, whichever has
+    // the focus.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1Es = new QMenu(this);
+    PopupMenu1Es->setObjectName(QStringLiteral("PopupMenu1Es"));
+    const auto focused = [this]() -> editor::TextEditor * {
+        if (RichEdit7->hasFocus())
+            return m_a;
+        if (RichEdit8->hasFocus())
+            return m_b;
+        return nullptr;
+    };
+    const std::pair<const char *, const char *> items[]
+        = { { "Cut", "Cortar" }, { "Copy", "Copiar" }, { "Paste", "Pegar" } };
+    const QKeySequence keys[] = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste };
+    for (int i = 0; i < 3; ++i) {
+        const auto run = [focused, i] {
+            editor::TextEditor *e = focused();
+            if (!e)
+                return;
+            if (i == 0)
+                e->cut();
+            else if (i == 1)
+                e->copy();
+            else
+                e->paste();
+        };
+        for (const bool es : { false, true }) {
+            QAction *a
+                = (es ? PopupMenu1Es : PopupMenu1)->addAction(QString::fromUtf8(es ? items[i].second : items[i].first));
+            a->setShortcut(keys[i]);
+            connect(a, &QAction::triggered, this, run);
+        }
+    }
+    for (QTextEdit *e : { RichEdit7, RichEdit8, RichEdit2 }) {
+        e->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint &p) {
+            (LabelIdioma == u"Es" ? PopupMenu1Es : PopupMenu1)->exec(e->mapToGlobal(p));
+        });
+    }
+    m_a->setTypeCheck([this] { TipoSecuenciaA(); });
+    m_b->setTypeCheck([this] { TipoSecuenciaB(); });
+
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm31::ButtonABRIRClick);
+    connect(BitOPENFILE, &QPushButton::clicked, this, [this] { loadFromFile(0); });
+    connect(BtnOpenTo2, &QPushButton::clicked, this, [this] { loadFromFile(1); });
+    for (int n = 1; n <= 5; ++n) {
+        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { loadFromWindow(0, n); });
+        connect(OpenSeqTo2[n - 1], &QPushButton::clicked, this, [this, n] { loadFromWindow(1, n); });
+        connect(SendTo[n - 1], &QPushButton::clicked, this, [this, n] { sendTo(n); });
+    }
+    // Contig runs on click only: a button that merely takes the focus runs
+    // nothing.
+    connect(BtnCONTIG, &QPushButton::clicked, this, &TForm31::BtnCONTIGClick);
+    connect(BtnJoin, &QPushButton::clicked, this, &TForm31::BtnJoinClick);
+    connect(BtnClear, &QPushButton::clicked, this, &TForm31::BtnClearClick);
+    connect(BtnSeQExample, &QPushButton::clicked, this, &TForm31::BtnSeQExampleClick);
+    connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm31::AdvSmoothButton1Click);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm31::ButtonSALVARClick);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm31::ButtonPRINTClick);
+    connect(BtnAll, &QPushButton::clicked, this, &TForm31::BtnAllClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm31::BitBtn1Click);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm31::ButtonCERRARClick);
+    connect(BitEspanol, &QPushButton::clicked, this, &TForm31::BitEspanolClick);
+    connect(BitEnglish, &QPushButton::clicked, this, &TForm31::BitEnglishClick);
+    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+
+    const QSize screen = platform::screenSize();
+    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+}
+
+TForm31::~TForm31() = default;
+
+QString TForm31::flagText(const char *en, const char *es) const
+{
+    return QString::fromUtf8(LabelIdioma == u"Es" ? es : en);
+}
+
+QTextEdit *TForm31::editorOf(int target) const
+{
+    return target == 0 ? RichEdit7 : RichEdit8;
+}
+
+QLineEdit *TForm31::nameOf(int target) const
+{
+    return target == 0 ? Edit9 : Edit10;
+}
+
+QString TForm31::sequenceA() const
+{
+    return m_a->text();
+}
+
+QString TForm31::sequenceB() const
+{
+    return m_b->text();
+}
+
+void TForm31::takePair(const QString &a, const QString &nameA, const QString &b, const QString &nameB)
+{
+    m_a->setText(a);
+    m_b->setText(b);
+    Edit9->setText(nameA);
+    Edit10->setText(nameB);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void TForm31::ButtonABRIRClick()
+{
+    Panel22->setVisible(ButtonABRIR->isChecked());
+}
+
+void TForm31::closeOpenPanelWhenBothHoldText()
+{
+    if (!m_a->text().isEmpty() && !m_b->text().isEmpty()) {
+        Panel22->hide();
+        ButtonABRIR->setChecked(false);
+    }
+}
+
+void TForm31::loadFromWindow(int target, int number)
+{
+    const handover::SequenceValue source = handover::sequence(number);
+    if (source.text.isEmpty()) {
+        platform::inform(kYarwick, QStringLiteral("Sequence %1 is emtpy").arg(number));
+        return;
+    }
+    (target == 0 ? m_a : m_b)->setText(source.text);
+    nameOf(target)->setText(
+        source.path.isEmpty() ? QStringLiteral("Sequence %1").arg(number) : contig::shortenName(source.path, 60));
+    closeOpenPanelWhenBothHoldText();
+}
+
+void TForm31::loadFromFile(int target)
+{
+    const auto path = platform::getOpenFileName(this,
+        { QString(), platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|Text|*.txt|All Files|*.*")), QString(),
+            QStringLiteral("YWK") });
+    if (!path)
+        return;
+    // The whole file is read and checked before anything changes.
+    const seqfile::SequenceFileResult read = seqfile::readSequenceFile(*path, QDate::currentDate());
+    if (!read.ok()) {
+        platform::inform(kYarwick,
+            read.error == seqfile::ReadError::TooShort ? QStringLiteral("%1 is not a complete YWK file.").arg(*path)
+                                                       : QStringLiteral("Cannot open %1\n%2").arg(*path, read.detail));
+        return;
+    }
+    nameOf(target)->setText(contig::shortenName(*path, 60));
+    // The file's runs would not outlive the upper-casing below, so the lines
+    // go in as plain text.
+    editor::TextEditor *e = target == 0 ? m_a : m_b;
+    e->setText(read.content.sequenceLines.join(QString()));
+    e->caretToStart();
+    typeCheck(target);
+    e->setText(e->text().toUpper());
+    closeOpenPanelWhenBothHoldText();
+}
+
+void TForm31::BtnSeQExampleClick()
+{
+    m_a->setText(contig::exampleUpstream());
+    m_b->setText(contig::exampleDownstream());
+    ButtonABRIR->setChecked(false);
+}
+
+void TForm31::BtnClearClick()
+{
+    m_a->setText(QString());
+    m_b->setText(QString());
+    m_result->setText(QString());
+    PanelProcesar->hide();
+    BtnCONTIG->setChecked(false);
+}
+
+void TForm31::AdvSmoothButton1Click()
+{
+    BtnUP();
+    m_result->setText(QString());
+    const QString a = m_a->text();
+    m_a->setText(m_b->text());
+    m_b->setText(a);
+    const QString nameA = Edit9->text();
+    Edit9->setText(Edit10->text());
+    Edit10->setText(nameA);
+    BtnJoin->hide();
+}
+
+// ---------------------------------------------------------------------------
+// Type checks
+
+void TForm31::TipoSecuenciaA()
+{
+    typeCheck(0);
+}
+
+void TForm31::TipoSecuenciaB()
+{
+    typeCheck(1);
+}
+
+void TForm31::typeCheck(int target)
+{
+    editor::TextEditor *e = target == 0 ? m_a : m_b;
+    const QString text = e->text();
+    if (text.isEmpty())
+        return;
+    const QString side = target == 0 ? QStringLiteral("A") : QStringLiteral("B");
+    const auto say = [&](const char *en, const char *es) { return flagText(en, es).arg(side); };
+    m_model.ClassifySequence(text);
+    if (m_model.NucleicAcidMark == '2') {
+        if (platform::ask(kYarwick,
+                say("The sequence %1 contains Ts and Us. Convert Uracil to Timine (DNA)?",
+                    "La secuencia %1 contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?"),
+                platform::Buttons::YesNo)
+            == platform::Answer::Yes)
+            e->setText(m_model.RnaToDna(text));
+    } else if (m_model.Kind == 'X') {
+        if (platform::ask(kYarwick,
+                say("Yarwick detected that the Sequence %1 contains characters that are neither "
+                    "nucleotides nor aminoacids. Do you want to delete them?",
+                    "Yarwick detecta que la Secuencia %1 contiene caracteres que no pertenece a un ácido "
+                    "nucleíco o a una proteína. ¿Quiere borrar caracteres diferentes de A,G,C,T?"),
+                platform::Buttons::YesNo)
+            == platform::Answer::Yes) {
+            const QString kept = m_model.NucleotidesOnly(text);
+            m_model.ClassifySequence(kept);
+            e->setText(kept);
+            const qsizetype removed = text.size() - kept.size();
+            if (removed > 1)
+                platform::inform(kYarwick,
+                    platform::spanish()
+                        ? QStringLiteral("La secuencia %1 tenía %2 caracteres sin código de nuleótidos y "
+                                         "han sido eliminados")
+                              .arg(side)
+                              .arg(removed)
+                        : QStringLiteral("The sequence %1 had %2 characters that were not nucleotides "
+                                         "and were removed")
+                              .arg(side)
+                              .arg(removed));
+        } else {
+            platform::inform(kYarwick, QStringLiteral("Sorry, this text can not be used in Yarwick"));
+        }
+    } else if (m_model.Kind == 'A' || m_model.Kind == 'B') {
+        platform::inform(kYarwick,
+            say("Yarwick detected that the sequence %1 may be made up of aminoacids. This "
+                "application is to contig nucleotides",
+                "Yarwick detecta que la secuencia %1 puede ser de aminoácidos. Esta "
+                "aplicación es para encadenar nucleótios"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Contig and join
+
+void TForm31::BtnUP()
+{
+    for (QPushButton *b : { ButtonABRIR, BtnCONTIG, ButtonPRINT, ButtonCERRAR, BtnJoin, ButtonSALVAR })
+        b->setChecked(false);
+    PanelProcesar->hide();
+}
+
+void TForm31::BtnCONTIGClick()
+{
+    if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
+        BtnCONTIG->setChecked(false);
+        platform::inform(kYarwick,
+            flagText("At least, one of the sequences is empty. Click Example, load, write or "
+                     "paste one sequence",
+                "Una de las secuencias está vacía. Click Ejemplo, cargue, escriba o "
+                "pegue una secuencia"));
+        return;
+    }
+    TipoSecuenciaA();
+    const char kindA = m_model.Kind;
+    TipoSecuenciaB();
+    // A type check may have deleted every letter of a side.
+    if (kindA != 'N' || m_model.Kind != 'N' || m_a->text().isEmpty() || m_b->text().isEmpty()) {
+        BtnCONTIG->setChecked(false);
+        return;
+    }
+    m_a->setText(m_a->text().toUpper());
+    m_b->setText(m_b->text().toUpper());
+    BtnUP();
+    BtnCONTIG->setChecked(true);
+    ButtonCompareSeqClick();
+    if (Funcion2017Click()) {
+        ProgressBar1->hide();
+        BtnJoin->show();
+    }
+}
+
+void TForm31::ButtonCompareSeqClick()
+{
+    const QString a = m_model.CleanSequence(m_a->text());
+    const QString b = m_model.CleanSequence(m_b->text());
+    const QString complementA = m_model.Complement(a);
+    const char *warning = nullptr;
+    if (a == b)
+        warning = "Attention! Both sequences are the same, open different sequences";
+    else if (m_model.Reverse(a) == b)
+        warning = "Attention! Both sequences are the same, but reverse. .";
+    else if (complementA == b)
+        warning = "Attention! Both sequences are the same, but complementary. .";
+    else if (complementA == m_model.Reverse(b))
+        warning = "Attention! Both sequences are the same, but reverse and complementary. .";
+    if (warning)
+        platform::inform(kYarwick, QString::fromLatin1(warning));
+}
+
+bool TForm31::Funcion2017Click()
+{
+    ProgressBar1->setValue(10);
+    ProgressBar1->show();
+    // Decoration (numbers, blanks, line breaks, group marks) is not
+    // sequence: the search compares the cleaned texts.
+    const QString a = m_model.CleanSequence(m_a->text());
+    const QString b = m_model.CleanSequence(m_b->text());
+    const contig::Placement best = contig::bestPlacement(a.toLatin1(), b.toLatin1());
+    ProgressBar1->setValue(100);
+    if (best.d == 0) {
+        ProgressBar1->hide();
+        PaddedRows = {};
+        m_result->setText(QString());
+        BtnJoin->hide();
+        BtnCONTIG->setChecked(false);
+        platform::inform(kYarwick,
+            flagText("No overlap was found: the sequences have no letter in common at any "
+                     "placement",
+                "No se encontró solapamiento: las secuencias no comparten ninguna letra "
+                "en ninguna posición"));
+        return false;
+    }
+    PaddedRows = contig::paddedRows(a, b, best.d);
+    contigview::showBlocks(*m_result, PaddedRows, contig::matchLine(PaddedRows));
+    return true;
+}
+
+void TForm31::BtnJoinClick()
+{
+    BtnUP();
+    const contig::Joined joined = contig::join(PaddedRows);
+    JoinedContig = joined.contig;
+    const QString record = contigview::showJoined(*m_result, joined);
+    if (!record.isEmpty())
+        ListBox4 << record;
+    PanelProcesar->show();
+}
+
+void TForm31::ButtonSALVARClick()
+{
+    ButtonSALVAR->setChecked(false);
+    TForm35 *save = platform::createCurrent(Form35);
+    save->takeContig(JoinedContig, ListBox4);
+    save->show();
+}
+
+void TForm31::sendTo(int number)
+{
+    if (!handover::entries().sequenceText)
+        return;
+    if (number == 1)
+        showMinimized();
+    // The target asks before it deletes what it holds; a "No" keeps it and
+    // stops the send.
+    handover::entries().sequenceText(number, JoinedContig);
+}
+
+void TForm31::ButtonPRINTClick()
+{
+    ButtonPRINT->setChecked(false);
+    if (m_result->text().isEmpty())
+        return;
+    contigview::printResult(this, *RichEdit2,
+        { QStringLiteral("         Yarwick-CONTIG SEQUENCE"), QStringLiteral(" "),
+            QStringLiteral("         Upstream= ") + Edit9->text(),
+            QStringLiteral("         Downstream= ") + Edit10->text(), QStringLiteral(" ") });
+}
+
+void TForm31::BtnAllClick()
+{
+    if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
+        platform::inform(kYarwick,
+            flagText("At least, one of the sequences is empty. Click Example, load, write or "
+                     "paste one sequence",
+                "Una de las secuencias está vacía. Click Ejemplo, cargue, escriba o "
+                "pegue una secuencia"));
+        return;
+    }
+    auto *all = new TForm49(this);
+    platform::adoptWindow(all);
+    Form49 = all;
+    all->show();
+}
+
+void TForm31::BitBtn1Click()
+{
+    if (handover::entries().alignmentPair)
+        handover::entries().alignmentPair(m_a->text(), m_b->text(), LabelIdioma == u"Es");
+}
+
+void TForm31::ButtonCERRARClick()
+{
+    platform::releaseWindow(this);
+}
+
+// ---------------------------------------------------------------------------
+// Language
+
+void TForm31::ButtonIDIOMAClick()
+{
+    if (platform::spanish())
+        BitEspanolClick();
+    else
+        BitEnglishClick();
+}
+
+void TForm31::BitEspanolClick()
+{
+    setLanguage(true);
+}
+
+void TForm31::BitEnglishClick()
+{
+    setLanguage(false);
+}
+
+void TForm31::setLanguage(bool spanish)
+{
+    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
+    setWindowTitle(spanish ? QStringLiteral("Concatenación") : QStringLiteral("Contig"));
+    platform::CaptionTable table = {
+        { Cabecera, "Contig", "Concatenación" },
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonPRINT, "Print", "Imprimir" },
+        { ButtonSALVAR, "Save", "Salvar" },
+        { BtnCONTIG, "Concatenate", "Concatenar" },
+        { AdvSmoothLabel1, "Open 2 sequences", "Abrir dos secuencias" },
+        { BitOPENFILE, "File YWK", "Archivo YWK" },
+        { BtnOpenTo2, "File YWK", "Archivo YWK" },
+        { BtnClear, "Delete Sequences", "Borrar secuencias" },
+        { BtnSeQExample, "Sequences examples", "Secuencias ejemplo" },
+        { AdvSmoothLabel2, "Send to:", "Enviar a:" },
+        { AdvSmoothLabel3, "Sequence A. Up", "Secuencia A. Arriba" },
+        { AdvSmoothLabel4, "Sequence B. Down", "Secuencia B. Abajo" },
+        { Label35, "Upstream", "Arriba" },
+        { Label36, "Downstream", "Abajo" },
+        { BtnJoin, "Join sequences", "Unir secuencias" },
+        { BtnAll, "Display all contigs", "Mostrar todos" },
+    };
+    platform::applyCaptions(table, spanish);
+    for (int n = 1; n <= 5; ++n)
+        for (QPushButton *b : { BitOPENSEQ[n - 1], OpenSeqTo2[n - 1], SendTo[n - 1] })
+            b->setText((spanish ? QStringLiteral("Secuencia %1") : QStringLiteral("Sequence %1")).arg(n));
+    setMenu(spanish ? MainMenuEs : MainMenu1);
 }

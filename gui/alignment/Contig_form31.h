@@ -1,14 +1,148 @@
 #pragma once
-// The contig window: an upstream and a downstream sequence, their best
-// overlap and the joined contig. The main window creates one at each press.
+// The contig window: an upstream sequence A and a downstream sequence B,
+// the ungapped placement of B against A at which the most facing letters
+// agree, and the contig joined from it. The main window, the sequence
+// windows and the two-sequence window create one at each press; several
+// can be open, and each keeps its own rows, contig and run records.
 
+#include "core/alignment/contig.h"
+#include "core/app/clasesecuencia.h"
 #include "gui/platform/toolwindow.h"
+
 #include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTextDocument;
+class QTextEdit;
+class QFrame;
+
+namespace yarwick::editor {
+class TextEditor;
+}
 
 class TForm31 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm31(QWidget *parent = nullptr);
+    ~TForm31() override;
+
+    QLabel *Cabecera = nullptr;
+    QTextEdit *RichEdit7 = nullptr; ///< sequence A, upstream
+    QLineEdit *Edit9 = nullptr; ///< name of A
+    QTextEdit *RichEdit8 = nullptr; ///< sequence B, downstream
+    QLineEdit *Edit10 = nullptr; ///< name of B
+    QLabel *AdvSmoothLabel3 = nullptr; ///< "Sequence A. Up"
+    QLabel *AdvSmoothLabel4 = nullptr; ///< "Sequence B. Down"
+    QPushButton *AdvSmoothButton1 = nullptr; ///< swap A and B
+    QPushButton *ButtonABRIR = nullptr;
+    QFrame *Panel22 = nullptr; ///< the open panel
+    QLabel *AdvSmoothLabel1 = nullptr; ///< "Open 2 sequences"
+    QLabel *Label35 = nullptr; ///< "Upstream"
+    QLabel *Label36 = nullptr; ///< "Downstream"
+    QPushButton *BitOPENFILE = nullptr;
+    QPushButton *BitOPENSEQ[5] = {}; ///< BitOPENSEQ1 .. BitOPENSEQ5, into A
+    QPushButton *BtnOpenTo2 = nullptr;
+    QPushButton *OpenSeqTo2[5] = {}; ///< ButtonOpenSeq1To2 .. BitBtnOpenSeq5To2, into B
+    QPushButton *BtnCONTIG = nullptr;
+    QPushButton *BtnClear = nullptr;
+    QPushButton *BtnSeQExample = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *BitEspanol = nullptr;
+    QPushButton *BitEnglish = nullptr;
+    QFrame *Panel7 = nullptr; ///< the result panel
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *BtnJoin = nullptr;
+    QTextEdit *RichEdit2 = nullptr; ///< the result pane
+    QFrame *PanelProcesar = nullptr; ///< "Send to:"
+    QLabel *AdvSmoothLabel2 = nullptr;
+    QPushButton *ButtonSALVAR = nullptr;
+    QPushButton *SendTo[5] = {}; ///< Btn1 .. Btn5
+    QFrame *Panel1 = nullptr;
+    QPushButton *BtnAll = nullptr;
+    QPushButton *BitBtn1 = nullptr; ///< "Align"
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu1Es = nullptr;
+
+    QStringList ListBox4; ///< run records, one per Join
+    yarwick::contig::Rows PaddedRows; ///< the rows of the last search
+    QString JoinedContig; ///< the contig of the last Join
+
+    /// The texts of A and B as they stand.
+    QString sequenceA() const;
+    QString sequenceB() const;
+    /// A pair handed over by another window (the two-sequence window): the
+    /// texts and their names.
+    void takePair(const QString &a, const QString &nameA, const QString &b, const QString &nameB);
+
+    // Commands
+    void ButtonABRIRClick();
+    /// Loads A (target 0) or B (target 1) from sequence window 1 to 5.
+    void loadFromWindow(int target, int number);
+    /// Loads A (0) or B (1) from a sequence file.
+    void loadFromFile(int target);
+    void BtnSeQExampleClick();
+    void BtnClearClick();
+    void AdvSmoothButton1Click();
+    void BtnCONTIGClick();
+    void BtnJoinClick();
+    void ButtonSALVARClick();
+    /// Sends the contig to sequence window 1 to 5.
+    void sendTo(int number);
+    void ButtonPRINTClick();
+    void BtnAllClick();
+    void BitBtn1Click();
+    void ButtonCERRARClick();
+    void BitEspanolClick();
+    void BitEnglishClick();
+
+    // Hidden operations
+    /// Type checks of A and B; each leaves the verdict in the model.
+    void TipoSecuenciaA();
+    void TipoSecuenciaB();
+    /// Releases every toggle button and hides the send panel.
+    void BtnUP();
+    /// Follows the main window's language.
+    void ButtonIDIOMAClick();
+    /// The identity warnings.
+    void ButtonCompareSeqClick();
+    /// The search and its display; false when no placement agrees anywhere.
+    bool Funcion2017Click();
+
+private:
+    void typeCheck(int target);
+    QTextEdit *editorOf(int target) const;
+    QLineEdit *nameOf(int target) const;
+    void closeOpenPanelWhenBothHoldText();
+    void setLanguage(bool spanish);
+    void showBlocks(const yarwick::contig::Rows &rows, const QString &match);
+    QString flagText(const char *en, const char *es) const;
+
+    yarwick::editor::TextEditor *m_a = nullptr;
+    yarwick::editor::TextEditor *m_b = nullptr;
+    yarwick::editor::TextEditor *m_result = nullptr;
+    QStringList m_runsA, m_runsB, m_runsResult;
+    yarwick::ClaseSecuencia m_model;
 };
 
 extern QPointer<TForm31> Form31;
+
+namespace yarwick::contigview {
+
+/// Shows rows in blocks of 80 columns in a result editor: A's slice and the
+/// match line in black, B's slice in red, then a line holding one blank.
+void showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const QString &match);
+
+/// The contig in the pane with its red run from the first agreeing column;
+/// returns the run record ("" when no column agrees).
+QString showJoined(editor::TextEditor &pane, const contig::Joined &joined);
+
+/// The print of a result pane under its header lines.
+void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &header);
+
+} // namespace yarwick::contigview

@@ -111,7 +111,7 @@ void TForm1::buildLaunchers()
     const std::pair<QPushButton *, bool> ready[] = {
         { BitOPENPRIMERS, false },
         { BitOPENALIGNEMENT, false },
-        { BitOPENContig, false },
+        { BitOPENContig, true },
         { BitOPENDRAW, false },
         { BitPROTEIN, true },
         { BitBtn6, false },

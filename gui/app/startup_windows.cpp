@@ -4,6 +4,7 @@
 #include "gui/alignment/AlignResult_form56.h"
 #include "gui/alignment/AlignResult_form57.h"
 #include "gui/alignment/Alignment_form4.h"
+#include "gui/alignment/Contig_form31.h"
 #include "gui/app/FileBrowser_form21.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/draw/Draw_form41.h"
@@ -83,6 +84,21 @@ void registerSourcesAndEntries()
         handover::provideProtein(n, [n] { return proteinValueOf(proteinWindow(n)); });
     }
     handover::Entries &e = handover::entries();
+    e.sequenceText = [](int n, const QString &text) {
+        SequenceEditorForm *w = SequenceWindow::source(n);
+        if (!w)
+            return false;
+        w->show();
+        if (!w->BtnClearClick())
+            return false;
+        w->setEditorText(text);
+        return true;
+    };
+    e.contigPair = [](const QString &a, const QString &nameA, const QString &b, const QString &nameB) {
+        TForm31 *w = platform::createCurrent(Form31);
+        w->takePair(a, nameA, b, nameB);
+        w->showMaximized();
+    };
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);

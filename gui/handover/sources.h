@@ -56,9 +56,16 @@ struct Entries {
     std::function<void(const QString &text)> proteinText;
     /// Text into the main window's editor, then its type check.
     std::function<void(const QString &text)> mainEditorText;
-    /// Text into sequence window 1 to 5 (1 is the main window), then its
-    /// type check; false when the target's questions stopped it.
+    /// Text into sequence window 1 to 5 (1 is the main window), shown: its
+    /// "Delete sequence" question first, then the text as plain text, no
+    /// type check. False, with nothing changed, when the user kept what
+    /// the window held.
     std::function<bool(int number, const QString &text)> sequenceText;
+    /// Two sequences into a new alignment window's slots A and B; spanish:
+    /// the window takes its Spanish texts first.
+    std::function<void(const QString &a, const QString &b, bool spanish)> alignmentPair;
+    /// Two sequences and their names into a new, maximised contig window.
+    std::function<void(const QString &a, const QString &nameA, const QString &b, const QString &nameB)> contigPair;
     /// A graph window's picture to a new drawing window: the origin tag
     /// ("Restriction", ...), the picture's top-left corner on the canvas and
     /// the length line written above it.

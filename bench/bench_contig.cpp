@@ -1,0 +1,44 @@
+// The contig search (every placement's score and the winner) on random pairs
+// whose downstream read starts with the upstream read's last 200 bases, at
+// 1 kb, 50 kb and 1 Mb a side (fixed seed). Peak memory of the process is
+// reported beside each; a literal match matrix would take 4·|A|·|B| bytes.
+
+#include "core/alignment/contig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray randomBases(std::mt19937 &random, qsizetype length)
+{
+    QByteArray out(length, 'A');
+    std::uniform_int_distribution<int> pick(0, 3);
+    for (char &c : out)
+        c = "ACGT"[pick(random)];
+    return out;
+}
+
+void BM_ContigSearch(benchmark::State &state)
+{
+    std::mt19937 random(31);
+    const qsizetype n = state.range(0);
+    const QByteArray a = randomBases(random, n);
+    QByteArray b = randomBases(random, n);
+    b.replace(0, 200, a.right(200));
+    yarwick::contig::Placement best;
+    for (auto _ : state) {
+        best = yarwick::contig::bestPlacement(a, b);
+        benchmark::DoNotOptimize(best);
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["D"] = double(best.d);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["matrix_MB"] = 4.0 * double(n) * double(n) / 1e6;
+}
+BENCHMARK(BM_ContigSearch)->Arg(1'000)->Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+} // namespace

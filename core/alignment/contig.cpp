@@ -1,0 +1,303 @@
+#include "core/alignment/contig.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace yarwick::contig {
+
+namespace {
+
+    using Complex = std::complex<double>;
+
+    // Below this many facing pairs in all placements together a direct count
+    // is quicker than three transforms.
+    constexpr double kDirectLimit = 4.0e7;
+
+    void fft(std::vector<Complex> &v, bool inverse)
+    {
+        const std::size_t n = v.size();
+        for (std::size_t i = 1, j = 0; i < n; ++i) {
+            std::size_t bit = n >> 1;
+            for (; j & bit; bit >>= 1)
+                j ^= bit;
+            j ^= bit;
+            if (i < j)
+                std::swap(v[i], v[j]);
+        }
+        for (std::size_t len = 2; len <= n; len <<= 1) {
+            const double angle = 2 * std::numbers::pi / double(len) * (inverse ? 1 : -1);
+            const Complex step(std::cos(angle), std::sin(angle));
+            // Twiddles computed once per stage keep the rounding error small.
+            std::vector<Complex> w(len / 2);
+            w[0] = 1;
+            for (std::size_t k = 1; k < len / 2; ++k)
+                w[k] = (k % 64 == 0) ? std::polar(1.0, angle * double(k)) : w[k - 1] * step;
+            for (std::size_t i = 0; i < n; i += len)
+                for (std::size_t k = 0; k < len / 2; ++k) {
+                    const Complex u = v[i + k];
+                    const Complex t = v[i + k + len / 2] * w[k];
+                    v[i + k] = u + t;
+                    v[i + k + len / 2] = u - t;
+                }
+        }
+        if (inverse)
+            for (Complex &x : v)
+                x /= double(n);
+    }
+
+    // c[k] = sum over j of [a[j + k] == b[j]], k = i - j from -(|B|-1) to
+    // |A|-1, summed letter by letter in the frequency domain: per letter one
+    // transform carries both indicator signals (a in the real part, the
+    // reversed b in the imaginary part), and one inverse transform ends it.
+} // namespace
+
+std::vector<std::int64_t> placementScoresByTransform(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    {
+        const std::size_t la = std::size_t(a.size());
+        const std::size_t lb = std::size_t(b.size());
+        const std::size_t total = la + lb - 1;
+        std::size_t n = 1;
+        while (n < total)
+            n <<= 1;
+
+        std::array<bool, 256> inA {}, inB {};
+        for (const char c : a)
+            inA[static_cast<unsigned char>(c)] = true;
+        for (const char c : b)
+            inB[static_cast<unsigned char>(c)] = true;
+
+        std::vector<Complex> sum(n, Complex(0, 0));
+        std::vector<Complex> v(n);
+        for (int letter = 0; letter < 256; ++letter) {
+            if (!inA[letter] || !inB[letter])
+                continue;
+            std::fill(v.begin(), v.end(), Complex(0, 0));
+            for (std::size_t i = 0; i < la; ++i)
+                if (static_cast<unsigned char>(a[qsizetype(i)]) == letter)
+                    v[i].real(1);
+            for (std::size_t j = 0; j < lb; ++j)
+                if (static_cast<unsigned char>(b[qsizetype(j)]) == letter)
+                    v[lb - 1 - j].imag(1);
+            fft(v, false);
+            // Separate the two real signals' spectra and multiply them.
+            for (std::size_t k = 0; k < n; ++k) {
+                const Complex x = v[k];
+                const Complex y = std::conj(v[(n - k) % n]);
+                const Complex fa = (x + y) * 0.5;
+                const Complex fb = (x - y) * Complex(0, -0.5);
+                sum[k] += fa * fb;
+            }
+        }
+        fft(sum, true);
+
+        // Linear convolution index t = i + (lb - 1 - j); shift k = i - j =
+        // t - (lb - 1); D = la - k.
+        std::vector<std::int64_t> scores(total, 0);
+        for (std::size_t t = 0; t < total; ++t) {
+            const auto k = std::int64_t(t) - std::int64_t(lb - 1);
+            const auto d = std::int64_t(la) - k;
+            scores[std::size_t(d - 1)] = std::llround(sum[t].real());
+        }
+        return scores;
+    }
+}
+
+namespace {
+
+    QString blanks(qsizetype count, qsizetype cap)
+    {
+        return QString(std::clamp<qsizetype>(count, 0, cap), u' ');
+    }
+
+} // namespace
+
+std::vector<std::int64_t> placementScoresDirect(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    const qsizetype la = a.size();
+    const qsizetype lb = b.size();
+    std::vector<std::int64_t> scores(std::size_t(la + lb - 1), 0);
+    const char *pa = a.constData();
+    const char *pb = b.constData();
+    for (qsizetype d = 1; d <= la + lb - 1; ++d) {
+        // B's first letter faces A's letter la - d (0-based).
+        const qsizetype offset = la - d;
+        const qsizetype j0 = std::max<qsizetype>(0, -offset);
+        const qsizetype j1 = std::min<qsizetype>(lb, la - offset);
+        std::int64_t s = 0;
+        for (qsizetype j = j0; j < j1; ++j)
+            s += pa[offset + j] == pb[j];
+        scores[std::size_t(d - 1)] = s;
+    }
+    return scores;
+}
+
+std::vector<std::int64_t> placementScores(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    if (double(a.size()) * double(b.size()) <= kDirectLimit)
+        return placementScoresDirect(a, b);
+    return placementScoresByTransform(a, b);
+}
+
+Placement bestPlacement(const QByteArray &a, const QByteArray &b)
+{
+    Placement best;
+    const std::vector<std::int64_t> scores = placementScores(a, b);
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        if (scores[i] > best.score)
+            best = { int(i + 1), scores[i] };
+    return best;
+}
+
+Rows paddedRows(const QString &a, const QString &b, int d)
+{
+    const qsizetype la = a.size();
+    const qsizetype lb = b.size();
+    const qsizetype cap = std::max<qsizetype>(0, la + lb - 1);
+    Rows rows;
+    if (d <= la) {
+        rows.a = a + blanks(lb - d, cap);
+        rows.b = blanks(la - d, cap) + b + blanks(d - lb, cap);
+    } else {
+        rows.a = blanks(d - la, cap) + a + blanks(lb - d, cap);
+        rows.b = b + blanks(d - lb, cap);
+    }
+    // The runs are capped, so a stale position can leave the rows of
+    // unequal length; the shorter one is padded to keep columns paired.
+    const qsizetype width = std::max(rows.a.size(), rows.b.size());
+    rows.a = rows.a.leftJustified(width, u' ');
+    rows.b = rows.b.leftJustified(width, u' ');
+    return rows;
+}
+
+QString matchLine(const Rows &rows)
+{
+    QString line(rows.a.size(), u'-');
+    for (qsizetype k = 0; k < rows.a.size(); ++k) {
+        const QChar x = rows.a[k];
+        const QChar y = rows.b[k];
+        if (x == u' ' || y == u' ')
+            continue;
+        line[k] = x == y ? u'|' : u'X';
+    }
+    return line;
+}
+
+Counts countColumns(const QString &matchLine)
+{
+    Counts c;
+    c.matches = int(matchLine.count(u'|'));
+    c.mismatches = int(matchLine.count(u'X'));
+    return c;
+}
+
+std::vector<Block> blocks(const Rows &rows, const QString &matchLine, int width)
+{
+    std::vector<Block> out;
+    for (qsizetype start = 0; start < rows.a.size(); start += width)
+        out.push_back({ rows.a.mid(start, width), matchLine.mid(start, width), rows.b.mid(start, width) });
+    return out;
+}
+
+QString Joined::runRecord() const
+{
+    if (firstAgree < 0)
+        return {};
+    return QStringLiteral("%1-r%2").arg(firstAgree).arg(contig.size() - firstAgree);
+}
+
+Joined join(const Rows &rows)
+{
+    Joined j;
+    j.contig.reserve(rows.a.size());
+    for (qsizetype k = 0; k < rows.a.size(); ++k) {
+        const QChar x = rows.a[k];
+        const QChar y = k < rows.b.size() ? rows.b[k] : QChar(u' ');
+        if (x == u' ') {
+            j.contig += y;
+        } else if (y == u' ') {
+            j.contig += x;
+        } else if (x != y) {
+            j.contig += u'X';
+        } else {
+            j.contig += x;
+            if (j.firstAgree < 0)
+                j.firstAgree = int(k);
+        }
+    }
+    return j;
+}
+
+QString shortenName(QString name, int limit)
+{
+    // Each pass takes six characters and gives back three; a limit below 22
+    // could never be reached by that rule, so it stops when nothing shrinks.
+    while (name.size() > limit && name.size() > 22) {
+        name.remove(19, 6);
+        name.insert(19, QStringLiteral("..."));
+    }
+    return name;
+}
+
+bool parseRunRecord(const QString &record, int *start, int *length)
+{
+    const qsizetype dash = record.indexOf(u'-');
+    if (dash <= 0)
+        return false;
+    bool ok1 = false, ok2 = false;
+    const int s = record.left(dash).toInt(&ok1);
+    const int n = record.mid(dash + 2).toInt(&ok2);
+    if (!ok1 || !ok2 || s < 0 || n < 0)
+        return false;
+    *start = s;
+    *length = n;
+    return true;
+}
+
+QStringList contigFileLines(const QString &dateText, const seqfile::SequenceRecord &record, const QString &contig,
+    const QStringList &runRecords)
+{
+    QStringList lines = seqfile::SequenceFileTemplate();
+    const auto oneLine = [](QString s) {
+        s.replace(u'\r', u' ');
+        s.replace(u'\n', u' ');
+        return s;
+    };
+    lines[seqfile::kDateLine] = dateText;
+    lines[seqfile::kColonyLine] = oneLine(record.colony);
+    lines[seqfile::kNameLine] = oneLine(record.name);
+    lines[seqfile::kMemoLine] = oneLine(record.memo);
+    lines[seqfile::kVectorLine] = oneLine(record.vector);
+    lines[seqfile::kSpeciesLine] = oneLine(record.species);
+    lines[seqfile::kOriginLine] = oneLine(record.origin);
+    lines += seqfile::editorLines(contig);
+    if (contig.isEmpty())
+        lines += QString();
+    if (!runRecords.isEmpty()) {
+        lines += seqfile::kFontMark.toString();
+        lines += runRecords;
+    }
+    return lines;
+}
+
+QStringList recordsWithin(const QStringList &runRecords, int length)
+{
+    QStringList kept;
+    for (const QString &r : runRecords) {
+        int start = 0, n = 0;
+        if (parseRunRecord(r, &start, &n) && qint64(start) + n <= length)
+            kept += r;
+    }
+    return kept;
+}
+
+} // namespace yarwick::contig

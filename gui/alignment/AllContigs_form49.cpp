@@ -1,0 +1,266 @@
+#include "gui/alignment/AllContigs_form49.h"
+
+#include "core/app/clasesecuencia.h"
+#include "gui/alignment/Contig_form31.h"
+#include "gui/alignment/SaveContig_form35.h"
+#include "gui/editor/texteditor.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace yarwick;
+
+QPointer<TForm49> Form49;
+
+namespace {
+
+constexpr QSize kDesignedSize(1280, 780);
+
+QPushButton *button(const QString &name, const QString &text, bool toggle)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(toggle);
+    return b;
+}
+
+QLabel *label(const char *name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit *field(const char *name)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaximumWidth(120);
+    return e;
+}
+
+// The opener's texts as the search sees them: decoration is not sequence.
+QString cleaned(const QString &text)
+{
+    return ClaseSecuencia().CleanSequence(text);
+}
+
+} // namespace
+
+TForm49::TForm49(TForm31 *opener, QWidget *parent)
+    : ToolWindow(QStringLiteral("ALL CONTIGS"), parent)
+    , m_opener(opener)
+{
+    LabelIdioma = QStringLiteral("En");
+    Cabecera = label("Cabecera", QStringLiteral("All contigs"));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                       "stop:0 #1d3f73, stop:1 #5b8fd1); padding: 6px;"));
+    ButtonPRINT = button(QStringLiteral("ButtonPRINT"), QStringLiteral("Print"), true);
+    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
+    auto *header = new QHBoxLayout;
+    header->addWidget(Cabecera, 1);
+    header->addWidget(ButtonPRINT);
+    header->addWidget(ButtonCERRAR);
+    body()->addLayout(header);
+
+    Memo2 = new QPlainTextEdit(
+        QStringLiteral("Slide the scroll to align the Sequence A over the Sequence B at different positions"));
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setEnabled(false);
+    Memo2->setMaximumHeight(70);
+    platform::styleWidget(Memo2, platform::pixelFont(QStringLiteral("Tahoma"), 19), QStringLiteral("color: blue;"));
+    body()->addWidget(Memo2);
+
+    ScrollBar1 = new QScrollBar(Qt::Horizontal);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    LabelInicio = label("LabelInicio", QStringLiteral("1"));
+    LabelFin = label("LabelFin", QStringLiteral("1"));
+    Label2 = label("Label2", QStringLiteral("Position"));
+    auto *scale = new QGridLayout;
+    scale->addWidget(Label2, 0, 1, Qt::AlignCenter);
+    scale->addWidget(LabelInicio, 1, 0);
+    scale->addWidget(ScrollBar1, 1, 1);
+    scale->addWidget(LabelFin, 1, 2);
+    scale->setColumnStretch(1, 1);
+    body()->addLayout(scale);
+
+    Label4 = label("Label4", QStringLiteral("Alignment number:"));
+    Edit4 = field("Edit4");
+    Edit4->setEnabled(false);
+    Edit4->setText(QStringLiteral("1"));
+    Label1 = label("Label1", QStringLiteral("Match"));
+    Edit2 = field("Edit2");
+    Label3 = label("Label3", QStringLiteral("Mismatch"));
+    Edit3 = field("Edit3");
+    BtnCONTIG = button(QStringLiteral("BtnCONTIG"), QStringLiteral("Contig"), true);
+    BtnJoin = button(QStringLiteral("BtnJoin"), QStringLiteral("Join sequences"), true);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    auto *counts = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             Label4, Edit4, Label1, Edit2, Label3, Edit3, BtnCONTIG, BtnJoin, ProgressBar1 })
+        counts->addWidget(w);
+    counts->addStretch();
+    body()->addLayout(counts);
+
+    m_pane = new editor::TextEditor(m_paneRuns, this);
+    RichEdit2 = m_pane->widget();
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
+    PanelProcesar = new QFrame;
+    PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
+    auto *send = new QVBoxLayout(PanelProcesar);
+    AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Send to:"));
+    send->addWidget(AdvSmoothLabel4);
+    for (int n = 1; n <= 5; ++n) {
+        SendTo[n - 1] = button(QStringLiteral("Btn%1").arg(n), QStringLiteral("Sequence %1").arg(n), false);
+        send->addWidget(SendTo[n - 1]);
+        connect(SendTo[n - 1], &QPushButton::clicked, this, [this, n] { sendTo(n); });
+    }
+    ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"), false);
+    send->addWidget(ButtonSALVAR);
+    send->addStretch();
+    PanelProcesar->hide();
+    auto *main = new QHBoxLayout;
+    main->addWidget(RichEdit2, 1);
+    main->addWidget(PanelProcesar);
+    body()->addLayout(main, 1);
+
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm49::ScrollBar1Change);
+    connect(BtnCONTIG, &QPushButton::clicked, this, &TForm49::Funcion2017Click);
+    connect(BtnJoin, &QPushButton::clicked, this, &TForm49::BtnJoinClick);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm49::ButtonSALVARClick);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm49::ButtonPRINTClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm49::ButtonCERRARClick);
+    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+
+    // Set-up: the scale covers every position of the opener's texts as they
+    // stand now.
+    if (m_opener)
+        m_positions = int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1);
+    m_positions = std::max(m_positions, 1);
+    ScrollBar1->setRange(1, m_positions);
+    ScrollBar1->setValue(1);
+    LabelFin->setText(QString::number(m_positions));
+    Memo2->appendPlainText(openerFlag() == u"Es"
+            ? QStringLiteral("Hay %1 alineamientos posibles.").arg(m_positions)
+            : QStringLiteral("There are %1 possible alignments.").arg(m_positions));
+
+    const QSize screen = platform::screenSize();
+    fitToScreen(kDesignedSize, screenfit::stagedWindowFit(screen.width(), screen.height(), 80).fit);
+}
+
+TForm49::~TForm49() = default;
+
+QString TForm49::openerFlag() const
+{
+    return m_opener ? m_opener->LabelIdioma : LabelIdioma;
+}
+
+void TForm49::ScrollBar1Change()
+{
+    Edit4->setText(QString::number(ScrollBar1->value()));
+    BtnCONTIG->setChecked(false);
+}
+
+void TForm49::Funcion2017Click()
+{
+    if (!m_opener) {
+        BtnCONTIG->setChecked(false);
+        platform::inform(QStringLiteral("Yarwick"),
+            QStringLiteral("The contig window that opened this one was closed: open it again"));
+        return;
+    }
+    BtnCONTIG->setChecked(true);
+    Edit2->clear();
+    Edit3->clear();
+    const QString a = cleaned(m_opener->sequenceA());
+    const QString b = cleaned(m_opener->sequenceB());
+    PaddedRows = contig::paddedRows(a, b, ScrollBar1->value());
+    const QString match = contig::matchLine(PaddedRows);
+    const contig::Counts c = contig::countColumns(match);
+    if (c.matches > 0)
+        Edit2->setText(QString::number(c.matches));
+    if (c.mismatches > 0)
+        Edit3->setText(QString::number(c.mismatches));
+    contigview::showBlocks(*m_pane, PaddedRows, match);
+}
+
+void TForm49::BtnJoinClick()
+{
+    BtnJoin->setChecked(false);
+    const contig::Joined joined = contig::join(PaddedRows);
+    JoinedContig = joined.contig;
+    const QString record = contigview::showJoined(*m_pane, joined);
+    if (!record.isEmpty())
+        ListBox4 << record;
+    PanelProcesar->show();
+}
+
+void TForm49::sendTo(int number)
+{
+    if (!handover::entries().sequenceText)
+        return;
+    if (number == 1 && m_opener)
+        m_opener->showMinimized();
+    if (handover::entries().sequenceText(number, JoinedContig))
+        showMinimized();
+}
+
+void TForm49::ButtonSALVARClick()
+{
+    TForm35 *save = platform::createCurrent(Form35);
+    save->takeContig(JoinedContig, ListBox4);
+    save->show();
+}
+
+void TForm49::ButtonPRINTClick()
+{
+    ButtonPRINT->setChecked(false);
+    if (m_pane->text().isEmpty())
+        return;
+    contigview::printResult(this, *RichEdit2,
+        { QStringLiteral("         Yarwick-CONTIG SEQUENCE"), QStringLiteral(" "),
+            QStringLiteral("         Alignment number= ") + Edit4->text(),
+            QStringLiteral("         Match= ") + Edit2->text(), QStringLiteral("         Mismatch= ") + Edit3->text(),
+            QStringLiteral(" ") });
+}
+
+void TForm49::ButtonCERRARClick()
+{
+    platform::releaseWindow(this);
+}
+
+void TForm49::ButtonIDIOMAClick()
+{
+    if (openerFlag() != u"Es")
+        return;
+    LabelIdioma = QStringLiteral("Es");
+    setWindowTitle(QStringLiteral("Todas concateaciones"));
+    const int n = m_opener ? int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1)
+                           : m_positions;
+    Memo2->setPlainText(QStringLiteral("Desplace la barra scroll para alinear la secuencia A sobre la secuencia B en "
+                                       "diferentes posiciones.\nHay %1 alineamientos posibles.")
+                            .arg(n));
+    platform::applyCaptions(
+        { { Cabecera, "All contigs", "Todas las concatenaciones" }, { ButtonCERRAR, "Close", "Cerrar" },
+            { BtnJoin, "Join sequences", "Unir secuencias" }, { Label4, "Alignment number:", "Alineamiento núm.:" },
+            { BtnCONTIG, "Contig", "Concatenar" } },
+        true);
+}

@@ -1,0 +1,356 @@
+// The contig, all-contigs and save-contig windows driven as a user would:
+// buttons clicked, every box and dialog answered through the responders.
+#include "core/app/sequencefile.h"
+#include "gui/alignment/AllContigs_form49.h"
+#include "gui/alignment/Contig_form31.h"
+#include "gui/alignment/SaveContig_form35.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/editor/texteditor.h"
+#include "gui/platform/windows.h"
+#include "gui/seqwin/SequenceWindow.h"
+#include "test_responders.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+
+using namespace yarwick;
+using platform::Answer;
+using test::CapturedPrints;
+using test::ScriptedDialogs;
+using test::ScriptedMessages;
+
+namespace {
+
+class ContigWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TForm1::setCommandLine({});
+        app::createStartupWindows();
+        Form1->FormCreate();
+        w = platform::createCurrent(Form31);
+        w->show();
+    }
+    void TearDown() override { platform::releaseAllWindows(); }
+
+    // A click as the button gives it: every connected handler runs.
+    static void click(QPushButton *b) { b->click(); }
+    void setPair(const QString &a, const QString &b)
+    {
+        w->RichEdit7->setPlainText(a);
+        w->RichEdit8->setPlainText(b);
+    }
+    static QColor colourAt(QTextEdit *e, int pos)
+    {
+        QTextCursor c(e->document());
+        c.setPosition(pos + 1);
+        return c.charFormat().foreground().color();
+    }
+
+    TForm31 *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(ContigWindow, ExamplePairJoinsWithItsRedRun)
+{
+    ScriptedMessages none;
+    click(w->BtnSeQExample);
+    EXPECT_FALSE(w->BtnJoin->isVisible());
+    click(w->BtnCONTIG);
+    EXPECT_TRUE(w->BtnCONTIG->isChecked());
+    EXPECT_TRUE(w->BtnJoin->isVisible());
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    // 36 blocks of four lines, the last a single blank.
+    EXPECT_EQ(w->RichEdit2->document()->blockCount(), 36 * 4);
+    EXPECT_EQ(colourAt(w->RichEdit2, 0), QColor(Qt::black));
+    EXPECT_EQ(colourAt(w->RichEdit2, 2 * 81), QColor(Qt::red));
+
+    click(w->BtnJoin);
+    EXPECT_EQ(w->JoinedContig.size(), 2812);
+    EXPECT_EQ(w->RichEdit2->toPlainText(), w->JoinedContig);
+    EXPECT_EQ(w->ListBox4, QStringList { QStringLiteral("2698-r114") });
+    EXPECT_EQ(colourAt(w->RichEdit2, 2697), QColor(Qt::black));
+    EXPECT_EQ(colourAt(w->RichEdit2, 2698), QColor(Qt::red));
+    EXPECT_TRUE(w->PanelProcesar->isVisible());
+    // Join twice records the run twice.
+    click(w->BtnJoin);
+    EXPECT_EQ(w->ListBox4.size(), 2);
+}
+
+TEST_F(ContigWindow, CommandChecksAndWarnings)
+{
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("At least, one of the sequences is empty"));
+        click(w->BtnCONTIG);
+        EXPECT_FALSE(w->BtnCONTIG->isChecked());
+    }
+    {
+        // Equal texts warn and still search.
+        setPair(QStringLiteral("acgt"), QStringLiteral("ACGT"));
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Both sequences are the same, open different sequences"));
+        click(w->BtnCONTIG);
+        EXPECT_EQ(w->RichEdit7->toPlainText(), QStringLiteral("ACGT"));
+        click(w->BtnJoin);
+        EXPECT_EQ(w->JoinedContig, QStringLiteral("ACGT"));
+        EXPECT_EQ(w->ListBox4.last(), QStringLiteral("0-r4"));
+    }
+    {
+        // No letter in common anywhere: a message, no rows, no Join.
+        setPair(QStringLiteral("AAAA"), QStringLiteral("CCCC"));
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("No overlap was found"));
+        click(w->BtnCONTIG);
+        EXPECT_FALSE(w->BtnJoin->isVisible());
+        EXPECT_TRUE(w->RichEdit2->toPlainText().isEmpty());
+    }
+    {
+        // Decoration is not compared: numbers and blanks are cleaned first.
+        setPair(QStringLiteral("1 GATTA CA"), QStringLiteral("TACAGG"));
+        ScriptedMessages none;
+        click(w->BtnCONTIG);
+        click(w->BtnJoin);
+        EXPECT_EQ(w->JoinedContig, QStringLiteral("GATTACAGG"));
+        EXPECT_EQ(w->ListBox4.last(), QStringLiteral("3-r6"));
+    }
+}
+
+TEST_F(ContigWindow, TypeCheckQuestionsOfEachSide)
+{
+    {
+        setPair(QStringLiteral("ACGU"), QStringLiteral("ACGGT"));
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("The sequence A contains Ts and Us"), Answer::Yes);
+        click(w->BtnCONTIG);
+        EXPECT_EQ(w->RichEdit7->toPlainText(), QStringLiteral("ACGT"));
+    }
+    {
+        setPair(QStringLiteral("TTACGT"), QStringLiteral("AC$GT%%"));
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("the Sequence B contains characters"), Answer::Yes);
+        boxes.expect(QStringLiteral("The sequence B had 3 characters"));
+        click(w->BtnCONTIG);
+        EXPECT_EQ(w->RichEdit8->toPlainText(), QStringLiteral("ACGT"));
+    }
+    {
+        // "No" keeps the text and stops the command.
+        setPair(QStringLiteral("AC$GT"), QStringLiteral("ACGT"));
+        w->RichEdit2->clear();
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("the Sequence A contains characters"), Answer::No);
+        boxes.expect(QStringLiteral("Sorry, this text can not be used in Yarwick"));
+        click(w->BtnCONTIG);
+        EXPECT_TRUE(w->RichEdit2->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(ContigWindow, LoadersNameTheirSource)
+{
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Sequence 2 is emtpy"));
+        click(w->BitOPENSEQ[1]);
+    }
+    ScriptedMessages none;
+    Form1->RichEdit1->setPlainText(QStringLiteral("ACGTACGT"));
+    const QString longPath = QStringLiteral("/home/someone/sequences/contigs/of/the/week/upstream_read_01.ywk");
+    ASSERT_GT(longPath.size(), 60);
+    Form1->Edit6->setText(longPath);
+    click(w->ButtonABRIR);
+    EXPECT_TRUE(w->Panel22->isVisible());
+    click(w->BitOPENSEQ[0]);
+    EXPECT_EQ(w->RichEdit7->toPlainText(), QStringLiteral("ACGTACGT"));
+    EXPECT_EQ(w->Edit9->text(), contig::shortenName(longPath, 60));
+    EXPECT_LE(w->Edit9->text().size(), 60);
+    SequenceWindow::window(3)->RichEdit1->setPlainText(QStringLiteral("GGCC"));
+    click(w->OpenSeqTo2[2]);
+    EXPECT_EQ(w->Edit10->text(), QStringLiteral("Sequence 3"));
+    EXPECT_FALSE(w->Panel22->isVisible());
+    EXPECT_FALSE(w->ButtonABRIR->isChecked());
+
+    // Swapping twice gives everything back.
+    click(w->AdvSmoothButton1);
+    EXPECT_EQ(w->RichEdit7->toPlainText(), QStringLiteral("GGCC"));
+    EXPECT_EQ(w->Edit9->text(), QStringLiteral("Sequence 3"));
+    click(w->AdvSmoothButton1);
+    EXPECT_EQ(w->RichEdit7->toPlainText(), QStringLiteral("ACGTACGT"));
+    EXPECT_FALSE(w->BtnJoin->isVisible());
+}
+
+TEST_F(ContigWindow, FileLoaderReadsWholeFileFirst)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("a.YWK"));
+    seqfile::SequenceRecord r;
+    r.name = QStringLiteral("read");
+    ASSERT_TRUE(seqfile::writeSequenceFile(
+        good, seqfile::buildImage(seqfile::SequenceFileTemplate(), r, QStringLiteral("acgt\nggcc"), {})));
+    const QString bad = dir.filePath(QStringLiteral("short.YWK"));
+    ASSERT_TRUE(seqfile::writeSequenceFile(bad, { QStringLiteral("only"), QStringLiteral("two") }));
+
+    ScriptedDialogs dialogs;
+    dialogs.openAnswers << good << bad;
+    ScriptedMessages none;
+    click(w->BitOPENFILE);
+    EXPECT_EQ(w->RichEdit7->toPlainText(), QStringLiteral("ACGTGGCC"));
+    EXPECT_EQ(w->Edit9->text(), good);
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("is not a complete YWK file"));
+        click(w->BtnOpenTo2);
+    }
+    EXPECT_TRUE(w->RichEdit8->toPlainText().isEmpty());
+    EXPECT_TRUE(w->Edit10->text().isEmpty());
+}
+
+TEST_F(ContigWindow, SendStopsWhenTheTargetKeepsItsSequence)
+{
+    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+    ScriptedMessages none;
+    click(w->BtnCONTIG);
+    click(w->BtnJoin);
+    SequenceWindow *two = SequenceWindow::window(2);
+    two->RichEdit1->setPlainText(QStringLiteral("TTTT"));
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("The sequence will be cleared"), Answer::No);
+        click(w->SendTo[1]);
+    }
+    EXPECT_EQ(two->RichEdit1->toPlainText(), QStringLiteral("TTTT"));
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("The sequence will be cleared"), Answer::Yes);
+        click(w->SendTo[1]);
+    }
+    EXPECT_EQ(two->RichEdit1->toPlainText(), QStringLiteral("GATTACAGG"));
+    // An empty target takes the contig without a question.
+    Form1->RichEdit1->clear();
+    click(w->SendTo[0]);
+    EXPECT_EQ(Form1->RichEdit1->toPlainText(), QStringLiteral("GATTACAGG"));
+}
+
+TEST_F(ContigWindow, PrintHasTheHeaderAndTheRows)
+{
+    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+    w->Edit9->setText(QStringLiteral("up"));
+    w->Edit10->setText(QStringLiteral("down"));
+    ScriptedMessages none;
+    ScriptedDialogs dialogs;
+    CapturedPrints prints;
+    click(w->ButtonPRINT); // nothing to print yet: no dialog
+    click(w->BtnCONTIG);
+    dialogs.printAnswers << false << true;
+    click(w->ButtonPRINT);
+    EXPECT_TRUE(prints.jobs.isEmpty());
+    click(w->ButtonPRINT);
+    ASSERT_EQ(prints.jobs.size(), 1);
+    EXPECT_EQ(prints.jobs[0].title, QStringLiteral("Sequence 1"));
+    const QString text = prints.jobs[0].plainText;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("         Yarwick-CONTIG SEQUENCE\n \n         Upstream= up\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("GATTACA  \n---||||--\n   TACAGG")));
+}
+
+TEST_F(ContigWindow, AllContigsStaysWithItsOpener)
+{
+    setPair(QStringLiteral("ACGT"), QStringLiteral("GTTA"));
+    ScriptedMessages none;
+    click(w->BtnAll);
+    TForm49 *all = Form49;
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->positions(), 7);
+    EXPECT_EQ(all->ScrollBar1->maximum(), 7);
+    all->ScrollBar1->setValue(2);
+    EXPECT_EQ(all->Edit4->text(), QStringLiteral("2"));
+    click(all->BtnCONTIG);
+    EXPECT_EQ(all->Edit2->text(), QStringLiteral("2"));
+    EXPECT_TRUE(all->Edit3->text().isEmpty());
+    click(all->BtnJoin);
+    EXPECT_EQ(all->JoinedContig, QStringLiteral("ACGTTA"));
+    EXPECT_EQ(all->ListBox4, QStringList { QStringLiteral("2-r4") });
+    all->ScrollBar1->setValue(4);
+    EXPECT_FALSE(all->BtnCONTIG->isChecked());
+    click(all->BtnCONTIG);
+    EXPECT_EQ(all->Edit3->text(), QStringLiteral("4"));
+    EXPECT_TRUE(all->Edit2->text().isEmpty());
+
+    // The opener is closed: the window says so instead of reading it.
+    delete w;
+    w = nullptr;
+    ScriptedMessages boxes;
+    boxes.expect(QStringLiteral("was closed"));
+    click(all->BtnCONTIG);
+}
+
+TEST_F(ContigWindow, SavedContigReadsBackWithItsRuns)
+{
+    setPair(QStringLiteral("ACGT"), QStringLiteral("GTTA"));
+    ScriptedMessages none;
+    click(w->BtnAll);
+    Form49->ScrollBar1->setValue(2);
+    click(Form49->BtnCONTIG);
+    click(Form49->BtnJoin);
+    click(Form49->ButtonSALVAR);
+    TForm35 *save = Form35;
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->RichEdit1->toPlainText(), QStringLiteral("ACGTTA"));
+    EXPECT_EQ(colourAt(save->RichEdit1, 2), QColor(Qt::red));
+    EXPECT_EQ(colourAt(save->RichEdit1, 1), QColor(Qt::black));
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    // A folder that does not exist: the write fails, the window stays.
+    dialogs.saveAnswers << dir.filePath(QStringLiteral("missing/c.YWK")) << dir.filePath(QStringLiteral("c.YWK"));
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("could not be saved"));
+        click(save->ButtonSALVAR);
+    }
+    EXPECT_TRUE(save->isVisible());
+    EXPECT_EQ(dialogs.requests.last().fileName, QStringLiteral("Name"));
+    click(save->ButtonSALVAR);
+    EXPECT_FALSE(save->isVisible());
+
+    const auto read = seqfile::readSequenceFile(dir.filePath(QStringLiteral("c.YWK")), QDate::currentDate());
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.content.sequenceText(), QStringLiteral("ACGTTA"));
+    ASSERT_EQ(read.content.runs.size(), 1);
+    EXPECT_EQ(read.content.runs[0].text(), QStringLiteral("2-r4"));
+    EXPECT_EQ(read.content.record.origin, QStringLiteral("Source"));
+    EXPECT_EQ(read.content.record.date, QDate::currentDate());
+}
+
+TEST_F(ContigWindow, LanguageFollowsTheMainWindowAndItsOwnFlags)
+{
+    ScriptedMessages none;
+    click(w->BitEspanol);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Concatenación"));
+    EXPECT_EQ(w->BtnCONTIG->text(), QStringLiteral("Concatenar"));
+    EXPECT_EQ(w->OpenSeqTo2[4]->text(), QStringLiteral("Secuencia 5"));
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Una de las secuencias está vacía"));
+        click(w->BtnCONTIG);
+    }
+    click(w->BitEnglish);
+    EXPECT_EQ(w->BtnCONTIG->text(), QStringLiteral("Concatenate"));
+}
+
+TEST_F(ContigWindow, MainWindowLauncherOpensANewWindow)
+{
+    ScriptedMessages none;
+    ASSERT_TRUE(Form1->BitOPENContig->isEnabled());
+    click(Form1->BitOPENContig);
+    EXPECT_NE(Form31.data(), w);
+    EXPECT_TRUE(Form31->isVisible());
+}
