@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reference placement scores of the contig search, from a per-letter
 cross-correlation in NumPy (independent of our direct pass and transform).
 
@@ -7,7 +7,7 @@ numpy.correlate(A == c, B == c, "full"), re-indexed so that D = 1 faces A's
 last letter with B's first; the winner is the first strict maximum from 0.
 Small alphabets and repeats are mixed in so that ties are common.
 
-    python3 tools/numpy_contig_scores.py > tests/data/contig_numpy_scores.txt
+    /usr/bin/python3 tools/numpy_contig_scores.py > tests/data/contig_numpy_scores.txt
 
 Each output line: A, B, winning D (0 for none), then S(1),S(2),... .
 """

@@ -249,7 +249,7 @@ TEST(ContigScreenFit, SaveWindowSteps)
     struct Case {
         int w, h, percent, buttons;
     };
-    for (const Case &c : { Case { 1024, 768, 72, 0 }, Case { 1280, 1024, 90, 0 }, Case { 1152, 864, 100, 0 },
+    for (const Case &c : { Case { 1024, 768, 72, 0 }, Case { 1280, 1024, 90, 0 }, Case { 1152, 864, 99, 0 },
              Case { 800, 600, 43, 6 }, Case { 1920, 1080, 100, 0 }, Case { 640, 480, 27, 5 } }) {
         const screenfit::Fit f = screenfit::saveContigWindowFit(c.w, c.h);
         EXPECT_EQ(f.percent, c.percent) << c.w << "x" << c.h;

@@ -354,3 +354,43 @@ TEST_F(ContigWindow, MainWindowLauncherOpensANewWindow)
     EXPECT_NE(Form31.data(), w);
     EXPECT_TRUE(Form31->isVisible());
 }
+
+// Pictures for a person to look at; written only when YARWICK_SCREENSHOT_DIR
+// names a folder.
+TEST(ContigPictures, WindowsAtTwoScreenSizes)
+{
+    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "no picture folder";
+    for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
+        platform::setScreenSizeOverride(screen);
+        TForm1::setCommandLine({});
+        app::createStartupWindows();
+        Form1->FormCreate();
+        for (const bool spanish : { false, true }) {
+            if (spanish)
+                Form1->BitEspanolClick();
+            TForm31 *w = platform::createCurrent(Form31);
+            w->resize(screen.width(), screen.height() - 30);
+            w->show();
+            ScriptedMessages none;
+            w->BtnSeQExample->click();
+            w->BtnCONTIG->click();
+            const QString tag
+                = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
+            w->grab().save(QStringLiteral("%1/contig_search_%2.png").arg(dir, tag));
+            w->BtnJoin->click();
+            w->grab().save(QStringLiteral("%1/contig_join_%2.png").arg(dir, tag));
+            w->BtnAll->click();
+            Form49->resize(screen.width(), screen.height() - 30);
+            Form49->ScrollBar1->setValue(89);
+            Form49->BtnCONTIG->click();
+            Form49->grab().save(QStringLiteral("%1/allcontigs_%2.png").arg(dir, tag));
+            Form49->BtnJoin->click();
+            Form49->ButtonSALVAR->click();
+            Form35->grab().save(QStringLiteral("%1/savecontig_%2.png").arg(dir, tag));
+        }
+        platform::releaseAllWindows();
+    }
+    platform::setScreenSizeOverride({});
+}
