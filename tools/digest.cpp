@@ -92,24 +92,40 @@ int main(int argc, char **argv)
         states[static_cast<std::size_t>(index)] = SelectionState::Grayed;
     }
 
-    const LinearCut cut = cutLinear(sequence, states);
-    const SiteSearchResult &result = cut.search;
-    QTextStream out(stdout);
     if (output == Output::Map) {
-        if (cut.textMap)
+        const LinearCut cut = cutLinear(sequence, states);
+        if (cut.textMap) {
+            QTextStream out(stdout);
             out << *cut.textMap << '\n';
+        }
         return 0;
     }
+    // Only what is printed is computed: the map and the position list cost
+    // more than the search itself.
+    const SiteSearchResult result = searchLinear(sequence, states);
     const QStringList lines = output == Output::Circular ? circularResultList(result.lines)
-        : output == Output::Positions                    ? cut.cutPositions
+        : output == Output::Positions                    ? cutPositionList(result.lines)
                                                          : result.lines;
+    // One buffer, one write: a million short lines through a text stream
+    // cost more than the search that made them.
+    QString text;
+    qsizetype size = 8;
     for (const QString &line : lines)
-        out << line << '\n';
-    out << "cut:";
-    for (int index : result.cutEntries)
-        out << ' ' << index;
-    out << '\n';
-    out.flush();
+        size += line.size() + 1;
+    text.reserve(size + 4 * qsizetype(result.cutEntries.size()));
+    for (const QString &line : lines) {
+        text += line;
+        text += u'\n';
+    }
+    text += QStringLiteral("cut:");
+    for (int index : result.cutEntries) {
+        text += u' ';
+        text += QString::number(index);
+    }
+    text += u'\n';
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
     if (result.noneCut)
         std::fprintf(stderr, "%s\n", kNoCutMessage.toString().toLocal8Bit().constData());
     return 0;

@@ -7,6 +7,7 @@
 // dnaText gives the converted text (written back by writeBackWindow's
 // answer); analyse; boxTexts; and keeps the texts for the report.
 
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ struct BaseCounts {
 /// every other character counts as other, a line break as two (CR LF), as
 /// the editor's text counts it.
 BaseCounts countBases(QStringView text);
+/// The same counts of 8-bit text (Windows-1252), from one byte histogram.
+BaseCounts countBases(QByteArrayView text);
 
 /// True when the nucleotide letters of the text hold both T and U, so that
 /// the window asks whether to change the text to DNA.

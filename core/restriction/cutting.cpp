@@ -190,6 +190,12 @@ QStringList cutPositionList(const QStringList &linearList)
     return positions;
 }
 
+SiteSearchResult searchLinear(QStringView keptCopy, std::span<const SelectionState> states)
+{
+    const QString kept = upperCaseLetters(keptCopy);
+    return searchSites(ClaseSecuencia().CleanSequence(kept), kept, states);
+}
+
 LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states)
 {
     const ClaseSecuencia model;

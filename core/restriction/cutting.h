@@ -90,6 +90,11 @@ struct LinearCut {
     std::optional<QString> textMap; // the editor's new text; none when nothing cut
 };
 
+/// The search of a linear cut alone: the kept copy cleaned, upper-cased and
+/// searched, without the cut positions or the map (for callers that only
+/// list the results).
+SiteSearchResult searchLinear(QStringView keptCopy, std::span<const SelectionState> states);
+
 /// The linear cut of the kept copy with the selected entries: the kept copy
 /// is cleaned and upper-cased (so a typed lower-case sequence is cut too),
 /// searched, and, when something cut, written as a text map.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -341,4 +342,21 @@ TEST(CompositionReference, AgreesWithBiopython)
     EXPECT_TRUE(sawExample);
     EXPECT_GT(water, 18.0);
     EXPECT_GT(checked, 55);
+}
+
+// The byte histogram counts what the character loop counts, line ends
+// included (a lone LF or CR LF is two others, a lone CR one).
+TEST(CompositionCounts, BytesCountAsCharacters)
+{
+    QRandomGenerator rng(11);
+    const char alphabet[] = "ACGTUacgtuNX \r\n\xB7|1";
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes;
+        const int n = round < 20 ? round : int(rng.bounded(1, 4000));
+        for (int i = 0; i < n; ++i)
+            bytes += alphabet[rng.bounded(int(sizeof alphabet - 1))];
+        EXPECT_EQ(yarwick::composition::countBases(QByteArrayView(bytes)),
+            yarwick::composition::countBases(QStringView(QString::fromLatin1(bytes))))
+            << bytes.toStdString();
+    }
 }

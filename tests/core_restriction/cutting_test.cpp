@@ -188,5 +188,19 @@ namespace {
         EXPECT_TRUE(circularResultList(cut.search.lines).isEmpty());
     }
 
+    // The search alone, as the command-line tool asks for it, gives the very
+    // lines and marks the whole cut does, lower case and decoration included.
+    TEST(RestrictionCutting, SearchAloneMatchesTheCut)
+    {
+        const auto states = testing::allSelected();
+        QString text = testing::cachedRandomSequence(20'000).toLower();
+        text.insert(100, QStringLiteral(" 12\n|"));
+        const LinearCut cut = cutLinear(text, states);
+        const SiteSearchResult alone = searchLinear(text, states);
+        EXPECT_EQ(alone.lines, cut.search.lines);
+        EXPECT_EQ(alone.cutEntries, cut.search.cutEntries);
+        EXPECT_FALSE(alone.lines.isEmpty());
+    }
+
 } // namespace
 } // namespace yarwick::restriction
