@@ -38,7 +38,10 @@ namespace {
 
     bool occursIn(const QString &needle, const QString &haystack)
     {
-        return !needle.isEmpty() && haystack.contains(needle);
+        // A longer text cannot occur; one of equal length only as the whole.
+        if (needle.isEmpty() || needle.size() > haystack.size())
+            return false;
+        return needle.size() == haystack.size() ? needle == haystack : haystack.contains(needle);
     }
 
     QString hitGroup(qsizetype position)
@@ -278,6 +281,7 @@ MultiComparison compareRecords(
         return slot;
     };
     bool identicalTold = false;
+    result.LBXA.reserve(static_cast<qsizetype>(a.size() * b.size()) * list.labels.size() * 2);
     for (qsizetype i = 0; i < static_cast<qsizetype>(a.size()); ++i) {
         const MultiRecord &ra = a[static_cast<std::size_t>(i)];
         for (qsizetype j = 0; j < static_cast<qsizetype>(b.size()); ++j) {
@@ -303,12 +307,12 @@ MultiComparison compareRecords(
     QSet<QString> nocut; // the no-cut list's duplicate test ignores case
     auto fromMark = [](const QString &line) {
         const qsizetype at = line.indexOf(u'>');
-        return at < 0 ? line : line.mid(at);
+        return at < 0 ? QStringView(line) : QStringView(line).sliced(at);
     };
     for (qsizetype j = 0; j + 1 < result.LBXA.size(); j += 2) {
         const QString &la = result.LBXA[j];
         const QString &lb = result.LBXA[j + 1];
-        const QString pa = fromMark(la), pb = fromMark(lb);
+        const QStringView pa = fromMark(la), pb = fromMark(lb);
         const QString pair = PairLine(la, lb);
         if (pa == pb && pa.contains(QLatin1StringView("No Restriction"))) {
             const QString key = pair.toCaseFolded();
