@@ -1,8 +1,11 @@
 #include "core/rflp/multicompare.h"
+#include "core/rflp/multiexamples.h"
 #include "core/rflp/multioutputs.h"
 #include "core/rflp/multirecords.h"
 
 #include "qstring_print.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,64 @@ namespace {
         ASSERT_EQ(save.size(), 17);
         EXPECT_EQ(save[10], "Name");
         EXPECT_EQ(save[16], "ACGT\nTT");
+    }
+
+} // namespace
+} // namespace yarwick::rflp
+
+namespace yarwick::rflp {
+namespace {
+
+    TEST(MultiExamples, StatedPropertiesAndTheirComparison)
+    {
+        const QString a1 = allelesRecord(1), a2 = allelesRecord(2);
+        EXPECT_EQ(a1.count(u'\n'), 95);
+        EXPECT_TRUE(a1.startsWith("CLRP1>AGGGCATCAGCAGTATTGGGCTTTG\n"));
+        EXPECT_TRUE(a1.endsWith("\nAAAAAAAA<"));
+        const MultiRecord r1 = multiRecord(a1), r2 = multiRecord(a2);
+        ASSERT_EQ(r1.sequence.size(), 2307);
+        ASSERT_EQ(r2.sequence.size(), 2307);
+        QList<int> differences;
+        for (qsizetype i = 0; i < r1.sequence.size(); ++i)
+            if (r1.sequence[i] != r2.sequence[i])
+                differences << static_cast<int>(i + 1);
+        EXPECT_EQ(differences, QList<int>({ 1, 180 }));
+        EXPECT_EQ(r1.sequence[0], u'A');
+        EXPECT_EQ(r2.sequence[0], u'C');
+        EXPECT_EQ(r1.sequence[179], u'G');
+        EXPECT_EQ(r2.sequence[179], u'C');
+
+        // The alleles differ in an EcoRI site at 175.
+        const SiteList all = buildSiteList(EnzymeSelection().set(), SiteWindow::Multi);
+        const MultiComparison alleles = compareRecords({ r1 }, { r2 }, all);
+        EXPECT_TRUE(alleles.LBDif.contains("CLRP1> EcoRI -No Restriction *vs* CLRP2> EcoRI-175/"));
+        EXPECT_TRUE(alleles.differential.test(114));
+
+        const QStringList orthologues = orthologueRecords();
+        ASSERT_EQ(orthologues.size(), 3);
+        const struct {
+            const char *name;
+            int length;
+            const char *begins;
+        } stated[] = { { "Rat_CLRP>", 2261, "AGGGCATCAGCAGTATTGGGCTTT" },
+            { "CHO_CLRP>", 2306, "GGGCATCAGCAGTATTGGGCTTTG" }, { "Human_CLRP>", 2642, "CGCCCGGGCAGGTCAAGGATTCTC" } };
+        std::vector<MultiRecord> records;
+        for (int k = 0; k < 3; ++k) {
+            const MultiRecord r = multiRecord(orthologues[k]);
+            EXPECT_EQ(r.label, stated[k].name);
+            EXPECT_EQ(r.sequence.size(), stated[k].length);
+            EXPECT_TRUE(r.sequence.startsWith(QLatin1StringView(stated[k].begins)));
+            EXPECT_FALSE(r.sequence.contains(QRegularExpression("[^ACGT]")));
+            records.push_back(r);
+        }
+        EXPECT_TRUE(records[1].sequence.endsWith(QString(17, u'A')));
+        EXPECT_FALSE(records[1].sequence.endsWith(QString(18, u'A')));
+        // Each list holds the three: equal pairs are told once, the others differ.
+        const MultiComparison ortho = compareRecords(records, records, all);
+        ASSERT_EQ(ortho.events.size(), 3u);
+        EXPECT_TRUE(ortho.events[0].showMessage);
+        EXPECT_EQ(ortho.events[0].relation, PairRelation::Identical);
+        EXPECT_FALSE(ortho.LBDif.isEmpty());
     }
 
 } // namespace
