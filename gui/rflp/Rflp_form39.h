@@ -22,9 +22,12 @@ public:
     QFrame *Panel12 = nullptr;
     QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, by catalogue index
     QPushButton *ButCLEARAllEnzymes = nullptr;
+    QPushButton *BitBtn1 = nullptr; ///< "RFLP MultiSequence"
 
     /// "Clear All Enzymes": every catalogue entry unchecked.
     void ButCLEARAllEnzymesClick();
+    /// A new multi-sequence restriction window, made current and shown.
+    void BitBtn1Click();
 };
 
 extern QPointer<TForm39> Form39;

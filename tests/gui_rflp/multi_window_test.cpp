@@ -6,6 +6,7 @@
 #include "gui/platform/spreadsheet.h"
 #include "gui/restriction/cataloguelist.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/Rflp_form39.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -16,8 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,21 @@ TEST_F(MultiWindow, LanguageAndLooks)
     w->resize(1366, 768);
     QApplication::processEvents();
     w->grab().save(folder + QStringLiteral("/form58_es_1366.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(RflpWindowHandOver, MultiSequenceButtonOpensANewWindow)
+{
+    TForm39 rflp;
+    QPointer<TForm58> before = Form58;
+    rflp.BitBtn1->click();
+    ASSERT_TRUE(Form58);
+    EXPECT_NE(Form58.data(), before.data());
+    EXPECT_TRUE(Form58->isVisible());
+    delete Form58.data();
 }
 
 } // namespace
