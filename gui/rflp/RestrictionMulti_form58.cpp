@@ -31,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -114,12 +115,34 @@ template <typename W> W *named(W *widget, const char *name, const QString &textV
     return widget;
 }
 
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
 QPushButton *toggle(const char *name, const QString &caption)
 {
     auto *b = named(new QPushButton, name, caption);
     b->setCheckable(true);
     return b;
 }
+
+// A record shows on one line, its start only: the item keeps the whole text.
+class RecordDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        QString text = QStyledItemDelegate::displayText(value, locale);
+        text.remove(u'\r');
+        text.remove(u'\n');
+        constexpr qsizetype kShown = 200;
+        return text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
+    }
+};
 
 // A list whose popup menu is the window's current one and which tells the
 // window that it is the list the popup commands act on.
@@ -128,6 +151,7 @@ public:
     explicit SequenceList(TForm58 *window)
         : m_window(window)
     {
+        setItemDelegate(new RecordDelegate(this));
     }
 
 protected:
@@ -797,10 +821,7 @@ void TForm58::Paste3Click()
     const bool sideA = RadioButton1->isChecked();
     QListWidget *list = sideA ? REsecuence1 : REsecuence2;
     QListWidget *names = sideA ? ListFiles1 : ListFiles2;
-    QStringList existing;
-    for (int i = 0; i < names->count(); ++i)
-        existing << names->item(i)->text();
-    const QString name = rflp::pasteName(existing);
+    const QString name = rflp::pasteName(items(names));
     addRecord(list, rflp::recordItem(name, REPaste));
     names->addItem(name);
     REPaste.clear();
@@ -1019,12 +1040,6 @@ void TForm58::BtnSaveClick()
 
 void TForm58::Excel1Click2()
 {
-    auto items = [](const QListWidget *list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    };
     const rflp::MultiResultLists lists { items(LBSame), items(LBDif), items(LBNocut) };
     std::vector<platform::SpreadsheetCell> cells;
     for (const rflp::SheetCell &cell : rflp::multiExportCells(lists, spanish()))
@@ -1037,18 +1052,12 @@ void TForm58::Excel1Click2()
 
 void TForm58::BtnPRINTClick()
 {
-    if (Panel1->isVisible() || !Panel1->isHidden()) {
+    if (!Panel1->isHidden()) {
         QStringList labelsA, labelsB;
         for (const QString &item : checkedItems(REsecuence1))
             labelsA << rflp::RecordLabel(item);
         for (const QString &item : checkedItems(REsecuence2))
             labelsB << rflp::RecordLabel(item);
-        auto items = [](const QListWidget *list) {
-            QStringList out;
-            for (int i = 0; i < list->count(); ++i)
-                out << list->item(i)->text();
-            return out;
-        };
         QTextDocument RPrint;
         platform::fillReport(RPrint,
             rflp::multiPrintLines(labelsA, labelsB, { items(LBSame), items(LBDif), items(LBNocut) }, spanish()));
