@@ -139,6 +139,7 @@ public:
         QString text = QStyledItemDelegate::displayText(value, locale);
         text.remove(u'\r');
         text.remove(u'\n');
+        text.remove(QChar::LineSeparator); // the base class's stand-in for a line break
         constexpr qsizetype kShown = 200;
         return text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
     }
@@ -356,6 +357,11 @@ void TForm58::buildLayout()
              AdvSmoothLabel2, Button2, Button1, BitOPENRESTRICTION, BitBtn6, Excel1, Memo1 })
         examples->addWidget(w);
     examples->addStretch();
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             AdvSmoothLabel2, Button2, Button1, BitOPENRESTRICTION, BitBtn6, Excel1, Memo1 })
+        w->setMaximumWidth(150);
+    Cabecera->setMinimumWidth(0);
+    Cabecera->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     main->addLayout(examples);
     body()->addLayout(main, 1);
 
@@ -987,6 +993,7 @@ void TForm58::BitBtn6Click()
         QString text = rflp::recordRawSequence(item);
         text.remove(u'\r');
         text.remove(u'\n');
+        text.remove(QChar::LineSeparator); // the base class's stand-in for a line break
         return text;
     };
     CurrentLabelA = rflp::RecordLabel(a.front());
