@@ -2,11 +2,15 @@
 // from files, the clipboard and the examples, the compare checks and the
 // comparison, list editing, the hand-overs, save, export and print.
 #include "core/restriction/catalogue.h"
+#include "gui/app/startup_windows.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/spreadsheet.h"
+#include "gui/platform/windows.h"
+#include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/cataloguelist.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "restriction_setting.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -401,6 +405,34 @@ TEST(RflpWindowHandOver, MultiSequenceButtonOpensANewWindow)
     EXPECT_NE(Form58.data(), before.data());
     EXPECT_TRUE(Form58->isVisible());
     delete Form58.data();
+}
+
+} // namespace
+
+namespace {
+
+// The restriction window as start-up registers it takes the one checked
+// record: its text cleaned, the multi-sequence window's language flag.
+TEST(MultiToRestriction, CheckedRecordReachesTheRestrictionWindow)
+{
+    test::openRestrictionSetting();
+    TForm2 *r = TForm2::openNew(false);
+    const handover::Entries saved = handover::entries();
+    app::registerSourcesAndEntries();
+    {
+        TForm58 w;
+        QApplication::clipboard()->setText("acgt gaattc\n12");
+        w.Paste3Click();
+        w.RadioButton1->click();
+        w.BitEspanol->click();
+        w.BitOPENRESTRICTION->click();
+    }
+    EXPECT_EQ(r->editorText(), "ACGTGAATTC");
+    EXPECT_EQ(r->LabelIdioma, "Es");
+    EXPECT_TRUE(r->isVisible());
+    handover::entries() = saved;
+    platform::releaseAllWindows();
+    platform::setLanguage(platform::Language::English);
 }
 
 } // namespace
