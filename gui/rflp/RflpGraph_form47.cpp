@@ -82,6 +82,15 @@ TForm47::TForm47(QWidget *parent)
     fitToScreen(QSize(1280, 810), graphFit(screen.width(), screen.height()));
 }
 
+TForm47 *TForm47::openGraph(const rflp::GraphSource &source)
+{
+    TForm47 *graph = platform::createCurrent(Form47);
+    graph->source = source;
+    graph->showMaximized();
+    graph->BitVIEWGRAPHClick();
+    return graph;
+}
+
 void TForm47::showEvent(QShowEvent *event)
 {
     ToolWindow::showEvent(event);

@@ -42,6 +42,10 @@ public:
     /// The run to draw; the RFLP window sets it before BitVIEWGRAPHClick.
     yarwick::rflp::GraphSource source;
 
+    /// A new graph window made current, shown and drawn from the source: what
+    /// the RFLP window's "Graph" command does after its checks.
+    static TForm47 *openGraph(const yarwick::rflp::GraphSource &source);
+
     void BitVIEWGRAPHClick();
     void ButtonPRINTClick();
     void BitOPENDRAWClick();

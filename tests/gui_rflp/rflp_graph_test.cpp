@@ -4,6 +4,7 @@
 #include "core/rflp/rflpsearch.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
+#include "gui/platform/windows.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
 #include "reference_pictures.h"
@@ -139,6 +140,24 @@ TEST_F(GraphWindow, DrawsTheExampleAsItsReferencePicture)
     ASSERT_EQ(prints.jobs.size(), 1);
     EXPECT_EQ(prints.jobs[0].image, g.picture());
     EXPECT_EQ(prints.jobs[0].maxFactor, 4.0);
+}
+
+TEST_F(GraphWindow, EachGraphIsANewCurrentWindow)
+{
+    TForm47 *first = TForm47::openGraph(exampleSource());
+    TForm47 *second = TForm47::openGraph(exampleSource());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Form47.data(), second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(second->Label2, "Done");
+    const QString folder = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        second->showNormal();
+        second->resize(1366, 768);
+        second->grab().save(folder + QStringLiteral("/form47_1366.png"));
+    }
+    first->ButtonCERRAR->click();
+    platform::releaseAllWindows();
 }
 
 TEST_F(GraphWindow, LengthLimitAndLanguage)
