@@ -29,6 +29,7 @@
 #include "gui/translation/Translation_form3.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <exception>
 
@@ -102,6 +103,17 @@ void registerSourcesAndEntries()
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
+    };
+    e.restrictionSequence = [](const std::optional<QString> &text, const QString &language, bool maximised) {
+        if (!Form2)
+            return;
+        maximised ? Form2->showMaximized() : Form2->show();
+        if (!language.isEmpty())
+            Form2->LabelIdioma = language;
+        if (text) {
+            Form2->RichEdit1->setPlainText(*text);
+            Form2->FuncionQuitaEspaciosNumerosPuntosClick();
+        }
     };
 }
 

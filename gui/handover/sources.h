@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace yarwick::handover {
 
@@ -47,6 +48,16 @@ using ProteinProvider = std::function<ProteinValue()>;
 void provideSequence(int number, SequenceProvider provider);
 void provideProtein(int number, ProteinProvider provider);
 
+/// A pair for the RFLP window: the sequences as they were loaded, their
+/// names (with their ">"), the catalogue indices to select (grayed) and the
+/// caller's language flag; run false only shows and resets the window.
+struct RflpPair {
+    QString sequenceA, nameA, sequenceB, nameB;
+    QList<int> enzymes;
+    QString language;
+    bool run = true;
+};
+
 /// Entry points of the receiving windows. Each is registered by the window
 /// kind that takes the value (or by start-up for it) and may be empty while
 /// that window is not built; callers test before calling. Every entry point
@@ -71,6 +82,13 @@ struct Entries {
     /// the length line written above it.
     std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
         drawingPicture;
+    /// A sequence into the restriction window's editor, cleaned, with the
+    /// caller's language flag; no text only shows the window (maximised
+    /// when asked) and copies the flag when one is given.
+    std::function<void(const std::optional<QString> &text, const QString &language, bool maximised)>
+        restrictionSequence;
+    /// A pair into the RFLP window, then its alignment-restriction run.
+    std::function<void(const RflpPair &pair)> rflpPair;
 };
 /// The one table of entry points.
 Entries &entries();

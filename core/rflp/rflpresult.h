@@ -1,0 +1,41 @@
+#pragma once
+// The RFLP result text: the site lines of row A, the aligned rows in blocks of
+// 2000 columns with a number ruler and a tick ruler, and the site lines of row
+// B in red below the first block.
+
+#include "core/rflp/rflpsearch.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace yarwick::rflp {
+
+inline constexpr int kResultBlock = 2000;
+
+struct ResultLine {
+    QString text;
+    bool red = false; // the B-site lines
+    friend bool operator==(const ResultLine &, const ResultLine &) = default;
+};
+
+struct RflpResult {
+    std::vector<ResultLine> lines;
+    QString numberRuler; // the whole-length number ruler, kept for the window
+    bool noDifferences = false; // neither row has a site line
+};
+
+// For every multiple of ten up to length, the number right-aligned in a field
+// of ten characters; empty below 10.
+QString numberRuler(int length);
+
+// The result text of one run. The length is that of the longer row; blocks
+// follow while their first column lies within the match line. A B-site line
+// equal to the line after it is written once.
+RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits);
+
+// The result as plain text, one line per line, "\n" between them.
+QString resultPlainText(const RflpResult &result);
+
+} // namespace yarwick::rflp

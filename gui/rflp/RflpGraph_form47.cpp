@@ -1,0 +1,147 @@
+#include "gui/rflp/RflpGraph_form47.h"
+
+#include "core/common/captions.h"
+#include "core/common/screenfit.h"
+#include "core/rflp/rflpgraph.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/picturerenderer.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/windows.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QPointer<TForm47> Form47;
+
+using namespace yarwick;
+
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"", u"RFLP graph", u"Gráfica de RFLP" },
+    { u"Cabecera", u"RFLP graph", u"Gráfica de RFLP" },
+    { u"BitOPENDRAW", u"Draw", u"Dibujar" },
+    { u"ButtonPRINT", u"Print", u"Imprimir" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+};
+
+// 112 % at 1152 x 864, 80 % at 1024 x 768, else the smaller ratio below 1;
+// then 70 % more with 6-point buttons on any screen up to 600 pixels high.
+screenfit::Fit graphFit(int width, int height)
+{
+    screenfit::Fit fit = screenfit::stagedWindowFit(width, height, 80).fit;
+    if (height <= 600) {
+        fit.percent = fit.percent * 70 / 100;
+        fit.plainButtonFont = fit.bitmapButtonFont = 6;
+    }
+    return fit;
+}
+
+} // namespace
+
+TForm47::TForm47(QWidget *parent)
+    : ToolWindow(QStringLiteral("RFLP graph"), parent)
+{
+    setStyleSheet(QStringLiteral("TForm47 { background: white; }"));
+    auto *top = new QHBoxLayout;
+    Cabecera = new QLabel(QStringLiteral("RFLP graph"));
+    Cabecera->setObjectName(QStringLiteral("Cabecera"));
+    Cabecera->setStyleSheet(QStringLiteral("font: bold 20px Tahoma; color: navy;"));
+    ButtonPRINT = new QPushButton(QStringLiteral("Print"));
+    ButtonPRINT->setObjectName(QStringLiteral("ButtonPRINT"));
+    ButtonCERRAR = new QPushButton(QStringLiteral("Close"));
+    ButtonCERRAR->setObjectName(QStringLiteral("ButtonCERRAR"));
+    BitOPENDRAW = new QPushButton(QStringLiteral("Draw"));
+    BitOPENDRAW->setObjectName(QStringLiteral("BitOPENDRAW"));
+    BitOPENDRAW->setToolTip(QStringLiteral("Drawing Tool"));
+    top->addWidget(Cabecera, 1);
+    top->addWidget(ButtonCERRAR);
+    top->addWidget(ButtonPRINT);
+    top->addWidget(BitOPENDRAW);
+    body()->addLayout(top);
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setStyleSheet(QStringLiteral("background: white;"));
+    Image2 = new QLabel;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setWidget(Image2);
+    ScrollBox1->setWidgetResizable(true);
+    body()->addWidget(ScrollBox1, 1);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm47::ButtonPRINTClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm47::ButtonCERRARClick);
+    connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm47::BitOPENDRAWClick);
+
+    const QSize screen = platform::screenSize();
+    fitToScreen(QSize(1280, 810), graphFit(screen.width(), screen.height()));
+}
+
+TForm47 *TForm47::openGraph(const rflp::GraphSource &source)
+{
+    TForm47 *graph = platform::createCurrent(Form47);
+    graph->source = source;
+    graph->showMaximized();
+    graph->BitVIEWGRAPHClick();
+    return graph;
+}
+
+void TForm47::showEvent(QShowEvent *event)
+{
+    ToolWindow::showEvent(event);
+    ButtonIDIOMAClick();
+}
+
+void TForm47::ButtonIDIOMAClick()
+{
+    if (platform::language() != platform::Language::Spanish)
+        return;
+    LabelIdioma = QStringLiteral("Es");
+    platform::applyCaptionTexts(this, kCaptions, true);
+}
+
+void TForm47::BitVIEWGRAPHClick()
+{
+    if (source.sequenceA.size() > rflp::kGraphMaxLength || source.sequenceB.size() > rflp::kGraphMaxLength) {
+        platform::inform(QStringLiteral("Yarwick"),
+            QStringLiteral("In this version of the program the analysis can only be done in sequences smaller than "
+                           "3070 nt"));
+        return;
+    }
+    if (source.sequenceA.isEmpty() || source.sequenceB.isEmpty())
+        return;
+    Label2 = QStringLiteral("Done");
+    rflp::GraphInput input { source.nameA, source.nameB, static_cast<int>(source.rowA.size()),
+        static_cast<int>(source.rowB.size()), rflp::graphSites(source.resultLines) };
+    m_list = rflp::rflpGraph(input, std::max(ScrollBox1->viewport()->width(), 640));
+    m_picture = platform::renderDisplayList(m_list);
+    Label1 = QString::number(m_list.height);
+    Image2->setPixmap(QPixmap::fromImage(m_picture));
+}
+
+void TForm47::ButtonPRINTClick()
+{
+    if (Label2 != u"Done" || m_picture.isNull())
+        return;
+    // A tall picture fills the page; a short one is printed at most four
+    // times its size, both with the aspect kept.
+    const double factor = m_picture.height() >= 1250 ? 1000.0 : 4.0;
+    platform::printImage(this, m_picture, QStringLiteral("RFLP graph"), QPageLayout::Portrait, factor);
+}
+
+void TForm47::BitOPENDRAWClick()
+{
+    auto &entry = handover::entries().drawingPicture;
+    if (entry)
+        entry(m_picture, QPoint(0, 0), QStringLiteral("Align-Restrict"), QString());
+}
+
+void TForm47::ButtonCERRARClick()
+{
+    platform::releaseWindow(this);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The RFLP graph window: one RFLP result drawn as two bars with the sites
+// that differ as labelled ticks; printed, handed to the drawing window.
+// The RFLP window creates a new one for each graph.
+
+#include "core/common/displaylist.h"
+#include "gui/platform/toolwindow.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace yarwick::rflp {
+// What the graph draws, as the RFLP window holds it after a run.
+struct GraphSource {
+    QString sequenceA, sequenceB; // the editors' texts
+    QString nameA, nameB;
+    QString rowA, rowB; // the aligned rows
+    QStringList resultLines; // the result text, line by line
+};
+} // namespace yarwick::rflp
+
+class TForm47 : public yarwick::platform::ToolWindow {
+    Q_OBJECT
+public:
+    explicit TForm47(QWidget *parent = nullptr);
+
+    QLabel *Cabecera = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+    QPushButton *BitOPENDRAW = nullptr;
+
+    QString Label1; ///< height of the drawn picture
+    QString Label2; ///< "Done" once drawn
+
+    /// The run to draw; the RFLP window sets it before BitVIEWGRAPHClick.
+    yarwick::rflp::GraphSource source;
+
+    /// A new graph window made current, shown and drawn from the source: what
+    /// the RFLP window's "Graph" command does after its checks.
+    static TForm47 *openGraph(const yarwick::rflp::GraphSource &source);
+
+    void BitVIEWGRAPHClick();
+    void ButtonPRINTClick();
+    void BitOPENDRAWClick();
+    void ButtonCERRARClick();
+    void ButtonIDIOMAClick();
+
+    /// The drawn picture (null before a drawing).
+    const QImage &picture() const { return m_picture; }
+    const yarwick::picture::DisplayList &displayList() const { return m_list; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QImage m_picture;
+    yarwick::picture::DisplayList m_list;
+};
+
+extern QPointer<TForm47> Form47;
