@@ -87,6 +87,19 @@ void registerSourcesAndEntries()
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
     };
+    if (!e.mainEditorText)
+        e.mainEditorText = [](const QString &text) {
+            TForm1 *main = Form1;
+            if (!main)
+                return false;
+            main->show();
+            main->raise();
+            if (!main->BtnClearClick())
+                return false;
+            main->setEditorText(text);
+            main->TipoSecuenciaClick();
+            return true;
+        };
 }
 
 void runCreationStep(const std::function<void()> &step)

@@ -54,8 +54,9 @@ void provideProtein(int number, ProteinProvider provider);
 struct Entries {
     /// Protein text into Protein 1, then its type check.
     std::function<void(const QString &text)> proteinText;
-    /// Text into the main window's editor, then its type check.
-    std::function<void(const QString &text)> mainEditorText;
+    /// Text into the main window's editor, then its type check; false when
+    /// the main window's own "Delete sequence" question was answered No.
+    std::function<bool(const QString &text)> mainEditorText;
     /// Text into sequence window 1 to 5 (1 is the main window), then its
     /// type check; false when the target's questions stopped it.
     std::function<bool(int number, const QString &text)> sequenceText;
@@ -64,6 +65,9 @@ struct Entries {
     /// the length line written above it.
     std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
         drawingPicture;
+    /// Two sequences with their names into a new alignment window (slots A
+    /// and B); no alignment runs.
+    std::function<void(const QString &a, const QString &nameA, const QString &b, const QString &nameB)> alignmentPair;
 };
 /// The one table of entry points.
 Entries &entries();
