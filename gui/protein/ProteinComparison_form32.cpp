@@ -11,6 +11,7 @@
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/protein/proteintools.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -220,6 +221,7 @@ TForm32::TForm32(QWidget *parent)
     screenfit::Fit fit = staged.fit;
     fit.percent = fit.percent * staged.further / 100 * staged.further / 100;
     fitToScreen(kDesignedSize, fit);
+    protein::keepFontsReadable(this);
     // The flag at creation is protein window 1's.
     LabelIdioma = platform::spanish() ? QStringLiteral("Es") : QStringLiteral("En");
     if (Form29)

@@ -8,6 +8,7 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/protein/proteintools.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -229,9 +230,11 @@ TForm30::TForm30(QWidget *parent)
     categories->setVisible(false);
     values->setVisible(false);
     chart->setBackgroundBrush(Qt::white);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(platform::pixelFont(QStringLiteral("Verdana"), 10));
     Chart1 = new QChartView(chart);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setMinimumSize(260, 200);
+    Chart1->setMinimumSize(300, 240);
     Chart1->hide();
 
     auto *centre = new QVBoxLayout;
@@ -299,6 +302,8 @@ TForm30::TForm30(QWidget *parent)
     // Screen fit: the legends give way to the strip and chart.
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    protein::keepFontsReadable(this);
+    Chart1->setMinimumSize(220, 180);
     for (QLabel *l : { Label1, Label2, Label3, Label5, Label7 })
         l->hide();
 }

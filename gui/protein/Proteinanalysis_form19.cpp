@@ -6,6 +6,7 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/protein/proteintools.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QValueAxis>
@@ -85,7 +87,7 @@ TForm19::TForm19(QWidget *parent)
 
     StringGrid1 = new QTableWidget(22, 4);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setFont(platform::pixelFont(QStringLiteral("Verdana"), 12));
+    StringGrid1->setFont(platform::pixelFont(QStringLiteral("Verdana"), 11));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->horizontalHeader()->setDefaultSectionSize(83);
@@ -140,6 +142,10 @@ TForm19::TForm19(QWidget *parent)
 
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    protein::keepFontsReadable(this);
+    // The table keeps room for its four columns.
+    StringGrid1->setMinimumWidth(4 * 83 + StringGrid1->verticalScrollBar()->sizeHint().width() + 4);
+    Chart1->setMinimumSize(320, 200);
     // Enter anywhere re-runs the analysis; the key still reaches its control.
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
