@@ -32,21 +32,6 @@ namespace {
 
 constexpr QSize kDesignedSize(1240, 760);
 
-QPushButton *button(const QString &name, const QString &text, bool toggle = false)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
 QLineEdit *box(const QString &name, int width = 70)
 {
     auto *e = new QLineEdit;
@@ -75,13 +60,10 @@ TForm32::TForm32(QWidget *parent)
 {
     RPrint = new QTextDocument(this);
 
-    Cabecera = label(QStringLiteral("Cabecera"), QStringLiteral("Protein comparison"));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
-        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d3f73, "
-                       "stop:1 #5b8fd1); padding: 6px;"));
-    ButtonABRIR = button(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"), true);
-    BtnPRINT = button(QStringLiteral("BtnPRINT"), QStringLiteral("Print"), true);
-    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
+    Cabecera = protein::headerBar(QStringLiteral("Protein comparison"));
+    ButtonABRIR = protein::namedButton(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"), true);
+    BtnPRINT = protein::namedButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"), true);
+    ButtonCERRAR = protein::namedButton(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
     auto *header = new QHBoxLayout;
     header->addWidget(ButtonABRIR);
     header->addWidget(Cabecera, 1);
@@ -92,11 +74,12 @@ TForm32::TForm32(QWidget *parent)
     // The open panel.
     Panel11 = platform::colouredPanel(QStringLiteral("Panel11"), platform::skyBlue());
     auto *open = new QGridLayout(Panel11);
-    AdvSmoothLabel1 = label(QStringLiteral("AdvSmoothLabel1"), QStringLiteral("  Open two proteins"));
-    Label36 = label(QStringLiteral("Label36"), QStringLiteral("Protein A"));
-    Label37 = label(QStringLiteral("Label37"), QStringLiteral("Protein B"));
-    BitOPENFILE = button(QStringLiteral("BitOPENFILE"), QStringLiteral("YWK file"));
-    BtnOpenTo2 = button(QStringLiteral("BtnOpenTo2"), QStringLiteral("YWK file"));
+    AdvSmoothLabel1 = protein::namedLabel(
+        QStringLiteral("AdvSmoothLabel1"), QStringLiteral("  Open two proteins"), QStringLiteral("black"));
+    Label36 = protein::namedLabel(QStringLiteral("Label36"), QStringLiteral("Protein A"), QStringLiteral("black"));
+    Label37 = protein::namedLabel(QStringLiteral("Label37"), QStringLiteral("Protein B"), QStringLiteral("black"));
+    BitOPENFILE = protein::namedButton(QStringLiteral("BitOPENFILE"), QStringLiteral("YWK file"));
+    BtnOpenTo2 = protein::namedButton(QStringLiteral("BtnOpenTo2"), QStringLiteral("YWK file"));
     open->addWidget(AdvSmoothLabel1, 0, 0, 1, 2);
     open->addWidget(Label36, 1, 0);
     open->addWidget(Label37, 1, 1);
@@ -105,9 +88,9 @@ TForm32::TForm32(QWidget *parent)
     const char *toB[6] = { nullptr, "ButtonOpenSeq1To2", "ButtonOpenSeq2To2", "BitBtnOpenSeq3To2", "BitBtnOpenSeq4To2",
         "BitBtnOpenSeq5To2" };
     for (int n = 1; n <= 5; ++n) {
-        BitOPENSEQ[n] = button(QStringLiteral("BitOPENSEQ%1").arg(n),
+        BitOPENSEQ[n] = protein::namedButton(QStringLiteral("BitOPENSEQ%1").arg(n),
             n == 1 ? QStringLiteral("Protein1") : QStringLiteral("Protein %1").arg(n));
-        OpenToB[n] = button(
+        OpenToB[n] = protein::namedButton(
             QString::fromLatin1(toB[n]), n == 5 ? QStringLiteral("Protein5") : QStringLiteral("Protein %1").arg(n));
         open->addWidget(BitOPENSEQ[n], 2 + n, 0);
         open->addWidget(OpenToB[n], 2 + n, 1);
@@ -122,8 +105,9 @@ TForm32::TForm32(QWidget *parent)
     PopupMenu1Es = new QMenu(this);
     auto sidePanel = [this](Side side) {
         auto *panel = new QVBoxLayout;
-        QLabel *title = label(side == A ? QStringLiteral("AdvSmoothLabel3") : QStringLiteral("AdvSmoothLabel4"),
-            side == A ? QStringLiteral("Protein A") : QStringLiteral("Protein B"));
+        QLabel *title
+            = protein::namedLabel(side == A ? QStringLiteral("AdvSmoothLabel3") : QStringLiteral("AdvSmoothLabel4"),
+                side == A ? QStringLiteral("Protein A") : QStringLiteral("Protein B"), QStringLiteral("black"));
         title->setFont(platform::pixelFont(QStringLiteral("Verdana"), 14, true));
         (side == A ? AdvSmoothLabel3 : AdvSmoothLabel4) = title;
         QLineEdit *name = box(side == A ? QStringLiteral("Edit45") : QStringLiteral("Edit46"), 16777215);
@@ -148,7 +132,7 @@ TForm32::TForm32(QWidget *parent)
         QLabel **labels[2][3] = { { &Label21, &Label5, &Label26 }, { &Label27, &Label31, &Label32 } };
         QLineEdit **boxes[2][3] = { { &Edit41, &Edit47, &Edit42 }, { &Edit44, &Edit48, &Edit43 } };
         for (int i = 0; i < 3; ++i) {
-            *labels[side][i] = label(names[side][i], texts[i]);
+            *labels[side][i] = protein::namedLabel(names[side][i], texts[i], QStringLiteral("black"));
             *boxes[side][i] = box(names[side][3 + i]);
             totals->addWidget(*labels[side][i], i, 0);
             totals->addWidget(*boxes[side][i], i, 1);
@@ -160,7 +144,7 @@ TForm32::TForm32(QWidget *parent)
         return panel;
     };
     auto *residues = new QGridLayout;
-    BtnCompareProts = button(QStringLiteral("BtnCompareProts"), QStringLiteral("Compare"), true);
+    BtnCompareProts = protein::namedButton(QStringLiteral("BtnCompareProts"), QStringLiteral("Compare"), true);
     residues->addWidget(BtnCompareProts, 0, 0, 1, 3);
     static const char *const kRowLabels[20] = { "-Ala-", "-Arg-", "-Asn-", "-Asp-", "-Cys-", "-Gln-", "-Glu-", "-Gly-",
         "-His-", "-Ile-", "-Leu-", "-Lys-", "-Met-", "-Phe-", "-Pro-", "-Ser-", "-Thr-", "-Trp-", "-Tyr-", "-Val-" };
@@ -175,9 +159,9 @@ TForm32::TForm32(QWidget *parent)
 
     Panel20 = platform::colouredPanel(QStringLiteral("Panel20"), platform::skyBlue());
     auto *commands = new QVBoxLayout(Panel20);
-    BitOPENALIGNEMENT = button(QStringLiteral("BitOPENALIGNEMENT"), QStringLiteral("Alignment"));
-    BtnAnalyze = button(QStringLiteral("BtnAnalyze"), QStringLiteral("Analyze protein A"));
-    AnalyzeB = button(QStringLiteral("AnalyzeB"), QStringLiteral("Analyze protein B"));
+    BitOPENALIGNEMENT = protein::namedButton(QStringLiteral("BitOPENALIGNEMENT"), QStringLiteral("Alignment"));
+    BtnAnalyze = protein::namedButton(QStringLiteral("BtnAnalyze"), QStringLiteral("Analyze protein A"));
+    AnalyzeB = protein::namedButton(QStringLiteral("AnalyzeB"), QStringLiteral("Analyze protein B"));
     for (QPushButton *b : { BitOPENALIGNEMENT, BtnAnalyze, AnalyzeB })
         commands->addWidget(b);
     commands->addStretch(1);

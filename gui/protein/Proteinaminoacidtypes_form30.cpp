@@ -83,22 +83,6 @@ protected:
     }
 };
 
-QPushButton *button(const char *name, const QString &text, bool toggle)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text, const QString &colour = QStringLiteral("black"))
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-    return l;
-}
-
 QColor qcolor(picture::Color c)
 {
     return QColor(c.r, c.g, c.b);
@@ -129,21 +113,18 @@ TForm30::TForm30(QWidget *parent)
         }
     }
 
-    Cabecera = new QLabel(QStringLiteral("Type of amino acids"));
-    Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
-        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d3f73, "
-                       "stop:1 #5b8fd1); padding: 6px;"));
+    Cabecera = protein::headerBar(QStringLiteral("Type of amino acids"));
     body()->addWidget(Cabecera);
 
     // Left: the residue buttons beside their names, and the stop button.
     PanelProcesar = platform::colouredPanel(QStringLiteral("PanelProcesar"), platform::skyBlue());
     auto *left = new QGridLayout(PanelProcesar);
-    AdvSmoothLabel2 = label("AdvSmoothLabel2", QStringLiteral("Label:"));
+    AdvSmoothLabel2
+        = protein::namedLabel(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Label:"), QStringLiteral("black"));
     left->addWidget(AdvSmoothLabel2, 0, 0, 1, 2);
     for (int i = 1; i <= 20; ++i) {
-        SpeedButton[i] = button(QStringLiteral("SpeedButton%1").arg(i).toLatin1().constData(),
-            QString(QChar(kResidueButtons[i].letter)), false);
+        SpeedButton[i] = protein::namedButton(
+            QStringLiteral("SpeedButton%1").arg(i), QString(QChar(kResidueButtons[i].letter)), false);
         SpeedButton[i]->setFixedWidth(32);
         connect(SpeedButton[i], &QPushButton::clicked, this, [this, i] { SpeedButtonClick(i); });
     }
@@ -152,20 +133,20 @@ TForm30::TForm30(QWidget *parent)
         int number = 1;
         while (kResidueButtons[number].letter != letter.toLatin1())
             ++number;
-        left->addWidget(
-            label(QStringLiteral("Label%1").arg(13 + row).toLatin1().constData(), protein::residueName(row).toString()),
+        left->addWidget(protein::namedLabel(QStringLiteral("Label%1").arg(13 + row),
+                            protein::residueName(row).toString(), QStringLiteral("black")),
             row + 1, 0);
         left->addWidget(SpeedButton[number], row + 1, 1);
     }
-    ButtonSTOPS = button("ButtonSTOPS", QStringLiteral("Stop"), false);
+    ButtonSTOPS = protein::namedButton(QStringLiteral("ButtonSTOPS"), QStringLiteral("Stop"), false);
     left->addWidget(ButtonSTOPS, 21, 0, 1, 2);
     left->setRowStretch(22, 1);
 
-    Hydropathy = button("Hydropathy", QStringLiteral("Hydropathy"), true);
-    Aliphatic = button("Aliphatic", QStringLiteral("Aliphatic"), true);
-    Aromatic = button("Aromatic", QStringLiteral("Aromatic"), true);
-    Charged = button("Charged", QStringLiteral("Charged"), true);
-    Hidroxy = button("Hidroxy", QStringLiteral("Hidroxyl"), true);
+    Hydropathy = protein::namedButton(QStringLiteral("Hydropathy"), QStringLiteral("Hydropathy"), true);
+    Aliphatic = protein::namedButton(QStringLiteral("Aliphatic"), QStringLiteral("Aliphatic"), true);
+    Aromatic = protein::namedButton(QStringLiteral("Aromatic"), QStringLiteral("Aromatic"), true);
+    Charged = protein::namedButton(QStringLiteral("Charged"), QStringLiteral("Charged"), true);
+    Hidroxy = protein::namedButton(QStringLiteral("Hidroxy"), QStringLiteral("Hidroxyl"), true);
     auto *classes = new QHBoxLayout;
     classes->addStretch(1);
     for (QPushButton *b : { Hydropathy, Aliphatic, Aromatic, Charged, Hidroxy })
@@ -189,15 +170,17 @@ TForm30::TForm30(QWidget *parent)
     Image1->setCursor(Qt::CrossCursor);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->hide();
-    Label9 = label("Label9", QString(), QStringLiteral("#1d3f73"));
-    Label12 = label("Label12", QString(), QStringLiteral("#1d3f73"));
-    Label4 = label("Label4", QStringLiteral("-"), QStringLiteral("blue"));
-    Label1 = label("Label1", QStringLiteral("Neutral = Black"));
-    Label5 = label("Label5", QStringLiteral("Hydrophobic= Red"), QStringLiteral("red"));
-    Label7 = label("Label7", QStringLiteral("Hydrophilic = Blue"), QStringLiteral("blue"));
-    Label2 = label("Label2", QStringLiteral("Acidic=D,E"), QStringLiteral("red"));
-    Label3 = label("Label3", QStringLiteral("Basic=K,R,H"), QStringLiteral("blue"));
-    Label6 = label("Label6", QStringLiteral("Hydroxil amino acids are polar, uncharged and hydrophilic"));
+    Label9 = protein::namedLabel(QStringLiteral("Label9"), QString(), QStringLiteral("#1d3f73"));
+    Label12 = protein::namedLabel(QStringLiteral("Label12"), QString(), QStringLiteral("#1d3f73"));
+    Label4 = protein::namedLabel(QStringLiteral("Label4"), QStringLiteral("-"), QStringLiteral("blue"));
+    Label1 = protein::namedLabel(QStringLiteral("Label1"), QStringLiteral("Neutral = Black"), QStringLiteral("black"));
+    Label5 = protein::namedLabel(QStringLiteral("Label5"), QStringLiteral("Hydrophobic= Red"), QStringLiteral("red"));
+    Label7
+        = protein::namedLabel(QStringLiteral("Label7"), QStringLiteral("Hydrophilic = Blue"), QStringLiteral("blue"));
+    Label2 = protein::namedLabel(QStringLiteral("Label2"), QStringLiteral("Acidic=D,E"), QStringLiteral("red"));
+    Label3 = protein::namedLabel(QStringLiteral("Label3"), QStringLiteral("Basic=K,R,H"), QStringLiteral("blue"));
+    Label6 = protein::namedLabel(QStringLiteral("Label6"),
+        QStringLiteral("Hydroxil amino acids are polar, uncharged and hydrophilic"), QStringLiteral("black"));
     for (QLabel *l : { Label9, Label12, Label6 })
         l->hide();
     for (QLabel *l : { Label9, Label12 })
@@ -253,17 +236,17 @@ TForm30::TForm30(QWidget *parent)
     legend->addStretch(1);
     centre->addLayout(legend);
 
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
-    BtnPRINT = button("BtnPRINT", QStringLiteral("Print"), true);
-    ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
-    BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequence Example"), false);
+    ButtonCERRAR = protein::namedButton(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
+    BtnPRINT = protein::namedButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"), true);
+    ButtonABRIR = protein::namedButton(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"), true);
+    BtnSeQExample = protein::namedButton(QStringLiteral("BtnSeQExample"), QStringLiteral("Sequence Example"), false);
     Panel2 = platform::colouredPanel(QStringLiteral("Panel2"), platform::skyBlue());
     auto *sources = new QVBoxLayout(Panel2);
-    BitBtn1 = button("BitBtn1", QStringLiteral("Protein 1"), false);
-    BitOPENSEQ2 = button("BitOPENSEQ2", QStringLiteral("Protein 2"), false);
-    BitOPENSEQ3 = button("BitOPENSEQ3", QStringLiteral("Protein 3"), false);
-    BitOPENSEQ4 = button("BitOPENSEQ4", QStringLiteral("Protein 4"), false);
-    BitOPENSEQ5 = button("BitOPENSEQ5", QStringLiteral("Protein 5"), false);
+    BitBtn1 = protein::namedButton(QStringLiteral("BitBtn1"), QStringLiteral("Protein 1"), false);
+    BitOPENSEQ2 = protein::namedButton(QStringLiteral("BitOPENSEQ2"), QStringLiteral("Protein 2"), false);
+    BitOPENSEQ3 = protein::namedButton(QStringLiteral("BitOPENSEQ3"), QStringLiteral("Protein 3"), false);
+    BitOPENSEQ4 = protein::namedButton(QStringLiteral("BitOPENSEQ4"), QStringLiteral("Protein 4"), false);
+    BitOPENSEQ5 = protein::namedButton(QStringLiteral("BitOPENSEQ5"), QStringLiteral("Protein 5"), false);
     int n = 1;
     for (QPushButton *b : { BitBtn1, BitOPENSEQ2, BitOPENSEQ3, BitOPENSEQ4, BitOPENSEQ5 }) {
         sources->addWidget(b);

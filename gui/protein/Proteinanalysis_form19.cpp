@@ -13,6 +13,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,12 +37,10 @@ namespace {
 constexpr QSize kDesignedSize(1100, 720);
 constexpr QSize kPictureSize(533, 215);
 
-QLabel *namedLabel(const char *name, const QString &text, const QString &colour = QStringLiteral("#1d3f73"))
+QLabel *readoutLabel(const QString &name, const QString &text, const QString &colour = QStringLiteral("#1d3f73"))
 {
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    platform::styleWidget(
-        l, platform::pixelFont(QStringLiteral("Verdana"), 12, true), QStringLiteral("color: %1;").arg(colour));
+    QLabel *l = protein::namedLabel(name, text, colour);
+    l->setFont(platform::pixelFont(QStringLiteral("Verdana"), 12, true));
     return l;
 }
 
@@ -54,14 +53,6 @@ QLineEdit *valueBox(const char *name)
     return e;
 }
 
-QPushButton *toggleButton(const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(true);
-    return b;
-}
-
 } // namespace
 
 TForm19::TForm19(QWidget *parent)
@@ -69,13 +60,9 @@ TForm19::TForm19(QWidget *parent)
 {
     RichEdit2 = new QTextDocument(this);
 
-    Cabecera = new QLabel(QStringLiteral("Protein analysis"));
-    Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
-        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d3f73, "
-                       "stop:1 #5b8fd1); padding: 6px;"));
-    BtnPRINT = toggleButton("BtnPRINT", QStringLiteral("Print"));
-    ButtonCERRAR = toggleButton("ButtonCERRAR", QStringLiteral("Close"));
+    Cabecera = protein::headerBar(QStringLiteral("Protein analysis"));
+    BtnPRINT = protein::namedButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"), true);
+    ButtonCERRAR = protein::namedButton(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
     auto *header = new QHBoxLayout;
     header->addWidget(Cabecera, 1);
     header->addWidget(BtnPRINT);
@@ -96,10 +83,10 @@ TForm19::TForm19(QWidget *parent)
     StringGrid1->setMinimumSize(4 * 83 + 4, 22 * 21 + 4);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    AdvSmoothLabel3 = namedLabel("AdvSmoothLabel3", QStringLiteral("Total number of amino acids"));
-    AdvSmoothLabel1 = namedLabel("AdvSmoothLabel1", QStringLiteral("Total molecular weight (Da)"));
-    AdvSmoothLabel2 = namedLabel("AdvSmoothLabel2", QStringLiteral("Other characters"));
-    Label3 = namedLabel("Label3", QStringLiteral("Stops/*"), QStringLiteral("red"));
+    AdvSmoothLabel3 = readoutLabel(QStringLiteral("AdvSmoothLabel3"), QStringLiteral("Total number of amino acids"));
+    AdvSmoothLabel1 = readoutLabel(QStringLiteral("AdvSmoothLabel1"), QStringLiteral("Total molecular weight (Da)"));
+    AdvSmoothLabel2 = readoutLabel(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Other characters"));
+    Label3 = readoutLabel(QStringLiteral("Label3"), QStringLiteral("Stops/*"), QStringLiteral("red"));
     Edit1 = valueBox("Edit1");
     Edit2 = valueBox("Edit2");
     Edit6 = valueBox("Edit6");
@@ -177,6 +164,15 @@ void TForm19::buildChart()
     series->attachAxis(categories);
     series->attachAxis(values);
     chart->setBackgroundBrush(Qt::white);
+    // The chart's own texts keep a small fixed size, so the 20 letters fit
+    // under their bars on a small screen.
+    categories->setLabelsFont(platform::pixelFont(QStringLiteral("Verdana"), 10));
+    values->setLabelsFont(platform::pixelFont(QStringLiteral("Verdana"), 10));
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    Series2->setLabelFont(platform::pixelFont(QStringLiteral("Verdana"), 10));
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     chart->legend()->setFont(platform::pixelFont(QStringLiteral("Verdana"), 9));
     Chart1 = new QChartView(chart);
     Chart1->setObjectName(QStringLiteral("Chart1"));

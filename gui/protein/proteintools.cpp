@@ -2,12 +2,14 @@
 
 #include "core/protein/messages.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/ProteinComparison_form32.h"
 #include "gui/protein/ProteinWindow.h"
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -37,6 +39,32 @@ void connectProteinTools(ProteinWindow &w)
         compare->showMaximized();
         compare->raise();
     });
+}
+
+QLabel *headerBar(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QStringLiteral("Cabecera"));
+    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d3f73, "
+                       "stop:1 #5b8fd1); padding: 6px;"));
+    return l;
+}
+
+QPushButton *namedButton(const QString &name, const QString &text, bool toggle)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(toggle);
+    return b;
+}
+
+QLabel *namedLabel(const QString &name, const QString &text, const QString &colour)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    return l;
 }
 
 void keepFontsReadable(QWidget *window)
