@@ -437,3 +437,65 @@ TEST_F(ProteinTools, PicturesMatchTheirReferences)
     w->Chart1->setFixedSize(300, 240);
     yarwick::testing::compareWithReference(w->Chart1->grab().toImage(), "protein_hydropathy_chart_example");
 }
+
+TEST_F(ProteinTools, SpanishTextsAndPrintsFollowTheirFlags)
+{
+    platform::setLanguage(platform::Language::Spanish);
+    TForm19 *analysis = TForm19::openWith("MKV", "p");
+    EXPECT_EQ(analysis->windowTitle(), "Análisis de proteína");
+    EXPECT_EQ(analysis->AdvSmoothLabel1->text(), "Peso molecular total (Da)");
+    EXPECT_EQ(cell(analysis, 0, 0), "Aminoácido");
+
+    TForm30 *classes = TForm30::openWith("MKV", QString());
+    EXPECT_EQ(classes->windowTitle(), "Tipos de aminoácidos");
+    EXPECT_EQ(classes->LabelIdioma, "Es");
+    EXPECT_EQ(classes->Hydropathy->text(), "Hidropatía");
+    EXPECT_EQ(classes->Aromatic->text(), "Aromatic");
+    classes->SpeedButton[12]->click(); // N
+    EXPECT_EQ(classes->Label9->text(), "Asparragina");
+    EXPECT_EQ(classes->Label12->text(), "Number of asparragines=0");
+    {
+        ScriptedMessages messages;
+        messages.expect("La secuencia en la proteína 4 está vacía");
+        classes->BitOPENSEQ4->click();
+    }
+    CapturedPrints prints;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.printAnswers.enqueue(true);
+        classes->BtnPRINT->click();
+    }
+    ASSERT_EQ(prints.jobs.size(), 1);
+    EXPECT_EQ(prints.jobs[0].title, "Sequence 1");
+    EXPECT_EQ(prints.jobs[0].plainText.split(u'\n').value(0), "Types of aminoacids. Yarwick");
+    EXPECT_EQ(prints.jobs[0].plainText.split(u'\n').value(2), "MKV");
+
+    // The comparison follows protein window 1's flag as well as the main one.
+    platform::setLanguage(platform::Language::English);
+    Form29->LabelIdioma = QStringLiteral("Es");
+    Form29->BitCompare->click();
+    EXPECT_EQ(Form32->LabelIdioma, "Es");
+    EXPECT_EQ(Form32->BtnCompareProts->text(), "Comparar");
+    Form32->RichEdit1->setPlainText("MKV");
+    Form32->RichEdit2->setPlainText("MKV");
+    ScriptedMessages messages;
+    messages.expect("Las secuencias son idénticas");
+    Form32->BtnCompareProts->click();
+}
+
+TEST_F(ProteinTools, EveryProteinWindowOpensTheTools)
+{
+    for (ProteinWindow *p :
+        { static_cast<ProteinWindow *>(Form29.data()), static_cast<ProteinWindow *>(Form51.data()) }) {
+        for (QPushButton *b : { p->BtnAnalyze, p->BtnAminoacid, p->BitCompare })
+            EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        p->RichEdit1->clear();
+        Form19 = nullptr;
+        {
+            ScriptedMessages messages;
+            messages.expect("The sequence is empty");
+            p->BtnAnalyze->click();
+        }
+        EXPECT_FALSE(Form19);
+    }
+}
