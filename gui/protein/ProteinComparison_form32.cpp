@@ -119,7 +119,8 @@ TForm32::TForm32(QWidget *parent)
         edit->setWordWrapMode(QTextOption::WrapAnywhere);
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         edit->pasted = [this, side] { afterPaste(side); };
-        connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint &at) {
+        connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, side](const QPoint &at) {
+            PopupSide = side;
             edit->setFocus();
             (LabelIdioma == QStringLiteral("Es") ? PopupMenu1Es : PopupMenu1)->exec(edit->mapToGlobal(at));
         });
@@ -174,18 +175,18 @@ TForm32::TForm32(QWidget *parent)
     main->addWidget(Panel20);
     body()->addLayout(main, 1);
 
-    // Clipboard menus: each acts on the editor with the focus, A before B.
-    auto focused = [this] { return RichEdit2->hasFocus() && !RichEdit1->hasFocus() ? B : A; };
+    // Clipboard menus act on the editor they were opened on; the keys are
+    // the editors' own, and their paste runs the same check.
     for (QMenu *menu : { PopupMenu1, PopupMenu1Es }) {
         const bool es = menu == PopupMenu1Es;
         menu->addAction(es ? QStringLiteral("Cortar") : QStringLiteral("Cut"), QKeySequence::Cut, this,
-            [this, focused] { editor(focused())->cut(); });
+            [this] { editor(PopupSide)->cut(); });
         menu->addAction(es ? QStringLiteral("Copiar") : QStringLiteral("Copy"), QKeySequence::Copy, this,
-            [this, focused] { editor(focused())->copy(); });
+            [this] { editor(PopupSide)->copy(); });
         menu->addAction(es ? QStringLiteral("Pegar") : QStringLiteral("Paste"), QKeySequence::Paste, this,
-            [this, focused] { pasteInto(focused()); });
+            [this] { pasteInto(PopupSide); });
         menu->addAction(es ? QStringLiteral("Seleccionar todo") : QStringLiteral("Select All"), QKeySequence::SelectAll,
-            this, [this, focused] { editor(focused())->selectAll(); });
+            this, [this] { editor(PopupSide)->selectAll(); });
     }
 
     connect(BtnCompareProts, &QPushButton::clicked, this, &TForm32::BtnCompareProtsClick);

@@ -55,6 +55,8 @@ public:
     QFrame *Panel20 = nullptr;
     QPushButton *BitOPENALIGNEMENT = nullptr, *BtnAnalyze = nullptr, *AnalyzeB = nullptr;
     QMenu *PopupMenu1 = nullptr, *PopupMenu1Es = nullptr;
+    /// The editor whose popup menu was opened last: the menu acts on it.
+    Side PopupSide = A;
 
     yarwick::ClaseSecuencia ModelA, ModelB;
     QStringList ListBox1; ///< the lines of the file being loaded

@@ -352,8 +352,20 @@ TEST_F(ProteinTools, ComparisonSidesTypeChecksAndPaste)
     EXPECT_EQ(w->Edit41->text(), "4");
     EXPECT_EQ(w->Edit44->text(), "0");
 
-    // Paste and "Pegar" both check what arrives.
+    // Paste and "Pegar" both check what arrives, in the editor whose menu
+    // was opened.
     QGuiApplication::clipboard()->setText("ACGT");
+    w->PopupSide = TForm32::B;
+    w->RichEdit2->clear();
+    {
+        ScriptedMessages messages;
+        messages.expect("The text in Protein B seems to be a nucleotide sequence");
+        for (QAction *a : w->PopupMenu1->actions())
+            if (a->text() == "Paste")
+                a->trigger();
+    }
+    EXPECT_EQ(w->RichEdit2->toPlainText(), "ACGT");
+    w->PopupSide = TForm32::A;
     for (QMenu *menu : { w->PopupMenu1, w->PopupMenu1Es }) {
         w->RichEdit1->clear();
         ScriptedMessages messages;
