@@ -678,7 +678,7 @@ void TForm31::BtnAllClick()
 void TForm31::BitBtn1Click()
 {
     if (handover::entries().alignmentPair)
-        handover::entries().alignmentPair(m_a->text(), m_b->text(), LabelIdioma == u"Es");
+        handover::entries().alignmentPair({ m_a->text(), m_b->text(), QString(), QString(), LabelIdioma });
 }
 
 void TForm31::ButtonCERRARClick()

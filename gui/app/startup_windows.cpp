@@ -95,9 +95,9 @@ void registerSourcesAndEntries()
         w->setEditorText(text);
         return true;
     };
-    e.contigPair = [](const QString &a, const QString &nameA, const QString &b, const QString &nameB) {
+    e.contigPair = [](const handover::SequencePair &pair) {
         TForm31 *w = platform::createCurrent(Form31);
-        w->takePair(a, nameA, b, nameB);
+        w->takePair(pair.textA, pair.nameA, pair.textB, pair.nameB);
         w->showMaximized();
     };
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
@@ -115,6 +115,19 @@ void registerSourcesAndEntries()
             Form2->FuncionQuitaEspaciosNumerosPuntosClick();
         }
     };
+    if (!e.mainEditorText)
+        e.mainEditorText = [](const QString &text) {
+            TForm1 *main = Form1;
+            if (!main)
+                return false;
+            main->show();
+            main->raise();
+            if (!main->BtnClearClick())
+                return false;
+            main->setEditorText(text);
+            main->TipoSecuenciaClick();
+            return true;
+        };
 }
 
 void runCreationStep(const std::function<void()> &step)

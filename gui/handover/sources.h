@@ -48,6 +48,16 @@ using ProteinProvider = std::function<ProteinValue()>;
 void provideSequence(int number, SequenceProvider provider);
 void provideProtein(int number, ProteinProvider provider);
 
+/// Two sequences and their names, handed to a tool that works on a pair,
+/// with the caller's language flag ("En", "Es"; empty: the program's).
+struct SequencePair {
+    QString textA;
+    QString textB;
+    QString nameA;
+    QString nameB;
+    QString language;
+};
+
 /// A pair for the RFLP window: the sequences as they were loaded, their
 /// names (with their ">"), the catalogue indices to select (grayed) and the
 /// caller's language flag; run false only shows and resets the window.
@@ -65,18 +75,19 @@ struct RflpPair {
 struct Entries {
     /// Protein text into Protein 1, then its type check.
     std::function<void(const QString &text)> proteinText;
-    /// Text into the main window's editor, then its type check.
-    std::function<void(const QString &text)> mainEditorText;
+    /// Text into the main window's editor, then its type check; false when
+    /// the main window's own "Delete sequence" question was answered No.
+    std::function<bool(const QString &text)> mainEditorText;
     /// Text into sequence window 1 to 5 (1 is the main window), shown: its
     /// "Delete sequence" question first, then the text as plain text, no
     /// type check. False, with nothing changed, when the user kept what
     /// the window held.
     std::function<bool(int number, const QString &text)> sequenceText;
-    /// Two sequences into a new alignment window's slots A and B; spanish:
-    /// the window takes its Spanish texts first.
-    std::function<void(const QString &a, const QString &b, bool spanish)> alignmentPair;
-    /// Two sequences and their names into a new, maximised contig window.
-    std::function<void(const QString &a, const QString &nameA, const QString &b, const QString &nameB)> contigPair;
+    /// A pair into a new alignment window's slots A and B; no alignment
+    /// runs.
+    std::function<void(const SequencePair &pair)> alignmentPair;
+    /// A pair into a new, maximised contig window; the search does not run.
+    std::function<void(const SequencePair &pair)> contigPair;
     /// A graph window's picture to a new drawing window: the origin tag
     /// ("Restriction", ...), the picture's top-left corner on the canvas and
     /// the length line written above it.

@@ -1,8 +1,466 @@
 #include "gui/protein/ProteinComparison_form32.h"
 
+#include "core/common/textfile.h"
+#include "core/protein/comparison.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/protein/proteintools.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextDocument>
+
+using namespace yarwick;
+
 QPointer<TForm32> Form32;
+
+namespace {
+
+constexpr QSize kDesignedSize(1240, 760);
+
+QLineEdit *box(const QString &name, int width = 70)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(name);
+    e->setMaximumWidth(width);
+    return e;
+}
+
+bool isProteinKind(char kind)
+{
+    return kind == 'A' || kind == 'B';
+}
+
+} // namespace
+
+void ComparisonEditor::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasText())
+        insertPlainText(source->text());
+    if (pasted)
+        pasted();
+}
 
 TForm32::TForm32(QWidget *parent)
     : ToolWindow(QStringLiteral("Protein comparison"), parent)
 {
+    RPrint = new QTextDocument(this);
+
+    Cabecera = protein::headerBar(QStringLiteral("Protein comparison"));
+    ButtonABRIR = protein::namedButton(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"), true);
+    BtnPRINT = protein::namedButton(QStringLiteral("BtnPRINT"), QStringLiteral("Print"), true);
+    ButtonCERRAR = protein::namedButton(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
+    auto *header = new QHBoxLayout;
+    header->addWidget(ButtonABRIR);
+    header->addWidget(Cabecera, 1);
+    header->addWidget(BtnPRINT);
+    header->addWidget(ButtonCERRAR);
+    body()->addLayout(header);
+
+    // The open panel.
+    Panel11 = platform::colouredPanel(QStringLiteral("Panel11"), platform::skyBlue());
+    auto *open = new QGridLayout(Panel11);
+    AdvSmoothLabel1 = protein::namedLabel(
+        QStringLiteral("AdvSmoothLabel1"), QStringLiteral("  Open two proteins"), QStringLiteral("black"));
+    Label36 = protein::namedLabel(QStringLiteral("Label36"), QStringLiteral("Protein A"), QStringLiteral("black"));
+    Label37 = protein::namedLabel(QStringLiteral("Label37"), QStringLiteral("Protein B"), QStringLiteral("black"));
+    BitOPENFILE = protein::namedButton(QStringLiteral("BitOPENFILE"), QStringLiteral("YWK file"));
+    BtnOpenTo2 = protein::namedButton(QStringLiteral("BtnOpenTo2"), QStringLiteral("YWK file"));
+    open->addWidget(AdvSmoothLabel1, 0, 0, 1, 2);
+    open->addWidget(Label36, 1, 0);
+    open->addWidget(Label37, 1, 1);
+    open->addWidget(BitOPENFILE, 2, 0);
+    open->addWidget(BtnOpenTo2, 2, 1);
+    const char *toB[6] = { nullptr, "ButtonOpenSeq1To2", "ButtonOpenSeq2To2", "BitBtnOpenSeq3To2", "BitBtnOpenSeq4To2",
+        "BitBtnOpenSeq5To2" };
+    for (int n = 1; n <= 5; ++n) {
+        BitOPENSEQ[n] = protein::namedButton(QStringLiteral("BitOPENSEQ%1").arg(n),
+            n == 1 ? QStringLiteral("Protein1") : QStringLiteral("Protein %1").arg(n));
+        OpenToB[n] = protein::namedButton(
+            QString::fromLatin1(toB[n]), n == 5 ? QStringLiteral("Protein5") : QStringLiteral("Protein %1").arg(n));
+        open->addWidget(BitOPENSEQ[n], 2 + n, 0);
+        open->addWidget(OpenToB[n], 2 + n, 1);
+        connect(BitOPENSEQ[n], &QPushButton::clicked, this, [this, n] { loadFromProtein(A, n); });
+        connect(OpenToB[n], &QPushButton::clicked, this, [this, n] { loadFromProtein(B, n); });
+    }
+    open->setRowStretch(8, 1);
+    Panel11->hide();
+
+    // The two protein panels with the residue panel between them.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1Es = new QMenu(this);
+    auto sidePanel = [this](Side side) {
+        auto *panel = new QVBoxLayout;
+        QLabel *title
+            = protein::namedLabel(side == A ? QStringLiteral("AdvSmoothLabel3") : QStringLiteral("AdvSmoothLabel4"),
+                side == A ? QStringLiteral("Protein A") : QStringLiteral("Protein B"), QStringLiteral("black"));
+        title->setFont(platform::pixelFont(QStringLiteral("Verdana"), 14, true));
+        (side == A ? AdvSmoothLabel3 : AdvSmoothLabel4) = title;
+        QLineEdit *name = box(side == A ? QStringLiteral("Edit45") : QStringLiteral("Edit46"), 16777215);
+        (side == A ? Edit45 : Edit46) = name;
+        auto *edit = new ComparisonEditor;
+        edit->setObjectName(side == A ? QStringLiteral("RichEdit1") : QStringLiteral("RichEdit2"));
+        edit->setAcceptRichText(false);
+        edit->setFont(platform::courierFont(13));
+        edit->setWordWrapMode(QTextOption::WrapAnywhere);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        edit->pasted = [this, side] { afterPaste(side); };
+        connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, side](const QPoint &at) {
+            PopupSide = side;
+            edit->setFocus();
+            (LabelIdioma == QStringLiteral("Es") ? PopupMenu1Es : PopupMenu1)->exec(edit->mapToGlobal(at));
+        });
+        (side == A ? RichEdit1 : RichEdit2) = edit;
+        auto *totals = new QGridLayout;
+        const QString names[2][6] = { { "Label21", "Label5", "Label26", "Edit41", "Edit47", "Edit42" },
+            { "Label27", "Label31", "Label32", "Edit44", "Edit48", "Edit43" } };
+        const QString texts[3]
+            = { QStringLiteral("Total amino acids"), QStringLiteral("Stops (*)"), QStringLiteral("Other") };
+        QLabel **labels[2][3] = { { &Label21, &Label5, &Label26 }, { &Label27, &Label31, &Label32 } };
+        QLineEdit **boxes[2][3] = { { &Edit41, &Edit47, &Edit42 }, { &Edit44, &Edit48, &Edit43 } };
+        for (int i = 0; i < 3; ++i) {
+            *labels[side][i] = protein::namedLabel(names[side][i], texts[i], QStringLiteral("black"));
+            *boxes[side][i] = box(names[side][3 + i]);
+            totals->addWidget(*labels[side][i], i, 0);
+            totals->addWidget(*boxes[side][i], i, 1);
+        }
+        panel->addWidget(title);
+        panel->addWidget(name);
+        panel->addWidget(edit, 1);
+        panel->addLayout(totals);
+        return panel;
+    };
+    auto *residues = new QGridLayout;
+    BtnCompareProts = protein::namedButton(QStringLiteral("BtnCompareProts"), QStringLiteral("Compare"), true);
+    residues->addWidget(BtnCompareProts, 0, 0, 1, 3);
+    static const char *const kRowLabels[20] = { "-Ala-", "-Arg-", "-Asn-", "-Asp-", "-Cys-", "-Gln-", "-Glu-", "-Gly-",
+        "-His-", "-Ile-", "-Leu-", "-Lys-", "-Met-", "-Phe-", "-Pro-", "-Ser-", "-Thr-", "-Trp-", "-Tyr-", "-Val-" };
+    for (int r = 1; r <= 20; ++r) {
+        Edit[r] = box(QStringLiteral("Edit%1").arg(r));
+        Edit[r + 20] = box(QStringLiteral("Edit%1").arg(r + 20));
+        residues->addWidget(Edit[r], r, 0);
+        residues->addWidget(new QLabel(QString::fromLatin1(kRowLabels[r - 1])), r, 1, Qt::AlignCenter);
+        residues->addWidget(Edit[r + 20], r, 2);
+    }
+    residues->setRowStretch(21, 1);
+
+    Panel20 = platform::colouredPanel(QStringLiteral("Panel20"), platform::skyBlue());
+    auto *commands = new QVBoxLayout(Panel20);
+    BitOPENALIGNEMENT = protein::namedButton(QStringLiteral("BitOPENALIGNEMENT"), QStringLiteral("Alignment"));
+    BtnAnalyze = protein::namedButton(QStringLiteral("BtnAnalyze"), QStringLiteral("Analyze protein A"));
+    AnalyzeB = protein::namedButton(QStringLiteral("AnalyzeB"), QStringLiteral("Analyze protein B"));
+    for (QPushButton *b : { BitOPENALIGNEMENT, BtnAnalyze, AnalyzeB })
+        commands->addWidget(b);
+    commands->addStretch(1);
+
+    auto *main = new QHBoxLayout;
+    main->addWidget(Panel11);
+    main->addLayout(sidePanel(A), 1);
+    main->addLayout(residues);
+    main->addLayout(sidePanel(B), 1);
+    main->addWidget(Panel20);
+    body()->addLayout(main, 1);
+
+    // Clipboard menus act on the editor they were opened on; the keys are
+    // the editors' own, and their paste runs the same check.
+    for (QMenu *menu : { PopupMenu1, PopupMenu1Es }) {
+        const bool es = menu == PopupMenu1Es;
+        menu->addAction(es ? QStringLiteral("Cortar") : QStringLiteral("Cut"), QKeySequence::Cut, this,
+            [this] { editor(PopupSide)->cut(); });
+        menu->addAction(es ? QStringLiteral("Copiar") : QStringLiteral("Copy"), QKeySequence::Copy, this,
+            [this] { editor(PopupSide)->copy(); });
+        menu->addAction(es ? QStringLiteral("Pegar") : QStringLiteral("Paste"), QKeySequence::Paste, this,
+            [this] { pasteInto(PopupSide); });
+        menu->addAction(es ? QStringLiteral("Seleccionar todo") : QStringLiteral("Select All"), QKeySequence::SelectAll,
+            this, [this] { editor(PopupSide)->selectAll(); });
+    }
+
+    connect(BtnCompareProts, &QPushButton::clicked, this, &TForm32::BtnCompareProtsClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm32::ButtonCERRARClick);
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm32::ButtonABRIRClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, [this] { BtnPRINTClick(); });
+    connect(BitOPENFILE, &QPushButton::clicked, this, [this] { loadFile(A); });
+    connect(BtnOpenTo2, &QPushButton::clicked, this, [this] { loadFile(B); });
+    connect(BitOPENALIGNEMENT, &QPushButton::clicked, this, &TForm32::BitOPENALIGNEMENTClick);
+    connect(BtnAnalyze, &QPushButton::clicked, this, [this] { analyze(A); });
+    connect(AnalyzeB, &QPushButton::clicked, this, [this] { analyze(B); });
+    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+
+    // Screen fit: the small-screen step applies twice on such screens.
+    const QSize screen = platform::screenSize();
+    const screenfit::StagedFit staged = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
+    screenfit::Fit fit = staged.fit;
+    fit.percent = fit.percent * staged.further / 100 * staged.further / 100;
+    fitToScreen(kDesignedSize, fit);
+    protein::keepFontsReadable(this);
+    // The flag at creation is protein window 1's.
+    LabelIdioma = platform::spanish() ? QStringLiteral("Es") : QStringLiteral("En");
+    if (Form29)
+        LabelIdioma = Form29->LabelIdioma == QStringLiteral("Es") ? QStringLiteral("Es") : QStringLiteral("En");
+}
+
+TForm32::~TForm32() = default;
+
+void TForm32::BtnCompareProtsClick()
+{
+    BtnCompareProts->setChecked(false);
+    if (RichEdit1->toPlainText().isEmpty() && RichEdit2->toPlainText().isEmpty()) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Please open protein sequences for this function"));
+        return;
+    }
+    BtnSequenceTypeAClick();
+    BtnSequenceTypeBClick();
+    if (isProteinKind(ModelA.Kind) && isProteinKind(ModelB.Kind))
+        ButtonFUNCIONClick();
+}
+
+void TForm32::typeCheck(Side side)
+{
+    const QString text = editor(side)->toPlainText();
+    ClaseSecuencia &m = model(side);
+    if (text.isEmpty()) {
+        // An empty side is no nucleotide sequence: it is compared as an
+        // empty protein and gets the side's "no residues" message.
+        m.Kind = 'A';
+        return;
+    }
+    m.ClassifySequence(text);
+    if (m.Kind == 'X') {
+        platform::inform(QStringLiteral("Yarwick"),
+            LabelIdioma == QStringLiteral("Es")
+                ? QStringLiteral("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido "
+                                 "nucleíco o a una proteína. ¿Quiere marcar caracteres diferentes de aminoácidos?")
+                : QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides "
+                                 "nor aminoacids. Do you want to label other characters than aminoacids?"));
+    } else if (m.Kind == 'N') {
+        platform::inform(QStringLiteral("Yarwick"),
+            QStringLiteral("The text in Protein %1 seems to be a nucleotide sequence. The application assumes that "
+                           "A=Ala, T=Thr, G=Gly and C=Cys")
+                .arg(side == A ? QStringLiteral("A") : QStringLiteral("B")));
+        m.Kind = 'A';
+    }
+}
+
+void TForm32::ButtonFUNCIONClick()
+{
+    QString texts[2];
+    for (const Side side : { A, B }) {
+        ComparisonEditor *e = editor(side);
+        const QString text = protein::comparisonText(e->toPlainText(), model(side).Kind);
+        if (text != e->toPlainText())
+            e->setPlainText(text);
+        texts[side] = text;
+        const protein::SideCounts s = protein::countSide(text);
+        if (s.total == 0)
+            platform::inform(QStringLiteral("Yarwick"),
+                side == B ? QStringLiteral("Revise Protein B. Are they Aminoacids?, Is the aminoacid code correctly "
+                                           "indicated?")
+                    : LabelIdioma == QStringLiteral("Es")
+                    ? QStringLiteral("Revise Proteína A. ¿Son aminoácidos?. ¿Está el código de aminoácidos en 1 ó 3 "
+                                     "letras bien escrito?")
+                    : QStringLiteral("Revise Protein A. Are they Aminoacids?. Is the aminoacid 1 or 3 letter code "
+                                     "correctly indicated?"));
+        (side == A ? Edit41 : Edit44)->setText(QString::number(s.total));
+        (side == A ? Edit47 : Edit48)->setText(QString::number(s.stops));
+        (side == A ? Edit42 : Edit43)->setText(QString::number(s.other));
+        for (int r = 0; r < 20; ++r)
+            Edit[1 + r + 20 * side]->setText(QString::number(s.counts[std::size_t(r)]));
+    }
+    if (texts[A] == texts[B])
+        platform::inform(QStringLiteral("Yarwick"),
+            LabelIdioma == QStringLiteral("Es") ? QStringLiteral("Las secuencias son idénticas")
+                                                : QStringLiteral("The sequences are identical"));
+}
+
+void TForm32::ButtonClearClick()
+{
+    for (int i = 1; i <= 40; ++i)
+        Edit[i]->clear();
+    for (QLineEdit *e : { Edit41, Edit42, Edit43, Edit44, Edit47, Edit48, Edit45, Edit46 })
+        e->clear();
+}
+
+void TForm32::keepOtherName(Side side)
+{
+    QLineEdit *other = nameBox(side == A ? B : A);
+    const QString name = other->text();
+    ButtonClearClick();
+    other->setText(name);
+}
+
+void TForm32::closePanelWhenBothFilled()
+{
+    if (!RichEdit1->toPlainText().isEmpty() && !RichEdit2->toPlainText().isEmpty()) {
+        Panel11->hide();
+        ButtonABRIR->setChecked(false);
+    }
+}
+
+void TForm32::ButtonABRIRClick()
+{
+    Panel11->setVisible(ButtonABRIR->isChecked());
+}
+
+void TForm32::loadFile(Side side)
+{
+    const auto path = platform::getOpenFileName(this,
+        { QString(), platform::dialogFilter(QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*")), {},
+            QStringLiteral("YWK") });
+    if (!path)
+        return;
+    const text::ReadResult file = text::readLines(*path);
+    if (!file.ok) {
+        // Nothing is blanked: the file is read before anything changes.
+        platform::inform(QStringLiteral("Yarwick"), file.error);
+        return;
+    }
+    loadFileLines(side, *path, file.lines);
+}
+
+void TForm32::loadFileLines(Side side, const QString &path, const QStringList &lines)
+{
+    keepOtherName(side);
+    ListBox1 = lines;
+    nameBox(side)->setText(protein::shortenedName(path));
+    editor(side)->setPlainText(protein::comparisonSequenceFromLines(ListBox1));
+    closePanelWhenBothFilled();
+    typeCheck(side);
+    editor(side)->setPlainText(model(side).CleanSequence(editor(side)->toPlainText()));
+}
+
+void TForm32::loadFromProtein(Side side, int number)
+{
+    const handover::ProteinValue source = handover::protein(number);
+    if (source.text.isEmpty()) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Protein %1 is empty").arg(number));
+        return;
+    }
+    editor(side)->setPlainText(source.text);
+    keepOtherName(side);
+    nameBox(side)->setText(source.path.isEmpty() ? QStringLiteral("Protein %1").arg(number) : source.path);
+    closePanelWhenBothFilled();
+}
+
+void TForm32::pasteInto(Side side)
+{
+    editor(side)->paste();
+}
+
+void TForm32::afterPaste(Side side)
+{
+    ComparisonEditor *e = editor(side);
+    e->selectAll();
+    // Both menus' paste check the text ("Pegar" as well as "Paste").
+    typeCheck(side);
+    e->setFont(platform::courierFont(13));
+    e->moveCursor(QTextCursor::Start);
+}
+
+bool TForm32::BtnPRINTClick()
+{
+    protein::ComparisonSide sides[2];
+    for (const Side side : { A, B }) {
+        sides[side].name = nameBox(side)->text();
+        for (int r = 1; r <= 20; ++r)
+            sides[side].counts << Edit[r + 20 * side]->text();
+        sides[side].total = (side == A ? Edit41 : Edit44)->text();
+        sides[side].others = (side == A ? Edit42 : Edit43)->text();
+    }
+    platform::fillReport(
+        *RPrint, protein::comparisonReport(sides[A], sides[B]), platform::ReportStyle { platform::courierFont(13), 0 });
+    const bool printed
+        = platform::printDocument(this, *RPrint, protein::kComparisonReportTitle.toString(), QPageLayout::Portrait);
+    BtnPRINT->setChecked(false);
+    RPrint->clear();
+    return printed;
+}
+
+void TForm32::BitOPENALIGNEMENTClick()
+{
+    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("First Load Two Sequences"));
+        return;
+    }
+    const auto &toAlignment = handover::entries().alignmentPair;
+    if (!toAlignment)
+        return;
+    QString a = RichEdit1->toPlainText();
+    QString b = RichEdit2->toPlainText();
+    a.remove(QChar(0x00B7));
+    b.remove(QChar(0x00B7));
+    toAlignment({ a, b, Edit45->text(), Edit46->text(), QString() });
+}
+
+void TForm32::analyze(Side side)
+{
+    if (editor(side)->toPlainText().isEmpty()) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Please, load one amino acid sequence"));
+        return;
+    }
+    typeCheck(side);
+    if (!isProteinKind(model(side).Kind))
+        return;
+    TForm19::openWith(editor(side)->toPlainText(), nameBox(side)->text());
+}
+
+void TForm32::ButtonCERRARClick()
+{
+    ButtonCERRAR->setChecked(false);
+    hide();
+}
+
+void TForm32::ButtonIDIOMAClick()
+{
+    const bool protein1Spanish = Form29 && Form29->LabelIdioma == QStringLiteral("Es");
+    if (!platform::spanish() && !protein1Spanish)
+        return;
+    LabelIdioma = QStringLiteral("Es");
+    setWindowTitle(QStringLiteral("Comparar proteínas"));
+    platform::applyCaptions(
+        {
+            { Cabecera, nullptr, "Comparar proteínas" },
+            { ButtonCERRAR, nullptr, "Cerrar" },
+            { ButtonABRIR, nullptr, "Abrir" },
+            { BtnCompareProts, nullptr, "Comparar" },
+            { BtnPRINT, nullptr, "Imprimir" },
+            { Label36, nullptr, "Proteína A" },
+            { Label37, nullptr, "Proteína B" },
+            { AdvSmoothLabel1, nullptr, "Abrir dos proteínas" },
+            { AdvSmoothLabel3, nullptr, "Proteína A" },
+            { AdvSmoothLabel4, nullptr, "Proteína B" },
+            { BitOPENFILE, nullptr, "Archivo YWK" },
+            { BtnOpenTo2, nullptr, "Archivo YWK" },
+            { BitOPENSEQ[1], nullptr, "Proteína 1" },
+            { OpenToB[1], nullptr, "Proteína 1" },
+            { BitOPENSEQ[2], nullptr, "Proteína 2" },
+            { OpenToB[2], nullptr, "Proteína 2" },
+            { BitOPENSEQ[3], nullptr, "Proteína 3" },
+            { OpenToB[3], nullptr, "Proteína 3" },
+            { BitOPENSEQ[4], nullptr, "Proteína 4" },
+            { OpenToB[4], nullptr, "Proteína 4" },
+            { BitOPENSEQ[5], nullptr, "Proteína 5" },
+            { OpenToB[5], nullptr, "Proteína 5" },
+            { Label21, nullptr, "Aminoácidos totales" },
+            { Label27, nullptr, "Aminoácidos totales" },
+            { Label26, nullptr, "Otros" },
+            { Label32, nullptr, "Otros" },
+            { BitOPENALIGNEMENT, nullptr, "Alineamiento" },
+            { BtnAnalyze, nullptr, "Analizar proteína A" },
+            { AnalyzeB, nullptr, "Analizar proteína B" },
+        },
+        true);
 }

@@ -1,4 +1,5 @@
 #include "gui/protein/ProteinWindow.h"
+#include "gui/protein/proteintools.h"
 
 #include "core/app/weblinks.h"
 #include "core/common/dates.h"
@@ -279,6 +280,7 @@ void ProteinWindow::buildControls()
 
 void ProteinWindow::connectControls()
 {
+    yarwick::protein::connectProteinTools(*this);
     const struct {
         QPushButton *button;
         void (ProteinWindow::*handler)();

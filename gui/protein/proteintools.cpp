@@ -1,0 +1,85 @@
+#include "gui/protein/proteintools.h"
+
+#include "core/protein/messages.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+#include "gui/protein/ProteinComparison_form32.h"
+#include "gui/protein/ProteinWindow.h"
+#include "gui/protein/Proteinaminoacidtypes_form30.h"
+#include "gui/protein/Proteinanalysis_form19.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace yarwick::protein {
+
+void connectProteinTools(ProteinWindow &w)
+{
+    for (QPushButton *b : { w.BtnAnalyze, w.BtnAminoacid, w.BitCompare })
+        b->setEnabled(true);
+    QObject::connect(w.BtnAnalyze, &QPushButton::clicked, &w, [&w] {
+        const QString text = w.editor().text();
+        if (text.isEmpty()) {
+            const bool es = w.LabelIdioma == QStringLiteral("Es");
+            platform::inform(messageCaption(Message::Empty), messageText(Message::Empty, es));
+            return;
+        }
+        // The check may rewrite the text; the analysis goes on whatever it found.
+        w.TipoSecuenciaClick();
+        TForm19::openWith(w.editor().text(), w.Edit3.text());
+    });
+    QObject::connect(
+        w.BtnAminoacid, &QPushButton::clicked, &w, [&w] { TForm30::openWith(w.editor().text(), w.Edit3.text()); });
+    QObject::connect(w.BitCompare, &QPushButton::clicked, &w, [&w] {
+        // Protein window 1 shows the comparison window made at start-up;
+        // the others make a new one.
+        TForm32 *compare = w.rules().number == 1 && Form32 ? Form32.data() : platform::createCurrent(Form32);
+        compare->showMaximized();
+        compare->raise();
+    });
+}
+
+QLabel *headerBar(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QStringLiteral("Cabecera"));
+    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1d3f73, "
+                       "stop:1 #5b8fd1); padding: 6px;"));
+    return l;
+}
+
+QPushButton *namedButton(const QString &name, const QString &text, bool toggle)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCheckable(toggle);
+    return b;
+}
+
+QLabel *namedLabel(const QString &name, const QString &text, const QString &colour)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    return l;
+}
+
+void keepFontsReadable(QWidget *window)
+{
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        QFont f = w->font();
+        // A point size is taken at the screen's 96 dots an inch.
+        const double pixels = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
+        if (pixels >= 9.0)
+            continue;
+        f.setPixelSize(9);
+        w->setFont(f);
+    }
+}
+
+} // namespace yarwick::protein
