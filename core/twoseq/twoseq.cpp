@@ -192,17 +192,17 @@ SideTexts sideTexts(Side side, bool spanish)
         t.otherCharactersQuestion = QStringLiteral("Yarwick detecta que la Secuencia %1 contiene caracteres que no "
                                                    "pertenece a un ácido nucleíco o a una proteína. ¿Quiere marcar "
                                                    "caracteres diferentes de A,G,C,T?")
-                                        .arg(a ? u'A' : u'B');
+                                        .arg(QChar(a ? u'A' : u'B'));
         t.proteinQuestion = a ? QStringLiteral("Yarwick detecta que la secuencia es A puede estar formada por "
                                                "aminoácidos. ¿Quiere abrir la aplicación de proteínas?")
                               : QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere "
                                                "abrir la aplicación de proteínas?");
-        t.emptyTool
-            = QStringLiteral("La secuencia %1 está vacía. Cargue, escriba o pegue una secuencia").arg(a ? u'1' : u'2');
+        t.emptyTool = QStringLiteral("La secuencia %1 está vacía. Cargue, escriba o pegue una secuencia")
+                          .arg(QChar(a ? u'1' : u'2'));
         t.rnaQuestion = a ? QStringLiteral("La secuencia 1 es ARN. Cambiar a ADN?")
                           : QStringLiteral("La secuencia es ARN. Cambiar a ADN?");
-        t.lengthEmpty
-            = QStringLiteral("La secuencia %1 está vacía. Cargue, escriba o pegue una secuencia").arg(a ? u'A' : u'B');
+        t.lengthEmpty = QStringLiteral("La secuencia %1 está vacía. Cargue, escriba o pegue una secuencia")
+                            .arg(QChar(a ? u'A' : u'B'));
         t.saveEmpty = a ? QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia")
                         : QStringLiteral("La secuencia 2 está vacía. Cargue, escriba o pegue una secuencia");
         t.removed = a ? QStringLiteral("La secuencia tenía ") : QStringLiteral("La secuencia B tenía ");
@@ -211,16 +211,16 @@ SideTexts sideTexts(Side side, bool spanish)
         t.otherCharactersQuestion
             = QStringLiteral("Yarwick detected that the Sequence %1 contains characters that are neither nucleotides "
                              "nor aminoacids. Do you want to label other characters than A,G,C,T?")
-                  .arg(a ? u'A' : u'B');
+                  .arg(QChar(a ? u'A' : u'B'));
         t.proteinQuestion = QStringLiteral("Yarwick detected that the sequence %1 may be made up of aminoacids. Do "
                                            "you want to open the protein application?")
-                                .arg(a ? u'A' : u'2');
+                                .arg(QChar(a ? u'A' : u'2'));
         t.emptyTool
-            = QStringLiteral("The sequence %1 is empty. Load, write or paste one sequence").arg(a ? u'1' : u'2');
+            = QStringLiteral("The sequence %1 is empty. Load, write or paste one sequence").arg(QChar(a ? u'1' : u'2'));
         t.rnaQuestion = a ? QStringLiteral("The sequence 1 is RNA. Change to DNA?")
                           : QStringLiteral("The sequence is RNA. Change to DNA?");
         t.lengthEmpty
-            = QStringLiteral("The sequence %1 is empty. Load, write or paste one sequence").arg(a ? u'A' : u'B');
+            = QStringLiteral("The sequence %1 is empty. Load, write or paste one sequence").arg(QChar(a ? u'A' : u'B'));
         t.saveEmpty = a ? QStringLiteral("The sequence is empty. Load, write or paste one sequence")
                         : QStringLiteral("The sequence 2 is empty. Load, write or paste one sequence");
         t.removed = a ? QStringLiteral("The sequence had ") : QStringLiteral("The sequence B had ");

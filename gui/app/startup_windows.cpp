@@ -26,6 +26,7 @@
 #include "gui/seqwin/Sequence5_form13.h"
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/twoseq/entries.h"
 
 #include <QLineEdit>
 
@@ -87,6 +88,7 @@ void registerSourcesAndEntries()
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
     };
+    twoseq::registerEntries();
 }
 
 void runCreationStep(const std::function<void()> &step)

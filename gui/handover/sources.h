@@ -47,6 +47,14 @@ using ProteinProvider = std::function<ProteinValue()>;
 void provideSequence(int number, SequenceProvider provider);
 void provideProtein(int number, ProteinProvider provider);
 
+/// Two sequences and their names, handed to a tool that works on a pair.
+struct SequencePair {
+    QString textA;
+    QString textB;
+    QString nameA;
+    QString nameB;
+};
+
 /// Entry points of the receiving windows. Each is registered by the window
 /// kind that takes the value (or by start-up for it) and may be empty while
 /// that window is not built; callers test before calling. Every entry point
@@ -64,6 +72,18 @@ struct Entries {
     /// the length line written above it.
     std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
         drawingPicture;
+    /// A new comparison window: the pair as its inputs, then the comparison.
+    std::function<void(const SequencePair &pair)> comparison;
+    /// A new two-sequence window holding the pair.
+    std::function<void(const SequencePair &pair)> twoSequences;
+    /// A new alignment, contig or RFLP window holding the pair (empty texts
+    /// and names: an empty window); the tool does not start.
+    std::function<void(const SequencePair &pair)> alignmentPair;
+    std::function<void(const SequencePair &pair)> contigPair;
+    std::function<void(const SequencePair &pair)> rflpPair;
+    /// A new multi-sequence primer window: record lines (name ">" bases "<")
+    /// and the names for its list; empty lists give an empty window.
+    std::function<void(const QStringList &records, const QStringList &names)> primerSequences;
 };
 /// The one table of entry points.
 Entries &entries();

@@ -270,3 +270,12 @@ TEST(ExamplePair, StatedPropertiesHold)
     EXPECT_EQ(b.mid(18, 40), a.left(40));
     EXPECT_EQ(b.mid(208), a.mid(40));
 }
+
+TEST(SideTexts, NameTheirSide)
+{
+    EXPECT_EQ(sideTexts(Side::B, false).emptyTool, "The sequence 2 is empty. Load, write or paste one sequence");
+    EXPECT_EQ(sideTexts(Side::A, true).emptyTool, "La secuencia 1 está vacía. Cargue, escriba o pegue una secuencia");
+    EXPECT_TRUE(sideTexts(Side::B, false).otherCharactersQuestion.contains("the Sequence B contains"));
+    EXPECT_TRUE(sideTexts(Side::B, false).proteinQuestion.contains("the sequence 2 may be"));
+    EXPECT_EQ(sideTexts(Side::A, false).lengthEmpty, "The sequence A is empty. Load, write or paste one sequence");
+}
