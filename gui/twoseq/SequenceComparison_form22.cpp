@@ -42,6 +42,8 @@ QLineEdit *field(const QString &name)
     auto *e = new QLineEdit;
     e->setObjectName(name);
     e->setReadOnly(true);
+    // Room for a weight's fifteen digits on the smallest screens.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000000000")));
     return e;
 }
 
@@ -115,6 +117,7 @@ TForm22::TForm22(QWidget *parent)
             grid->addWidget(*c.boxes[i], 2 + i, 1);
         }
         grid->setRowStretch(13, 1);
+        grid->setColumnStretch(1, 1);
         middle->addWidget(panel, 1);
     }
 
@@ -175,6 +178,7 @@ void TForm22::buildChart()
     series->attachAxis(categories);
     series->attachAxis(axisY);
     axisY->setRange(0, 1);
+    axisY->setLabelFormat(QStringLiteral("%i"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     Chart1 = new QChartView(chart);
     Chart1->setObjectName(QStringLiteral("Chart1"));
@@ -214,8 +218,10 @@ void TForm22::ButtonCOMPAREClick()
     for (const auto &c : columns) {
         const QString *texts[11] = { &c.col.a, &c.col.g, &c.col.c, &c.col.t, &c.col.u, &c.col.others, &c.col.total,
             &c.col.singleDna, &c.col.doubleDna, &c.col.rna, &c.col.gc };
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 11; ++i) {
             c.boxes[i]->setText(*texts[i]);
+            c.boxes[i]->setCursorPosition(0);
+        }
     }
 
     const bool es = LabelIdioma == QLatin1String("Es");

@@ -2,6 +2,7 @@
 
 #include "core/app/editing.h"
 #include "core/app/formatrecord.h"
+#include "core/common/dates.h"
 #include "core/common/screenfit.h"
 #include "core/twoseq/examplepair.h"
 #include "gui/editor/texteditor.h"
@@ -139,6 +140,7 @@ void TForm43::build()
     AdvSmoothDatePicker1 = new QDateEdit(QDate::currentDate());
     AdvSmoothDatePicker1->setObjectName(QStringLiteral("AdvSmoothDatePicker1"));
     AdvSmoothDatePicker1->setCalendarPopup(true);
+    AdvSmoothDatePicker1->setDisplayFormat(dates::shortDateFormat());
     BtnSeQExample = makeButton(QStringLiteral("BtnSeQExample"), QStringLiteral("Sequence Example"));
     ButtonCERRAR = makeButton(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
     top->addWidget(ButtonABRIR);
