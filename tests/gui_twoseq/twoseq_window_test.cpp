@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -554,4 +555,58 @@ TEST_F(TwoSequences, Pictures)
         }
     }
     platform::setScreenSizeOverride({});
+}
+
+TEST_F(TwoSequences, StatusBarFindAndReplacePerSide)
+{
+    TForm43 *w = open();
+    w->show();
+    w->RichEdit1->setPlainText("AAA");
+    w->RichEdit2->setPlainText("CCGG");
+    // A press in A before the first character gives 0; in B, 1.
+    QMouseEvent pressA(
+        QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->RichEdit1->viewport(), &pressA);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->statusText(0), "Nucleotide position=0");
+    QMouseEvent pressB(
+        QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->RichEdit2->viewport(), &pressB);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->statusText(2), " SeQ B Nucleotide position=1");
+    // A grouped text leaves the status bar as it was.
+    w->RichEdit1->setPlainText(QStringLiteral("AAAAAAAAAA·A"));
+    w->TipoSecuenciaAClick();
+    EXPECT_EQ(w->statusText(0), "DNA");
+    QCoreApplication::sendEvent(w->RichEdit1->viewport(), &pressA);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->statusText(0), "DNA");
+
+    // Replace All of A by AA in AAA: three replacements, in A only.
+    w->RichEdit1->setPlainText("AAA");
+    click(w->BotonReplace1);
+    platform::FindReplaceDialog *replace = w->replaceDialog(0);
+    ASSERT_TRUE(replace->isVisible());
+    replace->setFindText("A");
+    replace->setReplaceText("AA");
+    {
+        ScriptedMessages m;
+        m.expect("3 replacements made.");
+        emit replace->replaceAll();
+    }
+    EXPECT_EQ(w->RichEdit1->toPlainText(), "AAAAAA");
+    EXPECT_EQ(w->RichEdit2->toPlainText(), "CCGG");
+
+    // B's find reaches its end with its own message and starts again at 0.
+    click(w->BotonFind2);
+    platform::FindReplaceDialog *find = w->findDialog(1);
+    find->setFindText("GG");
+    {
+        ScriptedMessages m;
+        emit find->findNext();
+        EXPECT_EQ(w->RichEdit2->textCursor().selectedText(), "GG");
+        m.expect("Sequence 2.  End of Document Reached!");
+        emit find->findNext();
+        EXPECT_EQ(w->RichEdit2->textCursor().position(), 0);
+    }
 }
