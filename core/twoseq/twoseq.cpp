@@ -9,11 +9,11 @@
 
 namespace yarwick::twoseq {
 
-QStringList lengthDisplayLines(const QString &s)
+QString lengthDisplay(const QString &s)
 {
     // This window numbers positions up to the length and starts no block at
     // the length itself.
-    return editing::lengthListing(s, true, false).split(u'\n');
+    return editing::lengthListing(s, true, false);
 }
 
 QString plainDefaultName(Side side)

@@ -21,11 +21,12 @@ enum class Side { A, B };
 /// The group separator "·".
 inline constexpr QChar kGroupSeparator = QChar(0x00B7);
 
-/// The length display of bases s (already cleaned): for each run of 80
+/// The length display of bases s (already cleaned), lines joined by "\n":
+/// for each run of 80
 /// bases a number line (positions o+10, o+20, ... not above the length, at
 /// most eight, each right-aligned in ten characters), the ruler's 80
 /// characters and the bases. Fewer than ten bases give "1", "|" and s.
-QStringList lengthDisplayLines(const QString &s);
+QString lengthDisplay(const QString &s);
 
 /// The name a contig window gets: names of more than 60 characters become
 /// their first 4, "..." and their last 16; an empty name the side's default.

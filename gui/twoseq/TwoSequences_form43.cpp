@@ -1121,7 +1121,7 @@ void TForm43::lengthDisplay(SidePart &s)
     if (s.model->Kind != 'N')
         return;
     const QString bases = s.model->NucleotidesOnly(s.text());
-    s.editor->setText(twoseq::lengthDisplayLines(bases).join(u'\n'));
+    s.editor->setText(twoseq::lengthDisplay(bases));
     s.editor->caretToStart();
     s.state->setText(QStringLiteral("Length= ") + QString::number(bases.size()));
     s.state->show();

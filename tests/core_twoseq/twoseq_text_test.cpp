@@ -62,16 +62,16 @@ TEST(GroupsOfTen, SeparatorsFollowTheGrowingText)
 
 TEST(LengthDisplay, BlocksOfEightyWithNumbersAndRuler)
 {
-    EXPECT_EQ(lengthDisplayLines(QStringLiteral("ACGTACGTA")), (QStringList { "1", "|", "ACGTACGTA" }));
-    EXPECT_EQ(lengthDisplayLines(QString()), (QStringList { "1", "|", "" }));
+    EXPECT_EQ(lengthDisplay(QStringLiteral("ACGTACGTA")).split(u'\n'), (QStringList { "1", "|", "ACGTACGTA" }));
+    EXPECT_EQ(lengthDisplay(QString()).split(u'\n'), (QStringList { "1", "|", "" }));
 
-    const QStringList ten = lengthDisplayLines(letters(10));
+    const QStringList ten = lengthDisplay(letters(10)).split(u'\n');
     ASSERT_EQ(ten.size(), 3);
     EXPECT_EQ(ten[0], QString(8, u' ') + "10");
     EXPECT_EQ(ten[1], QString(9, u' ') + "|" + QString(9, u' '));
     EXPECT_EQ(ten[2], letters(10));
 
-    const QStringList eighty = lengthDisplayLines(letters(80));
+    const QStringList eighty = lengthDisplay(letters(80)).split(u'\n');
     ASSERT_EQ(eighty.size(), 3);
     EXPECT_EQ(eighty[0], "        10        20        30        40        50        60        70        80");
     EXPECT_EQ(eighty[1].count(u'|'), 8);
@@ -81,13 +81,13 @@ TEST(LengthDisplay, BlocksOfEightyWithNumbersAndRuler)
         EXPECT_EQ(eighty[1][p - 1], u'|');
     }
 
-    const QStringList eightyOne = lengthDisplayLines(letters(81));
+    const QStringList eightyOne = lengthDisplay(letters(81)).split(u'\n');
     ASSERT_EQ(eightyOne.size(), 6);
     EXPECT_EQ(eightyOne[3], QString());
     EXPECT_EQ(eightyOne[4], QString(9, u' '));
     EXPECT_EQ(eightyOne[5], letters(81).right(1));
 
-    const QStringList many = lengthDisplayLines(letters(1000));
+    const QStringList many = lengthDisplay(letters(1000)).split(u'\n');
     EXPECT_EQ(many.size(), 3 * 13);
     EXPECT_EQ(many[36], "       970       980       990      1000");
 }
