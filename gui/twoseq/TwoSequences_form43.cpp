@@ -735,6 +735,11 @@ bool TForm43::complement(SidePart &s)
 
 void TForm43::reverseComplement(SidePart &s)
 {
+    // A's empty message here follows the program's language, not the window's.
+    if (s.isA() && s.text().isEmpty()) {
+        platform::inform(kCaption, twoseq::sideTexts(s.side, platform::spanish()).emptyTool);
+        return;
+    }
     if (!toolStart(s))
         return;
     // A refused complement stops here: the text is not reversed alone under

@@ -610,3 +610,27 @@ TEST_F(TwoSequences, StatusBarFindAndReplacePerSide)
         EXPECT_EQ(w->RichEdit2->textCursor().position(), 0);
     }
 }
+
+TEST_F(TwoSequences, EachSidePrintsItsOwnCopy)
+{
+    TForm43 *w = open();
+    CapturedPrints prints;
+    ScriptedDialogs d;
+    w->RichEdit1->setPlainText("ACGTACGT");
+    w->Edit1->setText("pA");
+    w->RichEdit2->setPlainText("GGGG");
+    d.printAnswers.enqueue(true);
+    click(w->BitPRINT1);
+    d.printAnswers.enqueue(false);
+    click(w->BitPRINTSEQ2);
+    d.printAnswers.enqueue(true);
+    w->Edit2->clear();
+    click(w->BitPRINTSEQ2);
+    ASSERT_EQ(prints.jobs.size(), 2);
+    EXPECT_EQ(prints.jobs[0].title, "Sequence 1");
+    EXPECT_EQ(prints.jobs[0].plainText.split('\n'),
+        (QStringList { "          Yarwick", " ", "          SEQUENCE A  ", "          pA", " ", "ACGTACGT" }));
+    EXPECT_EQ(prints.jobs[1].title, "Sequence 2");
+    EXPECT_EQ(prints.jobs[1].plainText.split('\n').mid(2),
+        (QStringList { "          SEQUENCE B  ", QString(10, ' '), " ", "GGGG" }));
+}
