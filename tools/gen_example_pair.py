@@ -9,6 +9,7 @@ rest of T001, so that aligning the two gives 2598 matches, 0 mismatches and
 168 gaps. The fill is random with a fixed seed, so the file is reproducible:
 
     python3 tools/gen_example_pair.py > core/twoseq/examplepair.cpp
+    clang-format -i core/twoseq/examplepair.cpp
 """
 import random
 from collections import Counter
