@@ -6,6 +6,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -310,7 +311,10 @@ void TForm22::ButtonCERRARClick()
 
 void TForm22::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Only a key the window itself receives: Enter typed in a name box,
+    // which passes it on, is no request to compare again.
+    const bool fromBox = qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !fromBox) {
         ButtonCOMPAREClick();
         return;
     }
