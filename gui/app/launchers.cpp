@@ -115,7 +115,7 @@ void TForm1::buildLaunchers()
         { BitOPENDRAW, false },
         { BitPROTEIN, true },
         { BitBtn6, false },
-        { BitCompare, false },
+        { BitCompare, true },
         { ButtonGeneticCode, true },
         { Btnwww, true },
     };

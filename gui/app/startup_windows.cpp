@@ -27,6 +27,7 @@
 #include "gui/seqwin/Sequence5_form13.h"
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/twoseq/entries.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -128,6 +129,7 @@ void registerSourcesAndEntries()
             main->TipoSecuenciaClick();
             return true;
         };
+    twoseq::registerEntries();
 }
 
 void runCreationStep(const std::function<void()> &step)

@@ -100,6 +100,13 @@ struct Entries {
         restrictionSequence;
     /// A pair into the RFLP window, then its alignment-restriction run.
     std::function<void(const RflpPair &pair)> rflpPair;
+    /// A new comparison window: the pair as its inputs, then the comparison.
+    std::function<void(const SequencePair &pair)> comparison;
+    /// A new two-sequence window holding the pair.
+    std::function<void(const SequencePair &pair)> twoSequences;
+    /// A new multi-sequence primer window: record lines (name ">" bases "<")
+    /// and the names for its list; empty lists give an empty window.
+    std::function<void(const QStringList &records, const QStringList &names)> primerSequences;
 };
 /// The one table of entry points.
 Entries &entries();

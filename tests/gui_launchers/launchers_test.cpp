@@ -115,7 +115,6 @@ TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
         { "Contig", Form1->BitOPENContig, Qt::Key_F5, [] { return Form31.data(); } },
         { "Draw", Form1->BitOPENDRAW, Qt::Key_F7, [] { return Form41.data(); } },
         { "RFLP", Form1->BitBtn6, Qt::Key_unknown, [] { return Form39.data(); } },
-        { "Two sequences", Form1->BitCompare, Qt::Key_unknown, [] { return Form43.data(); } },
     };
     for (const Case &c : cases) {
         EXPECT_FALSE(c.button->isEnabled()) << c.name;

@@ -1,0 +1,128 @@
+#include "core/twoseq/comparison.h"
+
+#include "core/app/editing.h"
+#include "core/common/numbers.h"
+
+namespace yarwick::twoseq {
+
+float singleDnaWeight(int a, int g, int c, int t)
+{
+    return static_cast<float>(313.21 * a + 329.21 * g + 289.18 * c + 304.2 * t + 79.0);
+}
+
+float doubleDnaWeight(int a, int g, int c, int t)
+{
+    return static_cast<float>(626.42 * a + 658.42 * g + 578.36 * c + 608.4 * t + 158.0);
+}
+
+float rnaWeight(int a, int g, int c, int u)
+{
+    return static_cast<float>(329.21 * a + 345.21 * g + 305.18 * c + 306.17 * u + 159.0);
+}
+
+namespace {
+
+    QString numberText(double value, const QLocale &locale)
+    {
+        // Only number fields are cut at a decimal comma; names keep their text.
+        return numbers::cutAfterFirstComma(numbers::generalFloatText(value, locale));
+    }
+
+    ComparisonColumn column(const QString &upper, const QLocale &locale)
+    {
+        ComparisonColumn col;
+        if (upper.isEmpty())
+            return col;
+        col.present = true;
+        std::array<int, 5> &k = col.counts;
+        for (const QChar ch : upper) {
+            switch (ch.unicode()) {
+            case u'A':
+                ++k[0];
+                break;
+            case u'G':
+                ++k[1];
+                break;
+            case u'C':
+                ++k[2];
+                break;
+            case u'T':
+                ++k[3];
+                break;
+            case u'U':
+                ++k[4];
+                break;
+            default:
+                break;
+            }
+        }
+        col.a = QString::number(k[0]);
+        col.g = QString::number(k[1]);
+        col.c = QString::number(k[2]);
+        col.t = QString::number(k[3]);
+        col.u = QString::number(k[4]);
+        if (k[4] == 0) {
+            col.singleDna = numberText(singleDnaWeight(k[0], k[1], k[2], k[3]), locale);
+            col.doubleDna = numberText(doubleDnaWeight(k[0], k[1], k[2], k[3]), locale);
+        }
+        col.rna = numberText(rnaWeight(k[0], k[1], k[2], k[4]), locale);
+        const float total = static_cast<float>(k[0] + k[1] + k[2] + k[3] + k[4]);
+        col.total = QString::number(static_cast<qint64>(total));
+        col.others = numberText(static_cast<double>(editing::shownLength(upper)) - total, locale);
+        // No letter at all leaves the percentage empty rather than 0/0.
+        if (total > 0) {
+            const float gc = static_cast<float>(k[1] + k[2]);
+            col.gc = numberText(static_cast<double>(gc) / static_cast<double>(total) * 100.0, locale);
+        }
+        return col;
+    }
+
+    QString upperAscii(const QString &text)
+    {
+        QString out = text;
+        for (QChar &ch : out) {
+            if (ch >= u'a' && ch <= u'z')
+                ch = QChar(ch.unicode() - (u'a' - u'A'));
+        }
+        return out;
+    }
+
+} // namespace
+
+Comparison compareSequences(const QString &textA, const QString &textB, const QLocale &locale)
+{
+    Comparison r;
+    const QString a = upperAscii(textA);
+    const QString b = upperAscii(textB);
+    r.identity = a.compare(b, Qt::CaseInsensitive) == 0 ? QStringLiteral("Equal") : QStringLiteral("Unequal");
+    const qsizetype d = editing::shownLength(a) - editing::shownLength(b);
+    r.length = d > 0 ? QStringLiteral("Unequal Seq A > Seq B")
+                     : (d < 0 ? QStringLiteral("Unequal Seq B > Seq A") : QStringLiteral("Equal Seq A = Seq B"));
+    r.columnA = column(a, locale);
+    r.columnB = column(b, locale);
+    return r;
+}
+
+QStringList comparisonReportLines(const Comparison &result, const QString &nameA, const QString &nameB)
+{
+    QStringList lines { QStringLiteral("YWKRestriction"), QStringLiteral("Sequence Comparison"), QStringLiteral(" "),
+        QStringLiteral("Sequences are ") + result.identity + QStringLiteral(" in the nucleotide composition"),
+        QStringLiteral("Sequences are ") + result.length + QStringLiteral(" in length"), QStringLiteral(" ") };
+    auto side = [&lines](const QString &name, const ComparisonColumn &c) {
+        const QString pad(8, u' ');
+        lines << name << QStringLiteral(" ") << pad + QStringLiteral("TOTAL NUCLEOTIDES:") + c.total
+              << pad + QStringLiteral("A:") + c.a << pad + QStringLiteral("G:") + c.g
+              << pad + QStringLiteral("C:") + c.c << pad + QStringLiteral("T:") + c.t << QStringLiteral(" ")
+              << pad + QStringLiteral("Proportion GC: ") + c.gc + QStringLiteral("% ") << QStringLiteral(" ")
+              << pad + QStringLiteral("OTHERS:") + c.others << QStringLiteral(" ")
+              << pad + QStringLiteral("MW SINGLE DNA:") + c.singleDna << QStringLiteral(" ")
+              << pad + QStringLiteral("MW DOUBLE DNA:") + c.doubleDna << QStringLiteral(" ")
+              << pad + QStringLiteral("MW RNA:") + c.rna << QStringLiteral(" ");
+    };
+    side(nameA.isEmpty() ? QStringLiteral("Sequence A") : nameA, result.columnA);
+    lines << QStringLiteral(" ") + QString(32, u'/') + QStringLiteral(" ");
+    side(nameB.isEmpty() ? QStringLiteral("Sequence B") : nameB, result.columnB);
+    return lines;
+}
+
+} // namespace yarwick::twoseq
