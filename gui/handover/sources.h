@@ -64,6 +64,15 @@ struct Entries {
     /// the length line written above it.
     std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
         drawingPicture;
+    /// A new oligonucleotide-analysis window: empty when analyse is false,
+    /// else with the pair's primers and positions in its fields, analysed.
+    std::function<void(bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
+        const QString &antisensePosition)>
+        oligoAnalysis;
+    /// A new multi-sequence primer window in the language "En" or "Es".
+    std::function<void(const QString &language)> multiSequencePrimers;
+    /// A new primer database window, in Spanish when asked.
+    std::function<void(bool spanish)> primerDatabase;
 };
 /// The one table of entry points.
 Entries &entries();
