@@ -614,6 +614,7 @@ TForm23::TForm23(QWidget *parent)
     });
     drawMap();
     ButtonIDIOMA();
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 TForm23::~TForm23() = default;
