@@ -743,6 +743,8 @@ void TForm23::ButtonIDIOMA()
             QFont f = b->font();
             f.setPointSize(10);
             b->setFont(f);
+            // The larger caption must not be cut by a squeezed layout.
+            b->setMinimumWidth(b->sizeHint().width());
         }
     }
     setMenu(es ? MainMenuEs : MainMenu1);
