@@ -1182,27 +1182,29 @@ void TForm23::BtnTagSequenceClick()
     RichEdit2->ensureCursorVisible();
 }
 
-void TForm23::ButtonFindSClick()
+void TForm23::openFind(bool antisense)
 {
-    if (senseCount() > 0) {
+    if ((antisense ? antisenseCount() : senseCount()) > 0) {
         PanelFind->show();
-        RadioSense = true;
-        RadioASense = RadioSenseAS = false;
+        RadioSense = !antisense;
+        RadioASense = antisense;
+        RadioSenseAS = false;
     } else {
         say(Message::RunFirst);
-        BtnPRIMERS->setChecked(false);
+        // Only the sense list's button lets the search button go.
+        if (!antisense)
+            BtnPRIMERS->setChecked(false);
     }
+}
+
+void TForm23::ButtonFindSClick()
+{
+    openFind(false);
 }
 
 void TForm23::ButtonFindASClick()
 {
-    if (antisenseCount() > 0) {
-        PanelFind->show();
-        RadioASense = true;
-        RadioSense = RadioSenseAS = false;
-    } else {
-        say(Message::RunFirst);
-    }
+    openFind(true);
 }
 
 void TForm23::Image2Click()

@@ -168,6 +168,7 @@ private:
     void loadTemplate(const QString &text);
     void applyCounters();
     void showFindButtons();
+    void openFind(bool antisense);
 
     PrimerListModel *m_senseModel = nullptr;
     PrimerListModel *m_antisenseModel = nullptr;
