@@ -445,8 +445,11 @@ TForm23::TForm23(QWidget *parent)
     ImageMaker = button("ImageMaker", QStringLiteral("Yarwick"));
     ImageMaker->setFlat(true);
     ImageMaker->setCursor(Qt::PointingHandCursor);
-    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa })
+    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa }) {
+        // The Spanish captions are long: a smaller face keeps them whole.
+        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
         side->addWidget(b);
+    }
     side->addStretch(1);
     side->addWidget(ImageMaker);
     outer->addWidget(Panel20);
@@ -747,6 +750,10 @@ void TForm23::ButtonIDIOMA()
             b->setMinimumWidth(b->sizeHint().width());
         }
     }
+    int sideWidth = 0;
+    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE })
+        sideWidth = std::max(sideWidth, b->sizeHint().width());
+    Panel20->setMinimumWidth(sideWidth + 24);
     setMenu(es ? MainMenuEs : MainMenu1);
 }
 
