@@ -374,3 +374,36 @@ TEST_F(PrimerWindow, SpanishAndTheLaunchers)
     EXPECT_NE(Form23.data(), second.data());
     EXPECT_TRUE(first);
 }
+
+TEST_F(PrimerWindow, PairsAroundTheUsersPrimerAndTheHandBack)
+{
+    w->RichEdit2->setPlainText(kSmall);
+    smallConditions();
+    w->EditEnterPrimer->setText("tcag");
+    EXPECT_EQ(w->EditLengthS->text(), "4");
+    ScriptedMessages m;
+    // TCAG at 9 as a sense primer has no partner within 8 to 12 bases; its
+    // reverse complement CTGA is not in the template.
+    m.expect("The primer can be sense.");
+    m.expect("Using that primer as sense, no pair of primers were found");
+    test::leftClick(w->BtnPRIMERS);
+    EXPECT_EQ(w->EditEnterPrimer->text(), "TCAG");
+    EXPECT_FALSE(w->AdvSmoothButton1->isVisibleTo(w));
+    EXPECT_EQ(w->Label26->text(), "0");
+
+    // ACGT is its own reverse complement: found as sense and as antisense
+    // at 1; only the sense branch has room for a partner.
+    w->EditEnterPrimer->setText("ACGT");
+    w->EditLengthMax->setText("16");
+    m.expect("The primer can be sense.");
+    m.expect("No pair of primers were found in the sequence with these conditions");
+    test::leftClick(w->BtnPRIMERS);
+    EXPECT_EQ(w->senseLines().value(0), "1-ACGT");
+    EXPECT_EQ(w->antisenseLines(), QStringList { "CTGA-9" });
+    EXPECT_EQ(w->Label26->text(), QString::number(w->senseCount()));
+
+    w->takeLanguageFromMultiSequence("Es");
+    EXPECT_EQ(w->LabelLanguaje, "Es");
+    EXPECT_EQ(w->windowTitle(), "Cebadores (PCR)");
+    EXPECT_TRUE(w->isVisible());
+}
