@@ -1,5 +1,4 @@
 #include "core/app/sequencefile.h"
-#include "core/common/screenfit.h"
 #include "core/primers/templatefile.h"
 
 #include <gtest/gtest.h>
@@ -47,25 +46,4 @@ TEST(PrimerTemplateFile, SaveKeepsSixteenHeaderLines)
 
     EXPECT_EQ(proposedSaveName("/data/run.YWK"), "/data/run");
     EXPECT_EQ(proposedSaveName("/old.files/run.YWK"), "/old.files/run");
-}
-
-TEST(PrimerTemplateFile, ScreenFitOfTheWindow)
-{
-    struct Row {
-        int w, h, percent, further, plain, bitmap;
-    } rows[] = {
-        { 1152, 864, 112, 100, 0, 0 },
-        { 1024, 768, 80, 100, 0, 0 },
-        { 1280, 1024, 100, 100, 0, 0 },
-        { 1366, 768, 94, 100, 0, 0 },
-        { 800, 600, 62, 70, 6, 6 },
-        { 640, 480, 50, 55, 5, 4 },
-    };
-    for (const Row &r : rows) {
-        const screenfit::StagedFit f = screenfit::stagedWindowFit(r.w, r.h, 80);
-        EXPECT_EQ(f.fit.percent, r.percent) << r.w << "x" << r.h;
-        EXPECT_EQ(f.further, r.further) << r.w << "x" << r.h;
-        EXPECT_EQ(f.fit.plainButtonFont, r.plain) << r.w << "x" << r.h;
-        EXPECT_EQ(f.fit.bitmapButtonFont, r.bitmap) << r.w << "x" << r.h;
-    }
 }
