@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -80,6 +81,32 @@ private:
 namespace {
 
 constexpr QSize kDesignedSize(1280, 810);
+
+// A click on a list below its lines is still a click on the list: it shows
+// the map panel, as a click on a line does before anything else.
+class BlankClick : public QObject {
+public:
+    BlankClick(QListView *view, std::function<void()> action)
+        : QObject(view)
+        , m_view(view)
+        , m_action(std::move(action))
+    {
+        view->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *e = static_cast<QMouseEvent *>(event);
+            if (!m_view->indexAt(e->position().toPoint()).isValid())
+                m_action();
+        }
+        return false;
+    }
+
+private:
+    QListView *m_view;
+    std::function<void()> m_action;
+};
 
 struct Caption {
     const char *en;
@@ -545,6 +572,8 @@ TForm23::TForm23(QWidget *parent)
     connect(BtnPRIMERS, &QPushButton::clicked, this, &TForm23::BtnPRIMERSClick);
     connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm23::AdvSmoothButton1Click);
     connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm23::AdvSmoothButton2Click);
+    new BlankClick(ListBoxSense, [this] { Panel5->show(); });
+    new BlankClick(ListBoxAntiSense, [this] { Panel5->show(); });
     connect(ListBoxSense, &QListView::clicked, this, &TForm23::ListBoxSenseClick);
     connect(ListBoxAntiSense, &QListView::clicked, this, &TForm23::ListBoxAntiSenseClick);
     connect(ButtonFindS, &QPushButton::clicked, this, &TForm23::ButtonFindSClick);

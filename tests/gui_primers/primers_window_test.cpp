@@ -164,6 +164,12 @@ TEST_F(PrimerWindow, TypedTemplateIsSearchedAndChecksComeInOrder)
     EXPECT_EQ(w->Label26->text(), "1");
     EXPECT_FALSE(w->ButtonFindS->isVisible()); // one line only
 
+    // A click below the lines shows the map panel and picks nothing.
+    EXPECT_FALSE(w->Panel5->isVisible());
+    test::leftClick(w->ListBoxSense->viewport(), QPoint(5, w->ListBoxSense->viewport()->height() - 2));
+    EXPECT_TRUE(w->Panel5->isVisible());
+    EXPECT_TRUE(w->Edit20.isEmpty());
+
     w->EditLengthMax->setText("11");
     m.expect("Increase the distance of the PCR product");
     test::leftClick(w->BtnPRIMERS);
