@@ -105,6 +105,11 @@ namespace {
                 u"También puede seleccionar primers para el análisis haciendo click en cualquier lista" };
         case Message::AnalyzeSelected:
             return { u"Do you want to analyze selected primers?", u"¿Quiere analizar los cebadores seleccionados?" };
+        case Message::TooManyPairs:
+            return { u"More than 2000000 pairs of primers were found; only the first 2000000 are listed. Narrow the "
+                     u"conditions",
+                u"Se han encontrado más de 2000000 pares de cebadores; solo se listan los primeros 2000000. "
+                u"Restrinja las condiciones" };
         }
         return { u"", u"" };
     }

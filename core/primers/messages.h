@@ -35,6 +35,7 @@ enum class Message {
     NotInList,
     MaySelectPrimers,
     AnalyzeSelected, ///< question, Yes and No
+    TooManyPairs, ///< the pair list was cut at its limit
 };
 
 /// The text for the flag, or an empty text when the flag is neither "En"

@@ -158,10 +158,18 @@ SearchOutcome pairSearch(const QString &templ, const ConditionTexts &texts, cons
                 const qint64 product = qint64(las) + *it - sp;
                 if (product > max)
                     break;
+                if (out.sense.size() >= kMaxPairs) {
+                    out.cut = true;
+                    break;
+                }
                 out.antisense.entries.push_back({ *it, false });
                 out.sense.entries.push_back({ sp, false });
             }
+            if (out.cut)
+                break;
         }
+        if (out.cut)
+            out.messages.push_back(Message::TooManyPairs);
         if (out.sense.empty()) {
             out.messages.push_back(Message::NoPairIncreaseDistance);
             out.hintShown = false;

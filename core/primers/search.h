@@ -49,7 +49,12 @@ struct SearchOutcome {
     PrimerList antisense;
     std::vector<Message> messages;
     std::optional<bool> hintShown;
+    bool cut = false; ///< the pair list stopped at kMaxPairs
 };
+
+/// The most pairs a search lists: loose conditions on a long template give
+/// tens of millions, more than memory or a reader can use.
+inline constexpr qsizetype kMaxPairs = 2'000'000;
 
 /// The checks of the pair-search button, steps 1 to 6: the first failing
 /// message, or none. Throws ConversionError when a bound is not a number.

@@ -323,3 +323,20 @@ TEST(PairSearch, ExampleTemplateGivesPairsUnderItsConditions)
         EXPECT_LE(product, 500);
     }
 }
+
+TEST(PairSearch, ListStopsAtItsLimitWithAMessage)
+{
+    // Every window passes and products run up to 1000: far more pairs than
+    // the limit; the first ones in their order are kept.
+    const QString templ = randomTemplate(4000, 11);
+    ConditionTexts t = anyWindow("ACGT", 4, 1000);
+    t.enterPrimer.clear();
+    t.tmUserAs = t.tmUser;
+    t.tmVarAs = t.tmVar;
+    const SearchOutcome o = pairSearch(templ, t, QLocale::c());
+    EXPECT_TRUE(o.cut);
+    EXPECT_EQ(o.sense.size(), kMaxPairs);
+    EXPECT_EQ(o.messages, std::vector<Message> { Message::TooManyPairs });
+    EXPECT_EQ(o.sense.entries.front().position, 1);
+    EXPECT_EQ(o.antisense.entries.front().position, 1);
+}
