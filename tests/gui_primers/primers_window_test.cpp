@@ -3,6 +3,7 @@
 // pair, the map, the product and the marks, finding in a list, saving, the
 // hand-overs and the launchers.
 #include "core/app/sequencefile.h"
+#include "core/app/weblinks.h"
 #include "core/common/textfile.h"
 #include "core/primers/examplesequence.h"
 #include "gui/app/Inicio_form1.h"
@@ -366,6 +367,19 @@ TEST_F(PrimerWindow, SpanishAndTheLaunchers)
     test::leftClick(w->BitEnglish);
     EXPECT_EQ(w->BtnReset->text(), "Clear all");
     EXPECT_EQ(w->BtnReset->font().pointSize(), 10); // kept from the Spanish step
+
+    // The institution button and the picture open their pages.
+    {
+        test::CapturedWebPages pages;
+        test::leftClick(w->BtnMorvesa);
+        test::leftClick(w->ImageMaker);
+        QList<QUrl> expected;
+        for (const QUrl &u :
+            { weblinks::pageUrl(weblinks::Page::Institution), weblinks::pageUrl(weblinks::Page::Maker) })
+            if (!u.isEmpty())
+                expected << u;
+        EXPECT_EQ(pages.urls, expected);
+    }
 
     // Each launcher press and F3 make a new current window, in English.
     platform::setLanguage(platform::Language::Spanish);
