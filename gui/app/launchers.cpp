@@ -109,7 +109,7 @@ void TForm1::buildLaunchers()
     // A launcher whose window is still being built stays disabled rather
     // than look as if it worked, and its function key with it.
     const std::pair<QPushButton *, bool> ready[] = {
-        { BitOPENPRIMERS, false },
+        { BitOPENPRIMERS, true },
         { BitOPENALIGNEMENT, false },
         { BitOPENContig, true },
         { BitOPENDRAW, false },

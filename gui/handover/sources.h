@@ -107,6 +107,15 @@ struct Entries {
     /// A new multi-sequence primer window: record lines (name ">" bases "<")
     /// and the names for its list; empty lists give an empty window.
     std::function<void(const QStringList &records, const QStringList &names)> primerSequences;
+    /// A new oligonucleotide-analysis window: empty when analyse is false,
+    /// else with the pair's primers and positions in its fields, analysed.
+    std::function<void(bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
+        const QString &antisensePosition)>
+        oligoAnalysis;
+    /// A new multi-sequence primer window in the language "En" or "Es".
+    std::function<void(const QString &language)> multiSequencePrimers;
+    /// A new primer database window, in Spanish when asked.
+    std::function<void(bool spanish)> primerDatabase;
 };
 /// The one table of entry points.
 Entries &entries();

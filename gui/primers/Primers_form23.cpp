@@ -1,8 +1,1361 @@
 #include "gui/primers/Primers_form23.h"
 
+#include "core/app/clasesecuencia.h"
+#include "core/app/sequencefile.h"
+#include "core/app/weblinks.h"
+#include "core/common/screenfit.h"
+#include "core/common/textfile.h"
+#include "core/primers/examplesequence.h"
+#include "core/primers/product.h"
+#include "core/primers/templatefile.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/picturerenderer.h"
+#include "gui/platform/style.h"
+#include "gui/platform/webpages.h"
+#include "gui/platform/windows.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <exception>
+
+using namespace yarwick;
+using primers::Message;
+
 QPointer<TForm23> Form23;
 
-TForm23::TForm23(QWidget *parent)
-    : ToolWindow(QStringLiteral("Single DNA template application"), parent)
+// A result list read line by line from the search's positions: a loose
+// search lists hundreds of thousands of pairs, which only a model shows fast.
+class PrimerListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setList(const QString &templ, const primers::PrimerList &list)
+    {
+        beginResetModel();
+        m_template = templ;
+        m_list = list;
+        endResetModel();
+    }
+    void clear() { setList({}, {}); }
+    const primers::PrimerList &list() const { return m_list; }
+    QString line(qsizetype i) const { return m_list.line(m_template, i); }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_list.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+            return {};
+        return line(index.row());
+    }
+
+private:
+    QString m_template;
+    primers::PrimerList m_list;
+};
+
+namespace {
+
+constexpr QSize kDesignedSize(1280, 810);
+
+// A click on a list below its lines is still a click on the list: it shows
+// the map panel, as a click on a line does before anything else.
+class BlankClick : public QObject {
+public:
+    BlankClick(QListView *view, std::function<void()> action)
+        : QObject(view)
+        , m_view(view)
+        , m_action(std::move(action))
+    {
+        view->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *e = static_cast<QMouseEvent *>(event);
+            if (!m_view->indexAt(e->position().toPoint()).isValid())
+                m_action();
+        }
+        return false;
+    }
+
+private:
+    QListView *m_view;
+    std::function<void()> m_action;
+};
+
+struct Caption {
+    const char *en;
+    const char *es;
+};
+
+QPushButton *button(const char *name, const QString &text, bool toggle = false)
 {
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(toggle);
+    return b;
+}
+
+QLabel *label(const char *name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56)
+{
+    auto *e = new QLineEdit(text);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(width);
+    return e;
+}
+
+QFrame *panel(const char *name)
+{
+    auto *f = new QFrame;
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+// The little up and down arrows beside a condition field: they step its
+// integer value within the field's range and leave a non-number alone.
+QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (int step : { 1, -1 }) {
+        auto *b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name) + (step > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
+        b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, step, low, high] {
+            bool ok = false;
+            const int v = edit->text().trimmed().toInt(&ok);
+            const int next = ok ? std::clamp(v + step, low, high) : low;
+            edit->setText(QString::number(next));
+        });
+        column->addWidget(b);
+    }
+    row->addLayout(column);
+    return box;
+}
+
+QStringList modelLines(const PrimerListModel *m)
+{
+    QStringList out;
+    for (int i = 0; i < m->rowCount(); ++i)
+        out << m->line(i);
+    return out;
+}
+
+} // namespace
+
+TForm23::TForm23(QWidget *parent)
+    : ToolWindow(QStringLiteral("Single DNA template application"), parent, Menus::Language)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    scroll->setWidget(content);
+    body()->setContentsMargins(0, 0, 0, 0);
+    body()->addWidget(scroll);
+    auto *outer = new QHBoxLayout(content);
+    auto *main = new QVBoxLayout;
+    outer->addLayout(main, 1);
+
+    // Header.
+    Cabecera = label("Cabecera", QStringLiteral("YWKPrimer "));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: #1d3f73; padding: 4px;"));
+    BitEnglish = button("BitEnglish", QStringLiteral("EN"));
+    BitEspanol = button("BitEspanol", QStringLiteral("ES"));
+    ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
+    ButtonSALVAR = button("ButtonSALVAR", QStringLiteral("Save"), true);
+    ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonPRINT->setEnabled(false); // the reports come with their own window work
+    BtnReset = button("BtnReset", QStringLiteral("Clear all"), true);
+    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
+    BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequence Example"));
+    auto *header = new QHBoxLayout;
+    header->addWidget(Cabecera, 1);
+    for (QPushButton *b : { BitEnglish, BitEspanol, ButtonABRIR, ButtonSALVAR, ButtonPRINT, BtnReset, ButtonCERRAR })
+        header->addWidget(b);
+    main->addLayout(header);
+
+    // Input row and source panel.
+    LabelOpen = label("LabelOpen", QStringLiteral("Open or paste one sequence of nucleotides"));
+    EditFile = field("EditFile", QString(), 360);
+    EditFile->setMinimumWidth(120);
+    EditFile->setMaximumWidth(QWIDGETSIZE_MAX);
+    EditFile->setMinimumWidth(200);
+    EditFile->hide();
+    LabelLength = label("LabelLength", QString());
+    LabelLength->hide();
+    auto *inputRow = new QHBoxLayout;
+    inputRow->addWidget(LabelOpen);
+    inputRow->addWidget(EditFile, 1);
+    inputRow->addWidget(LabelLength);
+    inputRow->addStretch(0);
+    inputRow->addWidget(BtnSeQExample);
+    main->addLayout(inputRow);
+    PanelSecuencias = panel("PanelSecuencias");
+    auto *sources = new QHBoxLayout(PanelSecuencias);
+    BitOPENFILE = button("BitOPENFILE", QStringLiteral("YWK file"));
+    sources->addWidget(BitOPENFILE);
+    for (int n = 1; n <= 5; ++n) {
+        BitOPENSEQ[n - 1] = button(
+            QStringLiteral("BitOPENSEQ%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
+        sources->addWidget(BitOPENSEQ[n - 1]);
+        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
+    }
+    sources->addStretch(1);
+    PanelSecuencias->hide();
+    main->addWidget(PanelSecuencias);
+
+    auto *work = new QHBoxLayout;
+    main->addLayout(work, 1);
+    auto *left = new QVBoxLayout;
+    work->addLayout(left, 3);
+
+    RichEdit2 = new QTextEdit;
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setAcceptRichText(false);
+    RichEdit2->setFont(platform::courierFont(13));
+    RichEdit2->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit2->setWordWrapMode(QTextOption::WrapAnywhere);
+    RichEdit2->setMinimumHeight(120);
+    RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
+    left->addWidget(RichEdit2, 2);
+
+    // Conditions panel.
+    AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Primer conditions"));
+    AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
+    auto *grid = new QGridLayout(AdvSmoothPanel1);
+    EditLengthS = field("EditLengthS");
+    EditLengthAS = field("EditLengthAS");
+    EditGCS = field("EditGCS");
+    EdRangeGC = field("EdRangeGC");
+    ComboTM = new QComboBox;
+    ComboTM->setObjectName(QStringLiteral("ComboTM"));
+    ComboTM->setEditable(true);
+    ComboTM->addItems(
+        { QStringLiteral("Basic"), QStringLiteral("Simple"), QStringLiteral("Salt 50mM"), QStringLiteral("Help") });
+    ComboTM->setCurrentText(QStringLiteral("Simple"));
+    TMUser = field("TMUser", QStringLiteral("0"), 80);
+    TMvar = field("TMvar");
+    TMUserAs = field("TMUserAs", QStringLiteral("0"), 80);
+    TMVarAs = field("TMVarAs");
+    EditLengthMin = field("EditLengthMin");
+    EditLengthMax = field("EditLengthMax");
+    EditRepeat = field("EditRepeat");
+    EditDINT = field("EditDINT");
+    Edit1 = field("Edit1", QStringLiteral("1=0"));
+    Edit2 = field("Edit2", QStringLiteral("1=0"));
+    Edit1->setReadOnly(true);
+    Edit2->setReadOnly(true);
+    Edit1->hide();
+    Edit2->hide();
+    EditEnterPrimer = field("EditEnterPrimer", QString(), 260);
+    Label2 = label("Label2", QStringLiteral("Length Sense"));
+    Label7 = label("Label7", QStringLiteral("Length AntiSense"));
+    Label4 = label("Label4", QStringLiteral("DNA length between primers"));
+    Label10 = label("Label10", QStringLiteral("Nucleotide repeat"));
+    Label25 = label("Label25", QStringLiteral("Dinucleotide repeats:"));
+    Label28 = label("Label28", QStringLiteral("Allow primers with:"));
+    LabelEnterPrimer = label("LabelEnterPrimer", QStringLiteral("Find pairs using the primer:"));
+    LabelGC = label("LabelGC", QStringLiteral("% GC"));
+    LabelTm = label("LabelTm", QStringLiteral("Tm (\u00B0C)"));
+    auto *repeatBox = new QHBoxLayout;
+    repeatBox->addWidget(withUpDown(EditRepeat, "UpDown2", 0, 100));
+    repeatBox->addWidget(Edit1);
+    auto *dintBox = new QHBoxLayout;
+    dintBox->addWidget(withUpDown(EditDINT, "UpDown10", 0, 100));
+    dintBox->addWidget(Edit2);
+    int r = 0;
+    grid->addWidget(Label2, r, 0);
+    grid->addWidget(withUpDown(EditLengthS, "UpDown8", 0, 100), r, 1);
+    grid->addWidget(Label7, r, 2);
+    grid->addWidget(withUpDown(EditLengthAS, "UpDown9", 0, 100), r, 3);
+    ++r;
+    grid->addWidget(LabelGC, r, 0);
+    grid->addWidget(withUpDown(EditGCS, "UpDown5", 0, 100), r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(EdRangeGC, "UpDown1", 0, 100), r, 3);
+    ++r;
+    grid->addWidget(LabelTm, r, 0);
+    grid->addWidget(ComboTM, r, 1, 1, 3);
+    ++r;
+    grid->addWidget(new QLabel(QStringLiteral("S")), r, 0, Qt::AlignRight);
+    grid->addWidget(TMUser, r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(TMvar, "UpDown3", 0, 100), r, 3);
+    ++r;
+    grid->addWidget(new QLabel(QStringLiteral("AS")), r, 0, Qt::AlignRight);
+    grid->addWidget(TMUserAs, r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(TMVarAs, "UpDown4", 0, 100), r, 3);
+    ++r;
+    grid->addWidget(Label4, r, 0, 1, 4);
+    ++r;
+    grid->addWidget(new QLabel(QStringLiteral("Min")), r, 0, Qt::AlignRight);
+    grid->addWidget(withUpDown(EditLengthMin, "UpDown6", 0, 1000), r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Max")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(EditLengthMax, "UpDown7", 0, 1000), r, 3);
+    ++r;
+    grid->addWidget(Label28, r, 0, 1, 4);
+    ++r;
+    grid->addWidget(Label10, r, 0);
+    grid->addLayout(repeatBox, r, 1);
+    grid->addWidget(Label25, r, 2);
+    grid->addLayout(dintBox, r, 3);
+    ++r;
+    grid->addWidget(LabelEnterPrimer, r, 0, 1, 2);
+    grid->addWidget(EditEnterPrimer, r, 2, 1, 2);
+    ++r;
+    AdvSmoothButton3 = button("AdvSmoothButton3", QStringLiteral("Default values"));
+    BtnPRIMERS = button("BtnPRIMERS", QStringLiteral("Find pairs of primers   "), true);
+    AdvSmoothButton1 = button("AdvSmoothButton1", QStringLiteral("Only Sense"));
+    AdvSmoothButton2 = button("AdvSmoothButton2", QStringLiteral("Only AntiSense"));
+    grid->addWidget(AdvSmoothButton3, r, 0, 1, 2);
+    grid->addWidget(BtnPRIMERS, r, 2, 1, 2);
+    ++r;
+    grid->addWidget(AdvSmoothButton1, r, 0, 1, 2);
+    grid->addWidget(AdvSmoothButton2, r, 2, 1, 2);
+    left->addWidget(AdvSmoothPanel1);
+
+    // Result lists.
+    auto *middle = new QVBoxLayout;
+    work->addLayout(middle, 3);
+    AdvSmoothLabel3 = label(
+        "AdvSmoothLabel3", QStringLiteral("Click on lists to select primers and display the PCR product properties"));
+    AdvSmoothLabel3->setWordWrap(true);
+    AdvSmoothLabel3->hide();
+    middle->addWidget(AdvSmoothLabel3);
+    m_senseModel = new PrimerListModel(this);
+    m_antisenseModel = new PrimerListModel(this);
+    auto makeList = [](const char *name, PrimerListModel *model) {
+        auto *v = new QListView;
+        v->setObjectName(QString::fromLatin1(name));
+        v->setModel(model);
+        v->setUniformItemSizes(true);
+        v->setFont(platform::courierFont(12));
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        return v;
+    };
+    ListBoxSense = makeList("ListBoxSense", m_senseModel);
+    ListBoxAntiSense = makeList("ListBoxAntiSense", m_antisenseModel);
+    Label32 = label("Label32", QStringLiteral("Sense 5'-3'"));
+    Label33 = label("Label33", QStringLiteral("Antisense 3'-5'"));
+    Label26 = label("Label26", QStringLiteral("0"));
+    Label27 = label("Label27", QStringLiteral("0"));
+    ButtonFindS = button("ButtonFindS", QStringLiteral("Find 1 primer in the list"));
+    ButtonFindAS = button("ButtonFindAS", QStringLiteral("Find 1 primer in the list"));
+    ButtonFindS->hide();
+    ButtonFindAS->hide();
+    auto *lists = new QGridLayout;
+    lists->addWidget(Label32, 0, 0);
+    lists->addWidget(Label33, 0, 1);
+    lists->addWidget(ListBoxSense, 1, 0);
+    lists->addWidget(ListBoxAntiSense, 1, 1);
+    lists->addWidget(Label26, 2, 0);
+    lists->addWidget(Label27, 2, 1);
+    lists->addWidget(ButtonFindS, 3, 0);
+    lists->addWidget(ButtonFindAS, 3, 1);
+    lists->setRowStretch(1, 1);
+    middle->addLayout(lists, 1);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setValue(20);
+    ProgressBar1->hide();
+    middle->addWidget(ProgressBar1);
+    PanelFind = panel("PanelFind");
+    auto *findRow = new QHBoxLayout(PanelFind);
+    findRow->addWidget(new QLabel(QStringLiteral("Find primer")));
+    EditFind = field("EditFind", QString(), 200);
+    Image3 = button("Image3", QStringLiteral("\u2315"));
+    Image3->setToolTip(QStringLiteral("Find primer"));
+    Image2 = button("Image2", QStringLiteral("\u2715"));
+    findRow->addWidget(EditFind, 1);
+    findRow->addWidget(Image3);
+    findRow->addWidget(Image2);
+    PanelFind->hide();
+    middle->addWidget(PanelFind);
+
+    // Map and product.
+    Panel5 = panel("Panel5");
+    auto *mapBox = new QVBoxLayout(Panel5);
+    Image4 = label("Image4", QString());
+    Image4->setFixedSize(primers::kMapWidth, primers::kMapHeight);
+    mapBox->addWidget(Image4);
+    Panel5->hide();
+    main->addWidget(Panel5);
+    Panel2 = panel("Panel2");
+    auto *product = new QGridLayout(Panel2);
+    AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Amplicon properties"));
+    platform::styleWidget(AdvSmoothLabel4, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
+    Label22 = label("Label22", QStringLiteral("Length "));
+    Label14 = label("Label14", QStringLiteral("Amount "));
+    Edit27 = field("Edit27", QStringLiteral("0"), 70);
+    product->addWidget(AdvSmoothLabel4, 0, 0, 1, 3);
+    product->addWidget(Label22, 1, 0);
+    product->addWidget(Edit27, 1, 1);
+    product->addWidget(new QLabel(QStringLiteral("nt")), 1, 2);
+    product->addWidget(Label14, 2, 1);
+    product->addWidget(new QLabel(QStringLiteral("%")), 2, 2);
+    QLineEdit **amounts[] = { &Edit19, &Edit24, &Edit25, &Edit26 };
+    QLineEdit **percents[] = { &Edit28, &Edit29, &Edit30, &Edit31 };
+    const char *amountNames[] = { "Edit19", "Edit24", "Edit25", "Edit26" };
+    const char *percentNames[] = { "Edit28", "Edit29", "Edit30", "Edit31" };
+    const char *bases[] = { "A", "G", "C", "T" };
+    for (int i = 0; i < 4; ++i) {
+        *amounts[i] = field(amountNames[i], QStringLiteral("0"), 70);
+        *percents[i] = field(percentNames[i], QStringLiteral("0"), 70);
+        product->addWidget(new QLabel(QString::fromLatin1(bases[i])), 3 + i, 0);
+        product->addWidget(*amounts[i], 3 + i, 1);
+        product->addWidget(*percents[i], 3 + i, 2);
+    }
+    EditTMAmplicon = field("EditTMAmplicon", QStringLiteral("0"), 120);
+    product->addWidget(new QLabel(QStringLiteral("Amplicon Tm")), 7, 0);
+    product->addWidget(EditTMAmplicon, 7, 1, 1, 2);
+    for (QLineEdit *e : { Edit27, Edit19, Edit24, Edit25, Edit26, Edit28, Edit29, Edit30, Edit31, EditTMAmplicon })
+        e->setReadOnly(true);
+    Panel2->hide();
+    auto *right = new QVBoxLayout;
+    work->addLayout(right, 2);
+    right->addWidget(Panel2);
+    right->addStretch(1);
+
+    // Side panel.
+    Panel20 = panel("Panel20");
+    auto *side = new QVBoxLayout(Panel20);
+    BitBtn8 = button("BitBtn8", QStringLiteral("Primers in different sequences"));
+    BitBtn7 = button("BitBtn7", QStringLiteral("Primer analysis"));
+    BitOPENDATABASE = button("BitOPENDATABASE", QStringLiteral("Primers database"));
+    Excel1 = button("Excel1", QStringLiteral("Excel"));
+    Excel1->setEnabled(false); // the export comes with its own work
+    BtnMorvesa = button("BtnMorvesa", QStringLiteral("Institution"));
+    ImageMaker = button("ImageMaker", QStringLiteral("Yarwick"));
+    ImageMaker->setFlat(true);
+    ImageMaker->setCursor(Qt::PointingHandCursor);
+    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa }) {
+        // The Spanish captions are long: a smaller face keeps them whole.
+        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
+        side->addWidget(b);
+    }
+    side->addStretch(1);
+    side->addWidget(ImageMaker);
+    outer->addWidget(Panel20);
+
+    // Menus.
+    auto fillHelp = [](QMenuBar *bar, const QString &title, const QStringList &items) {
+        QMenu *m = bar->addMenu(title);
+        for (const QString &item : items) {
+            if (item.isEmpty())
+                m->addSeparator();
+            else
+                m->addAction(item);
+        }
+    };
+    fillHelp(MainMenu1, QStringLiteral("Help"),
+        { QStringLiteral("1-Open one sequence"), QStringLiteral("2-Enter the primer condigions: "),
+            QStringLiteral("(Alternativley, click the Default button for preselected values)"),
+            QStringLiteral("     Primer length"), QStringLiteral("     %GC in primer"),
+            QStringLiteral("     Primer Tm:"), QStringLiteral("          Basic: Count ATx2 + Count GCx4"),
+            QStringLiteral("          Simple: 64.9\u00B0C+41\u00B0Cx(GC-16.4)/Primer length"),
+            QStringLiteral("          Salt 50 mM: 81.5\u00B0C+16.6\u00B0Cx(log10[0.05])+0.41\u00B0Cx(%GC)-675/Primer "
+                           "length                      "),
+            QStringLiteral("3-Enter the length of the amplicon segment between primers"),
+            QStringLiteral("4-Press FIND PRIMERS"), QString(), QStringLiteral("After the primers are displayed:"),
+            QStringLiteral("1-Select one pair of primers by clicking one of the lists with the mouse "),
+            QStringLiteral("2-See in the graph the region of the amplified segment using these primers"),
+            QStringLiteral("3-See the analysis of the segment between primers"), QString(),
+            QStringLiteral("Button PRIMERS IN 2 SEQUENCES: Find unic and different primers in two or more sequences"),
+            QStringLiteral("Button OLIGONUCLEOTIDE ANALYSIS: Calculate the length, molecular weigth and Tm of "
+                           "primers") });
+    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+        { QStringLiteral("1-Abrir una secuencia"),
+            QStringLiteral("2-Introducir condiciones de los primers: longitud, %GC, y Tm. Alternativamente, click el "
+                           "botón Predeterminados para valores establecidos"),
+            QStringLiteral("3-Introducir la longitud del amplicon entre los primers"),
+            QStringLiteral("4-Click Encontrar primers"), QString(),
+            QStringLiteral("Una vez que se muestren los primers sentido y antisentido:"),
+            QStringLiteral("1-Seleccione un par de primers haciendo click con el ratón en una de las listas de "
+                           "primers"),
+            QStringLiteral("2-Observe en la gráfica el segmento dentro de la secuencia (rectángulo) entre los "
+                           "primers"),
+            QStringLiteral("3-Observe el análisis de la composición del segmento entre los primers"), QString(),
+            QStringLiteral("Botón Primers en 2 secuencias: Aplicación para encontrar primers únicos y diferentes en "
+                           "dos secuencias"),
+            QStringLiteral("Botón base de datos: Aplicación para almacenar y guardadr información de primers "
+                           "seleccionados"),
+            QStringLiteral("Botón Anlisis de oligonucleótidos: Aplicación para calcular la longitud, peso molecular "
+                           "y TM de los primers") });
+    PopupMenu1En = new QMenu(this);
+    PopupMenu1En->setObjectName(QStringLiteral("PopupMenu1En"));
+    PopupMenu1Es = new QMenu(this);
+    PopupMenu1Es->setObjectName(QStringLiteral("PopupMenu1Es"));
+    const std::pair<QMenu *, QStringList> popups[]
+        = { { PopupMenu1En, { QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste") } },
+              { PopupMenu1Es, { QStringLiteral("Cortar"), QStringLiteral("Copiar"), QStringLiteral("Pegar") } } };
+    for (const auto &[menu, names] : popups) {
+        menu->addAction(names[0], QKeySequence::Cut, this, &TForm23::CutClick);
+        menu->addAction(names[1], QKeySequence::Copy, this, &TForm23::CopyClick);
+        menu->addAction(names[2], QKeySequence::Paste, this, &TForm23::PasteClick);
+        for (QAction *a : menu->actions())
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    // The shortcuts act wherever the focus is in the window; each command
+    // decides by the focused control.
+    addActions(PopupMenu1En->actions());
+    // The sense list carries the Spanish menu and the antisense list the
+    // English one, in both languages.
+    connect(ListBoxSense, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { PopupMenu1Es->exec(ListBoxSense->viewport()->mapToGlobal(p)); });
+    connect(ListBoxAntiSense, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { PopupMenu1En->exec(ListBoxAntiSense->viewport()->mapToGlobal(p)); });
+    connect(RichEdit2, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu *m = LabelLanguaje == u"Es" ? PopupMenu1Es : PopupMenu1En;
+        m->exec(RichEdit2->viewport()->mapToGlobal(p));
+    });
+
+    // Commands.
+    connect(BitEnglish, &QPushButton::clicked, this, [this] {
+        LabelLanguaje = QStringLiteral("En");
+        ButtonIDIOMA();
+    });
+    connect(BitEspanol, &QPushButton::clicked, this, [this] {
+        LabelLanguaje = QStringLiteral("Es");
+        ButtonIDIOMA();
+    });
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm23::ButtonABRIRClick);
+    connect(BitOPENFILE, &QPushButton::clicked, this, &TForm23::BitOPENFILEClick);
+    connect(BtnSeQExample, &QPushButton::clicked, this, &TForm23::BtnSeQExampleClick);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm23::ButtonSALVARClick);
+    connect(BtnReset, &QPushButton::clicked, this, &TForm23::BtnResetClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm23::ButtonCERRARClick);
+    connect(AdvSmoothButton3, &QPushButton::clicked, this, &TForm23::AdvSmoothButton3Click);
+    connect(BtnPRIMERS, &QPushButton::clicked, this, &TForm23::BtnPRIMERSClick);
+    connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm23::AdvSmoothButton1Click);
+    connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm23::AdvSmoothButton2Click);
+    new BlankClick(ListBoxSense, [this] { Panel5->show(); });
+    new BlankClick(ListBoxAntiSense, [this] { Panel5->show(); });
+    connect(ListBoxSense, &QListView::clicked, this, &TForm23::ListBoxSenseClick);
+    connect(ListBoxAntiSense, &QListView::clicked, this, &TForm23::ListBoxAntiSenseClick);
+    connect(ButtonFindS, &QPushButton::clicked, this, &TForm23::ButtonFindSClick);
+    connect(ButtonFindAS, &QPushButton::clicked, this, &TForm23::ButtonFindASClick);
+    connect(Image3, &QPushButton::clicked, this, &TForm23::Image3Click);
+    connect(Image2, &QPushButton::clicked, this, &TForm23::Image2Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TForm23::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TForm23::BitBtn8Click);
+    connect(BitOPENDATABASE, &QPushButton::clicked, this, &TForm23::BitOPENDATABASEClick);
+    connect(BtnMorvesa, &QPushButton::clicked, this,
+        [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); });
+    connect(ImageMaker, &QPushButton::clicked, this,
+        [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker)); });
+    connect(RichEdit2, &QTextEdit::textChanged, LabelOpen, &QWidget::hide);
+
+    // Change handlers of the conditions.
+    connect(EditGCS, &QLineEdit::textChanged, this, [this] {
+        guarded([this] {
+            const QString zero = QStringLiteral("0");
+            if (EditLengthS->text() != zero && EditLengthAS->text() != zero && EditGCS->text() != zero)
+                ButtonTM();
+            const QString tolerance = primers::toleranceFromRange(EdRangeGC->text());
+            TMvar->setText(tolerance);
+            TMVarAs->setText(tolerance);
+        });
+    });
+    for (QLineEdit *e : { EditLengthS, EditLengthAS })
+        connect(e, &QLineEdit::textChanged, this, [this](const QString &t) {
+            if (t != u"0")
+                guarded([this] { ButtonTM(); });
+        });
+    connect(ComboTM, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+        if (m_comboReset)
+            return;
+        if (t.contains(u"Help")) {
+            say(Message::ComboHelp);
+            m_comboReset = true;
+            ComboTM->setCurrentIndex(1);
+            m_comboReset = false;
+            return;
+        }
+        guarded([this] { ButtonTM(); });
+    });
+    for (QLineEdit *e : { TMUser, TMUserAs })
+        connect(e, &QLineEdit::textChanged, this, [e](const QString &t) {
+            const QString cut = primers::cutTwoDecimals(t);
+            if (cut != t)
+                e->setText(cut);
+        });
+    const std::pair<QLineEdit *, QLineEdit *> oneIsZero[] = { { EditRepeat, Edit1 }, { EditDINT, Edit2 } };
+    for (const auto &[edit, stand] : oneIsZero)
+        connect(edit, &QLineEdit::textChanged, this, [edit, stand](const QString &t) {
+            edit->setVisible(t != u"1");
+            stand->setVisible(t == u"1");
+        });
+    connect(EditEnterPrimer, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const QString length = QString::number(t.size());
+        EditLengthS->setText(length);
+        EditLengthAS->setText(length);
+    });
+
+    const QSize screen = platform::screenSize();
+    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    platform::whenShown(this, [this] {
+        const auto &e = handover::entries();
+        BitBtn7->setEnabled(bool(e.oligoAnalysis));
+        BitBtn8->setEnabled(bool(e.multiSequencePrimers));
+        BitOPENDATABASE->setEnabled(bool(e.primerDatabase));
+        ButtonIDIOMA();
+    });
+    drawMap();
+    ButtonIDIOMA();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TForm23::~TForm23() = default;
+
+QStringList TForm23::senseLines() const
+{
+    return modelLines(m_senseModel);
+}
+
+QStringList TForm23::antisenseLines() const
+{
+    return modelLines(m_antisenseModel);
+}
+
+qsizetype TForm23::senseCount() const
+{
+    return m_senseModel->rowCount();
+}
+
+qsizetype TForm23::antisenseCount() const
+{
+    return m_antisenseModel->rowCount();
+}
+
+primers::ConditionTexts TForm23::conditionTexts() const
+{
+    primers::ConditionTexts t;
+    t.lengthS = EditLengthS->text();
+    t.lengthAS = EditLengthAS->text();
+    t.gc = EditGCS->text();
+    t.rangeGC = EdRangeGC->text();
+    t.formula = ComboTM->currentText();
+    t.tmUser = TMUser->text();
+    t.tmVar = TMvar->text();
+    t.tmUserAs = TMUserAs->text();
+    t.tmVarAs = TMVarAs->text();
+    t.lengthMin = EditLengthMin->text();
+    t.lengthMax = EditLengthMax->text();
+    t.repeat = EditRepeat->text();
+    t.dinucleotide = EditDINT->text();
+    t.enterPrimer = EditEnterPrimer->text();
+    return t;
+}
+
+bool TForm23::say(Message message)
+{
+    const QString text = primers::messageText(message, LabelLanguaje);
+    if (!text.isEmpty())
+        platform::inform(primers::messageCaption(message), text);
+    return !text.isEmpty();
+}
+
+template <typename F> bool TForm23::guarded(F &&f)
+{
+    // A condition that is not a number ends the command with the reason;
+    // what was done before stays.
+    try {
+        f();
+        return true;
+    } catch (const primers::ConversionError &e) {
+        platform::inform(QStringLiteral("Yarwick"), e.message());
+    } catch (const std::exception &e) {
+        platform::inform(QStringLiteral("Yarwick"), QString::fromLocal8Bit(e.what()));
+    }
+    ProgressBar1->hide();
+    return false;
+}
+
+void TForm23::ButtonIDIOMA()
+{
+    const bool es = LabelLanguaje == u"Es";
+    const bool en = LabelLanguaje == u"En";
+    if (!es && !en)
+        return;
+    struct Row {
+        QWidget *w;
+        const char *en;
+        const char *es;
+    };
+    const Row rows[] = {
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonPRINT, "Print", "Imprimir" },
+        { ButtonSALVAR, "Save", "Salvar" },
+        { BtnReset, "Clear all", "Borrar todo" },
+        { BitBtn8, "Primers in different sequences", "Cebadores en diferentes secuencias" },
+        { BitBtn7, "Primer analysis", "Análisis de oligonucleótidos" },
+        { BitOPENDATABASE, "Primers database", "Base de datos de cebadores" },
+        { BtnPRIMERS, "Find pairs of primers", "Encontrar pares de primers" },
+        { AdvSmoothButton1, "Only Sense", "Solo Sentido" },
+        { AdvSmoothButton2, "Only AntiSense", "Solo AntiSentido" },
+        { AdvSmoothButton3, "Default values", "Predeterminados" },
+        { Label2, "Length Sense", "Longitud Sentido" },
+        { Label7, "Length AntiSense", "Longitud AntiSentido" },
+        { Label4, "DNA length between primers", "Longitud ADN entre cebadores" },
+        { Label10, "Nucleotide repeat", "Repetición de nt" },
+        { Label25, "Dinucleotide repeats:", "Repetición de dinucleotidos:" },
+        { Label28, "Allow primers with:", "Permitir cebadores con:" },
+        { LabelEnterPrimer, "Find pairs using the primer:", "Encontrar pares usando el cebador:" },
+        { Label32, "Sense 5'-3'", "Sentido 5'-3'" },
+        { Label33, "Antisense 3'-5'", "Antisentido 3'-5'" },
+        { AdvSmoothLabel3, "Click on lists to select primers and display the PCR product properties",
+            "Clic en una de las listas para seleccionar cebadores y mostrar el producto de PCR" },
+        { ButtonFindS, "Find 1 primer in the list", "Encontrar 1 primer en la lista" },
+        { ButtonFindAS, "Find 1 primer in the list", "Encontrar 1 primer en la lista" },
+        { AdvSmoothLabel4, "Amplicon properties", "Propiedades Amplicon" },
+        { Label22, "Length ", "Longitud" },
+        { Label14, "Amount ", "Cantidad " },
+        { LabelOpen, "Open or paste one sequence of nucleotides", "Abra o pegue una secuencia de nucleótidos" },
+        { Cabecera, "YWKPrimer ", "YWKPrimer" },
+    };
+    for (const Row &row : rows) {
+        const QString text = QString::fromUtf8(es ? row.es : row.en);
+        if (auto *b = qobject_cast<QPushButton *>(row.w))
+            b->setText(text);
+        else if (auto *l = qobject_cast<QLabel *>(row.w))
+            l->setText(text);
+    }
+    setWindowTitle(es ? QStringLiteral("Cebadores (PCR)") : QStringLiteral("Primers (PCR)"));
+    AdvSmoothPanel1->setTitle(es ? QStringLiteral("Condiciones") : QStringLiteral("Primer conditions"));
+    if (es) {
+        // The toggle buttons' captions take size 10 and keep it afterwards.
+        for (QPushButton *b : findChildren<QPushButton *>()) {
+            if (!b->isCheckable())
+                continue;
+            QFont f = b->font();
+            f.setPointSize(10);
+            b->setFont(f);
+            // The larger caption must not be cut by a squeezed layout.
+            b->setMinimumWidth(b->sizeHint().width());
+        }
+    }
+    int sideWidth = 0;
+    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE })
+        sideWidth = std::max(sideWidth, b->sizeHint().width());
+    Panel20->setMinimumWidth(sideWidth + 24);
+    setMenu(es ? MainMenuEs : MainMenu1);
+}
+
+void TForm23::ButtonTM()
+{
+    const primers::Targets t = primers::targetTemperatures(conditionTexts());
+    if (!t.set)
+        return;
+    TMUser->setText(primers::targetText(t.sense));
+    TMUserAs->setText(primers::targetText(t.antisense));
+}
+
+void TForm23::TipoSecuencia()
+{
+    if (RichEdit1.isEmpty())
+        return;
+    ClaseSecuencia model;
+    model.ClassifySequence(RichEdit1);
+    if (model.Kind == 'X')
+        say(Message::NotNucleotides);
+    else if (model.Kind == 'A' || model.Kind == 'B')
+        say(Message::MayBeAminoAcids);
+}
+
+void TForm23::FuncionQuitaEspaciosNumerosPuntos()
+{
+    RichEdit1 = ClaseSecuencia().CleanSequence(RichEdit1);
+}
+
+void TForm23::BtnClearList()
+{
+    AdvSmoothLabel3->hide();
+    Edit20.clear();
+    Edit21.clear();
+    ButtonFindS->hide();
+    ButtonFindAS->hide();
+    m_senseModel->clear();
+    m_antisenseModel->clear();
+}
+
+void TForm23::setCondition(const QString &control, const QString &text)
+{
+    if (auto *e = findChild<QLineEdit *>(control))
+        e->setText(text);
+}
+
+void TForm23::BtnResetClick()
+{
+    RichEdit2->clear();
+    RichEdit1.clear();
+    m_searchedTemplate.clear();
+    for (QWidget *w : { static_cast<QWidget *>(LabelLength), static_cast<QWidget *>(ButtonFindS),
+             static_cast<QWidget *>(ButtonFindAS), static_cast<QWidget *>(Panel5),
+             static_cast<QWidget *>(PanelSecuencias), static_cast<QWidget *>(PanelFind) })
+        w->hide();
+    ButtonABRIR->setChecked(false);
+    // Every edit reads "0", each firing its change handler; the range goes
+    // first so the %GC handler finds a number there.
+    for (QLineEdit *e : { EdRangeGC, EditGCS, EditLengthS, EditLengthAS, TMUser, TMvar, TMUserAs, TMVarAs,
+             EditLengthMin, EditLengthMax, EditRepeat, EditDINT, Edit27, Edit19, Edit24, Edit25, Edit26, Edit28, Edit29,
+             Edit30, Edit31, EditTMAmplicon, EditFind })
+        e->setText(QStringLiteral("0"));
+    Edit32 = Edit33 = QStringLiteral("0");
+    EditTemporal = QStringLiteral("0");
+    EditEnterPrimer->clear();
+    EditFile->clear();
+    BtnClearList();
+    Edit1->setText(QStringLiteral("1=0"));
+    Edit2->setText(QStringLiteral("1=0"));
+    BtnReset->setChecked(false);
+    drawMap();
+}
+
+void TForm23::ButtonABRIRClick()
+{
+    if (PanelSecuencias->isVisible()) {
+        PanelSecuencias->hide();
+        ButtonABRIR->setChecked(false);
+    } else {
+        PanelSecuencias->show();
+        ButtonABRIR->setChecked(true);
+        BtnReset->setChecked(false);
+    }
+}
+
+void TForm23::loadTemplate(const QString &text)
+{
+    RichEdit1 = primers::workingCopyFrom(text);
+    m_searchedTemplate = RichEdit1;
+    RichEdit2->setPlainText(RichEdit1);
+    TipoSecuencia();
+}
+
+void TForm23::BitOPENFILEClick()
+{
+    platform::FileDialogRequest request;
+    request.filter = platform::dialogFilter(QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
+    request.defaultSuffix = QStringLiteral("YWK");
+    const std::optional<QString> path = platform::getOpenFileName(this, request);
+    if (!path)
+        return;
+    // The file is read whole before anything of the window changes: a file
+    // that cannot be read leaves the sequence as it was.
+    const text::ReadResult read = text::readLines(*path);
+    if (!read.ok) {
+        platform::inform(QStringLiteral("Yarwick"), read.error);
+        return;
+    }
+    RichEdit2->clear();
+    RichEdit1.clear();
+    BtnClearList();
+    Panel2->hide();
+    Panel5->hide();
+    ButtonABRIR->setChecked(false);
+    EditFile->show();
+    EditFile->setText(*path);
+    ListBoxSave = read.lines;
+    loadTemplate(primers::templateFromLines(read.lines, primers::readsWholeText(*path)));
+    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
+    LabelLength->show();
+    drawMap();
+    PanelSecuencias->hide();
+}
+
+void TForm23::BitOPENSEQClick(int number)
+{
+    RichEdit2->clear();
+    RichEdit1.clear();
+    BtnClearList();
+    Panel2->hide();
+    Panel5->hide();
+    ButtonABRIR->setChecked(false);
+    EditFile->show();
+    const handover::SequenceValue value = handover::sequence(number);
+    if (!value.available || value.text.isEmpty()) {
+        platform::inform(QStringLiteral("Yarwick"), primers::sequenceEmptyText(number));
+        return;
+    }
+    loadTemplate(value.text);
+    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
+    LabelLength->show();
+    EditFile->setText(value.path);
+    PanelSecuencias->hide();
+}
+
+void TForm23::BtnSeQExampleClick()
+{
+    BtnResetClick();
+    RichEdit1 = QString::fromLatin1(primers::kExampleTemplate);
+    m_searchedTemplate = RichEdit1;
+    RichEdit2->setPlainText(RichEdit1);
+    for (const primers::Assignment &a : primers::defaultAssignments(true))
+        setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
+    guarded([this] { ButtonTM(); });
+    say(Message::ExampleLoaded);
+}
+
+void TForm23::ButtonSALVARClick()
+{
+    const QString editor = RichEdit2->toPlainText();
+    if (editor.isEmpty()) {
+        say(Message::SaveEmpty);
+        ButtonSALVAR->setChecked(false);
+        return;
+    }
+    if (!EditFile->text().isEmpty())
+        m_saveName = primers::proposedSaveName(EditFile->text());
+    platform::FileDialogRequest request;
+    request.filter = platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK"));
+    request.defaultSuffix = QStringLiteral("YWK");
+    request.fileName = m_saveName;
+    const std::optional<QString> path = platform::getSaveFileName(this, request);
+    if (path) {
+        const QStringList image = primers::saveImage(ListBoxSave, editor);
+        QString error;
+        if (seqfile::writeSequenceFile(*path, image, &error)) {
+            ListBoxSave = image;
+            EditFile->setText(*path);
+            m_saveName = *path;
+        } else {
+            platform::inform(QStringLiteral("Yarwick"), error);
+        }
+    }
+    ButtonSALVAR->setChecked(false);
+}
+
+void TForm23::ButtonCERRARClick()
+{
+    platform::releaseWindow(this);
+}
+
+void TForm23::AdvSmoothButton3Click()
+{
+    for (const primers::Assignment &a : primers::defaultAssignments(false))
+        setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
+    guarded([this] { ButtonTM(); });
+}
+
+void TForm23::applyCounters()
+{
+    Label26->setText(QString::number(senseCount()));
+    Label27->setText(QString::number(antisenseCount()));
+}
+
+void TForm23::showFindButtons()
+{
+    if (senseCount() > 1)
+        ButtonFindS->show();
+    if (antisenseCount() > 1)
+        ButtonFindAS->show();
+}
+
+void TForm23::showOutcome(const primers::SearchOutcome &outcome, bool counters)
+{
+    m_senseModel->setList(m_searchedTemplate, outcome.sense);
+    m_antisenseModel->setList(m_searchedTemplate, outcome.antisense);
+    if (outcome.hintShown)
+        AdvSmoothLabel3->setVisible(*outcome.hintShown);
+    for (Message m : outcome.messages)
+        say(m);
+    if (counters)
+        applyCounters();
+}
+
+void TForm23::BtnPRIMERSClick()
+{
+    guarded([this] {
+        if (!EditEnterPrimer->text().isEmpty()) {
+            const QString length = QString::number(EditEnterPrimer->text().size());
+            EditLengthS->setText(length);
+            EditLengthAS->setText(length);
+            ButtonTM();
+        }
+        // The search reads what the editor shows now, typed text included.
+        RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
+        const std::optional<Message> failure
+            = primers::pairSearchCheck(conditionTexts(), RichEdit2->toPlainText().isEmpty(), RichEdit1.size());
+        if (failure) {
+            say(*failure);
+            BtnPRIMERS->setChecked(false);
+        } else {
+            BtnClearList();
+            Panel5->hide();
+            ProgressBar1->show();
+            if (!EditEnterPrimer->text().isEmpty()) {
+                FuncionPrimerPrimer();
+            } else {
+                FuncionPrimer();
+                RadioSenseAS = true;
+                RadioSense = RadioASense = false;
+            }
+        }
+    });
+    showFindButtons();
+}
+
+void TForm23::FuncionPrimer()
+{
+    if (RichEdit2->toPlainText().isEmpty()) {
+        applyCounters();
+        ProgressBar1->hide();
+        return;
+    }
+    AdvSmoothButton1->show();
+    AdvSmoothButton2->show();
+    BtnClearList();
+    m_searchedTemplate = RichEdit1;
+    showOutcome(primers::pairSearch(RichEdit1, conditionTexts()), true);
+    ProgressBar1->hide();
+}
+
+void TForm23::FuncionPrimerPrimer()
+{
+    if (RichEdit2->toPlainText().isEmpty())
+        return;
+    EditEnterPrimer->setText(EditEnterPrimer->text().toUpper());
+    BtnClearList();
+    AdvSmoothButton1->hide();
+    AdvSmoothButton2->hide();
+    m_searchedTemplate = RichEdit1;
+    const primers::SearchOutcome o = primers::aroundPrimerSearch(RichEdit1, conditionTexts());
+    showOutcome(o, true);
+    if (!o.sense.empty()) {
+        RadioSenseAS = true;
+        RadioSense = RadioASense = false;
+    }
+    ProgressBar1->hide();
+}
+
+void TForm23::oneStrand(bool antisense)
+{
+    Panel5->hide();
+    guarded([this, antisense] {
+        RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
+        const QString editor = RichEdit2->toPlainText();
+        const primers::OneStrandCheck check = primers::oneStrandCheck(
+            conditionTexts(), antisense, editor.isEmpty(), primers::classifiesAsDna(editor), RichEdit1.size());
+        if (check.result == primers::OneStrandCheck::Result::Silent)
+            return;
+        if (check.result == primers::OneStrandCheck::Result::Fail) {
+            say(check.message);
+            BtnPRIMERS->setChecked(false);
+            return;
+        }
+        BtnClearList();
+        ProgressBar1->show();
+        m_searchedTemplate = RichEdit1;
+        showOutcome(primers::oneStrandSearch(RichEdit1, conditionTexts(), antisense), false);
+        ProgressBar1->hide();
+        RadioSense = !antisense;
+        RadioASense = antisense;
+        RadioSenseAS = false;
+    });
+}
+
+void TForm23::AdvSmoothButton1Click()
+{
+    oneStrand(false);
+}
+
+void TForm23::AdvSmoothButton2Click()
+{
+    oneStrand(true);
+}
+
+void TForm23::selectPair(bool fromSense)
+{
+    Panel5->show();
+    QListView *clicked = fromSense ? ListBoxSense : ListBoxAntiSense;
+    QListView *other = fromSense ? ListBoxAntiSense : ListBoxSense;
+    PrimerListModel *clickedModel = fromSense ? m_senseModel : m_antisenseModel;
+    PrimerListModel *otherModel = fromSense ? m_antisenseModel : m_senseModel;
+    const QModelIndex current = clicked->currentIndex();
+    if (!current.isValid() || !clicked->selectionModel()->isSelected(current))
+        return;
+    const int row = current.row();
+    auto setFields = [this](bool sense, const QString &line) {
+        if (sense) {
+            const primers::LineParts p = primers::parseSenseLine(line);
+            Edit20 = p.primer;
+            Edit32 = QString::number(p.position);
+        } else {
+            const primers::LineParts p = primers::parseAntisenseLine(line);
+            Edit21 = p.primer;
+            Edit33 = QString::number(p.position);
+        }
+    };
+    setFields(fromSense, clickedModel->line(row));
+    if (otherModel->rowCount() > row) {
+        const QModelIndex i = otherModel->index(row);
+        other->setCurrentIndex(i);
+        other->scrollTo(i);
+        setFields(!fromSense, otherModel->line(row));
+    }
+    drawMap();
+}
+
+void TForm23::drawMap()
+{
+    const primers::AmpliconMap map = primers::ampliconMap(
+        static_cast<int>(m_searchedTemplate.size()), Edit20, Edit21, Edit32.toInt(), Edit33.toInt());
+    Image4->setPixmap(QPixmap::fromImage(platform::renderDisplayList(map.picture)));
+    if (map.view == primers::MapView::Pair) {
+        ButtonSEGMENTClick();
+        BtnTagSequenceClick();
+        Panel2->show();
+    }
+}
+
+void TForm23::ListBoxSenseClick()
+{
+    selectPair(true);
+}
+
+void TForm23::ListBoxAntiSenseClick()
+{
+    selectPair(false);
+}
+
+void TForm23::ButtonSEGMENTClick()
+{
+    const primers::ProductProperties p
+        = primers::productProperties(m_searchedTemplate, Edit32.toInt(), Edit33.toInt(), EditLengthAS->text().toInt());
+    Edit19->setText(QString::number(p.a));
+    Edit24->setText(QString::number(p.g));
+    Edit25->setText(QString::number(p.c));
+    Edit26->setText(QString::number(p.t));
+    // A product without a single base has no percentages and no Tm.
+    Edit27->setText(p.valid ? p.length : QStringLiteral("0"));
+    Edit28->setText(p.percentA);
+    Edit29->setText(p.percentG);
+    Edit30->setText(p.percentC);
+    Edit31->setText(p.percentT);
+    EditTMAmplicon->setText(p.tm);
+}
+
+void TForm23::BtnTagSequenceClick()
+{
+    QTextCursor all(RichEdit2->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    plain.setFontItalic(false);
+    plain.setFontUnderline(false);
+    plain.setFontStrikeOut(false);
+    plain.setForeground(Qt::black);
+    all.beginEditBlock();
+    all.mergeCharFormat(plain);
+    const primers::TagRanges r = primers::tagRanges(RichEdit2->toPlainText(), m_searchedTemplate, Edit20,
+        Edit32.toInt(), EditLengthS->text().toInt(), EditLengthAS->text().toInt(), Edit27->text().toInt());
+    if (r.found) {
+        auto mark = [this](int start, int length, const QTextCharFormat &f) {
+            QTextCursor c(RichEdit2->document());
+            c.setPosition(start);
+            c.setPosition(
+                std::min(start + length, int(RichEdit2->document()->characterCount() - 1)), QTextCursor::KeepAnchor);
+            c.mergeCharFormat(f);
+        };
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        mark(r.start, r.productLength, underline);
+        QTextCharFormat green;
+        green.setForeground(QColor(0, 128, 0));
+        mark(r.start, r.senseLength, green);
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        mark(r.antisenseStart, r.antisenseLength, red);
+    }
+    all.endEditBlock();
+    QTextCursor caret(RichEdit2->document());
+    caret.setPosition(r.found ? r.caret : 0);
+    RichEdit2->setTextCursor(caret);
+    RichEdit2->ensureCursorVisible();
+}
+
+void TForm23::openFind(bool antisense)
+{
+    if ((antisense ? antisenseCount() : senseCount()) > 0) {
+        PanelFind->show();
+        RadioSense = !antisense;
+        RadioASense = antisense;
+        RadioSenseAS = false;
+    } else {
+        say(Message::RunFirst);
+        // Only the sense list's button lets the search button go.
+        if (!antisense)
+            BtnPRIMERS->setChecked(false);
+    }
+}
+
+void TForm23::ButtonFindSClick()
+{
+    openFind(false);
+}
+
+void TForm23::ButtonFindASClick()
+{
+    openFind(true);
+}
+
+void TForm23::Image2Click()
+{
+    PanelFind->hide();
+}
+
+void TForm23::Image3Click()
+{
+    if (EditFind->text().isEmpty()) {
+        say(Message::EnterSearchText);
+        return;
+    }
+    const QString q = EditFind->text().toUpper();
+    QListView *view = RadioSense ? ListBoxSense : (RadioASense ? ListBoxAntiSense : nullptr);
+    PrimerListModel *model = RadioSense ? m_senseModel : (RadioASense ? m_antisenseModel : nullptr);
+    qsizetype found = -1;
+    if (model)
+        found = primers::findLastLine(
+            model->rowCount(), [model](qsizetype i) { return model->line(i); }, q);
+    if (found >= 0) {
+        // Selecting from here does not change the pair: no click runs.
+        const QModelIndex i = model->index(static_cast<int>(found));
+        view->setCurrentIndex(i);
+        view->scrollTo(i);
+        PanelFind->hide();
+    } else {
+        say(Message::NotInList);
+    }
+}
+
+void TForm23::BitBtn7Click()
+{
+    const auto &open = handover::entries().oligoAnalysis;
+    if (!open)
+        return;
+    if (senseCount() == 0 && antisenseCount() == 0) {
+        open(false, {}, {}, {}, {});
+        return;
+    }
+    if (Edit20.isEmpty() && Edit21.isEmpty()) {
+        say(Message::MaySelectPrimers);
+        open(false, {}, {}, {}, {});
+        return;
+    }
+    const QString question = primers::messageText(Message::AnalyzeSelected, LabelLanguaje);
+    const bool yes = !question.isEmpty()
+        && platform::ask(primers::messageCaption(Message::AnalyzeSelected), question, platform::Buttons::YesNo)
+            == platform::Answer::Yes;
+    open(yes, Edit20, Edit21, Edit32, Edit33);
+}
+
+void TForm23::BitBtn8Click()
+{
+    const auto &open = handover::entries().multiSequencePrimers;
+    if (!open)
+        return;
+    open(LabelLanguaje);
+    showMinimized();
+}
+
+void TForm23::BitOPENDATABASEClick()
+{
+    const auto &open = handover::entries().primerDatabase;
+    if (open)
+        open(LabelLanguaje == u"Es");
+}
+
+void TForm23::takeLanguageFromMultiSequence(const QString &flag)
+{
+    showMaximized();
+    LabelLanguaje = flag;
+    ButtonIDIOMA();
+}
+
+void TForm23::CutClick()
+{
+    if (RichEdit2->hasFocus())
+        RichEdit2->cut();
+}
+
+void TForm23::CopyClick()
+{
+    if (RichEdit2->hasFocus()) {
+        RichEdit2->copy();
+        return;
+    }
+    const bool sense = ListBoxSense->hasFocus();
+    QListView *list = sense ? ListBoxSense : (ListBoxAntiSense->hasFocus() ? ListBoxAntiSense : nullptr);
+    if (!list)
+        return;
+    const QModelIndex i = list->currentIndex();
+    if (!i.isValid() || !list->selectionModel()->isSelected(i))
+        return;
+    const QString line = list->model()->data(i).toString();
+    bool ok = false;
+    if (sense) {
+        const int ls = EditLengthS->text().toInt(&ok);
+        EditTemporal = line.mid(line.indexOf(u'-') + 1, ok ? ls : -1);
+    } else {
+        const int las = EditLengthAS->text().toInt(&ok);
+        EditTemporal = line.left(ok ? las : line.indexOf(u'-'));
+    }
+    QApplication::clipboard()->setText(EditTemporal);
+}
+
+void TForm23::PasteClick()
+{
+    if (ListBoxSense->hasFocus() || ListBoxAntiSense->hasFocus()) {
+        say(Message::PasteInLists);
+        return;
+    }
+    if (!RichEdit2->hasFocus())
+        return;
+    const QString text = QApplication::clipboard()->text();
+    BtnResetClick();
+    loadTemplate(text);
 }

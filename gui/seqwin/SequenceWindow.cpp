@@ -7,6 +7,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/Primers_form23.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/seqwin/Sequence2_form10.h"
@@ -116,13 +117,14 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     // Tool windows arrive with their own tools; until then their launchers,
     // like those of the composition, database and import windows, stay off.
     for (QPushButton *b : toolLaunchers())
-        b->setEnabled(b == BitPROTEIN || b == BitOPENRESTRICTION);
+        b->setEnabled(b == BitPROTEIN || b == BitOPENRESTRICTION || b == BitOPENPRIMERS);
     for (QPushButton *b : { BotonAnalyzeSequence, BtnOPENtxt })
         b->setEnabled(false);
     connect(BitPROTEIN, &QPushButton::clicked, this, &SequenceWindow::BitPROTEINClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
         [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
+    connect(BitOPENPRIMERS, &QPushButton::clicked, this, [] { yarwick::platform::createCurrent(Form23)->show(); });
     yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 

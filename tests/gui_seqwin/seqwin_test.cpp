@@ -8,6 +8,7 @@
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/Primers_form23.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
@@ -490,9 +491,16 @@ TEST_F(SeqWindows, MainWindowShowsThemFromItsOtherSequencesPanel)
     EXPECT_FALSE(Form1->Panel2->isVisible());
     EXPECT_TRUE(Form1->BtnOtherSequences->isChecked());
 
-    // Tools not built yet stay off; Protein shows protein window 1.
+    // Tools not built yet stay off; Protein shows protein window 1 and
+    // Primers a new primer window.
     EXPECT_TRUE(Form12->BitOPENRESTRICTION->isEnabled());
-    EXPECT_FALSE(Form12->BitOPENPRIMERS->isEnabled());
+    EXPECT_FALSE(Form12->BitOPENALIGNEMENT->isEnabled());
+    ASSERT_TRUE(Form12->BitOPENPRIMERS->isEnabled());
+    QPointer<TForm23> before = Form23;
+    Form12->BitOPENPRIMERS->click();
+    ASSERT_TRUE(Form23);
+    EXPECT_NE(Form23.data(), before.data());
+    EXPECT_TRUE(Form23->isVisible());
     ASSERT_TRUE(Form12->BitPROTEIN->isEnabled());
     Form29->hide();
     Form12->BitPROTEIN->click();

@@ -1,0 +1,275 @@
+#include "core/primers/search.h"
+
+#include "core/app/clasesecuencia.h"
+
+#include <algorithm>
+
+namespace yarwick::primers {
+
+namespace {
+
+    const QString kZero = QStringLiteral("0");
+
+    CandidateTest senseTest(const ConditionTexts &texts, int length, const QLocale &locale)
+    {
+        return CandidateTest(CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true, locale), length);
+    }
+
+    CandidateTest antisenseTest(const ConditionTexts &texts, int length, const QLocale &locale)
+    {
+        return CandidateTest(CandidateTest::rulesFor(texts, texts.tmUserAs, texts.tmVarAs, false, locale), length);
+    }
+
+    void appendAll(PrimerList &list, const std::vector<int> &positions)
+    {
+        list.entries.reserve(list.entries.size() + positions.size());
+        for (int p : positions)
+            list.entries.push_back({ p, false });
+    }
+
+} // namespace
+
+QString reverseComplement(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        switch (text[i].unicode()) {
+        case u'A':
+        case u'a':
+            out += u'T';
+            break;
+        case u'T':
+        case u't':
+            out += u'A';
+            break;
+        case u'G':
+        case u'g':
+            out += u'C';
+            break;
+        case u'C':
+        case u'c':
+            out += u'G';
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+QString PrimerList::line(const QString &templ, qsizetype i) const
+{
+    const Entry &e = entries[static_cast<size_t>(i)];
+    const QStringView window = QStringView(templ).mid(e.position - 1, length);
+    const QString pos = QString::number(e.position);
+    if (antisenseForm)
+        return (e.fixedText ? fixedText : reverseComplement(window)) + u'-' + pos;
+    return pos + u'-' + (e.fixedText ? fixedText : window.toString());
+}
+
+QStringList PrimerList::lines(const QString &templ) const
+{
+    QStringList out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out << line(templ, i);
+    return out;
+}
+
+std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength)
+{
+    if (editorEmpty)
+        return Message::WriteOrPaste;
+    if (texts.lengthS == kZero || texts.lengthAS == kZero)
+        return Message::EnterLengths;
+    if (texts.lengthMin == kZero && texts.lengthMax == kZero)
+        return Message::EnterMinMax;
+    if (texts.gc == kZero)
+        return Message::EnterGC;
+    const int max = toInt(texts.lengthMax);
+    const int min = toInt(texts.lengthMin);
+    if (max < min)
+        return Message::MaxSmallerThanMin;
+    if (templateLength < min || templateLength < max)
+        return Message::MinMaxLargerThanSequence;
+    return std::nullopt;
+}
+
+OneStrandCheck oneStrandCheck(
+    const ConditionTexts &texts, bool antisense, bool editorEmpty, bool isDna, qsizetype templateLength)
+{
+    using R = OneStrandCheck::Result;
+    if (editorEmpty)
+        return { R::Fail, Message::WriteOrPaste };
+    const QString &length = antisense ? texts.lengthAS : texts.lengthS;
+    if (length == kZero && texts.lengthMin == kZero && texts.lengthMax == kZero)
+        return { R::Fail, Message::EnterPrimerAndProduct };
+    if (texts.lengthMin == kZero && texts.lengthMax == kZero)
+        return { R::Fail, Message::EnterMinMax };
+    if (!isDna)
+        return { R::Silent, Message::WriteOrPaste };
+    const int max = toInt(texts.lengthMax);
+    const int min = toInt(texts.lengthMin);
+    if (max < min)
+        return { R::Fail, Message::MinLargerThanMax };
+    if (templateLength >= min && templateLength >= max)
+        return { R::Pass, Message::WriteOrPaste };
+    return { R::Fail, Message::MinMaxLargerThanSequence };
+}
+
+bool classifiesAsDna(const QString &text)
+{
+    // A fresh model each time: a protein text must not pass on a mark left
+    // by an earlier DNA text.
+    ClaseSecuencia model;
+    model.ClassifySequence(text);
+    return model.Kind == 'N' && model.NucleicAcidMark == '1';
+}
+
+SearchOutcome pairSearch(const QString &templ, const ConditionTexts &texts, const QLocale &locale)
+{
+    SearchOutcome out;
+    const int n = static_cast<int>(templ.size());
+    const int min = toInt(texts.lengthMin);
+    const int max = toInt(texts.lengthMax);
+    const int ls = toInt(texts.lengthS);
+    const int las = toInt(texts.lengthAS);
+    const CandidateTest sense = senseTest(texts, ls, locale);
+    const CandidateTest antisense = antisenseTest(texts, las, locale);
+    out.sense.length = ls;
+    out.antisense.length = las;
+    out.antisense.antisenseForm = true;
+
+    // A product needs at least one base even when the lower bound is 0.
+    const int lowest = std::max(min, 1);
+    const std::vector<int> s = sense.scan(templ, 1, n - min + 1);
+    // The first antisense window that closes a product of min bases with a
+    // sense primer at position 1, up to the window ending on the last base.
+    const std::vector<int> a = antisense.scan(templ, std::max(1, lowest - las + 1), n - las + 1);
+
+    if (!s.empty() && !a.empty()) {
+        out.hintShown = true;
+        for (int sp : s) {
+            // Products grow with the antisense position: start at the first
+            // that reaches the lower bound, stop past the upper one.
+            auto it = std::lower_bound(a.begin(), a.end(), lowest + sp - las);
+            for (; it != a.end(); ++it) {
+                const qint64 product = qint64(las) + *it - sp;
+                if (product > max)
+                    break;
+                if (out.sense.size() >= kMaxPairs) {
+                    out.cut = true;
+                    break;
+                }
+                out.antisense.entries.push_back({ *it, false });
+                out.sense.entries.push_back({ sp, false });
+            }
+            if (out.cut)
+                break;
+        }
+        if (out.cut)
+            out.messages.push_back(Message::TooManyPairs);
+        if (out.sense.empty()) {
+            out.messages.push_back(Message::NoPairIncreaseDistance);
+            out.hintShown = false;
+        }
+        return out;
+    }
+    if (s.empty())
+        out.messages.push_back(Message::NoPairChangeS);
+    if (a.empty())
+        out.messages.push_back(Message::NoPairChangeAS);
+    if (s.empty())
+        appendAll(out.antisense, a);
+    if (a.empty())
+        appendAll(out.sense, s);
+    return out;
+}
+
+SearchOutcome oneStrandSearch(const QString &templ, const ConditionTexts &texts, bool antisense, const QLocale &locale)
+{
+    SearchOutcome out;
+    const int n = static_cast<int>(templ.size());
+    const int length = toInt(antisense ? texts.lengthAS : texts.lengthS);
+    const CandidateTest test = antisense ? antisenseTest(texts, length, locale) : senseTest(texts, length, locale);
+    PrimerList &list = antisense ? out.antisense : out.sense;
+    out.sense.length = toInt(texts.lengthS);
+    out.antisense.length = toInt(texts.lengthAS);
+    out.antisense.antisenseForm = true;
+    list.length = length;
+    // Every window that fits, the one ending on the last base included.
+    const std::vector<int> found = test.scan(templ, 1, n - length + 1);
+    if (found.empty()) {
+        out.messages.push_back(antisense ? Message::NoPairChangeAS : Message::NoSensePrimers);
+    } else {
+        out.hintShown = false;
+        appendAll(list, found);
+    }
+    return out;
+}
+
+SearchOutcome aroundPrimerSearch(const QString &templ, const ConditionTexts &texts, const QLocale &locale)
+{
+    SearchOutcome out;
+    const QString q = texts.enterPrimer;
+    const int length = static_cast<int>(q.size());
+    out.sense.length = length;
+    out.antisense.length = length;
+    out.antisense.antisenseForm = true;
+    out.sense.fixedText = q;
+    out.antisense.fixedText = q;
+    if (q.isEmpty())
+        return out;
+
+    const qsizetype senseAt = templ.indexOf(q);
+    const QString rc = reverseComplement(q);
+    const qsizetype antisenseAt = rc.isEmpty() ? -1 : templ.indexOf(rc);
+    if (senseAt >= 0)
+        out.messages.push_back(Message::PrimerCanBeSense);
+    else if (antisenseAt >= 0)
+        out.messages.push_back(Message::PrimerCanBeAntisense);
+    else {
+        out.messages.push_back(Message::PrimerNotInSequence);
+        return out;
+    }
+
+    const int min = toInt(texts.lengthMin);
+    const int max = toInt(texts.lengthMax);
+    const int lowest = std::max(min, 1);
+    const CandidateTest test = senseTest(texts, length, locale);
+
+    if (senseAt >= 0) {
+        // Partners a with min <= a + L - p <= max.
+        const int p = static_cast<int>(senseAt) + 1;
+        const std::vector<int> found = test.scan(templ, lowest + p - length, max + p - length);
+        if (!found.empty()) {
+            out.hintShown = true;
+            for (int a : found) {
+                out.antisense.entries.push_back({ a, false });
+                out.sense.entries.push_back({ p, true });
+            }
+        } else {
+            out.messages.push_back(Message::NoPairAsSense);
+            out.hintShown = false;
+        }
+    }
+    if (antisenseAt >= 0) {
+        // Partners s with min <= p' + L - s <= max.
+        const int p = static_cast<int>(antisenseAt) + 1;
+        const std::vector<int> found = test.scan(templ, p + length - max, p + length - lowest);
+        if (!found.empty()) {
+            out.hintShown = true;
+            for (int s : found) {
+                out.sense.entries.push_back({ s, false });
+                out.antisense.entries.push_back({ p, true });
+            }
+        } else {
+            out.messages.push_back(Message::NoPairIncreaseDistance);
+            out.hintShown = false;
+        }
+    }
+    return out;
+}
+
+} // namespace yarwick::primers
