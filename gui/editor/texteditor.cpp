@@ -56,7 +56,8 @@ TextEditor::TextEditor(QStringList &runLines, QObject *parent)
     m_edit->setObjectName(QStringLiteral("RichEdit1"));
     m_edit->setFont(platform::courierFont(13));
     connect(m_edit, &QTextEdit::textChanged, this, &TextEditor::textChanged);
-    m_edit->viewport()->installEventFilter(this);
+    m_viewport = m_edit->viewport();
+    m_viewport->installEventFilter(this);
     m_edit->installEventFilter(this);
 }
 
@@ -87,6 +88,23 @@ void TextEditor::setText(const QString &text)
         // first made the undo of this step place the caret past the end.
         c.select(QTextCursor::Document);
     }
+    c.setCharFormat(plainSequenceFormat());
+    c.endEditBlock();
+    caretToStart();
+}
+
+void TextEditor::rewrite(const QString &text)
+{
+    QTextDocument *doc = m_edit->document();
+    if (doc->isEmpty() || doc->toPlainText() != text) {
+        setText(text);
+        return;
+    }
+    // The same letters still lose the marks and fonts the old text carried;
+    // only the format changes, which spares a long text its rebuild.
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     caretToStart();
@@ -350,7 +368,9 @@ bool TextEditor::eventFilter(QObject *watched, QEvent *event)
         paste();
         return true;
     }
-    if (watched == m_edit->viewport()) {
+    // Compared by address only: while the editor is being destroyed its
+    // children are removed after its own part is gone.
+    if (watched == m_viewport) {
         // The editor places the caret first; the status bar reads it after.
         if (event->type() == QEvent::MouseButtonPress)
             QMetaObject::invokeMethod(this, &TextEditor::mousePressed, Qt::QueuedConnection);

@@ -39,8 +39,12 @@ public:
     // the editor's own undo keeps working.
     QString text() const;
     /// Replaces the text by plain black "Courier New" text; does nothing
-    /// when the text is the same.
+    /// when the text is the same, so a type check that cleans nothing keeps
+    /// the text's formats and adds no undo step.
     void setText(const QString &text);
+    /// A command's rewrite of the whole text: as setText, except that the
+    /// same text still loses its formats.
+    void rewrite(const QString &text);
     void selectRange(qsizetype start, qsizetype length);
     void caretToStart();
 
@@ -118,6 +122,7 @@ private:
     void textChanged();
 
     QTextEdit *m_edit = nullptr;
+    QWidget *m_viewport = nullptr;
     QStringList &m_runLines;
     bool m_formatting = false;
     std::function<void()> m_typeCheck;

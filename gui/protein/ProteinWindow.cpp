@@ -583,7 +583,7 @@ void ProteinWindow::DeleteOthersClick()
 void ProteinWindow::BtnContinueClick()
 {
     if (const auto t = protein::continuousText(m_editor->text(), m_model.Kind))
-        m_editor->setText(*t);
+        m_editor->rewrite(*t);
 }
 
 // ---------------------------------------------------------------------------
@@ -603,7 +603,7 @@ void ProteinWindow::Btn1letterClick()
         return;
     const QString one = protein::toOneLetter(protein::residuesOf(m_editor->text(), 'B'));
     if (!one.isEmpty())
-        m_editor->setText(one);
+        m_editor->rewrite(one);
 }
 
 void ProteinWindow::Btn3letterClick()
@@ -625,7 +625,7 @@ void ProteinWindow::Btn3letterClick()
     // Text forced to one-letter code may hold no residue at all: the editor
     // keeps it rather than going blank.
     if (!names.isEmpty())
-        m_editor->setText(names);
+        m_editor->rewrite(names);
     ProgressBar1->hide();
 }
 
@@ -635,7 +635,7 @@ void ProteinWindow::BtnDivide10Click()
         return;
     TipoSecuenciaClick();
     if (const auto t = protein::groupedText(m_editor->text(), m_model.Kind, m_rules.oneLetterGroups)) {
-        m_editor->setText(*t);
+        m_editor->rewrite(*t);
         m_editor->caretToStart();
     }
 }
@@ -661,7 +661,7 @@ void ProteinWindow::ButtonLongitud1LetraClick()
     if (m_model.Kind != 'A')
         return;
     const QString letters = protein::residuesOf(m_editor->text(), 'A');
-    m_editor->setText(protein::oneLetterListing(letters, m_rules.listingEnd));
+    m_editor->rewrite(protein::oneLetterListing(letters, m_rules.listingEnd));
     m_editor->caretToStart();
     AdvLongitud->setText(protein::oneLetterLengthLabel(letters));
 }
@@ -676,7 +676,7 @@ void ProteinWindow::ButtonLongitud3LetraClick()
         return;
     const QString names = protein::residuesOf(m_editor->text(), 'B');
     AdvLongitud->setText(protein::threeLetterLengthLabel(names));
-    m_editor->setText(protein::threeLetterListing(names, m_rules.listingEnd));
+    m_editor->rewrite(protein::threeLetterListing(names, m_rules.listingEnd));
     m_editor->selectRange(1, 0);
 }
 

@@ -251,6 +251,26 @@ TEST_F(ProteinOne, TagsAndTheLongestFrame)
     w->BtnORFClick();
 }
 
+TEST_F(ProteinOne, ARewriteToTheSameTextDropsTheMarks)
+{
+    ScriptedMessages none;
+    type("MK*");
+    w->BtnTagStopClick();
+    ASSERT_EQ(formatAt(2).foreground().color(), QColor(Qt::red));
+    w->BtnContinueClick();
+    EXPECT_EQ(text(), "MK*");
+    EXPECT_EQ(formatAt(2).foreground().color(), QColor(Qt::black));
+    EXPECT_FALSE(formatAt(2).font().bold());
+    EXPECT_FALSE(formatAt(2).fontUnderline());
+
+    type(QString::fromUtf8("MSTKV\xC2\xB7"));
+    w->BtnTagMetClick();
+    ASSERT_EQ(formatAt(0).foreground().color(), QColor(0, 128, 0));
+    w->BtnDivide10Click();
+    EXPECT_EQ(text(), QString::fromUtf8("MSTKV\xC2\xB7"));
+    EXPECT_EQ(formatAt(0).foreground().color(), QColor(Qt::black));
+}
+
 TEST_F(ProteinOne, ExampleIsFrameCellsOfProtein)
 {
     ScriptedMessages none;
