@@ -65,42 +65,50 @@ namespace {
             std::uint8_t *row = trace.data() + (i - 1) * rowBytes;
             std::int32_t left = gap * static_cast<std::int32_t>(i);
             cur[0] = left;
-            std::uint8_t packed = 0;
-            for (qsizetype j = 1; j <= m; ++j) {
-                std::int32_t best = prev[static_cast<size_t>(j - 1)] + pairScore[static_cast<size_t>(j)];
-                std::uint8_t move = kDiagonal;
-                const std::int32_t up = prev[static_cast<size_t>(j)] + gap;
+            // Branch-free cell: on real text the winning move is unpredictable,
+            // and a mispredicted branch costs more than the whole cell.
+            // Plain pointers: the byte stores of the trace may alias anything,
+            // and would otherwise make the compiler reload the rows' addresses.
+            const std::int32_t *up0 = prev.data();
+            std::int32_t *out = cur.data();
+            const std::int32_t *pair = pairScore.data();
+            const auto cell = [&](qsizetype j) -> std::uint32_t {
+                const std::int32_t diagonal = up0[j - 1] + pair[j];
+                const std::int32_t up = up0[j] + gap;
                 const std::int32_t fromLeft = left + gap;
+                std::int32_t best;
+                std::uint32_t move;
                 if constexpr (order == TieOrder::DiagonalUpLeft) {
-                    if (up > best) {
-                        best = up;
-                        move = kUp;
-                    }
-                    if (fromLeft > best) {
-                        best = fromLeft;
-                        move = kLeft;
-                    }
+                    const std::uint32_t upWins = up > diagonal;
+                    const std::int32_t first = std::max(diagonal, up);
+                    const std::uint32_t leftWins = fromLeft > first;
+                    best = std::max(first, fromLeft);
+                    move = (leftWins << 1) | (upWins & (leftWins ^ 1U));
                 } else {
-                    if (fromLeft > best) {
-                        best = fromLeft;
-                        move = kLeft;
-                    }
-                    if (up > best) {
-                        best = up;
-                        move = kUp;
-                    }
+                    const std::uint32_t leftWins = fromLeft > diagonal;
+                    const std::int32_t first = std::max(diagonal, fromLeft);
+                    const std::uint32_t upWins = up > first;
+                    best = std::max(first, up);
+                    move = upWins | ((leftWins & (upWins ^ 1U)) << 1);
                 }
-                cur[static_cast<size_t>(j)] = best;
+                out[j] = best;
                 left = best;
-                const int slot = static_cast<int>((j - 1) & 3);
-                packed = static_cast<std::uint8_t>(packed | (move << (2 * slot)));
-                if (slot == 3) {
-                    row[(j - 1) >> 2] = packed;
-                    packed = 0;
-                }
+                return move;
+            };
+            qsizetype j = 1;
+            for (; j + 3 <= m; j += 4) {
+                const std::uint32_t m0 = cell(j);
+                const std::uint32_t m1 = cell(j + 1);
+                const std::uint32_t m2 = cell(j + 2);
+                const std::uint32_t m3 = cell(j + 3);
+                row[(j - 1) >> 2] = static_cast<std::uint8_t>(m0 | (m1 << 2) | (m2 << 4) | (m3 << 6));
             }
-            if ((m & 3) != 0)
-                row[(m - 1) >> 2] = packed;
+            if (j <= m) {
+                std::uint32_t packed = 0;
+                for (int slot = 0; j <= m; ++j, ++slot)
+                    packed |= cell(j) << (2 * slot);
+                row[(j - 2) >> 2] = static_cast<std::uint8_t>(packed);
+            }
             std::swap(prev, cur);
         }
         return prev[static_cast<size_t>(m)];
