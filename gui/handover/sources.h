@@ -64,6 +64,14 @@ struct Entries {
     /// the length line written above it.
     std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
         drawingPicture;
+    /// Two sequences and their names to a new window of the receiving kind:
+    /// the comparison window (which then compares them), the two-sequence
+    /// window, the RFLP window (emptied first: no result, no enzymes).
+    using SequencePair
+        = std::function<void(const QString &textA, const QString &textB, const QString &nameA, const QString &nameB)>;
+    SequencePair comparePair;
+    SequencePair twoSequencesPair;
+    SequencePair rflpPair;
 };
 /// The one table of entry points.
 Entries &entries();
