@@ -54,6 +54,33 @@ QStringList resultPrintLines(const QString &nameA, const QString &nameB, const Q
     return lines;
 }
 
+QStringList methodResultPrintLines(int method, const QString &nameA, const QString &nameB, const QString &label1,
+    const QString &label2, const QString &label11, const QString &resultText)
+{
+    const QString indent(7, u' ');
+    QStringList out { indent + QStringLiteral("Yarwick. Align. Method %1").arg(method) };
+    if (!nameA.isEmpty() && !nameB.isEmpty())
+        out << indent + nameA + QStringLiteral("  vs  ") << indent + nameB;
+    else
+        out << QStringLiteral(" ") << QStringLiteral(" ");
+    out << label1 << label2 << label11 << QStringLiteral(" ");
+    const QStringList lines = resultText.split(u'\n');
+    QString rows[5];
+    for (qsizetype group = 0; group < lines.size(); group += 6)
+        for (qsizetype k = 0; k < 5 && group + k < lines.size(); ++k)
+            rows[k] += lines.at(group + k);
+    const auto piece = [&](qsizetype start) {
+        for (const QString &row : rows)
+            out << indent + row.mid(start, 100);
+        out << QString();
+    };
+    piece(0);
+    // Start positions 101, 201, ... (counted from 1) below the fourth row's length.
+    for (qsizetype start = 101; start < rows[3].size(); start += 100)
+        piece(start - 1);
+    return out;
+}
+
 QStringList listPrintLines(const QString &path, const QStringList &lines)
 {
     const QString ten(10, u' ');

@@ -27,6 +27,14 @@ QString gapsLine(int count);
 QStringList resultPrintLines(const QString &nameA, const QString &nameB, const QString &matches,
     const QString &mismatches, const QString &gaps, const QString &resultText);
 
+/// The printed result of "Align 2" (method 2) and "Algin 3" (method 3):
+/// title, names (two lines " " unless both are given), the three count
+/// captions, " ", then the text read as groups of six lines whose first
+/// five lines are joined into five long rows, printed in pieces of 100
+/// characters with a seven-blank indent and an empty line after each set.
+QStringList methodResultPrintLines(int method, const QString &nameA, const QString &nameB, const QString &label1,
+    const QString &label2, const QString &label11, const QString &resultText);
+
 /// The printed list: the title, the file path, " ", then the lines in blocks
 /// of 110 columns, as many blocks as the longest line needs, a line of ten
 /// blanks and a line " " between blocks.
