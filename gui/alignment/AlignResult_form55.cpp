@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace yarwick;
 
@@ -103,7 +104,10 @@ TForm55::TForm55(QWidget *parent)
     platform::whenShown(this, [this] { FormShow(); });
 
     const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1280, 760), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
+    fitToScreen(QSize(1280, 760), fit);
+    // The alignment text stays readable on small screens: never below 9 pixels.
+    RichEdit3->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
 }
 
 TForm55::~TForm55() = default;

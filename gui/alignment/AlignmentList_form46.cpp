@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace yarwick;
 
@@ -81,6 +82,8 @@ TForm46::TForm46(QWidget *parent)
         fit.bitmapButtonFont = 6;
     }
     fitToScreen(QSize(1280, 760), fit);
+    // The list stays readable on small screens: never below 9 pixels.
+    RichEdit9->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
 }
 
 TForm46::~TForm46() = default;

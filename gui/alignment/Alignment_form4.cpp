@@ -27,6 +27,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace yarwick;
 namespace al = yarwick::alignment;
@@ -296,6 +297,9 @@ TForm4::TForm4(QWidget *parent)
     const QSize screen = platform::screenSize();
     const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     fitToScreen(QSize(1280, 760), fit);
+    // Sequence text stays readable on small screens: never below 9 pixels.
+    for (QTextEdit *e : { RichEdit1, RichEdit2 })
+        e->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
     LabelIdioma = platform::languageFlag(platform::language());
 }
 
@@ -368,7 +372,7 @@ void TForm4::setSlotText(QTextEdit *editor, const QString &text)
     QTextCursor c(editor->document());
     c.select(QTextCursor::Document);
     QTextCharFormat plain;
-    plain.setFont(platform::courierFont(13));
+    plain.setFont(editor->font());
     plain.setForeground(Qt::black);
     c.insertText(text, plain);
     editor->moveCursor(QTextCursor::Start);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 using namespace yarwick;
 
@@ -74,7 +75,9 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
     connect(BitADDToLIST, &QPushButton::clicked, this, &MethodResultWindow::BitADDToLISTClick);
     platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
     const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1280, 760), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
+    fitToScreen(QSize(1280, 760), fit);
+    RichEdit3->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
 }
 
 void MethodResultWindow::ButtonIDIOMAClick()
