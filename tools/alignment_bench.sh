@@ -30,9 +30,17 @@ M
 for n in 1000 10000 30000; do
     a=$work/pair_${n}_a.fa
     b=$work/pair_${n}_b.fa
-    /usr/bin/time -f "needle $n: %e s, peak %M KB" needle -asequence "$a" -bsequence "$b" \
-        -datafile "$work/EDNA21" -gapopen 2 -gapextend 2 -endweight -endopen 2 -endextend 2 \
-        -outfile "$work/out_$n.needle" -auto 2>"$work/t" || echo "needle $n: failed"
+    if [ "$n" -le 10000 ]; then
+        /usr/bin/time -f "needle $n: %e s, peak %M KB" needle -asequence "$a" -bsequence "$b" \
+            -datafile "$work/EDNA21" -gapopen 2 -gapextend 2 -endweight -endopen 2 -endextend 2 \
+            -outfile "$work/out_$n.needle" -auto 2>"$work/t" || echo "needle $n: failed"
+    else
+        # needle keeps full matrices: 14 GB at 30 kb. stretcher is EMBOSS's
+        # linear-space global aligner with the same scores.
+        /usr/bin/time -f "stretcher $n: %e s, peak %M KB" stretcher -asequence "$a" -bsequence "$b" \
+            -datafile "$work/EDNA21" -gapopen 2 -gapextend 2 \
+            -outfile "$work/out_$n.needle" -auto 2>"$work/t" || echo "stretcher $n: failed"
+    fi
     tail -1 "$work/t"
     grep -m1 "# Score" "$work/out_$n.needle" || true
     /usr/bin/time -f "biopython $n: %e s, peak %M KB" /usr/bin/python3 - "$a" "$b" 2>"$work/t" <<'P' || echo "biopython $n: failed"
