@@ -2,6 +2,7 @@
 
 #include "core/alignment/windowrules.h"
 #include "gui/alignment/AlignmentList_form46.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -17,38 +18,20 @@
 #include <algorithm>
 
 using namespace yarwick;
+namespace widgets = yarwick::alignment::widgets;
 
 QPointer<TForm55> Form55;
-
-namespace {
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton *button(const char *name, const QString &text, bool toggle)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-} // namespace
 
 TForm55::TForm55(QWidget *parent)
     : ToolWindow(QStringLiteral("Align 1"), parent)
 {
     setObjectName(QStringLiteral("Form55"));
-    Cabecera = label("Cabecera", QStringLiteral("Align"));
+    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
     Cabecera->setStyleSheet(platform::headerBandSheet());
     Cabecera->setFont(platform::pixelFont(QStringLiteral("Verdana"), 20, true));
-    ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
-    BitADDToLIST = button("BitADDToLIST", QStringLiteral("Save or  add To Alignment List"), false);
+    ButtonPRINT = widgets::namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
+    BitADDToLIST = widgets::namedButton("BitADDToLIST", QStringLiteral("Save or  add To Alignment List"), false);
     BitADDToLIST->setToolTip(QStringLiteral("After alignment, create a list"));
     auto *head = new QHBoxLayout;
     head->addWidget(Cabecera, 1);
@@ -57,15 +40,15 @@ TForm55::TForm55(QWidget *parent)
     head->addWidget(ButtonCERRAR);
     body()->addLayout(head);
 
-    AdvSmoothLabel1 = label("AdvSmoothLabel1", QStringLiteral("Sequence A"));
-    AdvSmoothLabel2 = label("AdvSmoothLabel2", QStringLiteral("Sequence B"));
+    AdvSmoothLabel1 = widgets::namedLabel("AdvSmoothLabel1", QStringLiteral("Sequence A"));
+    AdvSmoothLabel2 = widgets::namedLabel("AdvSmoothLabel2", QStringLiteral("Sequence B"));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit;
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Label1 = label("Label1", QStringLiteral("Matchs"));
-    Label11 = label("Label11", QStringLiteral("Mismatchs"));
-    LabelGap = label("LabelGap", QStringLiteral("Gap"));
+    Label1 = widgets::namedLabel("Label1", QStringLiteral("Matchs"));
+    Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
+    LabelGap = widgets::namedLabel("LabelGap", QStringLiteral("Gap"));
     for (QLabel *l : { Label1, Label11, LabelGap })
         l->setFont(platform::pixelFont(QStringLiteral("Verdana"), 18, true));
     auto *facts = new QGridLayout;
@@ -80,25 +63,18 @@ TForm55::TForm55(QWidget *parent)
     facts->setColumnStretch(2, 1);
     body()->addLayout(facts);
 
-    Label5 = label("Label5", QStringLiteral("Sequence A"));
-    Label6 = label("Label6", QStringLiteral("Sequence B"));
+    Label5 = widgets::namedLabel("Label5", QStringLiteral("Sequence A"));
+    Label6 = widgets::namedLabel("Label6", QStringLiteral("Sequence B"));
     auto *captions = new QHBoxLayout;
     captions->addWidget(Label5);
     captions->addWidget(Label6);
     captions->addStretch(1);
     body()->addLayout(captions);
-    RichEdit3 = new QTextEdit;
-    RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
-    RichEdit3->setAcceptRichText(false);
-    RichEdit3->setFont(platform::courierFont(13));
-    RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit3 = widgets::resultText("RichEdit3");
     body()->addWidget(RichEdit3, 1);
     RPrint = new QTextDocument(this);
 
-    connect(ButtonCERRAR, &QPushButton::clicked, this, [this] {
-        ButtonCERRAR->setChecked(false);
-        hide();
-    });
+    widgets::hideOnClose(this, ButtonCERRAR);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm55::FuncionImprimirClick);
     connect(BitADDToLIST, &QPushButton::clicked, this, &TForm55::BitADDToLISTClick);
     platform::whenShown(this, [this] { FormShow(); });
@@ -107,7 +83,7 @@ TForm55::TForm55(QWidget *parent)
     const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     fitToScreen(QSize(1280, 760), fit);
     // The alignment text stays readable on small screens: never below 9 pixels.
-    RichEdit3->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
+    widgets::keepReadable(RichEdit3, fit.percent);
 }
 
 TForm55::~TForm55() = default;

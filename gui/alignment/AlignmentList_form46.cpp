@@ -3,6 +3,7 @@
 #include "core/alignment/windowrules.h"
 #include "core/common/rtf.h"
 #include "core/common/textfile.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/editor/richtextdocument.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 
 using namespace yarwick;
+namespace widgets = yarwick::alignment::widgets;
 
 QPointer<TForm46> Form46;
 
@@ -83,7 +85,7 @@ TForm46::TForm46(QWidget *parent)
     }
     fitToScreen(QSize(1280, 760), fit);
     // The list stays readable on small screens: never below 9 pixels.
-    RichEdit9->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
+    widgets::keepReadable(RichEdit9, fit.percent);
 }
 
 TForm46::~TForm46() = default;

@@ -5,6 +5,7 @@
 #include "core/alignment/windowrules.h"
 #include "core/common/textfile.h"
 #include "gui/alignment/AlignResult_form55.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 
 using namespace yarwick;
+namespace widgets = yarwick::alignment::widgets;
 namespace al = yarwick::alignment;
 
 QPointer<TForm4> Form4;
@@ -37,21 +39,6 @@ QPointer<TForm4> Form4;
 namespace {
 
 const QString kYarwick = QStringLiteral("Yarwick");
-
-QPushButton *button(const char *name, const QString &text, bool toggle = false)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 // The loaders in the order of TForm4::loaders, with their Spanish captions
 // (protein loaders keep their English texts).
@@ -142,20 +129,20 @@ TForm4::TForm4(QWidget *parent)
     fillHelp(MainMenu1, QStringLiteral("Help"), kHelpEn);
     fillHelp(MainMenuEs, QStringLiteral("Ayuda"), kHelpEs);
 
-    Cabecera = label("Cabecera", QStringLiteral("Align"));
+    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
     Cabecera->setStyleSheet(platform::headerBandSheet());
     Cabecera->setFont(platform::pixelFont(QStringLiteral("Verdana"), 20, true));
-    LabelCambio = label("LabelCambio", QStringLiteral("Alignment"));
+    LabelCambio = widgets::namedLabel("LabelCambio", QStringLiteral("Alignment"));
     auto *head = new QHBoxLayout;
     head->addWidget(Cabecera, 1);
     head->addWidget(LabelCambio);
     body()->addLayout(head);
 
-    ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
-    BtnALIGN = button("BtnALIGN", QStringLiteral("Align          "), true);
-    BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequence Example"));
-    BtnReset = button("BtnReset", QStringLiteral("Reset"), true);
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
+    ButtonABRIR = widgets::namedButton("ButtonABRIR", QStringLiteral("Open"), true);
+    BtnALIGN = widgets::namedButton("BtnALIGN", QStringLiteral("Align          "), true);
+    BtnSeQExample = widgets::namedButton("BtnSeQExample", QStringLiteral("Sequence Example"));
+    BtnReset = widgets::namedButton("BtnReset", QStringLiteral("Reset"), true);
+    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
@@ -175,10 +162,10 @@ TForm4::TForm4(QWidget *parent)
     Panel11 = new QWidget;
     Panel11->setObjectName(QStringLiteral("Panel11"));
     auto *load = new QGridLayout(Panel11);
-    Label4 = label("Label4", QStringLiteral("Sequence A"));
-    Label18 = label("Label18", QStringLiteral("Sequence B"));
-    BitOPENFILE = button("BitOPENFILE", QStringLiteral("YWK file"));
-    BtnOpenTo2 = button("BtnOpenTo2", QStringLiteral("YWK file"));
+    Label4 = widgets::namedLabel("Label4", QStringLiteral("Sequence A"));
+    Label18 = widgets::namedLabel("Label18", QStringLiteral("Sequence B"));
+    BitOPENFILE = widgets::namedButton("BitOPENFILE", QStringLiteral("YWK file"));
+    BtnOpenTo2 = widgets::namedButton("BtnOpenTo2", QStringLiteral("YWK file"));
     BtnOpenTo2->setToolTip(QStringLiteral("Open *.YWK files to Sequence 2"));
     load->addWidget(Label4, 0, 0);
     load->addWidget(BitOPENFILE, 0, 1);
@@ -188,7 +175,7 @@ TForm4::TForm4(QWidget *parent)
         const LoaderSpec &spec = kLoaders[k];
         const QString text
             = (spec.protein ? QStringLiteral("Protein %1") : QStringLiteral("Sequence %1")).arg(spec.number);
-        QPushButton *b = button(spec.name, text);
+        QPushButton *b = widgets::namedButton(spec.name, text);
         loaders << b;
         load->addWidget(b, spec.slot == 'A' ? 0 : 1, 2 + k % 10);
         connect(b, &QPushButton::clicked, this, [this, spec] {
@@ -203,8 +190,8 @@ TForm4::TForm4(QWidget *parent)
 
     // The two slotGrid, their transforms, and the hand-off panel at the right.
     auto *slotGrid = new QGridLayout;
-    AdvSmoothLabel3 = label("AdvSmoothLabel3", QStringLiteral("Sequence A"));
-    AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Sequence B"));
+    AdvSmoothLabel3 = widgets::namedLabel("AdvSmoothLabel3", QStringLiteral("Sequence A"));
+    AdvSmoothLabel4 = widgets::namedLabel("AdvSmoothLabel4", QStringLiteral("Sequence B"));
     for (QLabel *l : { AdvSmoothLabel3, AdvSmoothLabel4 })
         l->setFont(platform::pixelFont(QStringLiteral("Verdana"), 14, true));
     Edit1 = new QLineEdit;
@@ -222,12 +209,12 @@ TForm4::TForm4(QWidget *parent)
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QTextEdit::customContextMenuRequested, this, [this, e](const QPoint &at) { showMenuFor(e, at); });
     }
-    BtnRevCom = button("BtnRevCom", QStringLiteral("Reverse-Complementary"));
-    BtnReversa = button("BtnReversa", QStringLiteral("Reverse"));
-    BtnComplementaria = button("BtnComplementaria", QStringLiteral("Complementary"));
-    AdvSmoothButton1 = button("AdvSmoothButton1", QStringLiteral("Reverse-Complementary"));
-    AdvSmoothButton2 = button("AdvSmoothButton2", QStringLiteral("Reverse"));
-    AdvSmoothButton3 = button("AdvSmoothButton3", QStringLiteral("Complementary"));
+    BtnRevCom = widgets::namedButton("BtnRevCom", QStringLiteral("Reverse-Complementary"));
+    BtnReversa = widgets::namedButton("BtnReversa", QStringLiteral("Reverse"));
+    BtnComplementaria = widgets::namedButton("BtnComplementaria", QStringLiteral("Complementary"));
+    AdvSmoothButton1 = widgets::namedButton("AdvSmoothButton1", QStringLiteral("Reverse-Complementary"));
+    AdvSmoothButton2 = widgets::namedButton("AdvSmoothButton2", QStringLiteral("Reverse"));
+    AdvSmoothButton3 = widgets::namedButton("AdvSmoothButton3", QStringLiteral("Complementary"));
     slotGrid->addWidget(AdvSmoothLabel3, 0, 0);
     slotGrid->addWidget(Edit1, 0, 1);
     slotGrid->addWidget(RichEdit1, 1, 0, 1, 2);
@@ -252,13 +239,13 @@ TForm4::TForm4(QWidget *parent)
     Panel20 = new QWidget;
     Panel20->setObjectName(QStringLiteral("Panel20"));
     auto *handoffs = new QVBoxLayout(Panel20);
-    BitBtn1 = button("BitBtn1", QStringLiteral("Two sequences"));
+    BitBtn1 = widgets::namedButton("BitBtn1", QStringLiteral("Two sequences"));
     BitBtn1->setToolTip(QStringLiteral("Analyze two sequences"));
-    BitCompare = button("BitCompare", QStringLiteral("Compare "));
+    BitCompare = widgets::namedButton("BitCompare", QStringLiteral("Compare "));
     BitCompare->setToolTip(QStringLiteral("Analyze the sequences A and B"));
-    BitBtn6 = button("BitBtn6", QStringLiteral("RFLP"));
+    BitBtn6 = widgets::namedButton("BitBtn6", QStringLiteral("RFLP"));
     BitBtn6->setToolTip(QStringLiteral("Restriction polimorphism"));
-    BitADDToLIST = button("BitADDToLIST", QStringLiteral("Save or add To Alignment List"));
+    BitADDToLIST = widgets::namedButton("BitADDToLIST", QStringLiteral("Save or add To Alignment List"));
     BitADDToLIST->setToolTip(QStringLiteral("After alignment, create a list"));
     for (QPushButton *b : { BitBtn1, BitCompare, BitBtn6, BitADDToLIST })
         handoffs->addWidget(b);
@@ -277,10 +264,7 @@ TForm4::TForm4(QWidget *parent)
     connect(BtnALIGN, &QPushButton::clicked, this, &TForm4::BtnALIGNClick);
     connect(BtnSeQExample, &QPushButton::clicked, this, &TForm4::BtnSeQExampleClick);
     connect(BtnReset, &QPushButton::clicked, this, &TForm4::BtnResetClick);
-    connect(ButtonCERRAR, &QPushButton::clicked, this, [this] {
-        ButtonCERRAR->setChecked(false);
-        hide();
-    });
+    widgets::hideOnClose(this, ButtonCERRAR);
     connect(BitOPENFILE, &QPushButton::clicked, this, [this] { loadFromFile('A'); });
     connect(BtnOpenTo2, &QPushButton::clicked, this, [this] { loadFromFile('B'); });
     connect(BtnRevCom, &QPushButton::clicked, this, &TForm4::BtnRevComClick);
@@ -299,7 +283,7 @@ TForm4::TForm4(QWidget *parent)
     fitToScreen(QSize(1280, 760), fit);
     // Sequence text stays readable on small screens: never below 9 pixels.
     for (QTextEdit *e : { RichEdit1, RichEdit2 })
-        e->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
+        widgets::keepReadable(e, fit.percent);
     LabelIdioma = platform::languageFlag(platform::language());
 }
 
@@ -717,41 +701,35 @@ bool handOver(const handover::Entries::SequencePair &entry, const QString &what,
 
 } // namespace
 
-void TForm4::BitCompareClick()
+bool TForm4::nucleotidePairReady(const QString &notNucleotides)
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
-    if (a.isEmpty() && b.isEmpty()) {
+    if (RichEdit1->toPlainText().isEmpty() && RichEdit2->toPlainText().isEmpty()) {
         platform::inform(kYarwick, QStringLiteral("Sequences A and B are empty, load at least one sequence"));
-        return;
+        return false;
     }
     TipoSecuenciaAClick();
     TipoSecuenciaBClick();
     if ((!RichEdit1->toPlainText().isEmpty() && modelA.Kind != 'N')
         || (!RichEdit2->toPlainText().isEmpty() && modelB.Kind != 'N')) {
-        platform::inform(kYarwick, QStringLiteral("The comparisson application is for nucleotide sequences"));
-        return;
+        platform::inform(kYarwick, notNucleotides);
+        return false;
     }
+    return true;
+}
+
+void TForm4::BitCompareClick()
+{
+    if (!nucleotidePairReady(QStringLiteral("The comparisson application is for nucleotide sequences")))
+        return;
     handOver(handover::entries().comparePair, QStringLiteral("comparison"), RichEdit1->toPlainText(),
         RichEdit2->toPlainText(), Edit1->text(), Edit2->text());
 }
 
 void TForm4::BitBtn1Click()
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
-    if (a.isEmpty() && b.isEmpty()) {
-        platform::inform(kYarwick, QStringLiteral("Sequences A and B are empty, load at least one sequence"));
+    // The kind test of Compare: a slot's name says nothing about what it holds.
+    if (!nucleotidePairReady(QStringLiteral("This function is only for nucleotide sequences")))
         return;
-    }
-    // The kind test of Compare: a name says nothing about what a slot holds.
-    TipoSecuenciaAClick();
-    TipoSecuenciaBClick();
-    if ((!RichEdit1->toPlainText().isEmpty() && modelA.Kind != 'N')
-        || (!RichEdit2->toPlainText().isEmpty() && modelB.Kind != 'N')) {
-        platform::inform(kYarwick, QStringLiteral("This function is only for nucleotide sequences"));
-        return;
-    }
     handOver(handover::entries().twoSequencesPair, QStringLiteral("two-sequence"), RichEdit1->toPlainText(),
         RichEdit2->toPlainText(), Edit1->text(), Edit2->text());
 }

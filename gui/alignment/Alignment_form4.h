@@ -120,6 +120,9 @@ private:
     void typeCheck(char slot);
     void setSlotText(QTextEdit *editor, const QString &text);
     void hidePanelWhenBothFilled();
+    /// The checks of a nucleotide hand-off: a slot filled, every filled
+    /// slot of nucleotides (the message otherwise).
+    bool nucleotidePairReady(const QString &notNucleotides);
     void markNonNucleotidesRed(QTextEdit *editor);
     void showMenuFor(QTextEdit *editor, const QPoint &at);
     bool spanishHere() const;

@@ -3,6 +3,7 @@
 #include "core/alignment/windowrules.h"
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/Alignment_form4.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -17,36 +18,18 @@
 #include <algorithm>
 
 using namespace yarwick;
-
-namespace {
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton *button(const char *name, const QString &text, bool toggle)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-} // namespace
+namespace widgets = yarwick::alignment::widgets;
 
 MethodResultWindow::MethodResultWindow(int method, const QString &caption, const QString &addCaption, QWidget *parent)
     : ToolWindow(caption, parent)
     , m_method(method)
 {
-    Cabecera = label("Cabecera", QStringLiteral("Align %1. Method %1").arg(method));
+    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align %1. Method %1").arg(method));
     Cabecera->setStyleSheet(platform::headerBandSheet());
-    AdvSmoothLabel7 = label("AdvSmoothLabel7", QString());
-    ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
-    BitADDToLIST = button("BitADDToLIST", addCaption, false);
+    AdvSmoothLabel7 = widgets::namedLabel("AdvSmoothLabel7", QString());
+    ButtonPRINT = widgets::namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
+    BitADDToLIST = widgets::namedButton("BitADDToLIST", addCaption, false);
     auto *head = new QHBoxLayout;
     head->addWidget(Cabecera, 1);
     head->addWidget(BitADDToLIST);
@@ -54,30 +37,23 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
     head->addWidget(ButtonCERRAR);
     body()->addLayout(head);
     body()->addWidget(AdvSmoothLabel7);
-    Label1 = label("Label1", QStringLiteral("Matchs"));
-    Label2 = label("Label2", QStringLiteral("Matchs"));
-    Label11 = label("Label11", QStringLiteral("Mismatchs"));
+    Label1 = widgets::namedLabel("Label1", QStringLiteral("Matchs"));
+    Label2 = widgets::namedLabel("Label2", QStringLiteral("Matchs"));
+    Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
     for (QLabel *l : { Label1, Label2, Label11 })
         body()->addWidget(l);
-    RichEdit3 = new QTextEdit;
-    RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
-    RichEdit3->setAcceptRichText(false);
-    RichEdit3->setFont(platform::courierFont(13));
-    RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit3 = widgets::resultText("RichEdit3");
     body()->addWidget(RichEdit3, 1);
     RPrint = new QTextDocument(this);
 
-    connect(ButtonCERRAR, &QPushButton::clicked, this, [this] {
-        ButtonCERRAR->setChecked(false);
-        hide();
-    });
+    widgets::hideOnClose(this, ButtonCERRAR);
     connect(ButtonPRINT, &QPushButton::clicked, this, &MethodResultWindow::ButtonPRINTClick);
     connect(BitADDToLIST, &QPushButton::clicked, this, &MethodResultWindow::BitADDToLISTClick);
     platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
     const QSize screen = platform::screenSize();
     const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
     fitToScreen(QSize(1280, 760), fit);
-    RichEdit3->setFont(platform::courierFont(std::max(9, 13 * fit.percent / 100)));
+    widgets::keepReadable(RichEdit3, fit.percent);
 }
 
 void MethodResultWindow::ButtonIDIOMAClick()
