@@ -87,6 +87,11 @@ void registerSourcesAndEntries()
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
     };
+    e.alignmentProtein = [](const QString &text, const QString &name) {
+        TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
+        w->show();
+        w->takeProtein(text, name);
+    };
 }
 
 void runCreationStep(const std::function<void()> &step)

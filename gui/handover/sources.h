@@ -70,6 +70,9 @@ struct Entries {
     using SequencePair
         = std::function<void(const QString &textA, const QString &textB, const QString &nameA, const QString &nameB)>;
     SequencePair comparePair;
+    /// A protein window's protein and name into the current alignment
+    /// window's first empty slot, normalised; the window is shown.
+    std::function<void(const QString &text, const QString &name)> alignmentProtein;
     SequencePair twoSequencesPair;
     SequencePair rflpPair;
 };

@@ -406,3 +406,20 @@ TEST_F(AlignmentWindow, ListPrintsInBlocksOfTheLongestLine)
 }
 
 } // namespace
+
+namespace {
+
+// A protein window's hand-in: the first empty slot of the current window.
+TEST_F(AlignmentWindow, ProteinsGoToTheFirstEmptySlot)
+{
+    ASSERT_TRUE(handover::entries().alignmentProtein);
+    handover::entries().alignmentProtein(QStringLiteral("mk v"), QStringLiteral("Protein 2"));
+    handover::entries().alignmentProtein(QStringLiteral("MKL"), QStringLiteral("kinase"));
+    EXPECT_TRUE(Form4->isVisible());
+    EXPECT_EQ(Form4->RichEdit1->toPlainText(), QStringLiteral("MKV"));
+    EXPECT_EQ(Form4->Edit1->text(), QStringLiteral("Protein 2"));
+    EXPECT_EQ(Form4->RichEdit2->toPlainText(), QStringLiteral("MKL"));
+    EXPECT_EQ(Form4->Edit2->text(), QStringLiteral("kinase"));
+}
+
+} // namespace
