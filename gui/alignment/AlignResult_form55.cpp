@@ -1,8 +1,138 @@
 #include "gui/alignment/AlignResult_form55.h"
 
+#include "core/alignment/windowrules.h"
+#include "gui/alignment/AlignmentList_form46.h"
+#include "gui/alignment/alignmentwidgets.h"
+#include "gui/platform/language.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+
+using namespace yarwick;
+namespace widgets = yarwick::alignment::widgets;
+
 QPointer<TForm55> Form55;
 
 TForm55::TForm55(QWidget *parent)
     : ToolWindow(QStringLiteral("Align 1"), parent)
 {
+    setObjectName(QStringLiteral("Form55"));
+    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
+    Cabecera->setStyleSheet(platform::headerBandSheet());
+    Cabecera->setFont(platform::pixelFont(QStringLiteral("Verdana"), 20, true));
+    ButtonPRINT = widgets::namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
+    BitADDToLIST = widgets::namedButton("BitADDToLIST", QStringLiteral("Save or  add To Alignment List"), false);
+    BitADDToLIST->setToolTip(QStringLiteral("After alignment, create a list"));
+    auto *head = new QHBoxLayout;
+    head->addWidget(Cabecera, 1);
+    head->addWidget(BitADDToLIST);
+    head->addWidget(ButtonPRINT);
+    head->addWidget(ButtonCERRAR);
+    body()->addLayout(head);
+
+    AdvSmoothLabel1 = widgets::namedLabel("AdvSmoothLabel1", QStringLiteral("Sequence A"));
+    AdvSmoothLabel2 = widgets::namedLabel("AdvSmoothLabel2", QStringLiteral("Sequence B"));
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit;
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Label1 = widgets::namedLabel("Label1", QStringLiteral("Matchs"));
+    Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
+    LabelGap = widgets::namedLabel("LabelGap", QStringLiteral("Gap"));
+    for (QLabel *l : { Label1, Label11, LabelGap })
+        l->setFont(platform::pixelFont(QStringLiteral("Verdana"), 18, true));
+    auto *facts = new QGridLayout;
+    facts->addWidget(AdvSmoothLabel1, 0, 0);
+    facts->addWidget(Edit1, 0, 1);
+    facts->addWidget(Label1, 0, 2);
+    facts->addWidget(AdvSmoothLabel2, 1, 0);
+    facts->addWidget(Edit2, 1, 1);
+    facts->addWidget(Label11, 1, 2);
+    facts->addWidget(LabelGap, 2, 2);
+    facts->setColumnStretch(1, 1);
+    facts->setColumnStretch(2, 1);
+    body()->addLayout(facts);
+
+    Label5 = widgets::namedLabel("Label5", QStringLiteral("Sequence A"));
+    Label6 = widgets::namedLabel("Label6", QStringLiteral("Sequence B"));
+    auto *captions = new QHBoxLayout;
+    captions->addWidget(Label5);
+    captions->addWidget(Label6);
+    captions->addStretch(1);
+    body()->addLayout(captions);
+    RichEdit3 = widgets::resultText("RichEdit3");
+    body()->addWidget(RichEdit3, 1);
+    RPrint = new QTextDocument(this);
+
+    widgets::hideOnClose(this, ButtonCERRAR);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm55::FuncionImprimirClick);
+    connect(BitADDToLIST, &QPushButton::clicked, this, &TForm55::BitADDToLISTClick);
+    platform::whenShown(this, [this] { FormShow(); });
+
+    const QSize screen = platform::screenSize();
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
+    fitToScreen(QSize(1280, 760), fit);
+    // The alignment text stays readable on small screens: never below 9 pixels.
+    widgets::keepReadable(RichEdit3, fit.percent);
+}
+
+TForm55::~TForm55() = default;
+
+void TForm55::showResult(
+    const QString &nameA, const QString &nameB, int matches, int mismatches, int gaps, const QString &text)
+{
+    Edit1->setText(nameA);
+    Edit2->setText(nameB);
+    showMaximized();
+    RichEdit3->clear();
+    Label1->setText(alignment::matchesLine(matches));
+    Label11->setText(alignment::mismatchesLine(mismatches));
+    LabelGap->setText(alignment::gapsLine(gaps));
+    RichEdit3->setPlainText(text);
+}
+
+void TForm55::FormShow()
+{
+    ButtonIDIOMAClick();
+}
+
+void TForm55::ButtonIDIOMAClick()
+{
+    if (!takeSpanishFromMain(QStringLiteral("Alineamiento 1")))
+        return;
+    Cabecera->setText(QStringLiteral("Alineamiento. Método 1"));
+    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
+    BitADDToLIST->setText(QStringLiteral("Añadir a lista de alineamiento"));
+    ButtonPRINT->setText(QStringLiteral("Imprimir"));
+    Label5->setText(QStringLiteral("Secuencia A"));
+    Label6->setText(QStringLiteral("Secuencia B"));
+}
+
+void TForm55::FuncionImprimirClick()
+{
+    ButtonPRINT->setChecked(false);
+    const QStringList lines = alignment::resultPrintLines(
+        Edit1->text(), Edit2->text(), Label1->text(), Label11->text(), LabelGap->text(), RichEdit3->toPlainText());
+    // The left indent of the print buffer, 50 points.
+    platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 50 });
+    platform::printDocument(this, *RPrint, QString(), QPageLayout::Landscape);
+}
+
+void TForm55::BitADDToLISTClick()
+{
+    TForm46 *list = platform::createCurrent(Form46);
+    list->appendLines(RichEdit3->toPlainText().split(u'\n'));
+    list->show();
+    if (platform::spanish())
+        list->ButtonIDIOMAClick();
 }

@@ -3,6 +3,7 @@
 QPointer<TForm56> Form56;
 
 TForm56::TForm56(QWidget *parent)
-    : ToolWindow(QStringLiteral("Align 2"), parent)
+    : MethodResultWindow(2, QStringLiteral("Align 2"), QStringLiteral("Save or add to alignment list"), parent)
 {
+    setObjectName(QStringLiteral("Form56"));
 }

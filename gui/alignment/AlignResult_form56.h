@@ -2,10 +2,10 @@
 // "Align 2": a result window of the second alignment method, created at
 // start-up and never shown.
 
-#include "gui/platform/toolwindow.h"
+#include "gui/alignment/MethodResultWindow.h"
 #include <QPointer>
 
-class TForm56 : public yarwick::platform::ToolWindow {
+class TForm56 : public MethodResultWindow {
     Q_OBJECT
 public:
     explicit TForm56(QWidget *parent = nullptr);

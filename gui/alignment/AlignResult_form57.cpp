@@ -3,6 +3,7 @@
 QPointer<TForm57> Form57;
 
 TForm57::TForm57(QWidget *parent)
-    : ToolWindow(QStringLiteral("Algin 3"), parent)
+    : MethodResultWindow(3, QStringLiteral("Algin 3"), QStringLiteral("Save or add To Alignment List"), parent)
 {
+    setObjectName(QStringLiteral("Form57"));
 }

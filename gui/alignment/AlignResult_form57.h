@@ -2,10 +2,10 @@
 // "Algin 3" (sic): a result window of the third alignment method, created
 // at start-up and never shown.
 
-#include "gui/platform/toolwindow.h"
+#include "gui/alignment/MethodResultWindow.h"
 #include <QPointer>
 
-class TForm57 : public yarwick::platform::ToolWindow {
+class TForm57 : public MethodResultWindow {
     Q_OBJECT
 public:
     explicit TForm57(QWidget *parent = nullptr);

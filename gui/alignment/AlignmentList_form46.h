@@ -1,20 +1,49 @@
 #pragma once
 // The alignment list: alignment results collected as one editable text and
-// kept in an alignment list file.
+// kept in an alignment list file (rich text, ".YWA").
 
 #include "gui/platform/toolwindow.h"
-#include <QPointer>
 
+#include <QPointer>
+#include <QStringList>
+
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTextDocument;
 class QTextEdit;
 
 class TForm46 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm46(QWidget *parent = nullptr);
+    ~TForm46() override;
 
+    QLabel *Cabecera = nullptr;
     QLineEdit *Edit1 = nullptr; ///< the list's file path
     QTextEdit *RichEdit9 = nullptr; ///< the alignment list
+    QPushButton *BtnNew = nullptr;
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *ButtonSALVAR = nullptr;
+    QPushButton *BtnPRINT = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QTextDocument *RPrint = nullptr; ///< print buffer
+
+    void BtnNewClick();
+    void ButtonABRIRClick();
+    void ButtonSALVARClick();
+    void BtnPRINTClick();
+    void ButtonIDIOMAClick();
+
+    /// Lines appended to the list, in order.
+    void appendLines(const QStringList &lines);
+    /// Replaces the list by a file's content; false, with a message and
+    /// nothing changed, when it cannot be read.
+    bool loadFile(const QString &path);
+    /// The main window's opening of a ".YWA": a new list window, shown,
+    /// holding the file, with the path in Edit1. Nothing opens when the
+    /// file cannot be read.
+    static TForm46 *openFile(const QString &path);
 };
 
 extern QPointer<TForm46> Form46;

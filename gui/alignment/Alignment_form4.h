@@ -3,17 +3,134 @@
 // pair. One is created at start-up; the main window's "Align" button only
 // shows the current one.
 
+#include "core/alignment/globalalignment.h"
+#include "core/app/clasesecuencia.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
+
 #include <QPointer>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class QWidget;
 
 class TForm4 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm4(QWidget *parent = nullptr);
 
+    QLabel *Cabecera = nullptr;
+    QLabel *LabelCambio = nullptr;
+    QLabel *AdvSmoothLabel3 = nullptr; ///< caption of A; records A's last transform
+    QLabel *AdvSmoothLabel4 = nullptr; ///< caption of B
+    QLineEdit *Edit1 = nullptr; ///< name of A
+    QLineEdit *Edit2 = nullptr; ///< name of B
+    QTextEdit *RichEdit1 = nullptr; ///< sequence A
+    QTextEdit *RichEdit2 = nullptr; ///< sequence B
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *BtnALIGN = nullptr;
+    QPushButton *BtnSeQExample = nullptr;
+    QPushButton *BtnReset = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *BtnRevCom = nullptr;
+    QPushButton *BtnReversa = nullptr;
+    QPushButton *BtnComplementaria = nullptr;
+    QPushButton *AdvSmoothButton1 = nullptr; ///< B: reverse-complementary
+    QPushButton *AdvSmoothButton2 = nullptr; ///< B: reverse
+    QPushButton *AdvSmoothButton3 = nullptr; ///< B: complementary
+    QWidget *Panel20 = nullptr;
+    QPushButton *BitBtn1 = nullptr; ///< two sequences
+    QPushButton *BitCompare = nullptr;
+    QPushButton *BitBtn6 = nullptr; ///< RFLP
+    QPushButton *BitADDToLIST = nullptr;
+    QWidget *Panel11 = nullptr; ///< the loading panel
+    QLabel *Label4 = nullptr;
+    QLabel *Label18 = nullptr;
+    QPushButton *BitOPENFILE = nullptr;
+    QPushButton *BtnOpenTo2 = nullptr;
+    /// The twenty window loaders: A from Sequence 1-5 and Protein 1-5, then
+    /// B from the same, in the order of their names below.
+    QList<QPushButton *> loaders;
+    QProgressBar *ProgressBar1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu1Es = nullptr;
+    QMenu *PopupMenu2Es = nullptr;
+
+    QStringList ListBox1; ///< lines of the file last loaded into A
+    QStringList ListBox2; ///< into B
+    QString RichEdit9; ///< the last alignment text
+    int Tmatch = 2;
+    int Tmmatch = -1;
+    int Tgap = -2;
+    /// Cells beyond which Align refuses (the engine's limit unless a test
+    /// lowers it).
+    std::int64_t cellLimit = yarwick::alignment::Options::kDefaultCellLimit;
+
+    yarwick::ClaseSecuencia modelA;
+    yarwick::ClaseSecuencia modelB;
+    QString alignedRowA;
+    QString alignedRowB;
+    QString matchLine;
+
     /// Spanish texts and menu when the main window's flag reads "Es";
     /// otherwise nothing.
     void ButtonIDIOMAClick();
+    void ButtonABRIRClick();
+    void BtnEditarREClick();
+    void BtnSequenceEmptyClick();
+    void BtnSeQExampleClick();
+    void BtnResetClick();
+
+    /// Slot 'A' or 'B' from Sequence n (1-5) or Protein n.
+    void loadFromSequence(char slot, int number);
+    void loadFromProtein(char slot, int number);
+    /// Slot 'A' or 'B' from a sequence file chosen in the open dialog.
+    void loadFromFile(char slot);
+    /// A protein window's protein into the first empty slot, normalised.
+    void takeProtein(const QString &text, const QString &name);
+    /// A pair another window hands over: the texts into slots A and B as
+    /// they are, the names into their fields; nothing is aligned.
+    void takePair(const yarwick::handover::SequencePair &pair);
+
+    // The Align chain.
+    void BtnALIGNClick();
+    void TipoSecuenciaAClick();
+    void TipoSecuenciaBClick();
+    void SECUENCIASINCLUIDASClick();
+    void NuevaReversaClick();
+    void NuevaComplementaryClick();
+    void NuevaRevComClick();
+    void ALINEAMIENTOGLOBALClick();
+
+    // Transforms and hand-offs.
+    void BtnRevComClick();
+    void BtnReversaClick();
+    void BtnComplementariaClick();
+    void AdvSmoothButton1Click();
+    void AdvSmoothButton2Click();
+    void AdvSmoothButton3Click();
+    void BitCompareClick();
+    void BitBtn1Click();
+    void BitBtn6Click();
+
+private:
+    enum class Transform { Reverse, Complement, ReverseComplement };
+    void transform(char slot, Transform kind);
+    void typeCheck(char slot);
+    void setSlotText(QTextEdit *editor, const QString &text);
+    void hidePanelWhenBothFilled();
+    /// The checks of a nucleotide hand-off: a slot filled, every filled
+    /// slot of nucleotides (the message otherwise).
+    bool nucleotidePairReady(const QString &notNucleotides);
+    void markNonNucleotidesRed(QTextEdit *editor);
+    void showMenuFor(QTextEdit *editor, const QPoint &at);
+    bool spanishHere() const;
+    bool m_stopped = false; ///< a link of the chain ended it
 };
 
 extern QPointer<TForm4> Form4;

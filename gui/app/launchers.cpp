@@ -110,7 +110,7 @@ void TForm1::buildLaunchers()
     // than look as if it worked, and its function key with it.
     const std::pair<QPushButton *, bool> ready[] = {
         { BitOPENPRIMERS, true },
-        { BitOPENALIGNEMENT, false },
+        { BitOPENALIGNEMENT, true },
         { BitOPENContig, true },
         { BitOPENDRAW, false },
         { BitPROTEIN, true },

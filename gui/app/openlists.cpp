@@ -1,5 +1,6 @@
 // Lists and tables named at start open in a new window of their kind.
 #include "core/restriction/enzymelist.h"
+#include "gui/alignment/AlignmentList_form46.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/messages.h"
@@ -21,7 +22,6 @@ struct KindName {
 
 // Kinds whose windows are still being built: they are named, not opened.
 constexpr KindName kNotYetOpened[] = {
-    { seqfile::FileKind::AlignmentList, "an alignment list", "lista de alineamientos" },
     { seqfile::FileKind::PrimerDatabase, "a primer database", "base de datos de cebadores" },
 };
 
@@ -38,6 +38,11 @@ void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
         // The whole file is read first: an unreadable one opens no window.
         // The list window shows the path from Edit6, so it is emptied after.
         if (TForm16::openListFile(path))
+            Edit6->clear();
+        return;
+    }
+    if (kind == seqfile::FileKind::AlignmentList) {
+        if (TForm46::openFile(path))
             Edit6->clear();
         return;
     }

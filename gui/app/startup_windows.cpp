@@ -130,6 +130,16 @@ void registerSourcesAndEntries()
             return true;
         };
     twoseq::registerEntries();
+    e.alignmentPair = [](const handover::SequencePair &pair) {
+        TForm4 *w = platform::createCurrent(Form4);
+        w->show();
+        w->takePair(pair);
+    };
+    e.alignmentProtein = [](const QString &text, const QString &name) {
+        TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
+        w->show();
+        w->takeProtein(text, name);
+    };
 }
 
 void runCreationStep(const std::function<void()> &step)

@@ -116,6 +116,9 @@ struct Entries {
     std::function<void(const QString &language)> multiSequencePrimers;
     /// A new primer database window, in Spanish when asked.
     std::function<void(bool spanish)> primerDatabase;
+    /// A protein window's protein and name into the current alignment
+    /// window's first empty slot, normalised; the window is shown.
+    std::function<void(const QString &text, const QString &name)> alignmentProtein;
 };
 /// The one table of entry points.
 Entries &entries();

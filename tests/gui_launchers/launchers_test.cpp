@@ -110,8 +110,6 @@ TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
         std::function<QWidget *()> current;
     };
     const Case cases[] = {
-        { "Align", Form1->BitOPENALIGNEMENT, Qt::Key_F4, [] { return Form4.data(); } },
-        { "Contig", Form1->BitOPENContig, Qt::Key_F5, [] { return Form31.data(); } },
         { "Draw", Form1->BitOPENDRAW, Qt::Key_F7, [] { return Form41.data(); } },
         { "RFLP", Form1->BitBtn6, Qt::Key_unknown, [] { return Form39.data(); } },
     };
@@ -126,6 +124,20 @@ TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
             EXPECT_FALSE(before->isVisible()) << c.name;
         }
     }
+}
+
+// "Align" shows the current alignment window; F4 makes a new one each time.
+TEST_F(Launchers, AlignShowsTheCurrentAlignmentWindowAndF4MakesANewOne)
+{
+    QPointer<TForm4> startup = Form4;
+    ASSERT_TRUE(startup);
+    Form1->BitOPENALIGNEMENT->click();
+    EXPECT_EQ(Form4.data(), startup.data());
+    EXPECT_TRUE(startup->isVisible());
+    pressKey(Qt::Key_F4);
+    ASSERT_TRUE(Form4);
+    EXPECT_NE(Form4.data(), startup.data());
+    EXPECT_TRUE(Form4->isVisible());
 }
 
 TEST_F(Launchers, F6OpensADatabaseWithItsOwnFieldTextsAndTheButtonCopiesTheRecord)

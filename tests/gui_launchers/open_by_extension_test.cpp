@@ -6,6 +6,7 @@
 #include "core/common/textfile.h"
 #include "core/restriction/catalogue.h"
 #include "core/restriction/enzymelist.h"
+#include "gui/alignment/AlignmentList_form46.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
@@ -141,13 +142,26 @@ TEST_F(OpenByExtension, ADatabaseFileInEitherCaseOpensInANewDatabaseWindow)
     }
 }
 
+// An alignment list opens in a new list window, lower-case extension too.
+TEST_F(OpenByExtension, AlignmentListOpensInANewListWindow)
+{
+    const QString path = dir.filePath(QStringLiteral("pairs.ywa"));
+    ASSERT_TRUE(text::writeLines(path, { "ACGT", "||||" }));
+    Form46 = nullptr;
+    startWith(path);
+    ASSERT_TRUE(Form46);
+    EXPECT_EQ(Form46->RichEdit9->toPlainText(),
+        QStringLiteral("ACGT\n||||\n")); // the final line break, as an editor shows it
+    EXPECT_EQ(Form46->Edit1->text(), path);
+    EXPECT_TRUE(Form1->RichEdit1->toPlainText().isEmpty());
+}
+
 TEST_F(OpenByExtension, KindsWithoutTheirWindowYetAreNamedInAMessage)
 {
     struct {
         const char *name;
         const char *said;
     } cases[] = {
-        { "pairs.ywa", "is an alignment list file (.YWA)" },
         { "primers.YwP", "is a primer database file (.YWP)" },
     };
     for (const auto &c : cases) {

@@ -1,0 +1,91 @@
+#include "gui/alignment/MethodResultWindow.h"
+
+#include "core/alignment/windowrules.h"
+#include "gui/alignment/AlignmentList_form46.h"
+#include "gui/alignment/Alignment_form4.h"
+#include "gui/alignment/alignmentwidgets.h"
+#include "gui/platform/language.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+
+using namespace yarwick;
+namespace widgets = yarwick::alignment::widgets;
+
+MethodResultWindow::MethodResultWindow(int method, const QString &caption, const QString &addCaption, QWidget *parent)
+    : ToolWindow(caption, parent)
+    , m_method(method)
+{
+    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align %1. Method %1").arg(method));
+    Cabecera->setStyleSheet(platform::headerBandSheet());
+    AdvSmoothLabel7 = widgets::namedLabel("AdvSmoothLabel7", QString());
+    ButtonPRINT = widgets::namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
+    BitADDToLIST = widgets::namedButton("BitADDToLIST", addCaption, false);
+    auto *head = new QHBoxLayout;
+    head->addWidget(Cabecera, 1);
+    head->addWidget(BitADDToLIST);
+    head->addWidget(ButtonPRINT);
+    head->addWidget(ButtonCERRAR);
+    body()->addLayout(head);
+    body()->addWidget(AdvSmoothLabel7);
+    Label1 = widgets::namedLabel("Label1", QStringLiteral("Matchs"));
+    Label2 = widgets::namedLabel("Label2", QStringLiteral("Matchs"));
+    Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
+    for (QLabel *l : { Label1, Label2, Label11 })
+        body()->addWidget(l);
+    RichEdit3 = widgets::resultText("RichEdit3");
+    body()->addWidget(RichEdit3, 1);
+    RPrint = new QTextDocument(this);
+
+    widgets::hideOnClose(this, ButtonCERRAR);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &MethodResultWindow::ButtonPRINTClick);
+    connect(BitADDToLIST, &QPushButton::clicked, this, &MethodResultWindow::BitADDToLISTClick);
+    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+    const QSize screen = platform::screenSize();
+    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
+    fitToScreen(QSize(1280, 760), fit);
+    widgets::keepReadable(RichEdit3, fit.percent);
+}
+
+void MethodResultWindow::ButtonIDIOMAClick()
+{
+    if (!takeSpanishFromMain(QStringLiteral("Alineamiento %1").arg(m_method)))
+        return;
+    Cabecera->setText(QStringLiteral("Alineamiento. Método %1").arg(m_method));
+    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
+    BitADDToLIST->setText(QStringLiteral("Añadir a lista de alineamiento"));
+    ButtonPRINT->setText(QStringLiteral("Imprimir"));
+}
+
+void MethodResultWindow::ButtonPRINTClick()
+{
+    ButtonPRINT->setChecked(false);
+    // The names of the current alignment window, as this window has none.
+    const QString nameA = Form4 ? Form4->Edit1->text() : QString();
+    const QString nameB = Form4 ? Form4->Edit2->text() : QString();
+    const QStringList lines = alignment::methodResultPrintLines(
+        m_method, nameA, nameB, Label1->text(), Label2->text(), Label11->text(), RichEdit3->toPlainText());
+    platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 0 });
+    platform::printDocument(this, *RPrint, QStringLiteral("Align"), QPageLayout::Landscape);
+}
+
+void MethodResultWindow::BitADDToLISTClick()
+{
+    TForm46 *list = platform::createCurrent(Form46);
+    if (m_method == 2)
+        list->RichEdit9->setPlainText(RichEdit3->toPlainText());
+    else
+        list->appendLines(RichEdit3->toPlainText().split(u'\n'));
+    list->show();
+    if (platform::spanish())
+        list->ButtonIDIOMAClick();
+}

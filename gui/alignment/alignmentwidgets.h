@@ -1,0 +1,24 @@
+#pragma once
+// Controls the alignment windows build alike: named labels and buttons,
+// the fixed-width result text, and the readable size of that text.
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace yarwick::alignment::widgets {
+
+QLabel *namedLabel(const char *name, const QString &text);
+QPushButton *namedButton(const char *name, const QString &text, bool toggle = false);
+/// A plain-text "Courier New" editor without wrapping, as results are shown.
+QTextEdit *resultText(const char *name);
+/// After the screen fit: the fixed-width text at its scaled size, never
+/// below 9 pixels.
+void keepReadable(QTextEdit *edit, int percent);
+/// Close that only hides, releasing the toggle button.
+void hideOnClose(QWidget *window, QPushButton *close);
+
+} // namespace yarwick::alignment::widgets
