@@ -8,6 +8,7 @@
 #include "gui/app/FileBrowser_form21.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
@@ -130,6 +131,13 @@ void registerSourcesAndEntries()
             return true;
         };
     twoseq::registerEntries();
+    e.proteinText = [](const QString &text) {
+        if (!Form29)
+            return;
+        Form29->show();
+        Form29->editor().setText(text);
+        Form29->TipoSecuenciaClick();
+    };
     e.alignmentPair = [](const handover::SequencePair &pair) {
         TForm4 *w = platform::createCurrent(Form4);
         w->show();

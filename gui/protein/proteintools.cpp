@@ -1,6 +1,7 @@
 #include "gui/protein/proteintools.h"
 
 #include "core/protein/messages.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
@@ -10,6 +11,7 @@
 #include "gui/protein/Proteinanalysis_form19.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -19,6 +21,13 @@ void connectProteinTools(ProteinWindow &w)
 {
     for (QPushButton *b : { w.BtnAnalyze, w.BtnAminoacid, w.BitCompare })
         b->setEnabled(true);
+    // "Align" puts the protein into the first empty slot of the current
+    // alignment window, whose window kind registers the entry.
+    w.BitOPENALIGNEMENT->setEnabled(bool(handover::entries().alignmentProtein));
+    QObject::connect(w.BitOPENALIGNEMENT, &QPushButton::clicked, &w, [&w] {
+        if (const auto &align = handover::entries().alignmentProtein)
+            align(w.editor().text(), w.Edit1 ? w.Edit1->text() : QString());
+    });
     QObject::connect(w.BtnAnalyze, &QPushButton::clicked, &w, [&w] {
         const QString text = w.editor().text();
         if (text.isEmpty()) {
