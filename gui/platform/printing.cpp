@@ -17,9 +17,49 @@ namespace yarwick::platform {
 namespace {
     PrintSink *g_sink = nullptr;
 
+    // A paragraph marked so starts a new page rather than be split by one.
+    constexpr int kKeepOnOnePage = QTextFormat::UserProperty + 1;
+
+    // Beyond this many paragraphs a report runs to hundreds of pages and is
+    // paginated line by line: every kept paragraph lays the rest of the
+    // document out again, which grows with the square of its length.
+    constexpr int kKeepWholeParagraphLimit = 3000;
+
+    // Paragraphs to be kept on one page that a page break would split begin
+    // a new page instead, unless they are taller than a page.
+    void keepMarkedParagraphsWhole(QTextDocument &document)
+    {
+        const qreal pageHeight = document.pageSize().height();
+        if (pageHeight <= 0 || document.blockCount() > kKeepWholeParagraphLimit)
+            return;
+        QAbstractTextDocumentLayout *layout = document.documentLayout();
+        // The layout is made lazily: it is finished before every look at a
+        // paragraph's place, or paragraphs further on have none yet.
+        layout->documentSize();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (!block.blockFormat().boolProperty(kKeepOnOnePage))
+                continue;
+            const QRectF r = layout->blockBoundingRect(block);
+            if (r.height() >= pageHeight)
+                continue;
+            const auto firstPage = static_cast<qint64>(r.top() / pageHeight);
+            const auto lastPage = static_cast<qint64>((r.bottom() - 0.01) / pageHeight);
+            if (firstPage == lastPage)
+                continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            layout->documentSize();
+        }
+    }
+
     void paintImage(QPainter &painter, const QImage &image, double maxFactor)
     {
-        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor), image);
+        // The largest enlargement counts the picture's own pixels at 96 dpi:
+        // in a printer's pixels a picture would otherwise come out a few
+        // centimetres wide.
+        const double printerPixelsPerPixel = painter.device()->logicalDpiX() / 96.0;
+        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor * printerPixelsPerPixel), image);
     }
     // Reports are laid out on a device of 72 dots per inch, so that every
     // length and font size in them is in points whatever the printer's
@@ -99,6 +139,7 @@ std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const
     doc->setDefaultTextOption(option);
     doc->setDocumentMargin(0);
     doc->setPageSize(page.paintRect(QPageLayout::Point).size());
+    keepMarkedParagraphsWhole(*doc);
     return doc;
 }
 
@@ -224,7 +265,7 @@ void keepParagraphsOnOnePage(QTextDocument &document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         cursor.setPosition(block.position());
         QTextBlockFormat format = block.blockFormat();
-        format.setNonBreakableLines(true);
+        format.setProperty(kKeepOnOnePage, true);
         cursor.setBlockFormat(format);
     }
 }

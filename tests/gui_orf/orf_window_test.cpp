@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -356,7 +357,9 @@ TEST_F(OrfWindow, PrintedToAFileHoldsTheMapAndTheList)
     for (qsizetype i = 1; i < pages->size(); ++i)
         report += pages->at(i).text() + u' ';
     EXPECT_TRUE(report.contains(QStringLiteral("OPEN READING FRAMES")));
-    EXPECT_TRUE(report.simplified().contains(items(w->ListBox10).join(u' ').simplified()));
+    // Long peptide lines wrap on the page: compared without the blanks.
+    const auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    EXPECT_TRUE(letters(report).contains(letters(items(w->ListBox10).join(QString()))));
 
     // The first page shows the picture: rendered, it is not blank.
     const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));

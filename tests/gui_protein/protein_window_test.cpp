@@ -683,6 +683,10 @@ TEST_F(ProteinOne, PicturesForReview)
     w->BtnOtherSequences->click();
     QCoreApplication::processEvents();
     w->grab().save(folder + QStringLiteral("/protein1_en.png"));
+    w->resize(1366, 768);
+    w->BtnLongitud->click();
+    QCoreApplication::processEvents();
+    w->grab().save(folder + QStringLiteral("/protein1_length.png"));
     platform::setLanguage(platform::Language::Spanish);
     w->hide();
     w->show();
