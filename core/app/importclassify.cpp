@@ -57,10 +57,32 @@ QString outcomeText(TextKind kind)
     return {};
 }
 
+QString withoutNameLines(const QString &text)
+{
+    QString out;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\n' && text[end] != u'\r' && text[end] != QChar::ParagraphSeparator)
+            ++end;
+        // The line break goes with its line: CR LF is one break.
+        qsizetype next = end;
+        if (next < n)
+            next += (text[next] == u'\r' && next + 1 < n && text[next + 1] == u'\n') ? 2 : 1;
+        const QChar first = text[start];
+        const bool nameLine = end > start && (first == u'>' || first == u';');
+        if (!nameLine)
+            out += QStringView(text).sliced(start, next - start);
+        start = next;
+    }
+    return out;
+}
+
 Classification classify(const QString &text)
 {
     Classification c;
-    c.workCopy = ClaseSecuencia().CleanSequence(text);
+    c.workCopy = ClaseSecuencia().CleanSequence(withoutNameLines(text));
     if (allOf(c.workCopy, isNucleotideLetter))
         c.kind = TextKind::Nucleotide;
     else if (allOf(c.workCopy, isOneLetterIgnoringCase))

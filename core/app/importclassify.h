@@ -23,7 +23,13 @@ struct Classification {
     QString workCopy; ///< the text without digits, blanks, line breaks, tabs, "|" and "·"
 };
 
-/// Classifies text on its cleaned copy, in one pass per test: every letter
+/// The text without its sequence-name lines: a line that begins with ">" or
+/// ";" names a sequence (a FASTA or PIR header, a comment), it is no
+/// sequence, and its letters must never be taken for bases. Every other
+/// line stays as it was, with its line break.
+QString withoutNameLines(const QString &text);
+
+/// Classifies text, its name lines dropped, on its cleaned copy, in one pass per test: every letter
 /// A C G T U (either case) is nucleotides, an empty text included; else the
 /// upper-cased copy in the one-letter code; else consecutive three-letter
 /// names from the first character, compared with their case.

@@ -71,7 +71,8 @@ Record sequenceRecord(const QString &name, const QString &dateText, const QStrin
 Record proteinRecord(const QString &name, const QString &dateText, const QString &species, const QString &memo);
 
 /// Add record: a new row at the end when any record cell after column 0
-/// holds text, otherwise the last row takes the record; the cells go into
+/// holds text or the table has no record row (the heading row never takes
+/// a record), otherwise the last row takes the record; the cells go into
 /// columns 1 to 7 as far as the table has them; renumbered. Returns the row
 /// written.
 int addRecord(GridTable &table, const QStringList &cells);

@@ -19,8 +19,9 @@ namespace {
     void appendBody(SequenceFileImage &out, const QString &editorText, const QList<FormatRecord> &runs)
     {
         out += editorLines(editorText);
-        if (runs.isEmpty())
-            return;
+        // The mark is written even without a run: the reader takes the last
+        // "Font" line as the mark, and a sequence line that happens to read
+        // "Font" must come before it, not be taken for it.
         out += kFontMark.toString();
         for (const FormatRecord &r : reduceRuns(runs))
             out += r.text();
@@ -69,10 +70,17 @@ SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &toda
     c.record.species = lines[kSpeciesLine];
     c.record.origin = lines[kOriginLine];
 
+    // The last line that reads "Font" is the mark: record lines never read
+    // so, while a typed sequence line may, and the writer always writes the
+    // mark after the sequence.
     const qsizetype count = lines.size();
-    qsizetype end = kFirstSequenceLine;
-    while (end < count && lines[end].compare(kFontMark, Qt::CaseInsensitive) != 0)
-        ++end;
+    qsizetype end = count;
+    for (qsizetype i = count - 1; i >= kFirstSequenceLine; --i) {
+        if (lines[i].compare(kFontMark, Qt::CaseInsensitive) == 0) {
+            end = i;
+            break;
+        }
+    }
     c.sequenceLines = lines.sliced(kFirstSequenceLine, end - kFirstSequenceLine);
     if (end == count)
         return result;

@@ -99,9 +99,10 @@ struct SequenceFileResult {
     bool ok() const { return error == ReadError::None; }
 };
 
-/// Parses the lines of a sequence file. "Font" is looked for from line 16 on
-/// (whole line, any letter case), so a record field never opens the run
-/// list. A date that does not parse under the locale, or under the other of
+/// Parses the lines of a sequence file. The last line from line 16 on that
+/// reads "Font" (whole line, any letter case) opens the run list, so neither
+/// a record field nor a sequence line that reads "Font" is taken for it. A date that does not parse under the locale,
+/// or under the other of
 /// "/" and ".", gives today and dateFromFile false. Never throws.
 SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today, const QLocale &locale = QLocale());
 
@@ -120,8 +121,9 @@ QStringList editorLines(const QString &editorText);
 
 /// The file image the save writes: lines 0 to 7 and 15 from image (the
 /// template's lines where image is shorter), line 8 the date in the locale's
-/// short format, lines 9 to 14 the record, the editor's lines, then, when the
-/// run list is not empty, "Font" and reduceRuns(runs). A line break inside a
+/// short format, lines 9 to 14 the record, the editor's lines, then "Font"
+/// (always, so that it is the file's last line reading "Font") and
+/// reduceRuns(runs). A line break inside a
 /// record field becomes a blank, since a field is one line.
 SequenceFileImage buildImage(const SequenceFileImage &image, const SequenceRecord &record, const QString &editorText,
     const QList<FormatRecord> &runs, const QLocale &locale = QLocale());

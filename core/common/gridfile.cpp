@@ -61,12 +61,12 @@ GridFileResult parseGridLines(const QStringList &lines)
     }
 
     // rows * columns <= cells: the table is never larger than the file.
+    // A file of the heading row alone is a table of that row alone: an
+    // empty record row made up here would be written back by the next save.
     QList<QStringList> table;
-    table.reserve(rows + 1);
+    table.reserve(rows);
     for (qsizetype r = 0; r < rows; ++r)
         table.append(lines.sliced(1 + r * columns, columns));
-    if (table.size() == 1)
-        table.append(QStringList(columns, QString()));
     result.table = GridTable(int(columns), table);
     renumber(result.table);
     return result;

@@ -33,8 +33,7 @@ struct GridFileResult {
 };
 
 /// Reads a table from the lines of a file. A column count below 1 counts as
-/// 1. A file holding the heading row alone gets one empty record row, so
-/// that every table has a row to type in.
+/// 1. A file holding the heading row alone is a table of one row.
 GridFileResult parseGridLines(const QStringList &lines);
 
 /// Replaces the table with the file's when the file was read; a refused

@@ -376,8 +376,10 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     }
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray name = target.mid(slash + 1);
-    QByteArray temp = folder + "/." + name + ".XXXXXX";
+    // The temporary name is short and of its own: one built from the target's
+    // name would pass the system's limit on a name's length for every
+    // target name within a few bytes of it.
+    QByteArray temp = folder + "/.yarwick-XXXXXX";
 
     const auto fail = [error](int code) {
         if (error)

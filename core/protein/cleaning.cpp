@@ -55,6 +55,12 @@ TypeCheck typeCheck(const QString &editorText)
     return check;
 }
 
+char continuousKind(const QString &editorText, char lastKind)
+{
+    const char own = typeCheck(editorText).kind;
+    return own == 'A' || own == 'B' ? own : lastKind;
+}
+
 Labelling labelOneLetter(const QString &editorText)
 {
     Labelling out;

@@ -29,6 +29,13 @@ struct TypeCheck {
 /// Classifies an editor text as the type check does.
 TypeCheck typeCheck(const QString &editorText);
 
+/// The kind the continuous display cleans a text under. The text's own kind
+/// when it reads as protein: a code conversion since the last type check
+/// changed the text but not the kind that check left. Otherwise (nucleotide
+/// letters the user chose to read as protein, other text) the kind the last
+/// check or its questions left.
+char continuousKind(const QString &editorText, char lastKind);
+
 /// The result of labelling foreign characters.
 struct Labelling {
     /// The editor's text afterwards: upper-cased by the one-letter labelling.

@@ -53,8 +53,8 @@ seqfile::FormatRecord runOnCleanedText(const seqfile::FormatRecord &run, const Q
 
 /// The lines a protein window's Save writes: line 7 "PROTEIN", the date,
 /// name, memo and species, line 12 one blank when vectorLineBlank, the
-/// editor's lines and, with runs, "Font" and each run once (the last of
-/// equal runs). The image is built whole before anything is written.
+/// editor's lines, "Font" and each run once (the last of equal runs). The image is built whole before anything is
+/// written.
 seqfile::SequenceFileImage proteinSaveImage(const seqfile::SequenceRecord &record, const QString &editorText,
     const QList<seqfile::FormatRecord> &runs, bool vectorLineBlank, const QLocale &locale = QLocale());
 

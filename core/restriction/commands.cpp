@@ -133,6 +133,30 @@ QStringList restrictionPrintLines(QStringView sourceName, QStringView shownText)
     return lines;
 }
 
+QStringList restrictionPrintParagraphs(QStringView sourceName, QStringView shownText)
+{
+    const QStringList lines = restrictionPrintLines(sourceName, shownText);
+    QStringList paragraphs;
+    QString block;
+    auto endBlock = [&] {
+        if (!block.isNull())
+            paragraphs << block;
+        block = QString();
+    };
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty()) {
+            endBlock();
+            paragraphs << line;
+        } else if (block.isNull()) {
+            block = line;
+        } else {
+            block += QChar::LineSeparator + line;
+        }
+    }
+    endBlock();
+    return paragraphs;
+}
+
 bool graphMayOpen(QStringView shownText)
 {
     return shownText.contains(u'*');

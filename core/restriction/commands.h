@@ -52,6 +52,13 @@ inline constexpr QStringView kRestrictionPrintTitle = u"Restriction";
 /// shown text is empty: nothing is printed then.
 QStringList restrictionPrintLines(QStringView sourceName, QStringView shownText);
 
+/// The print text as paragraphs: the lines of restrictionPrintLines, where
+/// the lines between two blank lines (a block of the text map: its cut
+/// lines with the enzymes' names, the mark line, the bases, the ruler and
+/// the numbers) are joined by U+2028 into one paragraph, which the printout
+/// keeps on one page.
+QStringList restrictionPrintParagraphs(QStringView sourceName, QStringView shownText);
+
 // ---------------------------------------------------------------------------
 // Graph and gel openers
 

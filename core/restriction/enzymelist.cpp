@@ -120,26 +120,35 @@ QStringList decodeEnzymeList(const QByteArray &bytes)
     return items;
 }
 
+bool isEnzymeListText(const QStringList &items)
+{
+    for (const QString &item : items) {
+        for (const QChar c : item) {
+            const char16_t u = c.unicode();
+            if ((u < 0x20 && u != u'\t') || u == 0x7F)
+                return false;
+        }
+    }
+    return true;
+}
+
 EnzymeListRead readEnzymeListFile(const QString &path)
 {
     EnzymeListRead read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = file.errorString();
+    QByteArray bytes;
+    if (!text::readBytes(path, bytes, &read.error))
         return read;
-    }
-    // Read one byte past the limit, so that a device or a growing file that
-    // never ends is refused too.
-    const QByteArray bytes = file.read(kEnzymeListMaxBytes + 1);
     if (bytes.size() > kEnzymeListMaxBytes) {
         read.tooLarge = true;
+        read.error.clear();
         return read;
     }
-    if (file.error() != QFileDevice::NoError) {
-        read.error = file.errorString();
+    QStringList items = decodeEnzymeList(bytes);
+    if (!isEnzymeListText(items)) {
+        read.notText = true;
         return read;
     }
-    read.items = decodeEnzymeList(bytes);
+    read.items = std::move(items);
     read.ok = true;
     return read;
 }
@@ -165,6 +174,9 @@ QString enzymeListReadFailedMessage(const QString &path, const EnzymeListRead &r
     if (read.tooLarge)
         reason = spanish ? QStringLiteral("El archivo es demasiado grande para una lista de enzimas.")
                          : QStringLiteral("The file is too large for an enzyme list.");
+    else if (read.notText)
+        reason = spanish ? QStringLiteral("El archivo no es un texto: no es una lista de enzimas.")
+                         : QStringLiteral("The file is not text: it is no enzyme list.");
     const QString text = spanish ? QStringLiteral("No se puede abrir la lista %1\n%2")
                                  : QStringLiteral("The list %1 cannot be opened\n%2");
     return text.arg(path, reason);
@@ -195,6 +207,29 @@ int matchCatalogueEntry(QStringView line)
             return i;
     }
     return -1;
+}
+
+qsizetype unmatchedLineCount(const QStringList &lines)
+{
+    qsizetype count = 0;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty() && matchCatalogueEntry(line) < 0)
+            ++count;
+    }
+    return count;
+}
+
+QString unmatchedLinesMessage(qsizetype count, QStringView languageFlag)
+{
+    if (count <= 0)
+        return {};
+    const bool spanish = languageFlag == u"Es";
+    if (count == 1)
+        return spanish ? QStringLiteral("1 línea de la lista no corresponde a ninguna enzima del catálogo")
+                       : QStringLiteral("1 line of the list matches no enzyme of the catalogue");
+    return (spanish ? QStringLiteral("%1 líneas de la lista no corresponden a ninguna enzima del catálogo")
+                    : QStringLiteral("%1 lines of the list match no enzyme of the catalogue"))
+        .arg(count);
 }
 
 QList<SelectionState> selectionFromLines(const QStringList &lines)

@@ -51,11 +51,18 @@ struct EnzymeListRead {
     bool ok = false;
     QStringList items;
     bool tooLarge = false; // refused for its size (kEnzymeListMaxBytes)
-    QString error; // the system's reason when not ok and not too large
+    bool notText = false; // refused: control characters, a binary file
+    QString error; // the system's reason when not ok and not refused
 };
 
+// Whether decoded items are text a list can hold: no control character but
+// the tab. A program, a picture or a packed file picked by mistake holds
+// them and would otherwise fill the list with thousands of garbage lines.
+bool isEnzymeListText(const QStringList &items);
+
 // Reads a whole list file before anything is shown, so a failure leaves the
-// window's list as it was.
+// window's list as it was. Only a regular file is read (the one reader of
+// outside files), and only text (isEnzymeListText).
 EnzymeListRead readEnzymeListFile(const QString &path);
 
 // Writes the list through a temporary file that replaces the target only
@@ -75,6 +82,13 @@ QString enzymeListWriteFailedMessage(const QString &path, const QString &reason,
 // letter case ignored (as the 8-bit text compares it), every blank counted;
 // -1 when none does.
 int matchCatalogueEntry(QStringView line);
+
+// How many lines of a list select nothing: lines that are not blank and
+// match no catalogue entry.
+qsizetype unmatchedLineCount(const QStringList &lines);
+
+// The message that says so (caption "Yarwick"); empty for none.
+QString unmatchedLinesMessage(qsizetype count, QStringView languageFlag);
 
 // The catalogue states a list's lines select: every entry unchecked, then
 // each line's entry grayed. Lines that match nothing select nothing.

@@ -141,7 +141,10 @@ GelPicture simulatedGel(int sequenceLength, const QStringList &lines)
     out.gel.width = 5000;
     out.gel.height = 465;
     out.gel.background = kBlack;
-    const float r = 273.0f / static_cast<float>(sequenceLength);
+    // Only the scale is held in single precision; the products with it are
+    // worked out in full precision before truncation (9 x 10.111111 is a hair
+    // below 91, not 91 as a single-precision product rounds it).
+    const double r = static_cast<double>(273.0f / static_cast<float>(sequenceLength));
     const Pen white { kWhite, 1 };
     int x = 1;
     int names = 0;
@@ -149,7 +152,7 @@ GelPicture simulatedGel(int sequenceLength, const QStringList &lines)
         x += 25;
         out.gel.add(plainText(x + 5, names++ % 2 == 0 ? 320 : 340, group.nameLine));
         for (const qsizetype n : group.fragments) {
-            const int h = static_cast<int>(static_cast<float>(n) * r);
+            const int h = static_cast<int>(static_cast<double>(n) * r);
             out.gel.add(Rect { x + 5, 298 - h, x + 25, 300 - h, white, kWhite });
         }
     }
@@ -157,7 +160,7 @@ GelPicture simulatedGel(int sequenceLength, const QStringList &lines)
     out.markers.width = 41;
     out.markers.height = 538;
     const Pen black { kBlack, 1 };
-    auto row = [r](int size, float shift) { return static_cast<int>(300.0f - static_cast<float>(size) * r - shift); };
+    auto row = [r](int size, double shift) { return static_cast<int>(300.0 - size * r - shift); };
     std::vector<int> sizes;
     for (int s = 100; s <= 1900; s += 100)
         sizes.push_back(s);

@@ -611,7 +611,8 @@ void TForm15::ButtonSALVARClick()
         return;
     QString error;
     if (!text::writeLines(*path, ListBox1, &error))
-        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("The file could not be saved: %1").arg(error));
+        platform::inform(
+            QStringLiteral("Yarwick"), QStringLiteral("The file %1 could not be saved: %2").arg(*path, error));
 }
 
 // ---- table commands -----------------------------------------------------------

@@ -657,13 +657,14 @@ void TForm44::sendTo(int number)
         target->show();
     // The target's own clear-all question; the send goes on whatever its answer.
     target->BtnResetClick();
-    QString text = RichEdit6->toPlainText();
+    // Name lines (FASTA or PIR headers) are no sequence: they stay behind.
+    QString text = import::withoutNameLines(RichEdit6->toPlainText());
     if (joinLines) {
         text.remove(u'\n');
         text.remove(u'\r');
         replaceEditorText(text);
     }
-    target->Edit6->setText(Edit1->text());
+    target->setSourcePath(Edit1->text());
     target->setEditorText(text);
     if (number == 1) {
         target->show();

@@ -192,17 +192,8 @@ void TForm1::buildMain()
     // Pasted and dropped content arrives as text; the type check decides
     // what it is.
     RichEdit1->setAcceptRichText(false);
-    BtnPRINT->setCheckable(true);
-    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm1::ButtonSALVARClick);
-    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm1::ButtonABRIRClick);
-    connect(BtnPRINT, &QPushButton::clicked, this, &TForm1::BtnPRINTClick);
-    // Both menus run the same four handlers.
-    platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
-        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
-            [this] { SelectAll3Click(); } });
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
-    });
+    // Open, Save, Print and the editor's popup menus are connected once, by
+    // the editor window kind.
 
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm1::ButtonCERRARClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm1::BitEnglishClick);
@@ -428,7 +419,7 @@ void TForm1::otherCharacters()
 
 void TForm1::BtnSeQExampleClick()
 {
-    setEditorText(exampleSequence());
+    takeSequenceFromElsewhere(exampleSequence());
     ButtonABRIR->setChecked(false);
     Panel2->hide();
 }

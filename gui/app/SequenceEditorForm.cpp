@@ -341,6 +341,20 @@ void SequenceEditorForm::setEditorText(const QString &text)
     m_editor->setText(text);
 }
 
+void SequenceEditorForm::takeSequenceFromElsewhere(const QString &text)
+{
+    setSourcePath(QString());
+    setEditorText(text);
+}
+
+void SequenceEditorForm::setSourcePath(const QString &path)
+{
+    // Reports, printouts and companion windows name the sequence by this
+    // field: it never keeps a path the editor's text did not come from.
+    Edit6->setText(path);
+    Edit6->setVisible(!path.isEmpty());
+}
+
 // ---------------------------------------------------------------------------
 // Shared commands
 
@@ -727,6 +741,7 @@ void SequenceEditorForm::FindDialog1Find()
     const qsizetype from = editorText() != QLatin1String("0") ? cur.selectionEnd() : cur.selectionStart();
     m_editor->findNext(FindDialog1, from, QStringLiteral("Find in Sequence"),
         QStringLiteral("End of Document Reached!             "), 0);
+    FindDialog1->keepClearOfSelection(RichEdit1);
 }
 
 void SequenceEditorForm::AdvSmoothButton9Click()
@@ -766,6 +781,7 @@ void SequenceEditorForm::ReplaceDialog1Find()
     const qsizetype from
         = (cur.selectionStart() != 0 || cur.hasSelection()) ? cur.selectionEnd() : cur.selectionStart();
     m_editor->findNext(ReplaceDialog1, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
+    ReplaceDialog1->keepClearOfSelection(RichEdit1);
 }
 
 void SequenceEditorForm::ReplaceDialog1Replace(bool all)
@@ -928,8 +944,9 @@ bool SequenceEditorForm::writeImage(const QString &path)
     QString error;
     if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
         platform::inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The file could not be saved: %1"), QStringLiteral("No se pudo guardar el archivo: %1"))
-                .arg(error));
+            tr2(QStringLiteral("The file %1 could not be saved: %2"),
+                QStringLiteral("No se pudo guardar el archivo %1: %2"))
+                .arg(path, error));
         return false;
     }
     // Only a file that was written makes the sequence unchanged.
@@ -1006,7 +1023,10 @@ void SequenceEditorForm::ButtonABRIRClick()
 
 void SequenceEditorForm::checkOpenedText(const LoadRequest &request)
 {
-    if (request.byExtension && request.content.fontLine < 0 && !editorText().contains(u'|'))
+    // A file without format records (no "Font" line, or nothing after it)
+    // is shown as continuous text.
+    const bool formatted = !request.content.runs.isEmpty() || !request.content.skippedRecordLines.isEmpty();
+    if (request.byExtension && !formatted && !editorText().contains(u'|'))
         BtnLinealClick();
     TipoSecuenciaClick();
 }

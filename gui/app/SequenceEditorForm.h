@@ -131,6 +131,13 @@ public:
     QString editorText() const;
     /// Replaces the editor's text (one undo step); see TextEditor::setText.
     void setEditorText(const QString &text);
+    /// Puts a sequence that comes from no file into the editor: the path of
+    /// the file it held before no longer names it and is cleared, as Delete
+    /// sequence clears it.
+    void takeSequenceFromElsewhere(const QString &text);
+    /// Names the file the editor's sequence came from (empty: none); the
+    /// path field shows it while there is one.
+    void setSourcePath(const QString &path);
 
     // Commands shared by every sequence editor window
     /// Sequence-type check: the text stripped and classified, then the

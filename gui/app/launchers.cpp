@@ -9,6 +9,7 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/WebLinks_form50.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/handover/builtwindows.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
 #include "gui/platform/windows.h"
@@ -108,14 +109,16 @@ void TForm1::buildLaunchers()
 
     // A launcher whose window is still being built stays disabled rather
     // than look as if it worked, and its function key with it.
+    using handover::isBuilt;
+    using handover::ToolWindow;
     const std::pair<QPushButton *, bool> ready[] = {
-        { BitOPENPRIMERS, true },
-        { BitOPENALIGNEMENT, true },
-        { BitOPENContig, true },
-        { BitOPENDRAW, false },
+        { BitOPENPRIMERS, isBuilt(ToolWindow::Primers) },
+        { BitOPENALIGNEMENT, isBuilt(ToolWindow::Alignment) },
+        { BitOPENContig, isBuilt(ToolWindow::Contig) },
+        { BitOPENDRAW, isBuilt(ToolWindow::Drawing) },
         { BitPROTEIN, true },
-        { BitBtn6, false },
-        { BitCompare, true },
+        { BitBtn6, isBuilt(ToolWindow::Rflp) },
+        { BitCompare, isBuilt(ToolWindow::TwoSequences) },
         { ButtonGeneticCode, true },
         { Btnwww, true },
     };

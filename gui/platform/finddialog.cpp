@@ -6,7 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace yarwick::platform {
@@ -77,6 +81,54 @@ void FindReplaceDialog::showEvent(QShowEvent *event)
     m_next->setDefault(true);
     m_find->setFocus(Qt::OtherFocusReason);
     m_find->selectAll();
+}
+
+namespace {
+
+    // The selection of a text editor of either kind, in screen coordinates;
+    // empty without a selection.
+    template <class Editor> QRect selectionArea(const Editor *editor)
+    {
+        const QTextCursor selection = editor->textCursor();
+        if (!selection.hasSelection())
+            return {};
+        QTextCursor start(selection);
+        start.setPosition(selection.selectionStart());
+        QTextCursor end(selection);
+        end.setPosition(selection.selectionEnd());
+        const QRect first = editor->cursorRect(start);
+        const QRect last = editor->cursorRect(end);
+        QRect area = first.united(last);
+        // A selection over several lines covers the lines' whole width.
+        if (first.top() != last.top())
+            area = QRect(0, area.top(), editor->viewport()->width(), area.height());
+        return QRect(editor->viewport()->mapToGlobal(area.topLeft()), area.size());
+    }
+
+} // namespace
+
+void FindReplaceDialog::keepClearOfSelection(const QTextEdit *editor)
+{
+    keepClearOf(selectionArea(editor), editor);
+}
+
+void FindReplaceDialog::keepClearOfSelection(const QPlainTextEdit *editor)
+{
+    keepClearOf(selectionArea(editor), editor);
+}
+
+void FindReplaceDialog::keepClearOf(const QRect &area, const QWidget *editor)
+{
+    const QRect frame = frameGeometry();
+    if (area.isEmpty() || !isVisible() || !frame.intersects(area))
+        return;
+    const QScreen *screen = editor->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    constexpr int kGap = 8;
+    int top = area.bottom() + kGap;
+    if (available.isValid() && top + frame.height() > available.bottom())
+        top = area.top() - kGap - frame.height();
+    move(frame.left(), top);
 }
 
 QString FindReplaceDialog::findText() const

@@ -9,6 +9,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QLabel;
+class QPlainTextEdit;
+class QRect;
+class QTextEdit;
 
 namespace yarwick::platform {
 
@@ -29,6 +32,12 @@ public:
     void setMatchCase(bool on);
     Mode mode() const { return m_mode; }
 
+    /// Moves the dialog off the editor's selection when it covers it, below
+    /// the selection where the screen has room, else above it: a match the
+    /// dialog selects must be seen.
+    void keepClearOfSelection(const QTextEdit *editor);
+    void keepClearOfSelection(const QPlainTextEdit *editor);
+
 signals:
     void findNext();
     void replaceOne();
@@ -38,6 +47,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// Moves the dialog off an area given in screen coordinates.
+    void keepClearOf(const QRect &area, const QWidget *editor);
     Mode m_mode;
     QPushButton *m_next = nullptr;
     QLineEdit *m_find = nullptr;

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -16,10 +17,49 @@ namespace yarwick::platform {
 namespace {
     PrintSink *g_sink = nullptr;
 
-    void paintImage(QPrinter &printer, const QImage &image, double maxFactor)
+    // A paragraph marked so starts a new page rather than be split by one.
+    constexpr int kKeepOnOnePage = QTextFormat::UserProperty + 1;
+
+    // Beyond this many paragraphs a report runs to hundreds of pages and is
+    // paginated line by line: every kept paragraph lays the rest of the
+    // document out again, which grows with the square of its length.
+    constexpr int kKeepWholeParagraphLimit = 3000;
+
+    // Paragraphs to be kept on one page that a page break would split begin
+    // a new page instead, unless they are taller than a page.
+    void keepMarkedParagraphsWhole(QTextDocument &document)
     {
-        QPainter painter(&printer);
-        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor), image);
+        const qreal pageHeight = document.pageSize().height();
+        if (pageHeight <= 0 || document.blockCount() > kKeepWholeParagraphLimit)
+            return;
+        QAbstractTextDocumentLayout *layout = document.documentLayout();
+        // The layout is made lazily: it is finished before every look at a
+        // paragraph's place, or paragraphs further on have none yet.
+        layout->documentSize();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (!block.blockFormat().boolProperty(kKeepOnOnePage))
+                continue;
+            const QRectF r = layout->blockBoundingRect(block);
+            if (r.height() >= pageHeight)
+                continue;
+            const auto firstPage = static_cast<qint64>(r.top() / pageHeight);
+            const auto lastPage = static_cast<qint64>((r.bottom() - 0.01) / pageHeight);
+            if (firstPage == lastPage)
+                continue;
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+            layout->documentSize();
+        }
+    }
+
+    void paintImage(QPainter &painter, const QImage &image, double maxFactor)
+    {
+        // The largest enlargement counts the picture's own pixels at 96 dpi:
+        // in a printer's pixels a picture would otherwise come out a few
+        // centimetres wide.
+        const double printerPixelsPerPixel = painter.device()->logicalDpiX() / 96.0;
+        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor * printerPixelsPerPixel), image);
     }
     // Reports are laid out on a device of 72 dots per inch, so that every
     // length and font size in them is in points whatever the printer's
@@ -36,10 +76,48 @@ namespace {
         return &device;
     }
 
-    void printReport(const QTextDocument &document, QPrinter &printer)
+    // Paints a report's pages with a painter already open on the printer.
+    // A print of several documents is one job with one painter: a second
+    // painter on a PDF printer would start the file again and lose every
+    // page before it. pageStarted: a page was painted before this report.
+    void paintReport(QPainter &painter, QPrinter &printer, const QTextDocument &document, bool pageStarted)
     {
         const auto paged = reportLayout(document, printer.pageLayout());
-        paged->print(&printer);
+        const QSizeF page = paged->pageSize();
+        const int pages = paged->pageCount();
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0 || pageStarted)
+                printer.newPage();
+            painter.save();
+            // Points to the printer's pixels, the page's printable area filled.
+            painter.scale(printer.width() / page.width(), printer.height() / page.height());
+            const QRectF shown(0, i * page.height(), page.width(), page.height());
+            painter.translate(0, -shown.top());
+            painter.setClipRect(shown);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = shown;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            paged->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+    }
+
+    void printReports(std::span<const QTextDocument *const> documents, QPrinter &printer)
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return;
+        bool pageStarted = false;
+        for (const QTextDocument *document : documents) {
+            paintReport(painter, printer, *document, pageStarted);
+            pageStarted = true;
+        }
+    }
+
+    void printReport(const QTextDocument &document, QPrinter &printer)
+    {
+        const QTextDocument *one[] = { &document };
+        printReports(one, printer);
     }
 } // namespace
 
@@ -61,6 +139,7 @@ std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const
     doc->setDefaultTextOption(option);
     doc->setDocumentMargin(0);
     doc->setPageSize(page.paintRect(QPageLayout::Point).size());
+    keepMarkedParagraphsWhole(*doc);
     return doc;
 }
 
@@ -100,12 +179,12 @@ bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> docum
     printer.setDocName(title);
     if (!execPrintDialog(parent, printer))
         return false;
-    for (const QTextDocument *document : documents) {
-        if (g_sink)
+    if (g_sink) {
+        for (const QTextDocument *document : documents)
             g_sink->print({ title, orientation, document->toPlainText(), document->toHtml(), {} });
-        else
-            printReport(*document, printer);
+        return true;
     }
+    printReports(documents, printer);
     return true;
 }
 
@@ -121,7 +200,9 @@ bool printImage(
         g_sink->print({ title, orientation, {}, {}, image, maxFactor });
         return true;
     }
-    paintImage(printer, image, maxFactor);
+    QPainter painter;
+    if (painter.begin(&printer))
+        paintImage(painter, image, maxFactor);
     return true;
 }
 
@@ -138,11 +219,14 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
         g_sink->print({ title, reportOrientation, report.toPlainText(), report.toHtml(), {} });
         return true;
     }
-    paintImage(printer, image, maxFactor);
-    // The same printer, chosen once, takes the report as a second document.
-    QPageLayout layout = reportPage(reportOrientation);
-    printer.setPageLayout(layout);
-    printReport(report, printer);
+    // The same printer, chosen once, takes the report after the picture, in
+    // the same job, on pages of its own orientation.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return true;
+    paintImage(painter, image, maxFactor);
+    printer.setPageLayout(reportPage(reportOrientation));
+    paintReport(painter, printer, report, true);
     return true;
 }
 
@@ -173,6 +257,17 @@ void fillReport(QTextDocument &document, const QStringList &lines, const ReportS
     QTextCharFormat black;
     black.setForeground(Qt::black);
     c.insertText(lines.join(u'\n'), black);
+}
+
+void keepParagraphsOnOnePage(QTextDocument &document)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat format = block.blockFormat();
+        format.setProperty(kKeepOnOnePage, true);
+        cursor.setBlockFormat(format);
+    }
 }
 
 void fillReport(QTextDocument &document, const QStringList &lines, int pointSize)

@@ -81,6 +81,10 @@ struct ReportStyle {
 /// A report document built from lines (a line may hold line breaks). A
 /// font sized in pixels is printed at its size on a 96-dpi screen.
 void fillReport(QTextDocument &document, const QStringList &lines, const ReportStyle &style);
+/// Every paragraph of the document is kept on one page where it fits: a
+/// page break falls between paragraphs, never inside one.
+void keepParagraphsOnOnePage(QTextDocument &document);
+
 /// The same in "Courier New" at a point size, no indent.
 void fillReport(QTextDocument &document, const QStringList &lines, int pointSize = 10);
 

@@ -7,6 +7,7 @@
 #include "core/protein/example.h"
 #include "core/protein/report.h"
 #include "core/protein/residues.h"
+#include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
@@ -93,7 +94,9 @@ QList<editing::Span> toEditorSpans(const QList<protein::Span> &spans)
 
 QPushButton *ProteinWindow::commandButton(const char *name, const char *text, bool toggle)
 {
-    auto *b = new QPushButton(QString::fromUtf8(text));
+    // Made inside the window: a button shown before a layout takes it would
+    // otherwise flash up as a window of its own.
+    auto *b = new QPushButton(QString::fromUtf8(text), this);
     b->setObjectName(QString::fromUtf8(name));
     b->setCheckable(toggle);
     return b;
@@ -155,6 +158,13 @@ void ProteinWindow::buildControls()
     Edit3.widget->hide();
     dataRow->addWidget(AdvLongitud);
     dataRow->addWidget(Edit3.widget, 1);
+    // The row keeps its height while the length label and the path come and
+    // go, so the editor below never jumps.
+    for (QWidget *w : { static_cast<QWidget *>(AdvLongitud), static_cast<QWidget *>(Edit3.widget) }) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     outer->addLayout(dataRow);
 
     m_commandRow = new QHBoxLayout;
@@ -245,8 +255,8 @@ void ProteinWindow::buildControls()
         (*t.member)->setMinimumHeight(60);
         (*t.member)->setFont(platform::pixelFont(QStringLiteral("Verdana"), 13));
         // The tool windows come with their own work; until then their
-        // hand-offs do not pretend to work.
-        (*t.member)->setEnabled(false);
+        // hand-offs do not pretend to work. The database window is built.
+        (*t.member)->setEnabled(*t.member == BitOPENDATABASE);
         tools->addWidget(*t.member);
     }
     BitBtn1->setVisible(m_rules.nucleotideButton);
@@ -259,8 +269,8 @@ void ProteinWindow::buildControls()
     Button10 = commandButton("Button10", "Uniprot", false);
     for (QWidget *w : { Button5, Button9, Button10 })
         www->addWidget(w);
-    Panel9->setVisible(m_rules.webLinks);
     tools->addWidget(Panel9);
+    Panel9->setVisible(m_rules.webLinks);
     tools->addStretch(1);
     body->addWidget(PanelProcesar);
     outer->addLayout(body, 1);
@@ -307,6 +317,7 @@ void ProteinWindow::connectControls()
         { BtnLabelOthers, &ProteinWindow::BtnLabelOthersClick },
         { DeleteOthers, &ProteinWindow::DeleteOthersClick },
         { BitBtn1, &ProteinWindow::BitBtn1Click },
+        { BitOPENDATABASE, &ProteinWindow::BitOPENDATABASEClick },
         { Button5, &ProteinWindow::Button5Click },
         { Button9, &ProteinWindow::Button9Click },
         { Button10, &ProteinWindow::Button10Click },
@@ -521,7 +532,7 @@ void ProteinWindow::TipoSecuenciaClick()
     case protein::TypeCheckAction::OfferNucleotideWindow:
         if (askAbout(Message::LooksLikeNucleotides) == platform::Answer::Yes && Form1) {
             Form1->show();
-            Form1->setEditorText(text);
+            Form1->takeSequenceFromElsewhere(text);
             m_editor->setText(QString());
             ButtonCERRARClick();
         } else {
@@ -532,6 +543,11 @@ void ProteinWindow::TipoSecuenciaClick()
     default:
         break;
     }
+}
+
+void ProteinWindow::BitOPENDATABASEClick()
+{
+    TForm15::openForProtein(*this);
 }
 
 void ProteinWindow::BtnLabelOthersClick()
@@ -582,7 +598,8 @@ void ProteinWindow::DeleteOthersClick()
 
 void ProteinWindow::BtnContinueClick()
 {
-    if (const auto t = protein::continuousText(m_editor->text(), m_model.Kind))
+    const QString text = m_editor->text();
+    if (const auto t = protein::continuousText(text, protein::continuousKind(text, m_model.Kind)))
         m_editor->rewrite(*t);
 }
 
@@ -698,6 +715,10 @@ void ProteinWindow::BtnTagMetClick()
     if (!notEmpty())
         return;
     TipoSecuenciaClick();
+    // The type check may have moved the text to the main window: there is
+    // nothing left to tag and nothing to report.
+    if (m_editor->text().isEmpty())
+        return;
     const bool names = m_editor->text().contains(QStringLiteral("Met"));
     tagFrom(u'M', names ? 3 : 1, Qt::CaseInsensitive, QColor(0, 128, 0), Message::NoMethionine);
 }
@@ -884,6 +905,7 @@ void ProteinWindow::FindDialog1Find()
 {
     m_editor->findNext(FindDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find in Sequence"),
         QStringLiteral("End of Document Reached!             "), 0);
+    FindDialog1->keepClearOfSelection(RichEdit1);
 }
 
 void ProteinWindow::ReplaceDialog1Find()
@@ -893,6 +915,7 @@ void ProteinWindow::ReplaceDialog1Find()
     // is found again on the next round.
     m_editor->findNext(ReplaceDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find"),
         QStringLiteral("End of Document Reached!"), 0);
+    ReplaceDialog1->keepClearOfSelection(RichEdit1);
 }
 
 void ProteinWindow::ReplaceDialog1Replace(bool all)

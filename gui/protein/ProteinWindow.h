@@ -148,6 +148,8 @@ public:
     /// to move nucleotides to the main window; warns about other text and
     /// labels it. The kind stays in the window's model.
     virtual void TipoSecuenciaClick();
+    /// "Data base": a new database window with this window's protein record.
+    void BitOPENDATABASEClick();
     void BtnLabelOthersClick();
     void DeleteOthersClick();
     void BtnContinueClick();

@@ -79,6 +79,7 @@ TForm16 *TForm16::openListFile(const QString &path)
     w->BtnAbrirExtClick();
     w->showPath(path);
     w->activateWindow();
+    w->reportUnmatchedLines(read.items);
     return w;
 }
 
@@ -331,6 +332,16 @@ void TForm16::ButtonABRIRClick()
     showPath(*path);
     ButtonABRIR->setChecked(false);
     setCatalogueStates(state.states);
+    reportUnmatchedLines(read.items);
+}
+
+void TForm16::reportUnmatchedLines(const QStringList &lines)
+{
+    // A line that selects nothing is shown but does nothing: say so, rather
+    // than let a misspelt name pass for a selected enzyme.
+    const QString message = restriction::unmatchedLinesMessage(restriction::unmatchedLineCount(lines), flag());
+    if (!message.isEmpty())
+        platform::inform(restriction::kLabListCaption.toString(), message);
 }
 
 void TForm16::BtnAbrirExtClick()

@@ -75,6 +75,8 @@ public:
     void ButtonCERRARClick();
 
 private:
+    /// Tells how many lines of an opened list select no catalogue entry.
+    void reportUnmatchedLines(const QStringList &lines);
     void buildControls();
     void buildMenus();
     TForm2 *restrictionWindow() const;

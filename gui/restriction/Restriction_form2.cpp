@@ -861,8 +861,9 @@ void TForm2::BtnCutCircularClick()
     FuncionAllButtonsUpClick();
     BtnCutCircular->setChecked(true);
     restoreKeptCopy();
-    // A refused sequence or a cut that found nothing has no circular
-    // fragments; asking the type check's questions again would not help.
+    // A sequence the type check refused is not cut at all; asking its
+    // questions again in the circular step would not help. A cut that found
+    // nothing still leaves the window in the circular state.
     if (BtnCUTClick())
         BitCUTPlasmidClick();
 }
@@ -886,7 +887,7 @@ bool TForm2::BtnCUTClick()
     ButtonENZIMASClick();
     ButtonESCRIBIRLINEALClick();
     RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-    return !ListBox1.isEmpty();
+    return true;
 }
 
 void TForm2::ButtonENZIMASClick()

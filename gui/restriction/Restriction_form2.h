@@ -149,7 +149,8 @@ public:
     void ClearAllEnzymesClick();
     void BtnCutLinealClick();
     void BtnCutCircularClick();
-    /// The linear cut without the refusal checks; true when an entry cut.
+    /// The linear cut without the refusal checks; true when it ran (the
+    /// type check found nucleotides), whether or not an entry cut.
     bool BtnCUTClick();
     /// The circular fragments; true when there are any.
     bool BitCUTPlasmidClick();

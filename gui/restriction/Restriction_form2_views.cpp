@@ -102,6 +102,7 @@ void TForm2::FindDialog1Find()
     found.setPosition(hit->start + hit->length, QTextCursor::KeepAnchor);
     RichEdit1->setTextCursor(found);
     RichEdit1->setFocus();
+    FindDialog1->keepClearOfSelection(RichEdit1);
 }
 
 // ---------------------------------------------------------------------------
@@ -117,8 +118,11 @@ void TForm2::ButtonPRINTClick()
         platform::execPrintDialog(this, printer);
         return;
     }
+    // A block of the map (names, cut lines, bases, ruler) is one paragraph
+    // that a page break never splits, so no name is parted from its cut.
     QTextDocument document;
-    platform::fillReport(document, lines);
+    platform::fillReport(document, rs::restrictionPrintParagraphs(Edit6->text(), editorText()));
+    platform::keepParagraphsOnOnePage(document);
     if (platform::printDocument(this, document, rs::kRestrictionPrintTitle.toString(), QPageLayout::Portrait))
         ButtonPRINT->setChecked(false);
 }

@@ -5,6 +5,7 @@
 #include "core/restriction/graph_geometry.h"
 #include "core/translation/graph.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/handover/builtwindows.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/picturerenderer.h"
@@ -177,6 +178,8 @@ void TForm18::buildWindow()
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm18::ButtonCERRARClick);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm18::ButtonPRINTClick);
     connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm18::BitOPENDRAWClick);
+    // A bare drawing canvas would take the picture and offer no tool.
+    BitOPENDRAW->setEnabled(handover::isBuilt(handover::ToolWindow::Drawing));
 }
 
 QImage TForm18::picture() const

@@ -1,7 +1,14 @@
 #include "gui/seqwin/SequenceWindow.h"
 
+#include "gui/handover/sources.h"
+
 #include "core/common/screenfit.h"
+#include "gui/app/Composition_form48.h"
+#include "gui/app/Database_form15.h"
+#include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
+#include "gui/handover/builtwindows.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -14,6 +21,7 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "gui/translation/Translation_form3.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -114,21 +122,76 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     // The editor keeps its distance from the tool panel.
     rightColumn()->setContentsMargins(instance.editorMargin - 20, 0, 0, 0);
 
-    // Tool windows arrive with their own tools; until then their launchers,
-    // like those of the composition, database and import windows, stay off.
-    for (QPushButton *b : toolLaunchers())
-        b->setEnabled(b == BitPROTEIN || b == BitOPENRESTRICTION || b == BitOPENPRIMERS);
-    for (QPushButton *b : { BotonAnalyzeSequence, BtnOPENtxt })
-        b->setEnabled(false);
+    // A launcher is enabled exactly when its window is built; the tool
+    // windows still being grown stay off rather than look as if they worked.
+    using handover::isBuilt;
+    using handover::ToolWindow;
+    const std::pair<QPushButton *, bool> ready[] = {
+        { BitCompare, isBuilt(ToolWindow::TwoSequences) },
+        { BitOPENTRANSLATION, true },
+        { BitOPENRESTRICTION, true },
+        { BitOPENALIGNEMENT, isBuilt(ToolWindow::Alignment) },
+        { BitOPENContig, isBuilt(ToolWindow::Contig) },
+        { BitOPENPRIMERS, isBuilt(ToolWindow::Primers) },
+        { BitBtn6, isBuilt(ToolWindow::Rflp) },
+        { BitPROTEIN, true },
+        { BitOPENDRAW, isBuilt(ToolWindow::Drawing) },
+        { BitOPENDATABASE, true },
+        { BotonAnalyzeSequence, true },
+        { BtnOPENtxt, true },
+    };
+    for (const auto &[button, on] : ready)
+        button->setEnabled(on);
     connect(BitPROTEIN, &QPushButton::clicked, this, &SequenceWindow::BitPROTEINClick);
+    connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &SequenceWindow::BitOPENTRANSLATIONClick);
+    connect(BitOPENDATABASE, &QPushButton::clicked, this, &SequenceWindow::BitOPENDATABASEClick);
+    connect(BotonAnalyzeSequence, &QPushButton::clicked, this, &SequenceWindow::BotonAnalyzeSequenceClick);
+    connect(BtnOPENtxt, &QPushButton::clicked, this, &SequenceWindow::BtnOPENtxtClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
         [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
     connect(BitOPENPRIMERS, &QPushButton::clicked, this, [] { yarwick::platform::createCurrent(Form23)->show(); });
+    // New, empty windows of the pair tools, through their entry points.
+    const std::pair<QPushButton *, std::function<void(const yarwick::handover::SequencePair &)> *> pairTools[] = {
+        { BitOPENALIGNEMENT, &yarwick::handover::entries().alignmentPair },
+        { BitOPENContig, &yarwick::handover::entries().contigPair },
+        { BitCompare, &yarwick::handover::entries().twoSequences },
+    };
+    for (const auto &[button, entry] : pairTools)
+        connect(button, &QPushButton::clicked, this, [this, entry] {
+            if (*entry)
+                (*entry)({ .language = LabelIdioma });
+        });
     yarwick::platform::whenShown(this, [this] { FormShow(); });
 }
 
 SequenceWindow::~SequenceWindow() = default;
+
+void SequenceWindow::BitOPENTRANSLATIONClick()
+{
+    TForm3 *w = createTranslationWindow();
+    w->show();
+    if (spanish())
+        w->ButtonIDIOMAClick();
+}
+
+void SequenceWindow::BitOPENDATABASEClick()
+{
+    TForm15::openForSequence(*this);
+}
+
+void SequenceWindow::BotonAnalyzeSequenceClick()
+{
+    if (sequencePrologue())
+        TForm48::openFrom(this, QStringLiteral("Sequence %1").arg(m_instance.number));
+}
+
+void SequenceWindow::BtnOPENtxtClick()
+{
+    // The import window writes the sequence into this window when the user
+    // sends it here; the toggle is the import window's to release.
+    TForm44::openNew();
+}
 
 void SequenceWindow::FormCreate()
 {

@@ -56,6 +56,14 @@ public:
     void ReplaceDialog1Find() override;
     /// Shows protein window 1 maximised.
     void BitPROTEINClick();
+    /// "Translation ORF": a new translation window in the window's language.
+    void BitOPENTRANSLATIONClick();
+    /// "Sequences database": a new database window with this record.
+    void BitOPENDATABASEClick();
+    /// "Analyze Sequence": the base composition of the window's sequence.
+    void BotonAnalyzeSequenceClick();
+    /// "Import": a new text import window.
+    void BtnOPENtxtClick();
 
     /// The main window's "Sequence 2" to "Sequence 5": shows the window and,
     /// in Spanish, runs its language action (also on a visible window).

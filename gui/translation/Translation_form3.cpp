@@ -1230,6 +1230,7 @@ void TForm3::FindDialog1Find()
     const QTextCursor c = RichEdit1->textCursor();
     m_editor->findNext(
         FindDialog1, c.selectionEnd(), QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
+    FindDialog1->keepClearOfSelection(RichEdit1);
 }
 
 // ---------------------------------------------------------------------------

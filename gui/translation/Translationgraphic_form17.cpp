@@ -3,6 +3,7 @@
 #include "core/common/screenfit.h"
 #include "core/translation/graph.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/handover/builtwindows.h"
 #include "gui/platform/language.h"
 #include "gui/platform/picturerenderer.h"
 #include "gui/platform/printing.h"
@@ -181,6 +182,8 @@ void TForm17::buildWindow()
     connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm17::AdvSmoothButton1Click);
     connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm17::AdvSmoothButton2Click);
     connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm17::BitOPENDRAWClick);
+    // A bare drawing canvas would take the picture and offer no tool.
+    BitOPENDRAW->setEnabled(handover::isBuilt(handover::ToolWindow::Drawing));
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm17::ButtonPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm17::ButtonCERRARClick);
 }

@@ -7,6 +7,7 @@
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -173,6 +174,26 @@ TEST(TextFilePaths, NamesThatAreNotUtf8ReachTheFileSystemUnchanged)
     EXPECT_EQ(text::resolveShownPath(dir.filePath("plain.YWK")), dir.filePath("plain.YWK"));
     // The folder's own clean-up decodes names lossily and cannot remove it.
     ::unlink(latin1.constData());
+}
+
+// Every name the file system takes can be saved to, up to the longest: the
+// temporary file of the save must not make the name too long.
+TEST(TextFilePaths, TheLongestNamesAreSavedToAndNothingIsLeftBehind)
+{
+    QTemporaryDir dir;
+    const long longest = ::pathconf(dir.path().toLocal8Bit().constData(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 8);
+    for (const long length : { longest - 8, longest - 1, longest }) {
+        const QString name = QString(length - 4, u'n') + QStringLiteral(".YWK");
+        const QString path = dir.filePath(name);
+        QString error;
+        ASSERT_TRUE(text::writeLines(path, { QStringLiteral("ACGT") }, &error)) << length << " " << error.toStdString();
+        EXPECT_EQ(text::readLines(path).lines, QStringList { "ACGT" }) << length;
+        // A second save replaces the file.
+        ASSERT_TRUE(text::writeLines(path, { QStringLiteral("TTTT") }, &error)) << length;
+        EXPECT_EQ(text::readLines(path).lines, QStringList { "TTTT" }) << length;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file stays";
 }
 
 TEST(TextFileEncoding, WhatIsReadIsWrittenSoThatItReadsBackTheSame)

@@ -210,7 +210,7 @@ TEST(GridFile, ReadsWholeRowsAndRenumbers)
         { "3 columns, 7 lines", { "3", "#", "A", "B", "9", "x", "y", "left over" }, { "#|A|B", "1|x|y" } },
         { "column count 0", { "0", "first", "b", "c" }, { "first", "1", "2" } },
         { "negative column count", { "-4", "first", "b" }, { "first", "1" } },
-        { "heading row alone", { "2", "#", "A" }, { "#|A", "1|" } },
+        { "heading row alone", { "2", "#", "A" }, { "#|A" } },
         { "blanks around the count", { " 2 ", "#", "A", "5", "x" }, { "#|A", "1|x" } },
         { "plus sign", { "+1", "#", "x" }, { "#", "1" } },
     };
@@ -219,6 +219,18 @@ TEST(GridFile, ReadsWholeRowsAndRenumbers)
         ASSERT_TRUE(r.ok()) << c.name;
         EXPECT_EQ(rowsOf(r.table), c.rows) << c.name;
     }
+}
+
+TEST(GridFile, AHeadingRowAloneIsReadAndWrittenBackAsItIs)
+{
+    const GridFileResult r = parseGridFile("2\r\n#\r\nName\r\n");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.table.rowCount(), 1);
+    EXPECT_EQ(gridFileLines(r.table), (QStringList { "2", "#", "Name" }));
+    // Add record never writes into the heading row: it appends row 1.
+    GridTable t = r.table;
+    EXPECT_EQ(seqdb::addRecord(t, { "clone 7", "30/06/2023" }), 1);
+    EXPECT_EQ(rowsOf(t), (QStringList { "#|Name", "1|clone 7" }));
 }
 
 TEST(GridFile, RefusesShortOrMalformedFilesAndLeavesTheTableAsItWas)

@@ -123,7 +123,7 @@ TEST(GridFileFuzz, MutatedFilesNeverCrashAndRefusalsLeaveTheTable)
         ASSERT_TRUE(result.ok()) << trace;
         const qsizetype rows = (lines.size() - 1) / *columns;
         ASSERT_EQ(table.columnCount(), *columns) << trace;
-        ASSERT_EQ(table.rowCount(), std::max<qsizetype>(rows, 2)) << trace;
+        ASSERT_EQ(table.rowCount(), rows) << trace;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < table.columnCount(); ++c) {
                 const QString expected

@@ -48,7 +48,11 @@ TEST(ImportClassify, KindsOfText)
         { "names in lower case", "metleu", TextKind::Neither, "metleu" },
         { "short last piece", "MetLeuG", TextKind::Neither, "MetLeuG" },
         { "piece that is no name", "MetXyzLeu", TextKind::Neither, "MetXyzLeu" },
-        { "FASTA with headers", fasta, TextKind::Neither, ">seqfirstrecordACGTACGTACGGTT>seqsecondTTAACC" },
+        { "FASTA with headers", fasta, TextKind::Nucleotide, "ACGTACGTACGGTTTTAACC" },
+        { "header letters are no bases", ">seqA test sequence\nATTGCA", TextKind::Nucleotide, "ATTGCA" },
+        { "PIR header and comment lines", ">P1;CRAB\n;comment\rMKVLAW*", TextKind::ProteinOneCode, "MKVLAW*" },
+        { "a \">\" inside a line is no name", "AC>GT", TextKind::Neither, "AC>GT" },
+        { "header only", ">seq1 empty", TextKind::Nucleotide, "" },
         { "accented letters", QStringLiteral("ACGT\u00E9"), TextKind::Neither, QStringLiteral("ACGT\u00E9") },
     };
     for (const KindCase &c : cases) {
@@ -155,14 +159,32 @@ TEST(ImportClassify, CleanUpReportsSingularAndPlural)
 
 TEST(ImportClassify, CleanedTextClassifiesAsNucleotides)
 {
-    // A send after the clean-up goes through: the kept text is nucleotides.
+    // A send after the clean-up goes through: the kept text is nucleotides,
+    // and nothing of the header line is among them.
     const QString text = ">seq1 human\r\nACGUNNAC\r\n";
     const Classification c = classify(text);
-    ASSERT_EQ(c.kind, TextKind::Neither);
+    ASSERT_EQ(c.kind, TextKind::Neither); // U is no amino acid
     const CleanUp r = removeForNuc(c.workCopy);
     EXPECT_EQ(classify(r.kept).kind, TextKind::Nucleotide);
-    EXPECT_EQ(r.kept, "uaACGUAC");
-    EXPECT_EQ(r.removed, 9);
+    EXPECT_EQ(r.kept, "ACGUAC");
+    EXPECT_EQ(r.removed, 2);
+}
+
+TEST(ImportClassify, NameLinesAreDroppedWithTheirLineBreaks)
+{
+    const struct {
+        QString text, kept;
+    } cases[] = {
+        { ">seqA test sequence\r\nATTGCA\r\n", "ATTGCA\r\n" },
+        { ">a\nAC\n>b\nGT\n", "AC\nGT\n" },
+        { ";c1\r;c2\rAC", "AC" },
+        { "AC\n>tail", "AC\n" },
+        { "AC\n\nGT", "AC\n\nGT" },
+        { " >indented is text", " >indented is text" },
+        { "", "" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(withoutNameLines(c.text), c.kept) << c.text.toStdString();
 }
 
 TEST(ImportClassify, ForeignRangesAreCoalesced)

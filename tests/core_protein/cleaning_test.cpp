@@ -40,6 +40,30 @@ TEST(ProteinTypeCheck, KindAndAction)
     }
 }
 
+TEST(ProteinContinuousKind, TheTextsOwnKindWhenItReadsAsProtein)
+{
+    struct Case {
+        const char *text;
+        char lastKind;
+        char kind;
+    };
+    const Case cases[] = {
+        // Converted since the last check: the text's own code wins.
+        { "MetLysVal", 'A', 'B' },
+        { "MKV", 'B', 'A' },
+        { "MKV.LA 12", 'A', 'A' },
+        // Nucleotide letters read as protein after the user said so.
+        { "ACGT", 'A', 'A' },
+        { "ACGT", 'N', 'N' },
+        // Other text keeps whatever the check or its questions left.
+        { "mstkv", 'X', 'X' },
+        { "mstkv", 'A', 'A' },
+        { "", 0, 0 },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(continuousKind(d(c.text), c.lastKind), c.kind) << c.text << " after " << int(c.lastKind);
+}
+
 TEST(ProteinLabelling, OneLetter)
 {
     const Labelling lower = labelOneLetter(QStringLiteral("mstkv"));

@@ -66,8 +66,10 @@ TEST(ProteinFile, SaveAndReadBack)
         EXPECT_EQ(back.content.sequence, QStringLiteral("MKVLLAGG*"));
         EXPECT_EQ(back.content.runs, records({ "2-r1", "0-B3" }));
     }
-    // Without runs there is no "Font" line.
-    EXPECT_EQ(proteinSaveImage(record, QStringLiteral("MK"), {}, true, kLocale).size(), 17);
+    // Without runs the "Font" line still closes the sequence.
+    const auto plain = proteinSaveImage(record, QStringLiteral("MK"), {}, true, kLocale);
+    EXPECT_EQ(plain.size(), 18);
+    EXPECT_EQ(plain.last(), "Font");
 }
 
 TEST(ProteinFile, SequenceArrivesAsOneCleanedLineWithItsRuns)

@@ -143,6 +143,29 @@ TEST(SimulatedGel, OneBasePerPixelAt273)
     EXPECT_LT(labels.back().y, 0);
 }
 
+// Only the scale is single precision: 9 x 10.111111 (273 / 27 as a float)
+// is 90.99999..., truncated to 90, where a single-precision product rounds to
+// 91 and puts every band, marker and label a pixel higher.
+TEST(SimulatedGel, ProductsWithTheScaleAreTruncatedInFullPrecision)
+{
+    // ACACACACG^AATTCACACACACACACA cut by EcoRI: fragments 9 and 18.
+    const GelPicture gel = simulatedGel(27, list({ "LINEAL", " ", "EcoRI", "9", "18", " " }));
+    const Pen white { kWhite, 1 };
+    const auto bands = gel.gel.all<Rect>();
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0], (Rect { 31, 208, 51, 210, white, kWhite }));
+    EXPECT_EQ(bands[1], (Rect { 31, 117, 51, 119, white, kWhite }));
+
+    // 300 bases: r = 0.91000003, 100 r = 91.0000026, 300 - 100 r = 208.99999.
+    const GelPicture markers = simulatedGel(300, list({ "EcoRI", "300", " " }));
+    const auto bars = markers.markers.all<Rect>();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars[0], (Rect { 25, 208, 40, 206, Pen { kBlack, 1 }, kWhite }));
+    const auto labels = markers.markers.all<Text>();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ((std::pair { labels[0].y, labels[0].text }), (std::pair { 203, QStringLiteral("100") }));
+}
+
 TEST(RestrictionGraph, PaneSlicesLineUpNumbersRulerAndLetters)
 {
     const QString seq(3071, u'A');

@@ -97,8 +97,12 @@ namespace {
                 QString error;
                 ASSERT_TRUE(writeEnzymeListFile(path, items, &error));
                 const EnzymeListRead read = readEnzymeListFile(path);
-                ASSERT_TRUE(read.ok);
-                ASSERT_EQ(read.items, items);
+                // Control characters make a file no list: refused whole.
+                ASSERT_EQ(read.ok, isEnzymeListText(items));
+                ASSERT_EQ(read.notText, !isEnzymeListText(items));
+                if (read.ok) {
+                    ASSERT_EQ(read.items, items);
+                }
             }
         }
     }

@@ -146,6 +146,56 @@ namespace {
         EXPECT_FALSE(error.isEmpty());
     }
 
+    // A program or picture picked by mistake is no list: refused with a
+    // reason, not read as thousands of garbage lines.
+    TEST(EnzymeListFile, ABinaryFileIsRefusedAsNoText)
+    {
+        QTemporaryDir dir;
+        QByteArray binary("\x7F"
+                          "ELF\x02\x01\x01");
+        for (int i = 0; i < 4096; ++i)
+            binary += char(i % 256);
+        const QString path = dir.filePath(QStringLiteral("program.YWE"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(binary);
+        file.close();
+        const EnzymeListRead read = readEnzymeListFile(path);
+        EXPECT_FALSE(read.ok);
+        EXPECT_TRUE(read.notText);
+        EXPECT_TRUE(read.items.isEmpty());
+        EXPECT_TRUE(enzymeListReadFailedMessage(path, read, u"En").contains(u"not text"));
+        EXPECT_TRUE(enzymeListReadFailedMessage(path, read, u"Es").contains(u"no es un texto"));
+
+        const struct {
+            QStringList items;
+            bool text;
+        } cases[] = {
+            { { ecoRIText(), QStringLiteral("a\tb"), QString() }, true },
+            { { QStringLiteral("Eco\u2192RI") }, true },
+            { { QStringLiteral("A\x01B") }, false },
+            { { QString(QChar(0)) }, false },
+            { { QStringLiteral("\x7F") }, false },
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(isEnzymeListText(c.items), c.text) << c.items.join(u'|').toStdString();
+    }
+
+    TEST(EnzymeListFile, LinesThatSelectNothingAreCountedAndSaid)
+    {
+        EXPECT_EQ(unmatchedLineCount({ ecoRIText(), ecoRIText().toLower() }), 0);
+        EXPECT_EQ(unmatchedLineCount({ ecoRIText(), QStringLiteral("EcoRI"), QStringLiteral("  "), QString(),
+                      QStringLiteral("my own enzyme") }),
+            2);
+        EXPECT_TRUE(unmatchedLinesMessage(0, u"En").isEmpty());
+        EXPECT_EQ(
+            unmatchedLinesMessage(1, u"En"), QStringLiteral("1 line of the list matches no enzyme of the catalogue"));
+        EXPECT_EQ(
+            unmatchedLinesMessage(2, u"En"), QStringLiteral("2 lines of the list match no enzyme of the catalogue"));
+        EXPECT_EQ(unmatchedLinesMessage(3, u"Es"),
+            QStringLiteral("3 líneas de la lista no corresponden a ninguna enzima del catálogo"));
+    }
+
     TEST(EnzymeListFile, AddsTheExtensionOnlyWhenTheNameHasNone)
     {
         EXPECT_EQ(withEnzymeListSuffix(QStringLiteral("/t/lab")), QStringLiteral("/t/lab.YWE"));

@@ -53,6 +53,30 @@ namespace {
         EXPECT_EQ(kRestrictionPrintTitle, u"Restriction");
     }
 
+    TEST(Print, EachBlockOfTheMapIsOneParagraph)
+    {
+        const QChar sep = QChar::LineSeparator;
+        // One paragraph of lines, each led by eight blanks.
+        const auto block = [sep](const QStringList &lines) {
+            QStringList led;
+            for (const QString &l : lines)
+                led << QString(8, u' ') + l;
+            return led.join(sep);
+        };
+        const QStringList paragraphs
+            = restrictionPrintParagraphs(u"S1", u"**EcoRI\n*|**\nACGT\n \n \n*PstI\n|***\nCTGC");
+        const QStringList expected { u"        Yarwick-Restriction"_qs, u" "_qs, u"        S1"_qs, u" "_qs,
+            block({ u"**EcoRI"_qs, u"*|**"_qs, u"ACGT"_qs }), block({ u" "_qs }), block({ u" "_qs }),
+            block({ u"*PstI"_qs, u"|***"_qs, u"CTGC"_qs }) };
+        EXPECT_EQ(paragraphs, expected);
+        // The same text, line for line.
+        QStringList back;
+        for (const QString &p : paragraphs)
+            back += p.split(sep);
+        EXPECT_EQ(back, restrictionPrintLines(u"S1", u"**EcoRI\n*|**\nACGT\n \n \n*PstI\n|***\nCTGC"));
+        EXPECT_TRUE(restrictionPrintParagraphs(u"S1", u"").isEmpty());
+    }
+
     TEST(Openers, GraphNeedsAMapGelNeedsATickLine)
     {
         EXPECT_TRUE(graphMayOpen(u"*|*\nACG"));

@@ -122,8 +122,9 @@ TEST(SequenceFileFuzz, MutatedFilesNeverCrashAndRefusalsComeWithAnError)
         const qsizetype end = c.fontLine < 0 ? lines.size() : c.fontLine;
         ASSERT_GE(end, kFirstSequenceLine) << trace;
         ASSERT_EQ(c.sequenceLines, lines.sliced(kFirstSequenceLine, end - kFirstSequenceLine)) << trace;
-        for (const QString &l : c.sequenceLines)
-            ASSERT_NE(l.compare(kFontMark, Qt::CaseInsensitive), 0) << trace;
+        // The mark is the last line reading "Font": none comes after it.
+        for (qsizetype i = c.fontLine < 0 ? kFirstSequenceLine : end + 1; i < lines.size(); ++i)
+            ASSERT_NE(lines[i].compare(kFontMark, Qt::CaseInsensitive), 0) << trace;
         const qsizetype recordLines = c.fontLine < 0 ? 0 : lines.size() - c.fontLine - 1;
         ASSERT_EQ(c.runs.size() + c.skippedRecordLines.size(), recordLines) << trace;
 

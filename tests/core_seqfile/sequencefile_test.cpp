@@ -60,7 +60,7 @@ TEST(SequenceFileLayout, TemplateIsNineEmptyLinesTheSixFieldNamesAndOneEmptyLine
     EXPECT_EQ(c.header, SequenceFileTemplate());
 }
 
-TEST(SequenceFileLayout, SaveKeepsTheUninterpretedHeaderLinesAndWritesFontOnlyWithRuns)
+TEST(SequenceFileLayout, SaveKeepsTheUninterpretedHeaderLinesAndAlwaysWritesFontAfterTheSequence)
 {
     LocaleScope locale("en_US");
     SequenceFileImage image;
@@ -70,7 +70,7 @@ TEST(SequenceFileLayout, SaveKeepsTheUninterpretedHeaderLinesAndWritesFontOnlyWi
 
     const SequenceFileImage plain = buildImage(image, record, QStringLiteral("ACGT\nAC"), {});
     const QStringList expectedPlain = { "old 0", "old 1", "old 2", "old 3", "old 4", "old 5", "old 6", "old 7",
-        "6/30/2023", "C", "N", "M", "V", "S", "O", "old 15", "ACGT", "AC" };
+        "6/30/2023", "C", "N", "M", "V", "S", "O", "old 15", "ACGT", "AC", "Font" };
     EXPECT_EQ(plain, expectedPlain);
 
     const auto runs = records({ "5-r3", "5-r3", "0-B2", "5-r3" });
@@ -80,7 +80,8 @@ TEST(SequenceFileLayout, SaveKeepsTheUninterpretedHeaderLinesAndWritesFontOnlyWi
     // An image left without lines still gets a whole header from the template.
     for (const SequenceFileImage &shortImage : { SequenceFileImage {}, SequenceFileImage(5, "x") }) {
         const SequenceFileImage built = buildImage(shortImage, record, QString(), {});
-        ASSERT_EQ(built.size(), kHeaderLineCount);
+        ASSERT_EQ(built.size(), kHeaderLineCount + 1);
+        EXPECT_EQ(built.last(), "Font");
         EXPECT_EQ(built[kProteinLine], shortImage.size() > kProteinLine ? "x" : "");
         EXPECT_EQ(built.sliced(kDateLine, 7), expectedPlain.sliced(kDateLine, 7));
         EXPECT_EQ(built[15], "");
@@ -91,7 +92,7 @@ TEST(SequenceFileLayout, LineBreaksInARecordFieldDoNotShiftTheLayout)
 {
     const SequenceRecord record { QDate(), "a\nb", "c\r\nd", "e\rf", "g\u2029h", "", "" };
     const SequenceFileImage image = buildImage(SequenceFileTemplate(), record, QStringLiteral("AC"), {});
-    ASSERT_EQ(image.size(), 17);
+    ASSERT_EQ(image.size(), 18);
     const SequenceFileContent c = parsedOk(image);
     EXPECT_EQ(c.record.colony, "a b");
     EXPECT_EQ(c.record.name, "c  d");
@@ -136,7 +137,7 @@ TEST(SequenceFileRoundTrip, WrittenAndReadBackGivesTheSameRecordSequenceAndRuns)
             EXPECT_EQ(read.content.runs, reduceRuns(runs));
             EXPECT_TRUE(read.content.skippedRecordLines.isEmpty());
             EXPECT_FALSE(read.content.protein);
-            EXPECT_EQ(read.content.fontLine < 0, runs.isEmpty());
+            EXPECT_GE(read.content.fontLine, kFirstSequenceLine) << "the mark is always written";
         }
     }
 }
@@ -211,7 +212,9 @@ TEST(SequenceFileReader, FontLineIsFoundFromTheSequenceOnIgnoringLetterCase)
         { "mixed case", { "ACGT", "fOnT", "0-B2" }, { "ACGT" }, 17, { "0-B2" } },
         { "only the whole line counts", { "ACGT", "Font ", " Font", "Fonts" }, { "ACGT", "Font ", " Font", "Fonts" },
             -1, {} },
-        { "the first Font opens it", { "ACGT", "Font", "0-B1", "Font", "1-r1" }, { "ACGT" }, 17, { "0-B1", "1-r1" } },
+        { "the last Font opens it", { "ACGT", "Font", "0-B1", "Font", "1-r1" }, { "ACGT", "Font", "0-B1" }, 19,
+            { "1-r1" } },
+        { "a typed font line stays sequence", { "ACGT", "font", "GGCC", "Font" }, { "ACGT", "font", "GGCC" }, 19, {} },
     };
     for (const auto &c : cases) {
         QStringList lines = SequenceFileTemplate();
@@ -224,6 +227,31 @@ TEST(SequenceFileReader, FontLineIsFoundFromTheSequenceOnIgnoringLetterCase)
         EXPECT_EQ(content.sequenceLines, c.sequence) << c.what;
         EXPECT_EQ(content.fontLine, c.fontLine) << c.what;
         EXPECT_EQ(content.runs, records(c.runs)) << c.what;
+    }
+}
+
+// Nothing typed is lost: a sequence line that reads "Font", a protein whose
+// text is "FONT", come back from the file as they were saved.
+TEST(SequenceFileRoundTrip, ATypedFontLineIsSequence)
+{
+    LocaleScope locale("en_US");
+    const SequenceRecord record { QDate(2023, 6, 30), "C", "N", "M", "V", "S", "O" };
+    const struct {
+        QString text;
+        QStringList runs;
+    } cases[] = {
+        { "ACGT\nfont\nGGCC", {} },
+        { "ACGT\nFont\nGGCC", { "0-B2", "5-r3" } },
+        { "Font", {} },
+        { "FONT\n", {} },
+    };
+    for (const auto &c : cases) {
+        const SequenceFileImage image = buildImage(SequenceFileTemplate(), record, c.text, records(c.runs));
+        const SequenceFileContent back = parsedOk(image);
+        EXPECT_EQ(back.sequenceText(), c.text) << c.text.toStdString();
+        EXPECT_EQ(back.runs, records(c.runs)) << c.text.toStdString();
+        const SequenceFileImage protein = buildProteinImage(record, c.text, records(c.runs), true);
+        EXPECT_EQ(parsedOk(protein).sequenceText(), c.text) << c.text.toStdString();
     }
 }
 
@@ -243,7 +271,7 @@ TEST(SequenceFileReader, MalformedAndOutOfRangeRecordsArePassedOver)
         "x",
         "5-B3 ",
         "1-b2",
-        "Font",
+        "Fonts", // no record; a line reading "Font" would be the mark
         "99999999999-B1",
         "3-Z1",
         "-1-B2",

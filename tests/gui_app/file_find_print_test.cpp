@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace yarwick;
@@ -161,7 +163,9 @@ TEST_F(MainFiles, CloseYesOnUnwritablePathKeepsEverything)
     ScriptedDialogs dialogs;
     dialogs.saveAnswers.enqueue(dir.filePath("no/such/folder/x.YWK"));
     ScriptedMessages boxes;
-    boxes.expect("Do you Want To Save", Answer::Yes).expect("could not be saved");
+    // The message names the file it could not write.
+    boxes.expect("Do you Want To Save", Answer::Yes)
+        .expect("The file " + dir.filePath("no/such/folder/x.YWK") + " could not be saved: ");
     w->ButtonCERRARClick();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(text(), "ACGT");
@@ -183,8 +187,8 @@ TEST_F(MainFiles, OpenByExtensionReadsDateAndResetRecords)
 {
     QStringList image = seqfile::buildImage(
         seqfile::SequenceFileTemplate(), { QDate(2021, 2, 3), "c", "n", "m", "v", "s", "o" }, "acgtacgt", {});
-    image << "Font"
-          << "0-r4"
+    ASSERT_EQ(image.last(), "Font"); // the mark closes the sequence; the records follow it
+    image << "0-r4"
           << "2-X1"
           << "4-b2";
     const QString path = dir.filePath("start.YWK");
@@ -247,6 +251,39 @@ TEST_F(MainFiles, FindNextWalksAndWraps)
     w->FindDialog1->setMatchCase(true);
     boxes.expect("End of Document Reached!");
     w->FindDialog1Find();
+}
+
+// The dialog never hides the match it selects: wherever it stands, Find
+// Next moves it off the selection.
+TEST_F(MainFiles, FindDialogStandsClearOfTheMatch)
+{
+    w->resize(1000, 700);
+    w->move(0, 0);
+    w->RichEdit1->setPlainText(QStringLiteral("ACGTACGTAC\nACGTACGTAC\nACGTTTTTAC\nACGTACGTAC"));
+    ScriptedMessages boxes;
+    w->AdvSmoothButton8Click();
+    ASSERT_TRUE(w->FindDialog1);
+    QCoreApplication::processEvents();
+    for (const bool replace : { false, true }) {
+        if (replace)
+            w->AdvSmoothButton9Click();
+        platform::FindReplaceDialog *dialog = replace ? w->ReplaceDialog1 : w->FindDialog1;
+        ASSERT_TRUE(dialog);
+        dialog->setFindText(QStringLiteral("TTTTT"));
+        // Put the dialog right over the line that holds the match.
+        QTextCursor line(w->RichEdit1->document()->findBlockByNumber(2));
+        const QPoint over = w->RichEdit1->viewport()->mapToGlobal(w->RichEdit1->cursorRect(line).topLeft());
+        dialog->move(over - QPoint(0, 10));
+        QCoreApplication::processEvents();
+        replace ? w->ReplaceDialog1Find() : w->FindDialog1Find();
+        ASSERT_EQ(w->RichEdit1->textCursor().selectedText(), QStringLiteral("TTTTT"));
+        QTextCursor start(w->RichEdit1->document());
+        start.setPosition(w->RichEdit1->textCursor().selectionStart());
+        const QRect match(w->RichEdit1->viewport()->mapToGlobal(w->RichEdit1->cursorRect(start).topLeft()),
+            w->RichEdit1->cursorRect(start).size());
+        EXPECT_FALSE(dialog->frameGeometry().intersects(match)) << (replace ? "replace" : "find");
+        w->RichEdit1->moveCursor(QTextCursor::Start);
+    }
 }
 
 TEST_F(MainFiles, ReplaceDialog)

@@ -189,24 +189,6 @@ TEST_F(MainLife, ClosingTheMainWindowEndsTheProgramWhileProtein1IsShown)
 
 namespace {
 
-/// The print dialog answered with a PDF file as the printer.
-class PrintToPdf : public ScriptedDialogs {
-public:
-    explicit PrintToPdf(QString path)
-        : m_path(std::move(path))
-    {
-    }
-    bool print(QPrinter &printer) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_path);
-        return true;
-    }
-
-private:
-    QString m_path;
-};
-
 /// The text on the printable area of the report's pages: a line that moved
 /// to the next page is also in the page before, clipped away.
 QString pdfText(const QString &pdf)
@@ -248,7 +230,7 @@ TEST_F(MainLife, PrintedReportOfTheExampleShowsTheDateAndEveryLetter)
         if (ruler)
             w->BtnLongitudClick();
         const QString pdf = out.filePath(ruler ? "window_ruler.pdf" : "window_continuous.pdf");
-        PrintToPdf dialogs(pdf);
+        test::PrintToPdfFile dialogs(pdf);
         w->BtnPRINTClick();
         const QString text = pdfText(pdf);
         EXPECT_TRUE(text.contains("Date:" + shownDate)) << text.left(400).toStdString();

@@ -300,6 +300,18 @@ TEST_F(DatabaseWindow, NewTableSavedWritesSeventeenLines)
             "8\r\n#\r\nName\r\nDate\r\nVector\r\nSpecies\r\nSource\r\n\r\nMemo\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
+TEST_F(DatabaseWindow, AFailedSaveNamesTheFile)
+{
+    TForm15 *w = openFromMain();
+    const QString path = dir.filePath("no/such/folder/t.YWD");
+    ScriptedDialogs dialogs;
+    dialogs.saveAnswers.enqueue(path);
+    ScriptedMessages boxes;
+    boxes.expect("The file " + path + " could not be saved: ");
+    w->ButtonSALVAR->click();
+    EXPECT_EQ(boxes.shown.size(), 1);
+}
+
 TEST_F(DatabaseWindow, TableSavedClosedAndOpenedAgain)
 {
     TForm15 *w = openFromMain();

@@ -5,9 +5,11 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/editor/richtextdocument.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/protein/Protein2_fomr51.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -124,13 +126,12 @@ TEST_F(ImportWindow, OpensTextUnchangedAndClassifiesIt)
     test::ScriptedDialogs dialogs;
     dialogs.openAnswers.enqueue(path);
     test::ScriptedMessages boxes;
-    boxes.expect(kDetectedNeither).expect("Is this text one sequence of aminoacids?", Answer::No);
-    boxes.expect("Is this text a sequence of nucleotides?", Answer::No).expect("Sorry, this text can not be used");
-    // Refusal cleans the editor; a second file read for its text only.
+    // The header line names the sequence: what follows it is nucleotides.
+    boxes.expect(kDetectedNucleotides);
     w->BitOpenTXTClick();
     EXPECT_EQ(w->Edit1->text(), path);
-    EXPECT_TRUE(w->Label2.isEmpty());
-    EXPECT_EQ(w->RichEdit6->toPlainText(), ">seqsampleACGTACGTACggtt");
+    EXPECT_EQ(w->Label2, "Nucleotide");
+    EXPECT_EQ(w->RichEdit6->toPlainText(), ">seq1 sample\nACGTACGTAC\n\nggtt 12\n") << "opened unchanged";
     EXPECT_EQ(dialogs.requests.at(0).filter.left(5), "FASTA");
 
     const QString seq = writeFile("read.SEQ", "acgt\r\nACGT\r\n");
@@ -309,24 +310,40 @@ TEST_F(ImportWindow, ProteinButtonRunsTheDialogue)
     EXPECT_EQ(dna->Label2, "Nucleotide");
 }
 
-TEST_F(ImportWindow, FastaCleanedUpToNucleotidesThenSent)
+TEST_F(ImportWindow, FastaHeaderNamesTheSequenceAndIsNeverSent)
 {
-    TForm44 *w = open(">rna 1 clone\nACGU\nacgu\n");
+    // A FASTA file imported and sent as it is: only the lines after the
+    // header reach the sequence window.
+    const QString path = writeFile("seqA.fa", ">seqA test sequence\r\nATTGCAACGT\r\nacgu\r\n");
+    TForm44 *w = open();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.openAnswers.enqueue(path);
+        test::ScriptedMessages boxes;
+        boxes.expect(kDetectedNucleotides);
+        w->BitOpenTXTClick();
+        boxes.expect(kDetectedNucleotides);
+        w->SEQ1->click();
+    }
+    EXPECT_EQ(Form1->editorText(), "ATTGCAACGT\nacgu\n");
+
+    // Other characters among the bases: the clean-up keeps the bases of the
+    // sequence lines and nothing of the header.
+    w = open(">dna 1 clone\nACGTNN\nacgt\n");
     test::ScriptedMessages boxes;
-    boxes.expect(kDetectedNeither).expect("one sequence of aminoacids?", Answer::No);
+    boxes.expect(kDetectedProtein).expect("one sequence of aminoacids?", Answer::No);
     boxes.expect("a sequence of nucleotides?", Answer::Yes);
     boxes.expect("Do you want to delete other characters than A,G,C,T to remove them?", Answer::Yes);
-    // ">", "r", "n", "l", "o", "e" and "n" go; the header's "a" and "c" stay.
-    boxes.expect("The sequence had 7 characters without nucleotide code in it and were removed");
-    w->SEQ1->click();
-    EXPECT_TRUE(w->Label2.isEmpty()) << "the clean-up stops the send";
-    EXPECT_EQ(w->RichEdit6->toPlainText(), "acACGUacgu") << "the bases, U included, are kept";
+    boxes.expect("The sequence had 2 characters without nucleotide code in it and were removed");
+    w->SEQ2->click();
+    EXPECT_EQ(w->Label2, "ProteinOneCode") << "the clean-up stops the send";
+    EXPECT_EQ(w->RichEdit6->toPlainText(), "ACGTacgt") << "the bases of the sequence lines, and nothing else";
     EXPECT_FALSE(w->RichEdit6->textCursor().hasSelection());
-    EXPECT_TRUE(Form1->editorText().isEmpty());
+    EXPECT_TRUE(Form10->editorText().isEmpty());
 
     boxes.expect(kDetectedNucleotides);
-    w->SEQ1->click();
-    EXPECT_EQ(Form1->editorText(), "acACGUacgu");
+    w->SEQ2->click();
+    EXPECT_EQ(Form10->editorText(), "ACGTacgt");
 }
 
 TEST_F(ImportWindow, RefusalsCleanAndMarkForeignCharacters)
@@ -499,4 +516,45 @@ TEST_F(ImportWindow, StyleTogglesAndClearFormatting)
     EXPECT_EQ(plain.paragraphs[0].runs[0].format.family, "Courier New");
     EXPECT_EQ(plain.paragraphs[0].runs[0].format.halfPoints, 20);
     EXPECT_FALSE(plain.paragraphs[0].runs[0].format.bold);
+}
+
+// The path field names the file the editor's text came from, and nothing
+// else: after an import it shows the imported file; a sequence from
+// anywhere else (the example, a protein window's hand-over) clears it, and
+// every report reading Sequence 1 then names no file.
+TEST_F(ImportWindow, SequenceFromElsewhereClearsThePathOfTheImportedFile)
+{
+    const QString path = writeFile("read.seq", "ACGTACGT\r\n");
+    TForm44 *w = open();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.openAnswers.enqueue(path);
+        test::ScriptedMessages boxes;
+        boxes.expect(kDetectedNucleotides).expect(kDetectedNucleotides);
+        w->BitOpenTXTClick();
+        w->SEQ1->click();
+    }
+    EXPECT_EQ(Form1->Edit6->text(), path);
+    EXPECT_TRUE(Form1->Edit6->isVisible()) << "the path is shown, not kept hidden";
+    EXPECT_EQ(handover::sequence(1).path, path);
+
+    Form1->BtnSeQExample->click();
+    EXPECT_TRUE(Form1->Edit6->text().isEmpty());
+    EXPECT_FALSE(Form1->Edit6->isVisible());
+    EXPECT_TRUE(handover::sequence(1).path.isEmpty());
+    EXPECT_FALSE(handover::sequence(1).text.isEmpty());
+
+    // Nucleotides typed into a protein window and taken to Sequence 1.
+    Form1->setSourcePath(path);
+    Form1->setEditorText(QString());
+    ASSERT_TRUE(Form51);
+    Form51->show();
+    Form51->editor().setText(QStringLiteral("ACGTACGTACGT"));
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QString(), Answer::Yes);
+        Form51->TipoSecuenciaClick();
+    }
+    EXPECT_EQ(Form1->editorText(), "ACGTACGTACGT");
+    EXPECT_TRUE(handover::sequence(1).path.isEmpty());
 }

@@ -101,7 +101,9 @@ TEST_F(OpenByExtension, EnzymeListOpensInANewLaboratoryListWithItsEntriesSelecte
         const QString path = dir.filePath(QString::fromUtf8(name));
         // One entry as written, one in lower case, one that is no entry.
         ASSERT_TRUE(restriction::writeEnzymeListFile(path, { texts[3], texts[10].toLower(), "NotAnEnzyme" }));
-        ScriptedMessages none;
+        // The line that is no entry is said once the list is shown.
+        ScriptedMessages boxes;
+        boxes.expect("1 line of the list matches no enzyme of the catalogue");
         startWith(path);
         ASSERT_TRUE(Form16) << name;
         EXPECT_TRUE(Form16->isVisible());

@@ -10,19 +10,25 @@
 #include "gui/protein/Protein1_form29.h"
 #include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translation_form3.h"
+#include "pdf_pages.h"
 #include "test_responders.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 using namespace yarwick;
@@ -323,4 +329,53 @@ TEST_F(OrfWindow, CloseReleasesTheWindow)
     w->ButtonCERRARClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Form27);
+}
+
+// Printed to a PDF file, the ORF print holds the map picture on its first
+// page and the list after it: one job, no page lost.
+TEST_F(OrfWindow, PrintedToAFileHoldsTheMapAndTheList)
+{
+    TForm27 *w = openOnExample();
+    w->RadioButton11->setChecked(true);
+    QTemporaryDir temp;
+    const QString pdf = test::reportFolder(temp.path()).filePath(QStringLiteral("orf_print.pdf"));
+    {
+        test::PrintToPdfFile dialogs(pdf);
+        w->BtnPRINT->click();
+        EXPECT_EQ(dialogs.printed, 1);
+    }
+    const auto pages = test::readPdf(pdf);
+    if (!pages)
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_GE(pages->size(), 2);
+    // The map: a portrait page of picture, no text.
+    EXPECT_LT(pages->at(0).width, pages->at(0).height);
+    EXPECT_TRUE(pages->at(0).words.isEmpty());
+    // The list: landscape pages with the report.
+    EXPECT_GT(pages->at(1).width, pages->at(1).height);
+    QString report;
+    for (qsizetype i = 1; i < pages->size(); ++i)
+        report += pages->at(i).text() + u' ';
+    EXPECT_TRUE(report.contains(QStringLiteral("OPEN READING FRAMES")));
+    // Long peptide lines wrap on the page: compared without the blanks.
+    const auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    EXPECT_TRUE(letters(report).contains(letters(items(w->ListBox10).join(QString()))));
+
+    // The first page shows the picture: rendered, it is not blank.
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        return;
+    QProcess p;
+    p.start(renderer,
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"), QStringLiteral("1"),
+            QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+            temp.filePath(QStringLiteral("page1")) });
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QImage page(temp.filePath(QStringLiteral("page1.png")));
+    ASSERT_FALSE(page.isNull());
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            inked += qGray(page.pixel(x, y)) < 200;
+    EXPECT_GT(inked, 50) << "the map picture is on the first page";
 }

@@ -4,62 +4,29 @@
 #include "core/app/editing.h"
 #include "core/app/examplesequence.h"
 #include "gui/platform/printing.h"
+#include "pdf_pages.h"
+#include "test_responders.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <array>
 
 using namespace yarwick;
 
 namespace {
 
-struct PdfWord {
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-struct PdfPage {
-    double width = 0, height = 0;
-    QList<PdfWord> words;
-};
-
-/// The words of a PDF with their boxes, through pdftotext -bbox.
-std::optional<QList<PdfPage>> readPdf(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return std::nullopt;
-    QProcess p;
-    p.start(tool, { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return std::nullopt;
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<PdfPage> pages;
-    static const QRegularExpression page(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (const QString &chunk : html.split(QStringLiteral("</page>"))) {
-        const auto pm = page.match(chunk);
-        if (!pm.hasMatch())
-            continue;
-        PdfPage pg { pm.captured(1).toDouble(), pm.captured(2).toDouble(), {} };
-        auto it = word.globalMatch(chunk);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            pg.words.append({ m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                m.captured(4).toDouble(), m.captured(5) });
-        }
-        pages.append(pg);
-    }
-    return pages;
-}
+using test::PdfPage;
+using test::PdfWord;
+using test::readPdf;
 
 QStringList reportLines(const QString &sequenceText)
 {
@@ -152,4 +119,56 @@ TEST(ReportPrinting, AFontSizedInScreenPixelsPrintsAtItsScreenSize)
     QTextDocument doc;
     platform::fillReport(doc, { QStringLiteral("ACGT") }, 10);
     EXPECT_EQ(doc.defaultFont().pointSize(), 10);
+}
+
+// A print of several documents is one job: printed to a PDF file, the file
+// holds the pages of every document, the first one's as well.
+TEST(ReportPrinting, SeveralDocumentsAndAPictureArriveInOneFile)
+{
+    QTemporaryDir temp;
+    const QString keep = qEnvironmentVariable("YARWICK_REPORT_DIR");
+    const QDir out(keep.isEmpty() ? temp.path() : keep);
+    QTextDocument first;
+    platform::fillReport(first, { QStringLiteral("FIRSTDOCUMENT"), exampleSequence().repeated(8) });
+    QTextDocument second;
+    platform::fillReport(second, { QStringLiteral("SECONDDOCUMENT") });
+    const auto firstPages = platform::reportLayout(first, platform::reportPage(QPageLayout::Portrait))->pageCount();
+    ASSERT_GE(firstPages, 2);
+
+    auto wordsOf = [](const PdfPage &page) {
+        QStringList words;
+        for (const PdfWord &w : page.words)
+            words << w.text;
+        return words;
+    };
+
+    const QString documents = out.filePath(QStringLiteral("two_documents.pdf"));
+    {
+        test::PrintToPdfFile dialogs(documents);
+        const std::array<const QTextDocument *, 2> both { &first, &second };
+        ASSERT_TRUE(platform::printDocuments(nullptr, both, QStringLiteral("Two"), QPageLayout::Portrait));
+    }
+    const auto pages = readPdf(documents);
+    if (!pages)
+        GTEST_SKIP() << "pdftotext is not installed: the PDF itself is not read back";
+    ASSERT_EQ(pages->size(), firstPages + 1);
+    EXPECT_TRUE(wordsOf(pages->first()).contains(QStringLiteral("FIRSTDOCUMENT")));
+    EXPECT_TRUE(wordsOf(pages->last()).contains(QStringLiteral("SECONDDOCUMENT")));
+
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString mixed = out.filePath(QStringLiteral("picture_and_report.pdf"));
+    {
+        test::PrintToPdfFile dialogs(mixed);
+        ASSERT_TRUE(platform::printPictureAndReport(
+            nullptr, picture, 1.5, second, QStringLiteral("Both"), QPageLayout::Landscape));
+    }
+    const auto mixedPages = readPdf(mixed);
+    ASSERT_TRUE(mixedPages);
+    ASSERT_EQ(mixedPages->size(), 2);
+    // The picture on a portrait page, the report on a landscape one.
+    EXPECT_LT(mixedPages->at(0).width, mixedPages->at(0).height);
+    EXPECT_TRUE(mixedPages->at(0).words.isEmpty());
+    EXPECT_GT(mixedPages->at(1).width, mixedPages->at(1).height);
+    EXPECT_TRUE(wordsOf(mixedPages->at(1)).contains(QStringLiteral("SECONDDOCUMENT")));
 }

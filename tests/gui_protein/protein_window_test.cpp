@@ -176,15 +176,21 @@ TEST_F(ProteinOne, DeleteOthersFiltersByTheKindLeftByTheQuestions)
     }
 }
 
-TEST_F(ProteinOne, ContinueWorksOnlyAfterACheckFoundProtein)
+// Continue reads the kind of the text it acts on, not the kind an earlier
+// check left: protein text is made continuous even before any check, and
+// text that is no protein is left as it is.
+TEST_F(ProteinOne, ContinueReadsTheKindOfTheTextItActsOn)
 {
-    type(QString::fromUtf8("MSTKV\xC2\xB7MSTKV"));
     ScriptedMessages none;
-    w->BtnContinueClick();
-    EXPECT_EQ(text(), QString::fromUtf8("MSTKV\xC2\xB7MSTKV")) << "no check yet";
-    w->TipoSecuenciaClick();
+    type(QString::fromUtf8("MSTKV\xC2\xB7MSTKV"));
     w->BtnContinueClick();
     EXPECT_EQ(text(), "MSTKVMSTKV");
+    type(QString::fromUtf8("mstkv 12"));
+    w->BtnContinueClick();
+    EXPECT_EQ(text(), "mstkv 12") << "no protein: unchanged";
+    type(QStringLiteral("ACGT 12"));
+    w->BtnContinueClick();
+    EXPECT_EQ(text(), "ACGT 12") << "nucleotides before any check: unchanged";
 }
 
 // ---------------------------------------------------------------------------
@@ -697,6 +703,10 @@ TEST_F(ProteinOne, PicturesForReview)
     w->BtnOtherSequences->click();
     QCoreApplication::processEvents();
     w->grab().save(folder + QStringLiteral("/protein1_en.png"));
+    w->resize(1366, 768);
+    w->BtnLongitud->click();
+    QCoreApplication::processEvents();
+    w->grab().save(folder + QStringLiteral("/protein1_length.png"));
     platform::setLanguage(platform::Language::Spanish);
     w->hide();
     w->show();
@@ -706,4 +716,27 @@ TEST_F(ProteinOne, PicturesForReview)
     w->resize(800, 600);
     QCoreApplication::processEvents();
     w->grab().save(folder + QStringLiteral("/protein1_800.png"));
+}
+
+// The length label comes and goes in its own row: the editor below it stays
+// where it was, before, while and after the label shows.
+TEST_F(ProteinOne, LengthLabelMovesNothing)
+{
+    test::ScriptedMessages none;
+    w->resize(1200, 800);
+    QCoreApplication::processEvents();
+    auto editorTop = [this] { return w->RichEdit1->mapTo(w, QPoint(0, 0)).y(); };
+    const int before = editorTop();
+    type(QStringLiteral("MKVLAGGSTP"));
+    w->BtnLongitud->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->AdvLongitud->isVisible());
+    EXPECT_EQ(w->AdvLongitud->text(), "Length= 10");
+    EXPECT_EQ(editorTop(), before);
+    test::ScriptedMessages clear;
+    clear.expect(QString(), platform::Answer::Yes);
+    w->BtnClear->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->AdvLongitud->isVisible());
+    EXPECT_EQ(editorTop(), before);
 }

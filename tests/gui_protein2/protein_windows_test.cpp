@@ -368,3 +368,49 @@ TEST_F(ProteinWindows, PicturesForReview)
     QCoreApplication::processEvents();
     Form51->grab().save(folder + QStringLiteral("/protein2_800.png"));
 }
+
+// Continue cleans the text it acts on under the kind that text has: after
+// the three-letter conversion the names stay names, in every protein window.
+TEST_F(ProteinWindows, ContinueAfterACodeConversionKeepsTheCode)
+{
+    ScriptedMessages none;
+    std::vector<ProteinWindow *> windows { Form29.data() };
+    for (const Row &r : kRows)
+        windows.push_back(r.current());
+    for (ProteinWindow *w : windows) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        type(w, QStringLiteral("MKV"));
+        w->Btn3letter->click();
+        ASSERT_EQ(text(w), "MetLysVal");
+        w->BtnContinue->click();
+        EXPECT_EQ(text(w), "MetLysVal");
+        // And back: the one-letter text is read as one-letter text.
+        w->Btn1letter->click();
+        ASSERT_EQ(text(w), "MKV");
+        type(w, QStringLiteral("MK") + kDot + QStringLiteral("V 12"));
+        w->BtnContinue->click();
+        EXPECT_EQ(text(w), "MKV");
+    }
+}
+
+// Tag methionines on nucleotides the user moves to the main window: the
+// text is gone, and no "no methionine" message follows.
+TEST_F(ProteinWindows, TagMethioninesAfterTheTextMovedAwaySaysNothingMore)
+{
+    for (const Row &r : kRows) {
+        SCOPED_TRACE(r.caption);
+        ProteinWindow *w = r.current();
+        w->show();
+        type(w, QStringLiteral("ACGT"));
+        auto *tag = w->findChild<QPushButton *>(QString::fromLatin1(r.tagMethionines));
+        ASSERT_TRUE(tag);
+        {
+            ScriptedMessages boxes;
+            boxes.expect(QString(), Answer::Yes);
+            tag->click();
+            EXPECT_EQ(boxes.shown.size(), 1);
+        }
+        EXPECT_EQ(Form1->editorText(), "ACGT");
+    }
+}

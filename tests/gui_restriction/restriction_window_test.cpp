@@ -585,7 +585,7 @@ TEST_F(RestrictionWindow, CutCircularWorksFromTheKeptCopy)
     EXPECT_EQ(w->ListBox2, (QStringList { u"EcoRI"_qs, u"242"_qs, u"2718"_qs, u" "_qs }));
 }
 
-TEST_F(RestrictionWindow, NothingCutsNoMapAndNoCircularStep)
+TEST_F(RestrictionWindow, NothingCutsNoMapButTheCircularStateStands)
 {
     type(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
     select({ kEcoRI });
@@ -598,13 +598,23 @@ TEST_F(RestrictionWindow, NothingCutsNoMapAndNoCircularStep)
     EXPECT_TRUE(w->ListBox1.isEmpty());
     EXPECT_TRUE(w->RichEdit9.isEmpty());
     EXPECT_EQ(w->CheckListBox1->item(kEcoRI)->checkState(), Qt::PartiallyChecked);
+}
 
+// Cut circular on a sequence no selected entry cuts: the cut ran, as a
+// circular one, and found nothing.
+TEST_F(RestrictionWindow, CutCircularThatFindsNothingLeavesTheCircularState)
+{
+    constexpr int kAatI = 0;
+    type(QStringLiteral("ACGT"));
+    select({ kAatI });
     {
         test::ScriptedMessages boxes;
         boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
         w->BtnCutCircular->click();
+        EXPECT_EQ(boxes.shown.size(), 1);
     }
-    EXPECT_NE(w->AdvSmoothLabel3->text(), u"CIRCULAR");
+    EXPECT_EQ(w->AdvSmoothLabel3->text(), u"CIRCULAR");
+    EXPECT_TRUE(w->ListBox1.isEmpty());
     EXPECT_TRUE(w->ListBox2.isEmpty());
 }
 

@@ -176,6 +176,8 @@ TEST_F(LabListWindow, OpenKeepsFileOrderUntilTheNextClick)
     test::ScriptedDialogs dialogs;
     dialogs.openAnswers.enqueue(path);
     w->ButtonABRIR->setChecked(true);
+    // The line that selects nothing is said, not passed over in silence.
+    unexpected->expect(QStringLiteral("1 line of the list matches no enzyme of the catalogue"));
     w->ButtonABRIRClick();
     EXPECT_EQ(w->labList(), (QStringList { entry(kPstI), QStringLiteral("no such enzyme"), entry(kEcoRI).toLower() }));
     EXPECT_EQ(selected(w->CheckListBox1), (QList<int> { kEcoRI, kPstI }));
@@ -210,6 +212,17 @@ TEST_F(LabListWindow, FailedOrCancelledOpenKeepsTheList)
     EXPECT_EQ(w->labList(), QStringList { entry(kEcoRI) });
     EXPECT_EQ(selected(w->CheckListBox1), QList<int> { kEcoRI });
     EXPECT_FALSE(w->Edit6->isVisible());
+
+    // A binary file picked by mistake is no list: refused, the list kept.
+    QByteArray binary("\x7F"
+                      "ELF\x02\x01\x01\0\0");
+    for (int i = 0; i < 2048; ++i)
+        binary += char(i % 256);
+    dialogs.openAnswers.enqueue(writeFile(QStringLiteral("program.YWE"), binary));
+    unexpected->expect(QStringLiteral("not text"));
+    w->ButtonABRIRClick();
+    EXPECT_EQ(w->labList(), QStringList { entry(kEcoRI) });
+    EXPECT_EQ(selected(w->CheckListBox1), QList<int> { kEcoRI });
 
     // An empty file empties the list and the selection.
     dialogs.openAnswers.enqueue(writeFile(QStringLiteral("empty.YWE"), QByteArray()));

@@ -215,7 +215,9 @@ TEST_F(GraphWindow, DrawHandsTheWholePictureToANewDrawingWindow)
     const QImage picture = w->picture();
     ASSERT_EQ(picture.size(), QSize(850, 1000));
 
-    w->BitOPENDRAW->click();
+    // The hand-over itself; its button is enabled once the drawing window
+    // has its tools.
+    w->BitOPENDRAWClick();
     TForm41 *drawing = Form41;
     ASSERT_TRUE(drawing);
     EXPECT_TRUE(drawing->isVisible());

@@ -10,12 +10,14 @@
 #include "core/restriction/sitesreport.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/EnzymeReport_form37.h"
 #include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
+#include "pdf_pages.h"
 #include "restriction_setting.h"
 #include "test_responders.h"
 
@@ -26,6 +28,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <memory>
@@ -324,4 +327,63 @@ TEST_F(RestrictionViews, ReportWindowFitsSmallScreens)
     EXPECT_EQ(Form37->ListBox3->font().pixelSize(), 13 * 43 / 100);
     EXPECT_EQ(Form40->ListBox1->font().pixelSize(), 16 * 43 / 100);
     EXPECT_EQ(Form37->width(), 649 * 43 / 100);
+}
+
+// Printed to a PDF file, the sites report holds both its documents: the cut
+// positions and then the fragment sizes. The printed map keeps every block
+// whole on one page, so an enzyme's name never parts from its cut line.
+TEST_F(RestrictionViews, PrintedToAFileEveryPageIsThere)
+{
+    QTemporaryDir temp;
+    const QDir out = test::reportFolder(temp.path());
+    cut(w, exampleSequence().repeated(3), { kEcoRI, kPstI }, QStringLiteral("/data/three.ywk"));
+    ASSERT_TRUE(Form40);
+
+    const QString sites = out.filePath(QStringLiteral("restriction_sites.pdf"));
+    {
+        test::PrintToPdfFile dialogs(sites);
+        Form40->ButtonPRINT2->click();
+        EXPECT_EQ(dialogs.printed, 1);
+    }
+    const auto pages = test::readPdf(sites);
+    if (!pages)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList positions = restriction::sitesPositionsDocument(u"/data/three.ywk", u"LINEAL", w->ListBox32);
+    const QStringList fragments = restriction::sitesFragmentsDocument(u"/data/three.ywk", u"LINEAL", w->ListBox1);
+    QString printed;
+    for (const test::PdfPage &p : *pages)
+        printed += p.text() + u' ';
+    const auto words = [](const QStringList &lines) { return lines.join(u' ').simplified(); };
+    EXPECT_TRUE(printed.simplified().startsWith(words(positions))) << printed.left(300).toStdString();
+    EXPECT_TRUE(printed.simplified().endsWith(words(fragments))) << printed.right(300).toStdString();
+
+    // The map: every page starts with a block's first line, never inside a
+    // block, and every enzyme name of the map is printed.
+    const QString map = out.filePath(QStringLiteral("restriction_map.pdf"));
+    {
+        test::PrintToPdfFile dialogs(map);
+        w->ButtonPRINT->click();
+        EXPECT_EQ(dialogs.printed, 1);
+    }
+    const auto mapPages = test::readPdf(map);
+    ASSERT_TRUE(mapPages);
+    ASSERT_GE(mapPages->size(), 2) << "the map of 8,880 bases runs over pages";
+    const QRectF printable = platform::reportPage(QPageLayout::Portrait).paintRect(QPageLayout::Point);
+    int names = 0;
+    for (const test::PdfPage &p : *mapPages) {
+        QString lastWord;
+        for (const test::PdfWord &word : p.words) {
+            // Text past the printable area is clipped away on paper.
+            if (word.yMax > printable.bottom() + 1 || word.yMin < printable.top() - 1)
+                continue;
+            lastWord = word.text;
+            names += word.text.endsWith(QStringLiteral("EcoRI")) || word.text.endsWith(QStringLiteral("PstI"));
+        }
+        // A page ends with a block's number line, the last line of a block.
+        bool number = false;
+        lastWord.toInt(&number);
+        EXPECT_TRUE(number) << "page ends with " << lastWord.toStdString();
+    }
+    const QString shown = w->editorText();
+    EXPECT_EQ(names, shown.count(QStringLiteral("EcoRI")) + shown.count(QStringLiteral("PstI")));
 }

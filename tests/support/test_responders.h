@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QPrinter>
 #include <QQueue>
 
 namespace yarwick::test {
@@ -103,6 +104,27 @@ private:
         return q.dequeue();
     }
     platform::DialogResponder *m_previous = nullptr;
+};
+
+/// The print dialog answered with a PDF file as the printer: every print
+/// job goes to that file, as a user's "print to file" does.
+class PrintToPdfFile : public ScriptedDialogs {
+public:
+    explicit PrintToPdfFile(QString path)
+        : m_path(std::move(path))
+    {
+    }
+    bool print(QPrinter &printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_path);
+        ++printed;
+        return true;
+    }
+    int printed = 0;
+
+private:
+    QString m_path;
 };
 
 class CapturedPrints : public platform::PrintSink {
