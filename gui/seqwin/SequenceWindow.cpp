@@ -1,7 +1,5 @@
 #include "gui/seqwin/SequenceWindow.h"
 
-#include "gui/handover/sources.h"
-
 #include "core/common/screenfit.h"
 #include "gui/app/Composition_form48.h"
 #include "gui/app/Database_form15.h"
