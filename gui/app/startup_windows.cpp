@@ -10,6 +10,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/OligoAnalysis_form26.h"
 #include "gui/primers/SnpPrimers_form28.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Protein2_fomr51.h"
@@ -86,6 +87,13 @@ void registerSourcesAndEntries()
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
+    };
+    e.oligoAnalysis = [](bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
+                          const QString &antisensePosition) {
+        TForm26 *w = platform::createCurrent(Form26);
+        w->showMaximized();
+        if (analyse)
+            w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
     };
 }
 
