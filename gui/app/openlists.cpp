@@ -4,6 +4,7 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
 
 #include <QLineEdit>
@@ -22,7 +23,6 @@ struct KindName {
 // Kinds whose windows are still being built: they are named, not opened.
 constexpr KindName kNotYetOpened[] = {
     { seqfile::FileKind::AlignmentList, "an alignment list", "lista de alineamientos" },
-    { seqfile::FileKind::PrimerDatabase, "a primer database", "base de datos de cebadores" },
 };
 
 } // namespace
@@ -31,6 +31,11 @@ void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
 {
     if (kind == seqfile::FileKind::SequenceDatabase) {
         TForm15::openFile(path);
+        Edit6->clear();
+        return;
+    }
+    if (kind == seqfile::FileKind::PrimerDatabase) {
+        TForm25::openFile(path);
         Edit6->clear();
         return;
     }

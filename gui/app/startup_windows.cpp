@@ -11,6 +11,8 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/OligoAnalysis_form26.h"
+#include "gui/primers/PrimerDatabase_form25.h"
+#include "gui/primers/Primers_form23.h"
 #include "gui/primers/SnpPrimers_form28.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Protein2_fomr51.h"
@@ -94,6 +96,12 @@ void registerSourcesAndEntries()
         w->showMaximized();
         if (analyse)
             w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
+    };
+    e.primerDatabase = [](bool) { TForm25::createShown(); };
+    e.primerPairs = [] {
+        if (!Form23)
+            return handover::PrimerPairs {};
+        return handover::PrimerPairs { Form23->senseLines(), Form23->antisenseLines(), Form23->Edit20, Form23->Edit21 };
     };
 }
 

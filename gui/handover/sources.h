@@ -26,6 +26,12 @@ struct SequenceValue {
     seqfile::SequenceRecord record; ///< the record fields
 };
 
+/// The pairs a primer window offers to the primer database.
+struct PrimerPairs {
+    QStringList sense, antisense;
+    QString selectedSense, selectedAntisense;
+};
+
 /// What "Protein n" (protein windows 1 to 5) holds.
 struct ProteinValue {
     bool available = false;
@@ -73,6 +79,10 @@ struct Entries {
     std::function<void(const QString &language)> multiSequencePrimers;
     /// A new primer database window, in Spanish when asked.
     std::function<void(bool spanish)> primerDatabase;
+    /// The current single-template primer window's pair lists (sense line
+    /// i pairs with antisense line i) and its selected pair; all empty when
+    /// there is no such window.
+    std::function<PrimerPairs()> primerPairs;
 };
 /// The one table of entry points.
 Entries &entries();

@@ -4,12 +4,15 @@
 // unknown kinds to a message.
 #include "core/app/sequencefile.h"
 #include "core/common/textfile.h"
+#include "core/primers/primerdatabase.h"
 #include "core/restriction/catalogue.h"
 #include "core/restriction/enzymelist.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/grid/gridpart.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
 #include "test_responders.h"
 
@@ -148,7 +151,6 @@ TEST_F(OpenByExtension, KindsWithoutTheirWindowYetAreNamedInAMessage)
         const char *said;
     } cases[] = {
         { "pairs.ywa", "is an alignment list file (.YWA)" },
-        { "primers.YwP", "is a primer database file (.YWP)" },
     };
     for (const auto &c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
@@ -159,4 +161,19 @@ TEST_F(OpenByExtension, KindsWithoutTheirWindowYetAreNamedInAMessage)
         EXPECT_TRUE(Form1->RichEdit1->toPlainText().isEmpty()) << c.name;
         platform::releaseAllWindows();
     }
+}
+
+TEST_F(OpenByExtension, PrimerDatabaseOpensInANewPrimerDatabaseWindow)
+{
+    const QString path = dir.filePath("primers.YwP");
+    ASSERT_TRUE(
+        text::writeLines(path, { "3", "No", "Name", "Primer", "7", "Sense", "ACGT", "8", "AntiSense", "TTGG" }));
+    startWith(path);
+    ASSERT_TRUE(Form25);
+    EXPECT_TRUE(Form25->isVisible());
+    const grid::GridTable &t = Form25->Grid->table();
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.row(2), (QStringList { "2", "AntiSense", "TTGG" }));
+    EXPECT_EQ(Form25->Edit24->text(), primerdb::shownPath(path));
+    EXPECT_TRUE(Form1->Edit6->text().isEmpty());
 }
