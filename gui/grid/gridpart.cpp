@@ -30,46 +30,44 @@ namespace {
         return b;
     }
 
-    // The bar's pictures: a small table with the row or column a command
-    // adds (green) or removes (red).
-    enum class Picture { AddRow, RemoveLastRow, InsertRow, DeleteRow, AddColumn, DeleteColumn };
-
-    QIcon barPicture(Picture picture)
-    {
-        QPixmap pm(28, 24);
-        pm.fill(Qt::white);
-        QPainter p(&pm);
-        p.setPen(QPen(QColor(120, 120, 120), 1));
-        p.drawRect(2, 2, 23, 19);
-        for (int y = 7; y < 21; y += 5)
-            p.drawLine(2, y, 25, y);
-        const QColor add(20, 150, 40), remove(200, 30, 30), blue(20, 70, 220);
-        switch (picture) {
-        case Picture::AddRow:
-            p.fillRect(3, 18, 22, 3, add);
-            break;
-        case Picture::RemoveLastRow:
-            p.fillRect(3, 18, 22, 3, remove);
-            break;
-        case Picture::InsertRow:
-            p.fillRect(3, 10, 22, 3, add);
-            break;
-        case Picture::DeleteRow:
-            p.fillRect(3, 10, 22, 3, remove);
-            break;
-        case Picture::AddColumn:
-            p.setPen(QPen(blue, 2));
-            for (int x = 9; x < 25; x += 5)
-                p.drawLine(x, 3, x, 20);
-            break;
-        case Picture::DeleteColumn:
-            p.fillRect(20, 3, 5, 18, remove);
-            break;
-        }
-        return QIcon(pm);
-    }
-
 } // namespace
+
+// The bar's pictures: a small table with the row or column a command
+// adds (green) or removes (red).
+QIcon barPicture(BarPicture picture)
+{
+    QPixmap pm(28, 24);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawRect(2, 2, 23, 19);
+    for (int y = 7; y < 21; y += 5)
+        p.drawLine(2, y, 25, y);
+    const QColor add(20, 150, 40), remove(200, 30, 30), blue(20, 70, 220);
+    switch (picture) {
+    case BarPicture::AddRow:
+        p.fillRect(3, 18, 22, 3, add);
+        break;
+    case BarPicture::RemoveLastRow:
+        p.fillRect(3, 18, 22, 3, remove);
+        break;
+    case BarPicture::InsertRow:
+        p.fillRect(3, 10, 22, 3, add);
+        break;
+    case BarPicture::DeleteRow:
+        p.fillRect(3, 10, 22, 3, remove);
+        break;
+    case BarPicture::AddColumn:
+        p.setPen(QPen(blue, 2));
+        for (int x = 9; x < 25; x += 5)
+            p.drawLine(x, 3, x, 20);
+        break;
+    case BarPicture::DeleteColumn:
+        p.fillRect(20, 3, 5, 18, remove);
+        break;
+    }
+    return QIcon(pm);
+}
 
 GridPart::GridPart(QWidget *owner, GridPartSetup setup)
     : QObject(owner)
@@ -90,17 +88,18 @@ void GridPart::buildBar(QWidget *owner)
     const struct {
         QPushButton **member;
         const char *name;
-        Picture picture;
+        BarPicture picture;
         const char *hint;
         void (GridPart::*command)();
     } buttons[] = {
-        { &AdvSmoothButton1, "AdvSmoothButton1", Picture::AddRow, "Add a row", &GridPart::AddRowClick },
-        { &AdvSmoothButton2, "AdvSmoothButton2", Picture::RemoveLastRow, "Remove the last row",
+        { &AdvSmoothButton1, "AdvSmoothButton1", BarPicture::AddRow, "Add a row", &GridPart::AddRowClick },
+        { &AdvSmoothButton2, "AdvSmoothButton2", BarPicture::RemoveLastRow, "Remove the last row",
             &GridPart::RemoveLastRowClick },
-        { &AdvSmoothButton4, "AdvSmoothButton4", Picture::InsertRow, "Insert a row", &GridPart::InsertRowBarClick },
-        { &AdvSmoothButton3, "AdvSmoothButton3", Picture::DeleteRow, "Delete the row", &GridPart::DeleteRowBarClick },
-        { &AdvSmoothButton5, "AdvSmoothButton5", Picture::AddColumn, "Add a column", &GridPart::AddColumnClick },
-        { &AdvSmoothButton6, "AdvSmoothButton6", Picture::DeleteColumn, "Delete the last column",
+        { &AdvSmoothButton4, "AdvSmoothButton4", BarPicture::InsertRow, "Insert a row", &GridPart::InsertRowBarClick },
+        { &AdvSmoothButton3, "AdvSmoothButton3", BarPicture::DeleteRow, "Delete the row",
+            &GridPart::DeleteRowBarClick },
+        { &AdvSmoothButton5, "AdvSmoothButton5", BarPicture::AddColumn, "Add a column", &GridPart::AddColumnClick },
+        { &AdvSmoothButton6, "AdvSmoothButton6", BarPicture::DeleteColumn, "Delete the last column",
             &GridPart::DeleteLastColumnClick },
     };
     for (const auto &b : buttons) {

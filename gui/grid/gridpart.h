@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QIcon;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,11 @@ class QTableWidget;
 class QWidget;
 
 namespace yarwick::gridview {
+
+/// The bar's pictures: a small table with the row or column a command adds
+/// (green) or removes (red).
+enum class BarPicture { AddRow, RemoveLastRow, InsertRow, DeleteRow, AddColumn, DeleteColumn };
+QIcon barPicture(BarPicture picture);
 
 /// What differs between the windows that use the part.
 struct GridPartSetup {
