@@ -6,6 +6,7 @@
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/editor/recordpanel.h"
+#include "gui/grid/gridpart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -85,44 +86,8 @@ QPushButton *button(const char *name, const QString &text, bool toggle = false)
     return b;
 }
 
-// The bar's pictures: a small table with the row or column a command
-// adds (green) or removes (red).
-enum class Picture { AddRow, RemoveLastRow, InsertRow, DeleteRow, AddColumn, DeleteColumn };
-
-QIcon barPicture(Picture picture)
-{
-    QPixmap pm(28, 24);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setPen(QPen(QColor(120, 120, 120), 1));
-    p.drawRect(2, 2, 23, 19);
-    for (int y = 7; y < 21; y += 5)
-        p.drawLine(2, y, 25, y);
-    const QColor add(20, 150, 40), remove(200, 30, 30), blue(20, 70, 220);
-    switch (picture) {
-    case Picture::AddRow:
-        p.fillRect(3, 18, 22, 3, add);
-        break;
-    case Picture::RemoveLastRow:
-        p.fillRect(3, 18, 22, 3, remove);
-        break;
-    case Picture::InsertRow:
-        p.fillRect(3, 10, 22, 3, add);
-        break;
-    case Picture::DeleteRow:
-        p.fillRect(3, 10, 22, 3, remove);
-        break;
-    case Picture::AddColumn:
-        p.setPen(QPen(blue, 2));
-        for (int x = 9; x < 25; x += 5)
-            p.drawLine(x, 3, x, 20);
-        break;
-    case Picture::DeleteColumn:
-        p.fillRect(20, 3, 5, 18, remove);
-        break;
-    }
-    return QIcon(pm);
-}
+using Picture = gridview::BarPicture;
+using gridview::barPicture;
 
 // A combo box's or edit's design word is replaced by the Spanish one only
 // while it still shows the word or nothing (what a user or an opener wrote stays).

@@ -5,6 +5,7 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
 
 #include <QLineEdit>
@@ -12,25 +13,15 @@
 
 using namespace yarwick;
 
-namespace {
-
-struct KindName {
-    seqfile::FileKind kind;
-    const char *en;
-    const char *es;
-};
-
-// Kinds whose windows are still being built: they are named, not opened.
-constexpr KindName kNotYetOpened[] = {
-    { seqfile::FileKind::PrimerDatabase, "a primer database", "base de datos de cebadores" },
-};
-
-} // namespace
-
 void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
 {
     if (kind == seqfile::FileKind::SequenceDatabase) {
         TForm15::openFile(path);
+        Edit6->clear();
+        return;
+    }
+    if (kind == seqfile::FileKind::PrimerDatabase) {
+        TForm25::openFile(path);
         Edit6->clear();
         return;
     }
@@ -44,17 +35,6 @@ void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
     if (kind == seqfile::FileKind::AlignmentList) {
         if (TForm46::openFile(path))
             Edit6->clear();
-        return;
-    }
-    for (const KindName &k : kNotYetOpened) {
-        if (k.kind != kind)
-            continue;
-        const QString mark = seqfile::fileKindMark(kind);
-        platform::inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("%1\nis %2 file (%3). This version of Yarwick cannot open %3 files yet.")
-                    .arg(path, QString::fromUtf8(k.en), mark),
-                QStringLiteral("%1\nes un archivo de %2 (%3). Esta versión de Yarwick aún no abre archivos %3.")
-                    .arg(path, QString::fromUtf8(k.es), mark)));
         return;
     }
 }

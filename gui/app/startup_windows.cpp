@@ -12,6 +12,9 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/OligoAnalysis_form26.h"
+#include "gui/primers/PrimerDatabase_form25.h"
+#include "gui/primers/Primers_form23.h"
 #include "gui/primers/SnpPrimers_form28.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Protein2_fomr51.h"
@@ -147,6 +150,19 @@ void registerSourcesAndEntries()
         TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
         w->show();
         w->takeProtein(text, name);
+    };
+    e.oligoAnalysis = [](bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
+                          const QString &antisensePosition) {
+        TForm26 *w = platform::createCurrent(Form26);
+        w->showMaximized();
+        if (analyse)
+            w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
+    };
+    e.primerDatabase = [](bool) { TForm25::createShown(); };
+    e.primerPairs = [] {
+        if (!Form23)
+            return handover::PrimerPairs {};
+        return handover::PrimerPairs { Form23->senseLines(), Form23->antisenseLines(), Form23->Edit20, Form23->Edit21 };
     };
 }
 

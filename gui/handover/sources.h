@@ -27,6 +27,12 @@ struct SequenceValue {
     seqfile::SequenceRecord record; ///< the record fields
 };
 
+/// The pairs a primer window offers to the primer database.
+struct PrimerPairs {
+    QStringList sense, antisense;
+    QString selectedSense, selectedAntisense;
+};
+
 /// What "Protein n" (protein windows 1 to 5) holds.
 struct ProteinValue {
     bool available = false;
@@ -119,6 +125,10 @@ struct Entries {
     /// A protein window's protein and name into the current alignment
     /// window's first empty slot, normalised; the window is shown.
     std::function<void(const QString &text, const QString &name)> alignmentProtein;
+    /// The current single-template primer window's pair lists (sense line
+    /// i pairs with antisense line i) and its selected pair; all empty when
+    /// there is no such window.
+    std::function<PrimerPairs()> primerPairs;
 };
 /// The one table of entry points.
 Entries &entries();

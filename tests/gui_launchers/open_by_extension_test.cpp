@@ -4,13 +4,16 @@
 // unknown kinds to a message.
 #include "core/app/sequencefile.h"
 #include "core/common/textfile.h"
+#include "core/primers/primerdatabase.h"
 #include "core/restriction/catalogue.h"
 #include "core/restriction/enzymelist.h"
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/grid/gridpart.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
 #include "test_responders.h"
 
@@ -158,21 +161,17 @@ TEST_F(OpenByExtension, AlignmentListOpensInANewListWindow)
     EXPECT_TRUE(Form1->RichEdit1->toPlainText().isEmpty());
 }
 
-TEST_F(OpenByExtension, KindsWithoutTheirWindowYetAreNamedInAMessage)
+TEST_F(OpenByExtension, PrimerDatabaseOpensInANewPrimerDatabaseWindow)
 {
-    struct {
-        const char *name;
-        const char *said;
-    } cases[] = {
-        { "primers.YwP", "is a primer database file (.YWP)" },
-    };
-    for (const auto &c : cases) {
-        const QString path = dir.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(text::writeLines(path, { "1", "x" }));
-        ScriptedMessages boxes;
-        boxes.expect(QString::fromLatin1(c.said));
-        startWith(path);
-        EXPECT_TRUE(Form1->RichEdit1->toPlainText().isEmpty()) << c.name;
-        platform::releaseAllWindows();
-    }
+    const QString path = dir.filePath("primers.YwP");
+    ASSERT_TRUE(
+        text::writeLines(path, { "3", "No", "Name", "Primer", "7", "Sense", "ACGT", "8", "AntiSense", "TTGG" }));
+    startWith(path);
+    ASSERT_TRUE(Form25);
+    EXPECT_TRUE(Form25->isVisible());
+    const grid::GridTable &t = Form25->Grid->table();
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.row(2), (QStringList { "2", "AntiSense", "TTGG" }));
+    EXPECT_EQ(Form25->Edit24->text(), primerdb::shownPath(path));
+    EXPECT_TRUE(Form1->Edit6->text().isEmpty());
 }
