@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 using namespace yarwick::alignment;
 
 namespace {
@@ -263,4 +265,35 @@ TEST(SquareMethods, GuardRefusesOversizedPairsWithItsMessage)
     // About 1 kb against itself still runs.
     EXPECT_LE(equalMatrixWork(1000, 1000), kExperimentWorkLimit);
     EXPECT_LE(progressiveWork(1000, 1100), kExperimentWorkLimit);
+}
+
+// The panel fill's last cell against Biopython's PairwiseAligner (global,
+// 1/-1/-2 linear) on the pairs tools/panel_score_reference.py wrote. Align
+// Method 2 fills the same recurrence with other marks, so its traceback
+// must use every letter exactly once as well.
+TEST(PanelAlignment, FinalScoreAgreesWithBiopython)
+{
+    QFile file(QStringLiteral(YARWICK_TEST_DATA "/alignment/panel_scores.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int pairs = 0;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split('\t');
+        if (fields.size() != 3 || fields.at(0).startsWith('#'))
+            continue;
+        const QString a = QString::fromLatin1(fields.at(0));
+        const QString b = QString::fromLatin1(fields.at(1));
+        const PanelResult r = panelAlign(a, b);
+        ASSERT_EQ(r.score, fields.at(2).toLongLong()) << "pair " << pairs;
+        // The rows are the ends of A and B; what is missing is a prefix.
+        ASSERT_TRUE(a.endsWith(QString(r.rows.rowA).remove(u'-'))) << "pair " << pairs;
+        ASSERT_TRUE(b.endsWith(QString(r.rows.rowB).remove(u'-'))) << "pair " << pairs;
+        const Method2Result m2 = alignMethod2(a, b);
+        QString rowA = m2.rows.rowA;
+        std::reverse(rowA.begin(), rowA.end());
+        if (!rowA.isEmpty()) {
+            ASSERT_EQ(rowA.remove(u'_'), a) << "pair " << pairs;
+        }
+        ++pairs;
+    }
+    EXPECT_EQ(pairs, 200);
 }
