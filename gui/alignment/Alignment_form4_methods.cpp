@@ -40,6 +40,15 @@ void showInGrid(const std::vector<std::int32_t> &values, qsizetype rows, qsizety
     grid->showMatrix(values, static_cast<int>(rows), static_cast<int>(columns));
 }
 
+// One column of result boxes: matches, longest run, mismatches, gaps.
+void writeCounts(const al::LineCounts &c, QString &matches, QString &run, QString &mismatches, QString &gaps)
+{
+    matches = QString::number(c.matches);
+    run = QString::number(c.longestRun);
+    mismatches = QString::number(c.mismatches);
+    gaps = QString::number(c.gaps);
+}
+
 void appendLines(QString &holder, const QStringList &lines)
 {
     if (lines.isEmpty())
@@ -125,10 +134,7 @@ void TForm4::AlineamientoMaximoClick()
     const al::CommonBlockResult r = al::commonBlockMethod(RichEdit1->toPlainText(), RichEdit2->toPlainText());
     commonBlock = r.block;
     commonBlockLength = static_cast<int>(r.block.size());
-    Edit3 = QString::number(r.counts.matches);
-    Edit4 = QString::number(r.counts.longestRun);
-    Edit5 = QString::number(r.counts.mismatches);
-    Edit6 = QString::number(r.counts.gaps);
+    writeCounts(r.counts, Edit3, Edit4, Edit5, Edit6);
     RichEdit9 = r.text.join(u'\n');
     ProgressBar1->show();
     ProgressBar1->setValue(40);
@@ -169,10 +175,7 @@ void TForm4::MetodoMatricesIgualesClick()
         platform::inform(kYarwick, al::experimentTooLargeMessage(a.size(), b.size(), r.work, experimentWorkLimit));
         return;
     }
-    Edit7 = QString::number(r.counts.matches);
-    Edit8 = QString::number(r.counts.longestRun);
-    Edit9 = QString::number(r.counts.mismatches);
-    Edit10 = QString::number(r.counts.gaps);
+    writeCounts(r.counts, Edit7, Edit8, Edit9, Edit10);
     appendLines(RichEdit13, r.text);
     ProgressBar1->show();
     ProgressBar1->setValue(40);
@@ -189,10 +192,7 @@ void TForm4::MiProgAnnealClick()
         return;
     }
     if (r.found) {
-        Edit11 = QString::number(r.counts.matches);
-        Edit12 = QString::number(r.counts.longestRun);
-        Edit13 = QString::number(r.counts.mismatches);
-        Edit14 = QString::number(r.counts.gaps);
+        writeCounts(r.counts, Edit11, Edit12, Edit13, Edit14);
         appendLines(RichEdit14, r.text);
     }
     RESULTClick();

@@ -9,6 +9,7 @@
 #include "gui/platform/windows.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,4 +167,19 @@ TEST_F(MethodPanels, SquareMethodsAppendTheirTextsAndRefuseOversizedPairs)
     pair("AC", "GT");
     w->MetodoMatricesIgualesClick();
     EXPECT_EQ(w->Edit7, QStringLiteral("3")) << "a refused run leaves the boxes as they were";
+}
+
+// A picture of the grid window for a person to look at; written only when
+// YARWICK_SCREENSHOT_DIR names a folder.
+TEST_F(MethodPanels, GridWindowPicture)
+{
+    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "no picture folder";
+    pair("CCGAACGTTAGGATCCA", "GAAACGTACGGATCA");
+    w->AlineamientoMaximoClick();
+    w->AlineaMaxMatriz5Matriz3Click();
+    ASSERT_TRUE(Form36);
+    QApplication::processEvents();
+    Form36->grab().save(dir + QStringLiteral("/form36.png"));
 }
