@@ -109,15 +109,8 @@ TEST(PanelAlignment, EmptySequences)
     expectRows(completed.rows, "----", "----", "ACG", "empty A completed");
 }
 
-TEST(PanelAlignment, PassFourMovesOnlyWhenTheAlignmentIsLongEnough)
+TEST(PanelAlignment, PassFourLeavesShortOrMismatchedAlignments)
 {
-    // Row B with a gap run near the end of a long alignment whose letters
-    // have codes below its length: the run moves left of the letter it faces.
-    PanelRows rows { QString(90, u'C') + s("AAT"), QString(90, u'|') + s("|  "), QString(90, u'C') + s("A-T") };
-    PanelRows moved = rows;
-    ASSERT_TRUE(correctRowBEnd(moved));
-    EXPECT_EQ(moved.rowA, rows.rowA);
-    EXPECT_EQ(moved.rowB.size(), rows.rowB.size());
     // A short alignment is written back unchanged.
     PanelRows shortRows { s("CAAAT"), s("||| |"), s("CAA-T") };
     ASSERT_TRUE(correctRowBEnd(shortRows));
@@ -296,4 +289,28 @@ TEST(PanelAlignment, FinalScoreAgreesWithBiopython)
         ++pairs;
     }
     EXPECT_EQ(pairs, 200);
+}
+
+// All four passes against a literal step-by-step rendering of them
+// (tools/panel_passes_reference.py) on alignments long enough for the end
+// correction of row B to move letters.
+TEST(PanelAlignment, AllPassesAgreeWithTheStepByStepRendering)
+{
+    QFile file(QStringLiteral(YARWICK_TEST_DATA "/alignment/panel_passes.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int pairs = 0;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        line.chop(line.endsWith('\n') ? 1 : 0);
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() != 5 || line.startsWith('#'))
+            continue;
+        const PanelResult r
+            = runPanelMethod(PanelMethod::AllPasses, QString::fromLatin1(f.at(0)), QString::fromLatin1(f.at(1)));
+        ASSERT_EQ(r.rows.rowA, QString::fromLatin1(f.at(2))) << "pair " << pairs;
+        ASSERT_EQ(r.rows.matchLine, QString::fromLatin1(f.at(3))) << "pair " << pairs;
+        ASSERT_EQ(r.rows.rowB, QString::fromLatin1(f.at(4))) << "pair " << pairs;
+        ++pairs;
+    }
+    EXPECT_EQ(pairs, 60);
 }
