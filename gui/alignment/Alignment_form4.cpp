@@ -467,6 +467,7 @@ void TForm4::BtnResetClick()
     RichEdit2->clear();
     Panel11->hide();
     ButtonABRIR->setChecked(false);
+    clearMethodHolders();
     ButtonIDIOMAClick();
 }
 

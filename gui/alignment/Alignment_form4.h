@@ -3,6 +3,7 @@
 // pair. One is created at start-up; the main window's "Align" button only
 // shows the current one.
 
+#include "core/alignment/experiment.h"
 #include "core/alignment/globalalignment.h"
 #include "core/app/clasesecuencia.h"
 #include "gui/handover/sources.h"
@@ -117,6 +118,42 @@ public:
     void BitCompareClick();
     void BitBtn1Click();
     void BitBtn6Click();
+
+    // The method panel and the experiment panel: hidden operations and the
+    // holders they write (bodies in Alignment_form4_methods.cpp).
+    QString RichEdit6; ///< row A of the last method
+    QString RichEdit7; ///< row B
+    QString RichEdit8; ///< match line
+    QString RichEdit10;
+    QString RichEdit17;
+    QString RichEdit13; ///< texts of the equal-matrix runs, one below the other
+    QString RichEdit14; ///< texts of the progressive runs
+    QString Edit3 = QStringLiteral("0"); ///< common block: matches, longest run, mismatches, gaps
+    QString Edit4, Edit5, Edit6;
+    QString Edit7 = QStringLiteral("0"); ///< equal-matrix counts
+    QString Edit8, Edit9, Edit10;
+    QString Edit11 = QStringLiteral("0"); ///< progressive counts
+    QString Edit12, Edit13, Edit14;
+    QString commonBlock; ///< the block the last common-block run found
+    int commonBlockLength = 0;
+    /// Cells beyond which the method panel refuses, and work beyond which
+    /// the equal-matrix and progressive methods refuse (tests lower them).
+    std::int64_t methodCellLimit = yarwick::alignment::kMethodCellLimit;
+    std::int64_t experimentWorkLimit = yarwick::alignment::kExperimentWorkLimit;
+    void ButtonAlignMethod2Click();
+    void ButtonCODIGOALINEAMIENTOClick();
+    void Button4Click();
+    void Button8Click();
+    void Button9Click();
+    void ButtonSUPERCODIGOClick();
+    void AlineamientoMaximoClick();
+    void AlineaMaxMatriz5Matriz3Click();
+    void MetodoMatricesIgualesClick();
+    void MiProgAnnealClick();
+    void RESULTClick();
+    /// Clears the method holders, as Reset does.
+    void clearMethodHolders();
+    void runPanelButton(yarwick::alignment::PanelMethod method);
 
 private:
     enum class Transform { Reverse, Complement, ReverseComplement };
