@@ -112,7 +112,7 @@ void TForm1::buildLaunchers()
         { BitOPENPRIMERS, false },
         { BitOPENALIGNEMENT, false },
         { BitOPENContig, true },
-        { BitOPENDRAW, false },
+        { BitOPENDRAW, true },
         { BitPROTEIN, true },
         { BitBtn6, false },
         { BitCompare, false },

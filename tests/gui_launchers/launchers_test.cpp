@@ -113,7 +113,6 @@ TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
         { "Primers", Form1->BitOPENPRIMERS, Qt::Key_F3, [] { return Form23.data(); } },
         { "Align", Form1->BitOPENALIGNEMENT, Qt::Key_F4, [] { return Form4.data(); } },
         { "Contig", Form1->BitOPENContig, Qt::Key_F5, [] { return Form31.data(); } },
-        { "Draw", Form1->BitOPENDRAW, Qt::Key_F7, [] { return Form41.data(); } },
         { "RFLP", Form1->BitBtn6, Qt::Key_unknown, [] { return Form39.data(); } },
         { "Two sequences", Form1->BitCompare, Qt::Key_unknown, [] { return Form43.data(); } },
     };
