@@ -205,6 +205,8 @@ TForm41::TForm41(QWidget *parent)
     // offer yet.
     AdvSmoothButton5->setEnabled(false);
     AdvSmoothButton6->setEnabled(false);
+    AdvSmoothButton5->hide();
+    AdvSmoothButton6->hide();
     for (QPushButton *b : { AdvSmoothButton3, AdvSmoothButton5, AdvSmoothButton6, AdvSmoothButton8, AdvSmoothButton9 })
         pen->addWidget(b);
     top->addWidget(AdvSmoothPanel2);
@@ -247,14 +249,6 @@ TForm41::TForm41(QWidget *parent)
     Panel15->hide();
     top->addWidget(Panel15);
     top->addStretch(1);
-
-    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
-    ButtonABRIR = button(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"));
-    ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"));
-    BtnPRINT = button(QStringLiteral("BtnPRINT"), QStringLiteral("Print"));
-    for (QPushButton *b : { ButtonABRIR, ButtonSALVAR, BtnPRINT, ButtonCERRAR })
-        top->addWidget(b);
-    body()->addLayout(top);
 
     // Canvas at the left, command column at the right.
     auto *middle = new QHBoxLayout;
@@ -318,12 +312,24 @@ TForm41::TForm41(QWidget *parent)
     bottom->addWidget(BtnADD);
     rec->addLayout(bottom, 3, 0, 1, 5);
     left->addWidget(Panel16, 0);
+    left->insertLayout(0, top);
     middle->addLayout(left, 1);
 
     // Command column: map, vector and tag commands, offered later; the
     // vector combo and colony field are also the record's.
     Panel20 = panel(QStringLiteral("Panel20"));
     auto *col = new QVBoxLayout(Panel20);
+    // The file buttons head the column at the window's right edge.
+    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
+    ButtonABRIR = button(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"));
+    ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"));
+    BtnPRINT = button(QStringLiteral("BtnPRINT"), QStringLiteral("Print"));
+    auto *files = new QGridLayout;
+    files->addWidget(ButtonABRIR, 0, 0);
+    files->addWidget(ButtonCERRAR, 0, 1);
+    files->addWidget(ButtonSALVAR, 1, 0);
+    files->addWidget(BtnPRINT, 1, 1);
+    col->addLayout(files);
     BtnNew = button(QStringLiteral("BtnNew"), QStringLiteral("New graph"));
     BtnDrawVector = button(QStringLiteral("BtnDrawVector"), QStringLiteral("Draw vector"));
     col->addWidget(BtnNew);
@@ -337,13 +343,22 @@ TForm41::TForm41(QWidget *parent)
             QStringLiteral("pEGFP-N"), QStringLiteral("pGEM-T"), QStringLiteral("pGEMT-EV"), QStringLiteral("pGEX-6P3"),
             QStringLiteral("pUC"), QStringLiteral("YAC") });
     Edit8 = edit(QStringLiteral("Edit8"));
-    plasmid->addWidget(new QLabel(QStringLiteral("Plasmid")), 0, 0, 1, 2);
-    plasmid->addWidget(new QLabel(QStringLiteral("Name")), 1, 0);
+    const auto label = [](const QString &name, const QString &text) {
+        auto *l = new QLabel(text);
+        l->setObjectName(name);
+        return l;
+    };
+    AdvSmoothLabel21 = label(QStringLiteral("AdvSmoothLabel21"), QStringLiteral("Plasmid"));
+    AdvSmoothLabel16 = label(QStringLiteral("AdvSmoothLabel16"), QStringLiteral("Name"));
+    AdvSmoothLabel17 = label(QStringLiteral("AdvSmoothLabel17"), QStringLiteral("Size"));
+    AdvSmoothLabel20 = label(QStringLiteral("AdvSmoothLabel20"), QStringLiteral("Other"));
+    plasmid->addWidget(AdvSmoothLabel21, 0, 0, 1, 2);
+    plasmid->addWidget(AdvSmoothLabel16, 1, 0);
     plasmid->addWidget(Edit12, 1, 1);
-    plasmid->addWidget(new QLabel(QStringLiteral("Size")), 2, 0);
+    plasmid->addWidget(AdvSmoothLabel17, 2, 0);
     plasmid->addWidget(Edit13, 2, 1);
     plasmid->addWidget(ComboBox2, 3, 0, 1, 2);
-    plasmid->addWidget(new QLabel(QStringLiteral("Other")), 4, 0);
+    plasmid->addWidget(AdvSmoothLabel20, 4, 0);
     plasmid->addWidget(Edit8, 4, 1);
     BtnResist = button(QStringLiteral("BtnResist"), QStringLiteral("Resistance"));
     BtnPoly = button(QStringLiteral("BtnPoly"), QStringLiteral("Polylinker"));
@@ -540,6 +555,14 @@ void TForm41::ButtonIDIOMAClick()
     };
     for (const auto &[w, text] : texts)
         static_cast<QAbstractButton *>(w)->setText(fromUtf(text));
+    const std::pair<QLabel *, const char *> labels[] = {
+        { AdvSmoothLabel21, "Plásmido" },
+        { AdvSmoothLabel16, "Nombre" },
+        { AdvSmoothLabel17, "Tamaño" },
+        { AdvSmoothLabel20, "Otros" },
+    };
+    for (const auto &[l, text] : labels)
+        l->setText(fromUtf(text));
     for (int n = 1; n <= 5; ++n)
         BitOPENSEQ[n - 1]->setText(QStringLiteral("Secuencia %1").arg(n));
     Edit19->setText(QStringLiteral("Nombre"));

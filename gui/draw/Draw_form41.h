@@ -108,6 +108,8 @@ public:
     QLineEdit *Edit13 = nullptr; ///< plasmid size
     QComboBox *ComboBox2 = nullptr; ///< vector
     QLineEdit *Edit8 = nullptr; ///< colony ("Other")
+    QLabel *AdvSmoothLabel21 = nullptr, *AdvSmoothLabel16 = nullptr, *AdvSmoothLabel17 = nullptr,
+           *AdvSmoothLabel20 = nullptr; ///< plasmid panel labels
 
     // Never shown.
     QFrame *Panel4 = nullptr; ///< polylinker panel

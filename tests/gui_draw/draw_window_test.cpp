@@ -84,8 +84,9 @@ class DrawWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        platform::setScreenSizeOverride({ 1366, 768 });
         w = platform::createCurrent(Form41);
-        w->resize(1280, 800);
+        w->resize(1366, 768);
         w->show();
         QCoreApplication::processEvents();
         blank = w->canvas();
@@ -130,7 +131,7 @@ TEST_F(DrawWindow, CreationDrawsTheEmptyBarAndTheDateAndSetsTheOriginTag)
     for (QPushButton *b : { w->BtnNew, w->BtnDrawVector, w->BtnResist, w->BtnPoly, w->BtnPromo, w->BtnTagSelected,
              w->BtnTagNucleo, w->BtnTagMouse, w->BtnADD, w->AdvSmoothButton5, w->AdvSmoothButton6 })
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    keep(w, QStringLiteral("draw_en"));
+    keep(w, QStringLiteral("draw_en_1366x768"));
 }
 
 TEST_F(DrawWindow, SpanishStepTranslatesAndWritesTheNameIntoTheHeader)
@@ -165,6 +166,8 @@ TEST_F(DrawWindow, SpanishStepTranslatesAndWritesTheNameIntoTheHeader)
         EXPECT_EQ(b->text(), QString::fromUtf8(text));
     EXPECT_EQ(es->Edit19->text(), "Nombre");
     EXPECT_GT(inked(es->canvas(), QRect(50, 5, 150, 12)), 20) << "\" NAME of the INSERT= Nombre\"";
+    EXPECT_EQ(es->AdvSmoothLabel17->text(), QString::fromUtf8("Tamaño"));
+    EXPECT_LE(es->width(), 800);
     keep(es, QStringLiteral("draw_es_800x600"));
 }
 
