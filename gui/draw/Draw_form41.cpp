@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -409,6 +410,39 @@ TForm41::TForm41(QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusPanel0);
     statusBar()->addWidget(StatusPanel1);
+
+    // The editor's popup menus: the same four commands in either language.
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    const auto editorMenu = [this](const QString &name, const QStringList &texts) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(name);
+        const QKeySequence keys[]
+            = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
+        const std::function<void()> actions[] = { [this] { RichEdit1->cut(); }, [this] { RichEdit1->copy(); },
+            [this] { Paste3Click(); }, [this] { RichEdit1->selectAll(); } };
+        for (int i = 0; i < 4; ++i) {
+            QAction *a = menu->addAction(texts[i], this, actions[i]);
+            a->setShortcut(keys[i]);
+        }
+        return menu;
+    };
+    PopupMenu1 = editorMenu(QStringLiteral("PopupMenu1"),
+        { QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Select All") });
+    PopupMenuEs = editorMenu(QStringLiteral("PopupMenuEs"),
+        { QStringLiteral("Cortar"), QStringLiteral("Copiar"), QStringLiteral("Pegar"),
+            QStringLiteral("Seleecionar todo") });
+    connect(RichEdit1, &QTextEdit::customContextMenuRequested, this, [this](QPoint at) {
+        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->popup(RichEdit1->mapToGlobal(at));
+    });
+    // The selection-tag panel's labels follow the caret and the selection.
+    Label23 = new QLabel(QStringLiteral("Nucleotide Start"), this);
+    Label23->setObjectName(QStringLiteral("Label23"));
+    Label24 = new QLabel(QStringLiteral("Selected nucleotides"), this);
+    Label24->setObjectName(QStringLiteral("Label24"));
+    Label23->hide();
+    Label24->hide();
+    connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TForm41::showSelectionLabels);
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, &TForm41::showSelectionLabels);
 
     fillHelp(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("This application displays graphically the sequences "), QStringLiteral("-"),
@@ -907,28 +941,71 @@ void TForm41::loadSequenceFile(const QString &path)
     writeRecordHeader();
 }
 
-bool TForm41::findInEditor(const QString &text)
+bool TForm41::findInEditor(const QString &text, QTextDocument::FindFlags flags)
 {
-    if (text.isEmpty())
-        return false;
-    if (RichEdit1->find(text))
-        return true;
-    RichEdit1->moveCursor(QTextCursor::Start);
-    return RichEdit1->find(text);
+    // The search runs on from the end of the occurrence found last.
+    QTextCursor c = RichEdit1->textCursor();
+    c.setPosition(c.selectionEnd());
+    RichEdit1->setTextCursor(c);
+    const bool found = !text.isEmpty() && RichEdit1->find(text, flags);
+    RichEdit1->setFocus();
+    if (!found) {
+        RichEdit1->moveCursor(QTextCursor::End);
+        platform::inform(QStringLiteral("Find in Sequence"), QStringLiteral("End of Document Reached!"));
+        RichEdit1->moveCursor(QTextCursor::Start);
+    }
+    return found;
 }
 
 void TForm41::AdvSmoothButton29Click()
 {
+    RichEdit1->moveCursor(QTextCursor::Start);
+    if (RichEdit1->toPlainText().contains(QChar(0x00B7)))
+        platform::inform(QStringLiteral("Finding"),
+            QStringLiteral("Edition of Sequence 1 in groups of 10 nucleotides may not find your query"));
     if (!FindDialog1) {
         FindDialog1 = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
         FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
         connect(FindDialog1, &platform::FindReplaceDialog::findNext, this, [this] {
-            if (!findInEditor(FindDialog1->findText()))
-                platform::inform(
-                    QStringLiteral("Yarwick"), QStringLiteral("%1 not found").arg(FindDialog1->findText()));
+            QTextDocument::FindFlags flags;
+            if (FindDialog1->wholeWord())
+                flags |= QTextDocument::FindWholeWords;
+            if (FindDialog1->matchCase())
+                flags |= QTextDocument::FindCaseSensitively;
+            findInEditor(FindDialog1->findText(), flags);
         });
     }
+    FindDialog1->setFindText(QString());
     FindDialog1->show();
+}
+
+void TForm41::Paste3Click()
+{
+    RichEdit1->paste();
+    // A paste leaves the whole text in the editor's one plain style.
+    QTextCursor all(RichEdit1->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setForeground(Qt::black);
+    plain.setFontWeight(QFont::Normal);
+    plain.setFontItalic(false);
+    plain.setFontUnderline(false);
+    plain.setFontStrikeOut(false);
+    plain.setFontFamilies({ QStringLiteral("Courier New") });
+    all.mergeCharFormat(plain);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->setFocus();
+}
+
+void TForm41::showSelectionLabels()
+{
+    const bool es = LabelIdioma == QLatin1String("Es");
+    const QTextCursor c = RichEdit1->textCursor();
+    Label23->setText((es ? fromUtf("Nucleótido inicial= ") : QStringLiteral("Nucleotide Start= "))
+        + QString::number(c.selectionStart() + 1));
+    if (c.hasSelection())
+        Label24->setText((es ? fromUtf("Selección=") : QStringLiteral("Selected ="))
+            + QString::number(c.selectionEnd() - c.selectionStart()) + QStringLiteral(" bp"));
 }
 
 void TForm41::AdvSmoothButton30Click()

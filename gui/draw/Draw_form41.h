@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QTextDocument>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -18,6 +19,7 @@ class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -98,6 +100,10 @@ public:
     QPushButton *BtnADD = nullptr;
     QPushButton *AdvSmoothButton29 = nullptr; ///< Find
     QPushButton *AdvSmoothButton30 = nullptr; ///< Font
+    QMenu *PopupMenu1 = nullptr; ///< editor commands, English
+    QMenu *PopupMenuEs = nullptr; ///< editor commands, Spanish
+    QLabel *Label23 = nullptr; ///< caret or selection start, 1-based
+    QLabel *Label24 = nullptr; ///< selection length
     yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr; ///< made at the first Find
 
     // Command column.
@@ -164,8 +170,11 @@ public:
     void loadSequenceFile(const QString &path);
     void AdvSmoothButton29Click();
     void AdvSmoothButton30Click();
-    /// Finds text in the editor after the caret, wrapping once; false when absent.
-    bool findInEditor(const QString &text);
+    /// Finds text after the current selection, downwards; when absent it
+    /// says so and puts the caret at the start for the next search.
+    bool findInEditor(const QString &text, QTextDocument::FindFlags flags = {});
+    /// Pastes, then sets the whole text in the editor's plain style.
+    void Paste3Click();
 
     int ShapeTool = 0;
     bool DragActive = false;
@@ -181,6 +190,7 @@ private:
     void drawCurrentShape(QImage &on, QPoint from, QPoint to) const;
     void writeCanvasText(QPoint at, const QString &text, bool whiteBrush = true);
     void writeRecordHeader();
+    void showSelectionLabels();
     void strandEnds(const QString &left, const QString &right);
     yarwick::draw::Record record() const;
 

@@ -19,7 +19,10 @@ namespace {
     void paintImage(QPrinter &printer, const QImage &image, double maxFactor)
     {
         QPainter painter(&printer);
-        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor), image);
+        // The enlargement limit counts the picture's pixels at 96 dpi, not
+        // the printer's dots.
+        const double dotsPerPixel = printer.resolution() / 96.0;
+        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor * dotsPerPixel), image);
     }
     // Reports are laid out on a device of 72 dots per inch, so that every
     // length and font size in them is in points whatever the printer's

@@ -15,13 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -343,6 +346,7 @@ TEST_F(DrawWindow, TallAndWidePicturesPrintWholeOnThePageWithTheirAspect)
     for (const QSize size : sizes) {
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::green);
+        QPainter(&picture).fillRect(QRect(QPoint(0, 0), size / 2), Qt::darkBlue);
         const QString path = dir.filePath(QStringLiteral("p.png"));
         ASSERT_TRUE(picture.save(path));
         ASSERT_TRUE(w->openPicture(path));
@@ -352,11 +356,20 @@ TEST_F(DrawWindow, TallAndWidePicturesPrintWholeOnThePageWithTheirAspect)
         const platform::PrintJob job = prints.jobs.takeLast();
         EXPECT_EQ(job.image, w->canvas());
         EXPECT_EQ(job.orientation, QPageLayout::Portrait);
-        const QRect placed = platform::fittedPicture(job.image.size(), page, job.maxFactor);
+        // The page in 600-dpi dots; the limit counts picture pixels at 96 dpi.
+        const QRect placed = platform::fittedPicture(job.image.size(), page, job.maxFactor * 600 / 96.0);
         EXPECT_TRUE(page.contains(placed)) << size.width() << "x" << size.height();
         EXPECT_NEAR(double(placed.width()) / placed.height(), double(size.width()) / size.height(), 0.01);
         // At most three times the picture's own size at 96 dpi.
         EXPECT_LE(placed.width(), size.width() * 3 * 600 / 96 + 1);
+        if (!qEnvironmentVariableIsEmpty("YARWICK_SCREENSHOT_DIR")) {
+            // The page as it comes out, at a tenth of the printer's size.
+            QImage sheet(page.size() / 10, QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter(&sheet).drawImage(QRect(placed.topLeft() / 10, placed.size() / 10), job.image);
+            sheet.save(QDir(qEnvironmentVariable("YARWICK_SCREENSHOT_DIR"))
+                           .filePath(QStringLiteral("draw_print_%1x%2.png").arg(size.width()).arg(size.height())));
+        }
     }
     dialogs.printAnswers.enqueue(false);
     click(w->BtnPRINT);
@@ -459,23 +472,68 @@ TEST_F(DrawWindow, SequenceFilesLoadWithTheirDatesReadLeniently)
     EXPECT_EQ(w->RichEdit1->toPlainText(), "ACGTTTGG");
 }
 
-TEST_F(DrawWindow, FindSelectsEachMatchInTurnAndSaysWhenThereIsNone)
+TEST_F(DrawWindow, FindSelectsEachMatchDownwardsThenSaysTheEndAndStartsOver)
 {
     w->RichEdit1->setPlainText(QStringLiteral("AAACCCGGGCCC"));
     click(w->AdvSmoothButton29);
     ASSERT_TRUE(w->FindDialog1);
+    EXPECT_TRUE(w->FindDialog1->isVisible());
     w->FindDialog1->setFindText(QStringLiteral("ccc"));
-    const int starts[] = { 3, 9, 3 };
+    test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("End of Document Reached!"));
+    const int starts[] = { 3, 9, -1, 3 };
     for (const int start : starts) {
         emit w->FindDialog1->findNext();
+        if (start < 0) {
+            EXPECT_FALSE(w->RichEdit1->textCursor().hasSelection());
+            EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+            continue;
+        }
         EXPECT_EQ(w->RichEdit1->textCursor().selectionStart(), start);
         EXPECT_EQ(w->RichEdit1->textCursor().selectedText(), "CCC");
+        EXPECT_EQ(w->Label23->text(), QStringLiteral("Nucleotide Start= %1").arg(start + 1));
+        EXPECT_EQ(w->Label24->text(), "Selected =3 bp");
     }
-    test::ScriptedMessages messages;
-    messages.expect(QStringLiteral("TTT not found"));
-    w->FindDialog1->setFindText(QStringLiteral("TTT"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].caption, "Find in Sequence");
+    // Case counts when the dialog says so.
+    w->FindDialog1->setMatchCase(true);
+    messages.expect(QStringLiteral("End of Document Reached!"));
     emit w->FindDialog1->findNext();
     w->FindDialog1->close();
+
+    // Grouped text warns before the dialog opens.
+    w->RichEdit1->setPlainText(QString::fromUtf8("AAACC\xC2\xB7"
+                                                 "CGGG"));
+    messages.expect(QStringLiteral("groups of 10 nucleotides"));
+    click(w->AdvSmoothButton29);
+    w->FindDialog1->close();
+}
+
+TEST_F(DrawWindow, PasteLeavesTheWholeTextPlainAndThePopupMenusFollowTheLanguage)
+{
+    w->RichEdit1->setHtml(QStringLiteral("<b style='color:red'>AC</b>GT"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("TTT"));
+    QTextCursor c = w->RichEdit1->textCursor();
+    c.setPosition(2);
+    w->RichEdit1->setTextCursor(c);
+    w->PopupMenu1->actions().at(2)->trigger();
+    EXPECT_EQ(w->RichEdit1->toPlainText(), "ACTTTGT");
+    for (int pos = 1; pos <= 7; ++pos) {
+        QTextCursor at(w->RichEdit1->document());
+        at.setPosition(pos);
+        EXPECT_EQ(at.charFormat().foreground().color(), QColor(Qt::black)) << pos;
+        EXPECT_NE(at.charFormat().fontWeight(), QFont::Bold) << pos;
+    }
+    EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+    QStringList en, es;
+    for (QAction *a : w->PopupMenu1->actions())
+        en << a->text();
+    for (QAction *a : w->PopupMenuEs->actions())
+        es << a->text();
+    EXPECT_EQ(en, QStringList({ "Cut", "Copy", "Paste", "Select All" }));
+    EXPECT_EQ(es, QStringList({ "Cortar", "Copiar", "Pegar", "Seleecionar todo" }));
+    EXPECT_EQ(w->PopupMenuEs->actions().at(2)->shortcut(), QKeySequence(QKeySequence::Paste));
 }
 
 } // namespace
