@@ -1,20 +1,43 @@
 #include "gui/draw/Draw_form41.h"
 
+#include "core/app/clasesecuencia.h"
 #include "core/common/displaylist.h"
+#include "core/draw/drawing.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/fontdialog.h"
+#include "gui/platform/messages.h"
 #include "gui/platform/picturerenderer.h"
-#include "gui/platform/pictureview.h"
+#include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextCharFormat>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QPointer<TForm41> Form41;
+
+namespace platform = yarwick::platform;
+namespace draw = yarwick::draw;
 
 namespace {
 
@@ -22,53 +45,495 @@ namespace {
 constexpr QSize kCanvasSize(2000, 500);
 // Rows of white kept under a handed-over picture.
 constexpr int kCanvasMargin = 10;
+constexpr QSize kDesignedSize(1280, 810);
+// A printed picture grows to at most three times its own size.
+constexpr double kPrintFactor = 3.0;
 
-QFrame *polylinkerPanel(const QString &name, const QString &text)
+// The one canvas font, so that every machine writes the header alike.
+QFont canvasFont()
 {
-    auto *panel = new QFrame;
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QVBoxLayout(panel);
-    layout->addWidget(new QLabel(text));
-    return panel;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    return f;
+}
+
+// Only the "Sequence 1" load uses it, as the main window's cleaner.
+yarwick::ClaseSecuencia &sequenceCleaner()
+{
+    static yarwick::ClaseSecuencia cleaner;
+    return cleaner;
+}
+
+QFrame *panel(const QString &name)
+{
+    auto *p = new QFrame;
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::StyledPanel);
+    return p;
+}
+
+QPushButton *button(const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit *edit(const QString &name, const QString &text = {})
+{
+    auto *e = new QLineEdit(text);
+    e->setObjectName(name);
+    return e;
+}
+
+QComboBox *combo(const QString &name, const QString &text, const QStringList &items)
+{
+    auto *c = new QComboBox;
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->addItems(items);
+    c->setEditText(text);
+    return c;
+}
+
+// A tool button's glyph: the shape it draws, or the brush it fills with.
+QIcon toolIcon(int kind, Qt::BrushStyle brush = Qt::NoBrush)
+{
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, kind == 2 || kind == 3);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(brush);
+    const QRect box(3, 5, 16, 12);
+    switch (kind) {
+    case 0:
+        p.drawLine(3, 18, 19, 18);
+        break;
+    case 1:
+        p.drawRect(box);
+        break;
+    case 2:
+        p.drawEllipse(box);
+        break;
+    case 3:
+        p.drawRoundedRect(box, 4, 4);
+        break;
+    case 4: // eraser
+        p.setBrush(Qt::white);
+        p.drawRect(4, 8, 14, 8);
+        p.fillRect(4, 8, 5, 8, Qt::darkGray);
+        break;
+    default: // a brush sample
+        p.drawRect(QRect(2, 2, 18, 18));
+        break;
+    }
+    return QIcon(pm);
+}
+
+QToolButton *tool(const QString &name, const QIcon &icon, const QString &text = {})
+{
+    auto *b = new QToolButton;
+    b->setObjectName(name);
+    b->setCheckable(true);
+    if (text.isEmpty())
+        b->setIcon(icon);
+    else
+        b->setText(text);
+    return b;
+}
+
+void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
+{
+    QMenu *menu = bar->addMenu(title);
+    for (const QString &item : items) {
+        if (item == QLatin1String("-"))
+            menu->addSeparator();
+        else
+            menu->addAction(item);
+    }
+}
+
+QString fromUtf(const char *text)
+{
+    return QString::fromUtf8(text);
 }
 
 } // namespace
 
+TDrawCanvas::TDrawCanvas(QWidget *parent)
+    : PictureView(parent)
+{
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+}
+
+void TDrawCanvas::mousePressEvent(QMouseEvent *event)
+{
+    PictureView::mousePressEvent(event);
+    emit mouseDown(event->position().toPoint());
+}
+
+void TDrawCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove(event->position().toPoint());
+}
+
+void TDrawCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseUp(event->position().toPoint());
+}
+
 TForm41::TForm41(QWidget *parent)
     : ToolWindow(QStringLiteral("Draw"), parent, yarwick::platform::ToolWindow::Menus::Language)
 {
-    RichEdit1 = new QTextEdit;
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setMaximumHeight(120); // the canvas is the window's work area
-    body()->addWidget(RichEdit1);
+    // Top bar: pen, tools, brush, and the file buttons at the right.
+    auto *top = new QHBoxLayout;
+    AdvSmoothPanel2 = panel(QStringLiteral("AdvSmoothPanel2"));
+    auto *pen = new QHBoxLayout(AdvSmoothPanel2);
+    pen->setContentsMargins(4, 2, 4, 2);
+    pen->addWidget(new QLabel(QStringLiteral("Pen")));
+    PenSize = new QSpinBox;
+    PenSize->setObjectName(QStringLiteral("PenSize"));
+    PenSize->setRange(1, 50);
+    pen->addWidget(PenSize);
+    AdvSmoothButton3 = button(QStringLiteral("AdvSmoothButton3"), QStringLiteral("Pen colour"));
+    AdvSmoothButton5 = button(QStringLiteral("AdvSmoothButton5"), QStringLiteral("Arrow"));
+    AdvSmoothButton6 = button(QStringLiteral("AdvSmoothButton6"), QStringLiteral("Arrow "));
+    AdvSmoothButton8 = button(QStringLiteral("AdvSmoothButton8"), QStringLiteral("5'-  -3'"));
+    AdvSmoothButton9 = button(QStringLiteral("AdvSmoothButton9"), QStringLiteral("3'-  -5'"));
+    // The stamps belong to the vector drawing, which this window does not
+    // offer yet.
+    AdvSmoothButton5->setEnabled(false);
+    AdvSmoothButton6->setEnabled(false);
+    AdvSmoothButton5->hide();
+    AdvSmoothButton6->hide();
+    for (QPushButton *b : { AdvSmoothButton3, AdvSmoothButton5, AdvSmoothButton6, AdvSmoothButton8, AdvSmoothButton9 })
+        pen->addWidget(b);
+    top->addWidget(AdvSmoothPanel2);
 
-    auto *sizes = new QHBoxLayout;
-    Edit2 = new QLineEdit(QString::number(kCanvasSize.width()));
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit4 = new QLineEdit(QString::number(kCanvasSize.height()));
-    Edit4->setObjectName(QStringLiteral("Edit4"));
-    sizes->addWidget(Edit2);
-    sizes->addWidget(Edit4);
-    sizes->addStretch(1);
-    body()->addLayout(sizes);
+    BtnLINEA = tool(QStringLiteral("BtnLINEA"), {}, QStringLiteral("___"));
+    RectangleButton = tool(QStringLiteral("RectangleButton"), toolIcon(1));
+    EllipseButton = tool(QStringLiteral("EllipseButton"), toolIcon(2));
+    RoundRectButton = tool(QStringLiteral("RoundRectButton"), toolIcon(3));
+    BtnBORRA = tool(QStringLiteral("BtnBORRA"), toolIcon(4));
+    for (QToolButton *b : { BtnLINEA, RectangleButton, EllipseButton, RoundRectButton, BtnBORRA })
+        top->addWidget(b);
 
-    auto *panels = new QHBoxLayout;
-    Panel17 = polylinkerPanel(QStringLiteral("Panel17"), QStringLiteral("Enzymes in the left polylinker"));
-    Panel18 = polylinkerPanel(QStringLiteral("Panel18"), QStringLiteral("Enzymes in the right polylinker"));
-    panels->addWidget(Panel17);
-    panels->addWidget(Panel18);
-    body()->addLayout(panels);
+    Panel15 = panel(QStringLiteral("Panel15"));
+    auto *brushes = new QHBoxLayout(Panel15);
+    brushes->setContentsMargins(2, 2, 2, 2);
+    BrushColor = new QToolButton;
+    BrushColor->setObjectName(QStringLiteral("BrushColor"));
+    BrushColor->setText(QStringLiteral("Brush"));
+    brushes->addWidget(BrushColor);
+    m_brushes = new QButtonGroup(this);
+    const std::tuple<QToolButton **, const char *, Qt::BrushStyle> styles[] = {
+        { &SolidBrush, "SolidBrush", Qt::SolidPattern },
+        { &ClearBrush, "ClearBrush", Qt::NoBrush },
+        // The hatch buttons' names and glyphs cross over: the one called
+        // horizontal shows, and draws, vertical lines.
+        { &HorizontalBrush, "HorizontalBrush", Qt::VerPattern },
+        { &VerticalBrush, "VerticalBrush", Qt::HorPattern },
+        { &FDiagonalBrush, "FDiagonalBrush", Qt::FDiagPattern },
+        { &BDiagonalBrush, "BDiagonalBrush", Qt::BDiagPattern },
+        { &CrossBrush, "CrossBrush", Qt::CrossPattern },
+        { &DiagCrossBrush, "DiagCrossBrush", Qt::DiagCrossPattern },
+    };
+    for (const auto &[member, name, style] : styles) {
+        *member = tool(QString::fromLatin1(name), toolIcon(9, style));
+        brushes->addWidget(*member);
+        m_brushes->addButton(*member);
+        connect(*member, &QToolButton::clicked, this, [this, s = style] { m_brushStyle = s; });
+    }
+    SolidBrush->setChecked(true);
+    Panel15->hide();
+    top->addWidget(Panel15);
+    top->addStretch(1);
 
-    QImage blank(kCanvasSize, QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    Image1 = new yarwick::platform::PictureView;
+    // Canvas at the left, command column at the right.
+    auto *middle = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    Image1 = new TDrawCanvas;
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setImage(blank);
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setBackgroundRole(QPalette::Mid);
     ScrollBox1->setWidget(Image1);
-    body()->addWidget(ScrollBox1, 1);
+    left->addWidget(ScrollBox1, 3);
+
+    // Record panel and editor.
+    Panel16 = panel(QStringLiteral("Panel16"));
+    auto *rec = new QGridLayout(Panel16);
+    Edit19 = edit(QStringLiteral("Edit19"), QStringLiteral("Name"));
+    Edit6 = edit(QStringLiteral("Edit6"), QStringLiteral("Memo"));
+    ComboBox3 = combo(QStringLiteral("ComboBox3"), QStringLiteral("Species"),
+        { QStringLiteral("A.thaliana"), QStringLiteral("C.elegans"), QStringLiteral("H.sapiens"),
+            QStringLiteral("R.norvergicus"), QStringLiteral("M.musculosus"), QStringLiteral("S.cerevisiae"),
+            QStringLiteral("X.laevis") });
+    ComboBox4 = combo(QStringLiteral("ComboBox4"), QStringLiteral("Source"),
+        { QStringLiteral("Genomic"), QStringLiteral("cDNA"), QStringLiteral("Mitochondrial") });
+    DateTimePicker1 = new QDateEdit;
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    Edit9 = edit(QStringLiteral("Edit9"));
+    Edit9->hide();
+    rec->addWidget(Edit19, 0, 0);
+    rec->addWidget(Edit6, 0, 1);
+    rec->addWidget(ComboBox3, 0, 2);
+    rec->addWidget(ComboBox4, 0, 3);
+    rec->addWidget(DateTimePicker1, 0, 4);
+    auto *loads = new QHBoxLayout;
+    BitOPENFILE = button(QStringLiteral("BitOPENFILE"), QStringLiteral("YWK file"));
+    loads->addWidget(BitOPENFILE);
+    for (int n = 1; n <= 5; ++n) {
+        BitOPENSEQ[n - 1] = button(QStringLiteral("BitOPENSEQ%1").arg(n), QStringLiteral("Sequence %1").arg(n));
+        if (n > 1)
+            BitOPENSEQ[n - 1]->setToolTip(QStringLiteral("Access to Sequence %1").arg(n));
+        loads->addWidget(BitOPENSEQ[n - 1]);
+        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
+    }
+    Edit5 = edit(QStringLiteral("Edit5"));
+    Edit5->setReadOnly(true);
+    loads->addWidget(Edit5, 1);
+    rec->addLayout(loads, 1, 0, 1, 5);
+    RichEdit1 = new QTextEdit;
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setFont(QFont(QStringLiteral("Courier New"), 10));
+    RichEdit1->setMaximumHeight(110); // the canvas is the window's work area
+    rec->addWidget(RichEdit1, 2, 0, 1, 5);
+    auto *bottom = new QHBoxLayout;
+    AdvSmoothButton29 = button(QStringLiteral("AdvSmoothButton29"), QStringLiteral("Find"));
+    AdvSmoothButton30 = button(QStringLiteral("AdvSmoothButton30"), QStringLiteral("Font"));
+    BtnADD = button(QStringLiteral("BtnADD"), QStringLiteral("Add sequence to graph"));
+    BtnADD->setEnabled(false); // the sequence map comes with the vector drawing
+    bottom->addWidget(AdvSmoothButton29);
+    bottom->addWidget(AdvSmoothButton30);
+    bottom->addStretch(1);
+    bottom->addWidget(BtnADD);
+    rec->addLayout(bottom, 3, 0, 1, 5);
+    left->addWidget(Panel16, 0);
+    left->insertLayout(0, top);
+    middle->addLayout(left, 1);
+
+    // Command column: map, vector and tag commands, offered later; the
+    // vector combo and colony field are also the record's.
+    Panel20 = panel(QStringLiteral("Panel20"));
+    auto *col = new QVBoxLayout(Panel20);
+    // The file buttons head the column at the window's right edge.
+    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
+    ButtonABRIR = button(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"));
+    ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"));
+    BtnPRINT = button(QStringLiteral("BtnPRINT"), QStringLiteral("Print"));
+    auto *files = new QGridLayout;
+    files->addWidget(ButtonABRIR, 0, 0);
+    files->addWidget(ButtonCERRAR, 0, 1);
+    files->addWidget(ButtonSALVAR, 1, 0);
+    files->addWidget(BtnPRINT, 1, 1);
+    col->addLayout(files);
+    BtnNew = button(QStringLiteral("BtnNew"), QStringLiteral("New graph"));
+    BtnDrawVector = button(QStringLiteral("BtnDrawVector"), QStringLiteral("Draw vector"));
+    col->addWidget(BtnNew);
+    col->addWidget(BtnDrawVector);
+    QFrame *panel1 = panel(QStringLiteral("Panel1"));
+    auto *plasmid = new QGridLayout(panel1);
+    Edit12 = edit(QStringLiteral("Edit12"));
+    Edit13 = edit(QStringLiteral("Edit13"));
+    ComboBox2 = combo(QStringLiteral("ComboBox2"), QStringLiteral("Vector"),
+        { QStringLiteral("BAC"), QStringLiteral("pBlueScript"), QStringLiteral("pcDNA"), QStringLiteral("pEGFP-C"),
+            QStringLiteral("pEGFP-N"), QStringLiteral("pGEM-T"), QStringLiteral("pGEMT-EV"), QStringLiteral("pGEX-6P3"),
+            QStringLiteral("pUC"), QStringLiteral("YAC") });
+    Edit8 = edit(QStringLiteral("Edit8"));
+    const auto label = [](const QString &name, const QString &text) {
+        auto *l = new QLabel(text);
+        l->setObjectName(name);
+        return l;
+    };
+    AdvSmoothLabel21 = label(QStringLiteral("AdvSmoothLabel21"), QStringLiteral("Plasmid"));
+    AdvSmoothLabel16 = label(QStringLiteral("AdvSmoothLabel16"), QStringLiteral("Name"));
+    AdvSmoothLabel17 = label(QStringLiteral("AdvSmoothLabel17"), QStringLiteral("Size"));
+    AdvSmoothLabel20 = label(QStringLiteral("AdvSmoothLabel20"), QStringLiteral("Other"));
+    plasmid->addWidget(AdvSmoothLabel21, 0, 0, 1, 2);
+    plasmid->addWidget(AdvSmoothLabel16, 1, 0);
+    plasmid->addWidget(Edit12, 1, 1);
+    plasmid->addWidget(AdvSmoothLabel17, 2, 0);
+    plasmid->addWidget(Edit13, 2, 1);
+    plasmid->addWidget(ComboBox2, 3, 0, 1, 2);
+    plasmid->addWidget(AdvSmoothLabel20, 4, 0);
+    plasmid->addWidget(Edit8, 4, 1);
+    BtnResist = button(QStringLiteral("BtnResist"), QStringLiteral("Resistance"));
+    BtnPoly = button(QStringLiteral("BtnPoly"), QStringLiteral("Polylinker"));
+    BtnPromo = button(QStringLiteral("BtnPromo"), QStringLiteral("Promoter"));
+    plasmid->addWidget(BtnResist, 5, 0, 1, 2);
+    plasmid->addWidget(BtnPoly, 6, 0, 1, 2);
+    plasmid->addWidget(BtnPromo, 7, 0, 1, 2);
+    col->addWidget(panel1);
+    QFrame *panel11 = panel(QStringLiteral("Panel11"));
+    auto *tags = new QVBoxLayout(panel11);
+    BtnTagSelected = button(QStringLiteral("BtnTagSelected"), QStringLiteral("Tag selected sequence"));
+    BtnTagNucleo = button(QStringLiteral("BtnTagNucleo"), QStringLiteral("Tag nucleotide position"));
+    BtnTagMouse = button(QStringLiteral("BtnTagMouse"), QStringLiteral("Tag in mouse position"));
+    for (QPushButton *b : { BtnTagSelected, BtnTagNucleo, BtnTagMouse })
+        tags->addWidget(b);
+    col->addWidget(panel11);
+    for (QPushButton *b :
+        { BtnNew, BtnDrawVector, BtnResist, BtnPoly, BtnPromo, BtnTagSelected, BtnTagNucleo, BtnTagMouse })
+        b->setEnabled(false);
+    col->addStretch(1);
+    middle->addWidget(Panel20);
+    body()->addLayout(middle, 1);
+
+    // Never shown: the polylinker sub-panels and the picture size fields.
+    Panel4 = panel(QStringLiteral("Panel4"));
+    auto *poly = new QHBoxLayout(Panel4);
+    Panel17 = panel(QStringLiteral("Panel17"));
+    (new QVBoxLayout(Panel17))->addWidget(new QLabel(QStringLiteral("Enzymes in the left polylinker")));
+    Panel18 = panel(QStringLiteral("Panel18"));
+    (new QVBoxLayout(Panel18))->addWidget(new QLabel(QStringLiteral("Enzymes in the right polylinker")));
+    poly->addWidget(Panel17);
+    poly->addWidget(Panel18);
+    Panel4->setParent(this);
+    Panel4->hide();
+    Edit2 = edit(QStringLiteral("Edit2"), QString::number(kCanvasSize.width()));
+    Edit4 = edit(QStringLiteral("Edit4"), QString::number(kCanvasSize.height()));
+    for (QLineEdit *e : { Edit2, Edit4 }) {
+        e->setParent(this);
+        e->hide();
+    }
+
+    StatusPanel0 = new QLabel;
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setMinimumWidth(200);
+    StatusPanel1 = new QLabel;
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setMinimumWidth(200);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(StatusPanel0);
+    statusBar()->addWidget(StatusPanel1);
+
+    // The editor's popup menus: the same four commands in either language.
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    const auto editorMenu = [this](const QString &name, const QStringList &texts) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(name);
+        const QKeySequence keys[]
+            = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
+        const std::function<void()> actions[] = { [this] { RichEdit1->cut(); }, [this] { RichEdit1->copy(); },
+            [this] { Paste3Click(); }, [this] { RichEdit1->selectAll(); } };
+        for (int i = 0; i < 4; ++i) {
+            QAction *a = menu->addAction(texts[i], this, actions[i]);
+            a->setShortcut(keys[i]);
+        }
+        return menu;
+    };
+    PopupMenu1 = editorMenu(QStringLiteral("PopupMenu1"),
+        { QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Select All") });
+    PopupMenuEs = editorMenu(QStringLiteral("PopupMenuEs"),
+        { QStringLiteral("Cortar"), QStringLiteral("Copiar"), QStringLiteral("Pegar"),
+            QStringLiteral("Seleecionar todo") });
+    connect(RichEdit1, &QTextEdit::customContextMenuRequested, this, [this](QPoint at) {
+        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->popup(RichEdit1->mapToGlobal(at));
+    });
+    // The selection-tag panel's labels follow the caret and the selection.
+    Label23 = new QLabel(QStringLiteral("Nucleotide Start"), this);
+    Label23->setObjectName(QStringLiteral("Label23"));
+    Label24 = new QLabel(QStringLiteral("Selected nucleotides"), this);
+    Label24->setObjectName(QStringLiteral("Label24"));
+    Label23->hide();
+    Label24->hide();
+    connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TForm41::showSelectionLabels);
+    connect(RichEdit1, &QTextEdit::selectionChanged, this, &TForm41::showSelectionLabels);
+
+    fillHelp(MainMenu1, QStringLiteral("Help"),
+        { QStringLiteral("This application displays graphically the sequences "), QStringLiteral("-"),
+            QStringLiteral("1-Load one sequence which will be represented as one rectangle in the graph"),
+            QStringLiteral("2-Tag labels in the sequence using buttons:"),
+            QStringLiteral("Mouse position: click with the mouse in the graph, add a label in that position "),
+            QStringLiteral("Nucleotide Position: write inital and final position of nucleotides in the sequence, label "
+                           "in the graph at that position"),
+            QStringLiteral("Selected Secuence: select nucleotides in the sequence and label in the graphe"),
+            QStringLiteral("-"), QStringLiteral("Drawing a vector:"),
+            QStringLiteral("-Add a circular figure by clicking Add vector"), QStringLiteral("-Add resistance tags"),
+            QStringLiteral("-Add promoter information"), QStringLiteral("-Add Polylinker information"),
+            QStringLiteral("-"), QStringLiteral("The graph can be saved as a bitmap image") });
+    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+        { fromUtf("Esta aplicación muestra las secuencias gráficamente"), QStringLiteral("-"),
+            fromUtf("1-Load one sequence which will be represented as one rectangle in the 1-Cargue una secuencia "
+                    "que será representada como un rectángulo en la gráfica"),
+            fromUtf("2-Incluya etiquetas en la secuencia usando los botones:"),
+            fromUtf("Posición ratón=Coloque el ratón en algún lugar de la gráfica, escriba un texto en esa "
+                    "posición"),
+            fromUtf("Posición nucleótido=Indique el número de nucleótido inicial y final y añada un texto"),
+            fromUtf("Secuencia seleccionada=Seleccione un fragmento de la secuencia con el ratón y escriba un texto"),
+            QStringLiteral("-"), fromUtf("Dibujar un vector:"),
+            fromUtf("-Añadir una figura circular apretando el botón añdair vector"),
+            fromUtf("-Añada etiquetas de resistencia"), fromUtf("-Añada información del promotor"),
+            fromUtf("Añada información del polylinker"), QStringLiteral("-"),
+            fromUtf("La gráfica puede salvarse como un a imagen bitmpap") });
+
+    connect(BtnLINEA, &QToolButton::clicked, this, &TForm41::BtnLINEAClick);
+    connect(RectangleButton, &QToolButton::clicked, this, &TForm41::RectangleButtonClick);
+    connect(EllipseButton, &QToolButton::clicked, this, &TForm41::EllipseButtonClick);
+    connect(RoundRectButton, &QToolButton::clicked, this, &TForm41::RoundRectButtonClick);
+    connect(BtnBORRA, &QToolButton::clicked, this, &TForm41::BtnBORRAClick);
+    connect(BrushColor, &QToolButton::clicked, this, &TForm41::BrushColorClick);
+    connect(AdvSmoothButton3, &QPushButton::clicked, this, &TForm41::AdvSmoothButton3Click);
+    connect(AdvSmoothButton8, &QPushButton::clicked, this, &TForm41::AdvSmoothButton8Click);
+    connect(AdvSmoothButton9, &QPushButton::clicked, this, &TForm41::AdvSmoothButton9Click);
+    connect(Image1, &TDrawCanvas::mouseDown, this, &TForm41::Image1MouseDown);
+    connect(Image1, &TDrawCanvas::mouseMove, this, &TForm41::Image1MouseMove);
+    connect(Image1, &TDrawCanvas::mouseUp, this, &TForm41::Image1MouseUp);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, [this] {
+        setAttribute(Qt::WA_DeleteOnClose);
+        close();
+    });
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm41::ButtonABRIRClick);
+    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm41::ButtonSALVARClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, &TForm41::BtnPRINTClick);
+    connect(BitOPENFILE, &QPushButton::clicked, this, &TForm41::BitOPENFILEClick);
+    connect(AdvSmoothButton29, &QPushButton::clicked, this, &TForm41::AdvSmoothButton29Click);
+    connect(AdvSmoothButton30, &QPushButton::clicked, this, &TForm41::AdvSmoothButton30Click);
+
+    // Record edits write their header text as they change.
+    connect(Edit19, &QLineEdit::textChanged, this, [this](const QString &t) {
+        writeCanvasText({ 50, 5 }, QStringLiteral(" NAME of the INSERT= ") + t);
+    });
+    connect(ComboBox4, &QComboBox::textActivated, this, [this](const QString &t) {
+        writeCanvasText({ 50, 20 }, QStringLiteral("Source= ") + t);
+    });
+    connect(ComboBox3, &QComboBox::textActivated, this, [this](const QString &t) {
+        writeCanvasText({ 50, 35 }, t + QString(32, QLatin1Char(' ')));
+    });
+    connect(Edit6, &QLineEdit::textChanged, this, [this](const QString &t) {
+        writeCanvasText({ 50, 50 }, QStringLiteral("Memo= ") + t);
+    });
+    connect(Edit8, &QLineEdit::textChanged, this, [this](const QString &t) {
+        writeCanvasText({ 650, 35 }, QStringLiteral("Colony= ") + t);
+    });
+    connect(Edit9, &QLineEdit::textChanged, this, [this](const QString &t) { writeCanvasText({ 650, 5 }, t, false); });
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this,
+        [this](QDate d) { Edit9->setText(QLocale().toString(d, QLocale::ShortFormat)); });
+
+    // Creation: a white canvas, today's date, the origin tag, the empty
+    // sequence bar; then the screen fit.
+    QImage blank(kCanvasSize, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Image1->setImage(blank);
+    SelectionTagAbove = QStringLiteral("yes");
+    DateTimePicker1->setDate(QDate::currentDate());
+    Edit9->setText(QLocale().toString(DateTimePicker1->date(), QLocale::ShortFormat));
+    Label11 = QStringLiteral("Lineal");
+    {
+        QImage c = Image1->image();
+        QPainter p(&c);
+        p.setPen(Qt::blue);
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(105, 130, 574, 9)); // outline pixels 105..679 and 130..139
+        p.end();
+        Image1->setImage(c);
+    }
+    const QSize screen = platform::screenSize();
+    fitToScreen(kDesignedSize, yarwick::screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
 
     yarwick::platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
 }
@@ -102,5 +567,454 @@ void TForm41::takeGraphPicture(const QImage &picture, QPoint at, const QString &
 
 void TForm41::ButtonIDIOMAClick()
 {
-    takeSpanishFromMain(QStringLiteral("Dibujar"));
+    if (!takeSpanishFromMain(QStringLiteral("Dibujar")))
+        return;
+    const std::pair<QWidget *, const char *> texts[] = {
+        { ButtonCERRAR, "Cerrar" },
+        { ButtonABRIR, "Abrir" },
+        { ButtonSALVAR, "Salvar" },
+        { BtnPRINT, "Imprimir" },
+        { BtnNew, "Nueva gráfica" },
+        { BtnDrawVector, "Dibujar vector" },
+        { BtnResist, "Resistencia" },
+        { BtnPoly, "Polilinker" },
+        { BtnPromo, "Promotor" },
+        { BtnTagSelected, "Marca selección" },
+        { BtnTagNucleo, "Marca nucleótidos" },
+        { BtnTagMouse, "Marca posición ratón" },
+        { BtnADD, "Añadir secuencia a la gráfica" },
+        { BitOPENFILE, "Archivo YWK" },
+        { AdvSmoothButton29, "Buscar" },
+        { AdvSmoothButton30, "Texto fuente" },
+    };
+    for (const auto &[w, text] : texts)
+        static_cast<QAbstractButton *>(w)->setText(fromUtf(text));
+    const std::pair<QLabel *, const char *> labels[] = {
+        { AdvSmoothLabel21, "Plásmido" },
+        { AdvSmoothLabel16, "Nombre" },
+        { AdvSmoothLabel17, "Tamaño" },
+        { AdvSmoothLabel20, "Otros" },
+    };
+    for (const auto &[l, text] : labels)
+        l->setText(fromUtf(text));
+    for (int n = 1; n <= 5; ++n)
+        BitOPENSEQ[n - 1]->setText(QStringLiteral("Secuencia %1").arg(n));
+    Edit19->setText(QStringLiteral("Nombre"));
+    ComboBox3->setEditText(QStringLiteral("Especie"));
+    ComboBox4->setEditText(QStringLiteral("Origen"));
+}
+
+// ---- Tools ----
+
+void TForm41::BtnUp()
+{
+    for (QToolButton *b : { BtnLINEA, RectangleButton, EllipseButton, RoundRectButton, BtnBORRA })
+        b->setChecked(false);
+}
+
+void TForm41::pressTool(QToolButton *t)
+{
+    BtnUp();
+    t->setChecked(true);
+}
+
+void TForm41::BtnLINEAClick()
+{
+    pressTool(BtnLINEA);
+    ShapeTool = 0;
+    Panel15->hide();
+}
+
+void TForm41::RectangleButtonClick()
+{
+    pressTool(RectangleButton);
+    Panel15->show();
+    ShapeTool = 1;
+    Image1->setCursor(Qt::CrossCursor);
+}
+
+void TForm41::EllipseButtonClick()
+{
+    pressTool(EllipseButton);
+    Panel15->show();
+    ShapeTool = 2;
+}
+
+void TForm41::RoundRectButtonClick()
+{
+    pressTool(RoundRectButton);
+    Panel15->show();
+    ShapeTool = 3;
+}
+
+void TForm41::BtnBORRAClick()
+{
+    pressTool(BtnBORRA);
+    Image1->setCursor(Qt::ForbiddenCursor);
+}
+
+void TForm41::BrushColorClick()
+{
+    if (const auto c = platform::getColor(this, m_brushColor))
+        m_brushColor = *c;
+}
+
+void TForm41::AdvSmoothButton3Click()
+{
+    if (const auto c = platform::getColor(this, m_penColor))
+        m_penColor = *c;
+}
+
+void TForm41::strandEnds(const QString &leftEnd, const QString &rightEnd)
+{
+    BtnUp();
+    for (const QString &t : { QStringLiteral("   "), leftEnd })
+        writeCanvasText({ 90, 120 }, t);
+    for (const QString &t : { QStringLiteral("   "), rightEnd })
+        writeCanvasText({ 685, 120 }, t);
+    SolidBrush->setChecked(true);
+    m_brushStyle = Qt::SolidPattern;
+}
+
+void TForm41::AdvSmoothButton8Click()
+{
+    strandEnds(QStringLiteral("5'-"), QStringLiteral("-3'"));
+}
+
+void TForm41::AdvSmoothButton9Click()
+{
+    strandEnds(QStringLiteral("3'-"), QStringLiteral("-5'"));
+}
+
+void TForm41::drawCurrentShape(QImage &on, QPoint from, QPoint to) const
+{
+    const QToolButton *order[] = { BtnLINEA, RectangleButton, EllipseButton, RoundRectButton };
+    if (ShapeTool < 0 || ShapeTool > 3)
+        return;
+    // The first tool button down, starting at the current tool; the line
+    // is only drawn as the current tool itself.
+    int shape = -1;
+    for (int i = std::max(ShapeTool, 0); i < 4 && shape < 0; ++i)
+        if (order[i]->isChecked() && (i > 0 || ShapeTool == 0))
+            shape = i;
+    if (shape < 0)
+        return;
+    QPainter p(&on);
+    p.setPen(QPen(m_penColor, PenSize->value(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    if (shape == int(draw::Shape::Line)) {
+        p.drawLine(from, to);
+        return;
+    }
+    if (ClearBrush->isChecked())
+        p.setBrush(Qt::NoBrush);
+    else
+        p.setBrush(QBrush(m_brushColor, m_brushStyle));
+    const QRect box = draw::shapeBox(from, to);
+    if (shape == int(draw::Shape::Rectangle))
+        p.drawRect(box);
+    else if (shape == int(draw::Shape::Ellipse))
+        p.drawEllipse(box);
+    else {
+        const QSize corner = draw::roundRectCorner(from, to);
+        p.drawRoundedRect(box, std::abs(corner.width()) / 2.0, std::abs(corner.height()) / 2.0);
+    }
+}
+
+void TForm41::Image1MouseDown(QPoint at)
+{
+    MouseState = QStringLiteral("Down");
+    if (BtnBORRA->isChecked()) {
+        QImage c = Image1->image();
+        QPainter(&c).fillRect(draw::eraserSquare(at), Qt::white);
+        Image1->setImage(c);
+        return;
+    }
+    Image1->setCursor(Qt::CrossCursor);
+    DragActive = true;
+    DragStart = DragEnd = at;
+    m_beforeDrag = Image1->image();
+    StatusPanel0->setText(draw::originText(at));
+}
+
+void TForm41::Image1MouseMove(QPoint at)
+{
+    LastMouseX = at.x();
+    LastMouseY = at.y();
+    if (BtnBORRA->isChecked()) {
+        Image1->setCursor(Qt::ForbiddenCursor);
+        if (MouseState == QLatin1String("Down")) {
+            QImage c = Image1->image();
+            QPainter(&c).fillRect(draw::eraserSquare(at), Qt::white);
+            Image1->setImage(c);
+            return;
+        }
+    }
+    if (DragActive) {
+        // The rubber band is drawn over the canvas as it was at the press,
+        // so earlier bands leave no trace.
+        DragEnd = at;
+        QImage band = m_beforeDrag;
+        drawCurrentShape(band, DragStart, DragEnd);
+        Image1->setImage(band);
+    }
+    StatusPanel1->setText(draw::positionText(at));
+}
+
+void TForm41::Image1MouseUp(QPoint at)
+{
+    MouseState = QStringLiteral("Up");
+    if (!DragActive)
+        return;
+    QImage c = m_beforeDrag.isNull() ? Image1->image() : m_beforeDrag;
+    drawCurrentShape(c, DragStart, at);
+    Image1->setImage(c);
+    m_beforeDrag = QImage();
+    DragActive = false;
+}
+
+// ---- Files and printing ----
+
+bool TForm41::openPicture(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage read = reader.read();
+    if (read.isNull()) {
+        platform::inform(QStringLiteral("Yarwick"),
+            QStringLiteral("%1 could not be opened as a picture: %2").arg(path, reader.errorString()));
+        return false;
+    }
+    // Whatever the file's kind, the canvas becomes a plain opaque bitmap
+    // that can be drawn on, saved and printed.
+    QImage c(read.size(), QImage::Format_RGB32);
+    c.fill(Qt::white);
+    QPainter(&c).drawImage(0, 0, read);
+    Image1->setImage(c);
+    return true;
+}
+
+bool TForm41::savePicture(const QString &path)
+{
+    if (!Image1->image().save(path, "BMP")) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("%1 could not be written.").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void TForm41::ButtonABRIRClick()
+{
+    const auto path = platform::getOpenFileName(this,
+        { QStringLiteral("Open"),
+            platform::dialogFilter(
+                QStringLiteral("Pictures (*.bmp;*.png;*.jpg;*.jpeg;*.gif)|*.bmp;*.png;*.jpg;*.jpeg;*.gif|Bitmap files "
+                               "(*.bmp)|*.bmp|All files|*.*")),
+            PictureFile, QStringLiteral("bmp") });
+    if (!path)
+        return;
+    PictureFile = *path;
+    openPicture(PictureFile);
+}
+
+void TForm41::ButtonSALVARClick()
+{
+    const auto path = platform::getSaveFileName(this,
+        { QStringLiteral("Save"), platform::dialogFilter(QStringLiteral("Bitmap files (*.bmp)|*.bmp|All files|*.*")),
+            PictureFile, QStringLiteral("bmp") });
+    if (!path)
+        return;
+    PictureFile = *path;
+    savePicture(PictureFile);
+}
+
+void TForm41::BtnPRINTClick()
+{
+    platform::printImage(this, Image1->image(), windowTitle(), QPageLayout::Portrait, kPrintFactor);
+}
+
+// ---- Canvas texts and the record ----
+
+void TForm41::writeCanvasText(QPoint at, const QString &text, bool whiteBrush)
+{
+    QImage c = Image1->image();
+    if (c.isNull())
+        return;
+    QPainter p(&c);
+    p.setFont(canvasFont());
+    const QFontMetrics fm(p.font());
+    const QRect box(at, QSize(fm.horizontalAdvance(text), fm.height()));
+    if (whiteBrush)
+        p.fillRect(box, Qt::white);
+    p.setPen(Qt::black);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    p.end();
+    Image1->setImage(c);
+}
+
+draw::Record TForm41::record() const
+{
+    return { Edit19->text(), ComboBox4->currentText(), ComboBox3->currentText(), Edit6->text(), Edit9->text(),
+        ComboBox2->currentText(), Edit8->text() };
+}
+
+void TForm41::writeRecordHeader()
+{
+    for (const draw::HeaderText &h : draw::recordHeader(record()))
+        writeCanvasText(h.at, h.text);
+    writeCanvasText(draw::kLengthLineAt, draw::lengthLine(RichEdit1->toPlainText().size()));
+}
+
+void TForm41::BitOPENSEQClick(int number)
+{
+    const yarwick::handover::SequenceValue v = yarwick::handover::sequence(number);
+    if (v.text.isEmpty()) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Sequence %1 is Empty").arg(number));
+        return;
+    }
+    Edit5->setText(QStringLiteral("Sequence %1").arg(number));
+    Label11 = QStringLiteral("Sequence");
+    const auto &r = v.record;
+    Edit19->setText(r.name);
+    Edit8->setText(r.colony);
+    Edit6->setText(r.memo);
+    ComboBox2->setEditText(r.vector);
+    ComboBox3->setEditText(r.species);
+    ComboBox4->setEditText(r.origin);
+    QString text = v.text;
+    if (number == 1) {
+        text = sequenceCleaner().NucleotidesOnly(text);
+    } else {
+        text.remove(QChar(0x00B7));
+        text.remove(QLatin1Char(' '));
+    }
+    RichEdit1->setPlainText(text);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    if (r.date.isValid())
+        DateTimePicker1->setDate(r.date);
+    writeRecordHeader();
+}
+
+void TForm41::BitOPENFILEClick()
+{
+    const auto path = platform::getOpenFileName(this,
+        { QStringLiteral("Open"),
+            platform::dialogFilter(QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*")), {},
+            QStringLiteral("YWK") });
+    if (path)
+        loadSequenceFile(*path);
+    else
+        writeRecordHeader();
+}
+
+void TForm41::loadSequenceFile(const QString &path)
+{
+    const auto result = yarwick::seqfile::readSequenceFile(path, DateTimePicker1->date());
+    if (!result.ok()) {
+        platform::inform(
+            QStringLiteral("Yarwick"), QStringLiteral("%1 could not be read: %2").arg(path, result.detail));
+        return;
+    }
+    const auto &c = result.content;
+    // A date in another locale's form is read leniently; one that is no
+    // date at all keeps the picker's date and the load goes on.
+    std::optional<QDate> date;
+    if (c.dateFromFile)
+        date = c.record.date;
+    else
+        date = draw::readRecordDate(c.dateText);
+    if (date)
+        DateTimePicker1->setDate(*date);
+    Edit9->setText(c.dateText);
+    Edit8->setText(c.record.colony);
+    Edit19->setText(c.record.name);
+    Edit6->setText(c.record.memo);
+    ComboBox2->setEditText(c.record.vector);
+    ComboBox3->setEditText(c.record.species);
+    ComboBox4->setEditText(c.record.origin);
+    QString text = c.sequenceLines.join(QString());
+    for (const QChar ch : { QChar(0x00B7), QChar(' '), QChar('\r'), QChar('\n'), QChar('\t'), QChar('\v') })
+        text.remove(ch);
+    RichEdit1->setPlainText(text);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    Edit5->setText(path);
+    Label11 = QStringLiteral("Sequence");
+    writeRecordHeader();
+}
+
+bool TForm41::findInEditor(const QString &text, QTextDocument::FindFlags flags)
+{
+    // The search runs on from the end of the occurrence found last.
+    QTextCursor c = RichEdit1->textCursor();
+    c.setPosition(c.selectionEnd());
+    RichEdit1->setTextCursor(c);
+    const bool found = !text.isEmpty() && RichEdit1->find(text, flags);
+    RichEdit1->setFocus();
+    if (!found) {
+        RichEdit1->moveCursor(QTextCursor::End);
+        platform::inform(QStringLiteral("Find in Sequence"), QStringLiteral("End of Document Reached!"));
+        RichEdit1->moveCursor(QTextCursor::Start);
+    }
+    return found;
+}
+
+void TForm41::AdvSmoothButton29Click()
+{
+    RichEdit1->moveCursor(QTextCursor::Start);
+    if (RichEdit1->toPlainText().contains(QChar(0x00B7)))
+        platform::inform(QStringLiteral("Finding"),
+            QStringLiteral("Edition of Sequence 1 in groups of 10 nucleotides may not find your query"));
+    if (!FindDialog1) {
+        FindDialog1 = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
+        FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+        connect(FindDialog1, &platform::FindReplaceDialog::findNext, this, [this] {
+            QTextDocument::FindFlags flags;
+            if (FindDialog1->wholeWord())
+                flags |= QTextDocument::FindWholeWords;
+            if (FindDialog1->matchCase())
+                flags |= QTextDocument::FindCaseSensitively;
+            findInEditor(FindDialog1->findText(), flags);
+        });
+    }
+    FindDialog1->setFindText(QString());
+    FindDialog1->show();
+}
+
+void TForm41::Paste3Click()
+{
+    RichEdit1->paste();
+    // A paste leaves the whole text in the editor's one plain style.
+    QTextCursor all(RichEdit1->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setForeground(Qt::black);
+    plain.setFontWeight(QFont::Normal);
+    plain.setFontItalic(false);
+    plain.setFontUnderline(false);
+    plain.setFontStrikeOut(false);
+    plain.setFontFamilies({ QStringLiteral("Courier New") });
+    all.mergeCharFormat(plain);
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit1->setFocus();
+}
+
+void TForm41::showSelectionLabels()
+{
+    const bool es = LabelIdioma == QLatin1String("Es");
+    const QTextCursor c = RichEdit1->textCursor();
+    Label23->setText((es ? fromUtf("Nucleótido inicial= ") : QStringLiteral("Nucleotide Start= "))
+        + QString::number(c.selectionStart() + 1));
+    if (c.hasSelection())
+        Label24->setText((es ? fromUtf("Selección=") : QStringLiteral("Selected ="))
+            + QString::number(c.selectionEnd() - c.selectionStart()) + QStringLiteral(" bp"));
+}
+
+void TForm41::AdvSmoothButton30Click()
+{
+    const auto choice = platform::FontColorDialog::getFont(this, { RichEdit1->font(), RichEdit1->textColor() });
+    if (!choice)
+        return;
+    RichEdit1->selectAll();
+    RichEdit1->setCurrentFont(choice->font);
+    RichEdit1->setTextColor(choice->color);
+    RichEdit1->moveCursor(QTextCursor::Start);
 }

@@ -1,34 +1,132 @@
 #pragma once
-// The drawing window: a bitmap canvas for vector and sequence maps. The main
-// window's "Draw vector" button creates one at each press; the graph windows
-// create one to hand their picture over.
+// The drawing window: a bitmap canvas for free shapes, sequence maps and
+// the pictures the graph windows hand over, with a small sequence record
+// and editor beside it. The main window's "Draw vector" button creates one
+// at each press; the graph windows create one to hand their picture over.
 
+#include "gui/platform/pictureview.h"
 #include "gui/platform/toolwindow.h"
+
+#include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QTextDocument>
 
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
 class QFrame;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
 class QScrollArea;
+class QSpinBox;
 class QTextEdit;
+class QToolButton;
 
 namespace yarwick::platform {
-class PictureView;
+class FindReplaceDialog;
 }
+
+namespace yarwick::draw {
+struct Record;
+}
+
+/// The canvas: the picture at its own size, reporting presses, moves and
+/// releases in picture coordinates.
+class TDrawCanvas : public yarwick::platform::PictureView {
+    Q_OBJECT
+public:
+    explicit TDrawCanvas(QWidget *parent = nullptr);
+
+signals:
+    void mouseDown(QPoint at);
+    void mouseMove(QPoint at);
+    void mouseUp(QPoint at);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
 
 class TForm41 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm41(QWidget *parent = nullptr);
 
-    QTextEdit *RichEdit1 = nullptr; ///< the window's text editor
+    // Top bar: tools, pen and brush.
+    QFrame *AdvSmoothPanel2 = nullptr;
+    QSpinBox *PenSize = nullptr; ///< pen width
+    QPushButton *AdvSmoothButton3 = nullptr; ///< pen colour
+    QPushButton *AdvSmoothButton5 = nullptr; ///< stamp (vector drawing, not yet)
+    QPushButton *AdvSmoothButton6 = nullptr; ///< stamp (vector drawing, not yet)
+    QPushButton *AdvSmoothButton8 = nullptr; ///< strand ends 5'- -3'
+    QPushButton *AdvSmoothButton9 = nullptr; ///< strand ends 3'- -5'
+    QToolButton *BtnLINEA = nullptr;
+    QToolButton *RectangleButton = nullptr;
+    QToolButton *EllipseButton = nullptr;
+    QToolButton *RoundRectButton = nullptr;
+    QToolButton *BtnBORRA = nullptr;
+    QFrame *Panel15 = nullptr; ///< brush colour and styles
+    QToolButton *BrushColor = nullptr;
+    QToolButton *SolidBrush = nullptr, *ClearBrush = nullptr, *FDiagonalBrush = nullptr, *BDiagonalBrush = nullptr,
+                *CrossBrush = nullptr, *DiagCrossBrush = nullptr, *HorizontalBrush = nullptr, *VerticalBrush = nullptr;
+
+    // File buttons.
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *ButtonSALVAR = nullptr;
+    QPushButton *BtnPRINT = nullptr;
+
+    // Canvas.
+    QScrollArea *ScrollBox1 = nullptr; ///< the scroll box around the canvas
+    TDrawCanvas *Image1 = nullptr; ///< the drawing canvas
+
+    // Record panel and editor.
+    QFrame *Panel16 = nullptr;
+    QLineEdit *Edit19 = nullptr; ///< name
+    QLineEdit *Edit6 = nullptr; ///< memo
+    QComboBox *ComboBox3 = nullptr; ///< species
+    QComboBox *ComboBox4 = nullptr; ///< source
+    QDateEdit *DateTimePicker1 = nullptr;
+    QLineEdit *Edit9 = nullptr; ///< the date as text (hidden)
+    QPushButton *BitOPENFILE = nullptr;
+    QPushButton *BitOPENSEQ[5] = {}; ///< BitOPENSEQ1 to BitOPENSEQ5
+    QLineEdit *Edit5 = nullptr; ///< where the sequence came from
+    QTextEdit *RichEdit1 = nullptr; ///< the window's sequence editor
+    QPushButton *BtnADD = nullptr;
+    QPushButton *AdvSmoothButton29 = nullptr; ///< Find
+    QPushButton *AdvSmoothButton30 = nullptr; ///< Font
+    QMenu *PopupMenu1 = nullptr; ///< editor commands, English
+    QMenu *PopupMenuEs = nullptr; ///< editor commands, Spanish
+    QLabel *Label23 = nullptr; ///< caret or selection start, 1-based
+    QLabel *Label24 = nullptr; ///< selection length
+    yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr; ///< made at the first Find
+
+    // Command column.
+    QFrame *Panel20 = nullptr;
+    QPushButton *BtnNew = nullptr, *BtnDrawVector = nullptr, *BtnResist = nullptr, *BtnPoly = nullptr,
+                *BtnPromo = nullptr, *BtnTagSelected = nullptr, *BtnTagNucleo = nullptr, *BtnTagMouse = nullptr;
+    QLineEdit *Edit12 = nullptr; ///< plasmid name
+    QLineEdit *Edit13 = nullptr; ///< plasmid size
+    QComboBox *ComboBox2 = nullptr; ///< vector
+    QLineEdit *Edit8 = nullptr; ///< colony ("Other")
+    QLabel *AdvSmoothLabel21 = nullptr, *AdvSmoothLabel16 = nullptr, *AdvSmoothLabel17 = nullptr,
+           *AdvSmoothLabel20 = nullptr; ///< plasmid panel labels
+
+    // Never shown.
+    QFrame *Panel4 = nullptr; ///< polylinker panel
     QFrame *Panel17 = nullptr; ///< "Enzymes in the left polylinker"
     QFrame *Panel18 = nullptr; ///< "Enzymes in the right polylinker"
-    QScrollArea *ScrollBox1 = nullptr; ///< the scroll box around the canvas
-    yarwick::platform::PictureView *Image1 = nullptr; ///< the drawing canvas
     QLineEdit *Edit2 = nullptr; ///< picture width
     QLineEdit *Edit4 = nullptr; ///< picture height
     QString Label11 = QStringLiteral("LinealorCircular"); ///< origin tag
+
+    QLabel *StatusPanel0 = nullptr; ///< press point
+    QLabel *StatusPanel1 = nullptr; ///< pointer position
 
     /// The canvas as it stands.
     QImage canvas() const;
@@ -41,6 +139,66 @@ public:
     /// Spanish texts and menu when the main window's flag reads "Es";
     /// otherwise nothing.
     void ButtonIDIOMAClick();
+
+    // Tools.
+    void BtnLINEAClick();
+    void RectangleButtonClick();
+    void EllipseButtonClick();
+    void RoundRectButtonClick();
+    void BtnBORRAClick();
+    void BrushColorClick();
+    void AdvSmoothButton3Click();
+    void AdvSmoothButton8Click();
+    void AdvSmoothButton9Click();
+    void Image1MouseDown(QPoint at);
+    void Image1MouseMove(QPoint at);
+    void Image1MouseUp(QPoint at);
+
+    // Files and printing.
+    void ButtonABRIRClick();
+    void ButtonSALVARClick();
+    void BtnPRINTClick();
+    /// Opens a picture file into the canvas; false, with a message and the
+    /// canvas kept, when it is not a picture.
+    bool openPicture(const QString &path);
+    /// Writes the canvas as a Windows bitmap; false with a message on failure.
+    bool savePicture(const QString &path);
+
+    // Sequence input and editor.
+    void BitOPENSEQClick(int number);
+    void BitOPENFILEClick();
+    void loadSequenceFile(const QString &path);
+    void AdvSmoothButton29Click();
+    void AdvSmoothButton30Click();
+    /// Finds text after the current selection, downwards; when absent it
+    /// says so and puts the caret at the start for the next search.
+    bool findInEditor(const QString &text, QTextDocument::FindFlags flags = {});
+    /// Pastes, then sets the whole text in the editor's plain style.
+    void Paste3Click();
+
+    int ShapeTool = 0;
+    bool DragActive = false;
+    QPoint DragStart, DragEnd;
+    int LastMouseX = 0, LastMouseY = 0;
+    QString MouseState;
+    QString PictureFile;
+    QString SelectionTagAbove;
+
+private:
+    void BtnUp();
+    void pressTool(QToolButton *tool);
+    void drawCurrentShape(QImage &on, QPoint from, QPoint to) const;
+    void writeCanvasText(QPoint at, const QString &text, bool whiteBrush = true);
+    void writeRecordHeader();
+    void showSelectionLabels();
+    void strandEnds(const QString &left, const QString &right);
+    yarwick::draw::Record record() const;
+
+    QColor m_penColor = Qt::black; ///< pen colour choice
+    QColor m_brushColor = Qt::black; ///< brush colour choice
+    Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
+    QImage m_beforeDrag; ///< the canvas under the rubber band
+    QButtonGroup *m_brushes = nullptr;
 };
 
 extern QPointer<TForm41> Form41;

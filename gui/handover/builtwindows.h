@@ -19,12 +19,12 @@ enum class ToolWindow {
 constexpr bool isBuilt(ToolWindow window)
 {
     switch (window) {
+    case ToolWindow::Drawing:
     case ToolWindow::Primers:
     case ToolWindow::Alignment:
     case ToolWindow::Contig:
     case ToolWindow::TwoSequences:
         return true;
-    case ToolWindow::Drawing:
     case ToolWindow::Rflp:
         return false;
     }

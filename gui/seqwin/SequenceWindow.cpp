@@ -5,6 +5,7 @@
 #include "gui/app/Database_form15.h"
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
+#include "gui/draw/Draw_form41.h"
 #include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/finddialog.h"
@@ -149,6 +150,12 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
         [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
     connect(BitOPENPRIMERS, &QPushButton::clicked, this, [] { yarwick::platform::createCurrent(Form23)->show(); });
+    connect(BitOPENDRAW, &QPushButton::clicked, this, [this] {
+        TForm41 *w = yarwick::platform::createCurrent(Form41);
+        w->show();
+        if (spanish())
+            w->ButtonIDIOMAClick();
+    });
     // New, empty windows of the pair tools, through their entry points.
     const std::pair<QPushButton *, std::function<void(const yarwick::handover::SequencePair &)> *> pairTools[] = {
         { BitOPENALIGNEMENT, &yarwick::handover::entries().alignmentPair },

@@ -110,7 +110,6 @@ TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
         std::function<QWidget *()> current;
     };
     const Case cases[] = {
-        { "Draw", Form1->BitOPENDRAW, Qt::Key_F7, [] { return Form41.data(); } },
         { "RFLP", Form1->BitBtn6, Qt::Key_unknown, [] { return Form39.data(); } },
     };
     for (const Case &c : cases) {
