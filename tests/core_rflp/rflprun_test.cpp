@@ -2,6 +2,8 @@
 
 #include "qstring_print.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -182,6 +184,29 @@ namespace {
         EXPECT_TRUE(lines.contains(QStringLiteral("         ") + row.mid(180)));
         // Nothing at all: one section of separators only.
         EXPECT_EQ(rflpPrintLines({}, {}, 0, 0, {}).size(), 8);
+    }
+
+} // namespace
+} // namespace yarwick::rflp
+
+namespace yarwick::rflp {
+namespace {
+
+    // Optimal scores of 20 pairs of 1-3 kb from Biopython's aligner with the
+    // same scores (tools/rflp_alignment_reference.py).
+    TEST(RflpAlignment, ScoresMatchBiopython)
+    {
+        QFile file(QStringLiteral(YARWICK_TEST_DATA "/rflp_alignment_scores.tsv"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        int pairs = 0;
+        while (!file.atEnd()) {
+            const QStringList f = QString::fromLatin1(file.readLine()).trimmed().split(u'\t');
+            ASSERT_EQ(f.size(), 3);
+            const auto out = alignment::align(f[0], f[1], rflpAlignmentOptions());
+            EXPECT_EQ(out.result.score, f[2].toLongLong()) << "pair " << pairs;
+            ++pairs;
+        }
+        EXPECT_EQ(pairs, 20);
     }
 
 } // namespace
