@@ -84,6 +84,7 @@ void registerSourcesAndEntries()
         handover::provideProtein(n, [n] { return proteinValueOf(proteinWindow(n)); });
     }
     handover::Entries &e = handover::entries();
+    rflp::registerRflpEntries();
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);

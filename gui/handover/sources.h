@@ -82,6 +82,9 @@ struct Entries {
         restrictionSequence;
     /// A pair into the RFLP window, then its alignment-restriction run.
     std::function<void(const RflpPair &pair)> rflpPair;
+    /// Two sequences with their names into a new comparison window, then its
+    /// comparison.
+    std::function<void(const QString &a, const QString &nameA, const QString &b, const QString &nameB)> comparisonPair;
 };
 /// The one table of entry points.
 Entries &entries();
