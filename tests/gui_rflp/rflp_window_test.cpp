@@ -7,6 +7,7 @@
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/LabList_form16.h"
 #include "gui/rflp/RflpGraph_form47.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -376,6 +378,47 @@ TEST_F(RflpWindow, PairEntryRunsTheCurrentWindow)
     EXPECT_TRUE(w.RichEdit3->toPlainText().isEmpty());
     Form39 = before;
     handover::entries() = saved;
+}
+
+} // namespace
+
+namespace {
+
+// Pictures and a printed PDF to look at, only when a folder is given.
+TEST_F(RflpWindow, ScreenshotsAndPrintedResult)
+{
+    const QString folder = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "YARWICK_SCREENSHOT_DIR not set";
+    messages.expect(QStringLiteral("Select enzimes"));
+    click(w.BtnSeQExample);
+    click(w.ButSELECTALLEnzymes);
+    click(w.BtnALIGN);
+    w.show();
+    for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
+        w.resize(size);
+        QApplication::processEvents();
+        w.grab().save(QStringLiteral("%1/form39_en_%2.png").arg(folder).arg(size.width()));
+    }
+    QTextDocument document;
+    test::ScriptedDialogs dialogs;
+    dialogs.printAnswers.enqueue(false); // cancelled; RPrint holds the lines
+    click(w.ButtonPRINT);
+    platform::fillReport(document, w.RPrint, platform::ReportStyle { platform::courierFont(15) });
+    platform::printDocumentToPdf(document, folder + QStringLiteral("/form39_print.pdf"), QPageLayout::Landscape);
+
+    platform::setLanguage(platform::Language::Spanish);
+    platform::setScreenSizeOverride(QSize(800, 600));
+    TForm39 es;
+    es.ButtonABRIR->setChecked(true);
+    es.ButtonABRIRClick();
+    es.show();
+    for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
+        es.resize(size);
+        QApplication::processEvents();
+        es.grab().save(QStringLiteral("%1/form39_es_%2.png").arg(folder).arg(size.width()));
+    }
+    platform::setScreenSizeOverride({});
 }
 
 } // namespace
