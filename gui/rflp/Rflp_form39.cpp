@@ -656,9 +656,6 @@ void TForm39::ButtonPRINTClick()
 {
     RPrint = rflp::rflpPrintLines(Edit1->text(), Edit2->text(), RichEdit1->toPlainText().size(),
         RichEdit2->toPlainText().size(), RichEdit3->toPlainText().split(u'\n'));
-    if (RichEdit3->toPlainText().isEmpty())
-        RPrint = rflp::rflpPrintLines(
-            Edit1->text(), Edit2->text(), RichEdit1->toPlainText().size(), RichEdit2->toPlainText().size(), {});
     QTextDocument document;
     platform::fillReport(document, RPrint, platform::ReportStyle { platform::courierFont(15) });
     // A cancelled dialog leaves the button pressed until it is clicked again.
