@@ -105,6 +105,7 @@ void registerSourcesAndEntries()
         w->takePair(pair.textA, pair.nameA, pair.textB, pair.nameB);
         w->showMaximized();
     };
+    rflp::registerRflpEntries();
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);

@@ -24,9 +24,8 @@ constexpr bool isBuilt(ToolWindow window)
     case ToolWindow::Alignment:
     case ToolWindow::Contig:
     case ToolWindow::TwoSequences:
-        return true;
     case ToolWindow::Rflp:
-        return false;
+        return true;
     }
     return false;
 }

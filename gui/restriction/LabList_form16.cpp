@@ -237,8 +237,7 @@ LabListMode TForm16::mode() const
 void TForm16::setMode(LabListMode mode)
 {
     AdvSmoothLabel1->setText(restriction::labListModeText(mode).toString());
-    // The RFLP window has no alignment command to take the selection yet.
-    BtnCutLineal->setEnabled(mode != LabListMode::Rflp);
+    BtnCutLineal->setEnabled(true);
 }
 
 QStringList TForm16::labList() const
@@ -412,7 +411,11 @@ void TForm16::BtnCutLinealClick()
         showMinimized();
         return;
     case restriction::CutLinealAction::HandToRflp:
-        // Disabled in this mode (setMode).
+        if (rflpTarget) {
+            rflpTarget(restriction::handOverStates(restriction::selectionStates(CheckListBox1)));
+            showMinimized();
+        }
+        return;
     case restriction::CutLinealAction::Nothing:
         return;
     }

@@ -7,6 +7,7 @@
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -49,6 +50,9 @@ public:
     /// The restriction window that created this one, if any; the hand-overs
     /// go to it, or to the current restriction window when there is none.
     QPointer<TForm2> Opener;
+    /// In the RFLP mode: the RFLP window that opened this list takes the
+    /// selection (grayed) and runs its analysis.
+    std::function<void(const QList<yarwick::restriction::SelectionState> &states)> rflpTarget;
 
     yarwick::restriction::LabListMode mode() const;
     void setMode(yarwick::restriction::LabListMode mode);

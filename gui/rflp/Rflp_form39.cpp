@@ -1,78 +1,492 @@
 #include "gui/rflp/Rflp_form39.h"
 
+#include "core/app/clasesecuencia.h"
+#include "core/app/sequencefile.h"
+#include "core/common/captions.h"
+#include "core/common/screenfit.h"
+#include "core/rflp/rflpexample.h"
 #include "core/rflp/rflpresult.h"
+#include "core/rflp/rflprun.h"
+#include "gui/editor/editorformat.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/finddialog.h"
+#include "gui/platform/language.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/cataloguelist.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/RflpGraph_form47.h"
 
+#include <QDate>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 QPointer<TForm39> Form39;
 
-TForm39::TForm39(QWidget *parent)
-    : ToolWindow(QStringLiteral("RFLP"), parent)
+using namespace yarwick;
+
+namespace {
+
+// Shared by every RFLP window: the type checks read its Kind right after
+// classifying.
+ClaseSecuencia &sequenceModel()
 {
-    Cabecera = new QLabel(QStringLiteral("Restriction fragment length polymorphism"));
-    Cabecera->setObjectName(QStringLiteral("Cabecera"));
-    Panel12 = new QFrame;
-    Panel12->setObjectName(QStringLiteral("Panel12"));
-    RichEdit3 = new QTextEdit;
-    RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
-    ButCLEARAllEnzymes = new QPushButton(QStringLiteral("Clear All Enzymes"));
-    ButCLEARAllEnzymes->setObjectName(QStringLiteral("ButCLEARAllEnzymes"));
-    ButSELECTALLEnzymes = new QPushButton(QStringLiteral("Select All Enzymes"));
-    ButSELECTALLEnzymes->setObjectName(QStringLiteral("ButSELECTALLEnzymes"));
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
+    static ClaseSecuencia model;
+    return model;
+}
+
+const QString kYarwick = QStringLiteral("Yarwick");
+
+const CaptionText kCaptions[] = {
+    { u"", u"RFLP", u"Alineamiento-Restricción" },
+    { u"Cabecera", u"Restriction fragment length polymorphism", u"RFLP" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonABRIR", u"Open", u"Abrir" },
+    { u"ButtonPRINT", u"Print", u"Imprimir" },
+    { u"BtnALIGN", u"Alignment-Restriction", u"Alineamiento-Restricción" },
+    { u"BitCompare", u"Compare ", u"Comparar" },
+    { u"AdvSmoothLabel1", u"", u"Abrir dos secuencias" },
+    { u"BitOPENFILE", u"YWK file", u"Archivo YWK" },
+    { u"BtnOpenTo2", u"YWK file", u"Archivo YWK" },
+    { u"BitOPENSEQ1", u"Sequence 1", u"Secuencia 1" },
+    { u"BitOPENSEQ2", u"Sequence 2", u"Secuencia 2" },
+    { u"BitOPENSEQ3", u"Sequence 3", u"Secuencia 3" },
+    { u"BitOPENSEQ4", u"Sequence 4", u"Secuencia 4" },
+    { u"BitOPENSEQ5", u"Sequence 5", u"Secuencia 5" },
+    { u"ButtonOpenSeq1To2", u"Sequence 1", u"Secuencia 1" },
+    { u"ButtonOpenSeq2To2", u"Sequence 2", u"Secuencia 2" },
+    { u"BitBtnOpenSeq3To2", u"Sequence 3", u"Secuencia 3" },
+    { u"BitBtnOpenSeq4To2", u"Sequence 4", u"Secuencia 4" },
+    { u"BitBtnOpenSeq5To2", u"Sequence 5", u"Secuencia 5" },
+    { u"Label18", u"Sequence A", u"Secuencia A" },
+    { u"Label19", u"Sequence B", u"Secuencia B" },
+    { u"AdvSmoothLabel3", u"Sequence A", u"Secuencia A" },
+    { u"AdvSmoothLabel4", u"Sequence B", u"Secuencia B" },
+    { u"ButSELECTALLEnzymes", u"Select All Enzymes", u"Seleccionar todas" },
+    { u"ButCLEARAllEnzymes", u"Clear All Enzymes", u"Borrar todas" },
+    { u"BitOPENLABLIST", u"Laboratory List", u"Lista del lab" },
+    { u"BitGraphic", u"Graph", u"Gráfica" },
+    { u"BtnFind", u"Find", u"Buscar" },
+    { u"BtnSeQExample", u"Sequence Example", u"Secuencias ejemplo" },
+    { u"ClearResults", u"Clear results", u"Clear results" },
+    { u"BitBtn1", u"RFLP MultiSequence", u"RFLP MultiSequence" },
+};
+
+const char *const kLegend[] = { "B= C or  G or T  ", "D= A or G or T", "H= A or C or T", "M=A or C   ", "N=A, G, C, T ",
+    "R=A or G ", "S=C or G  ", "V=A or C or G ", "W=A or T  ", "Y=C or T" };
+
+template <typename W> W *named(W *widget, const char *name, const QString &text = {})
+{
+    widget->setObjectName(QLatin1StringView(name));
+    if constexpr (requires { widget->setText(text); })
+        if (!text.isNull())
+            widget->setText(text);
+    return widget;
+}
+
+QTextEdit *sequenceEditor(const char *name)
+{
+    auto *e = named(new QTextEdit, name);
+    e->setAcceptRichText(false);
+    e->setLineWrapMode(QTextEdit::NoWrap);
+    e->document()->setDefaultFont(platform::courierFont(13));
+    return e;
+}
+
+void fillHelp(QMenuBar *bar, const QString &title, const QStringList &entries)
+{
+    QMenu *menu = bar->addMenu(title);
+    for (const QString &entry : entries) {
+        if (entry == u"-")
+            menu->addSeparator();
+        else
+            menu->addAction(entry);
+    }
+}
+
+// The cleaning of a file's sequence lines: decorations, blanks, line
+// breaks and digits go; letters are upper-cased.
+QString cleanedFileText(QString text)
+{
+    text.remove(u'·');
+    text.remove(u' ');
+    for (QChar c : { u'\r', u'\t', u'\n', u'\v' })
+        text.remove(c);
+    for (QChar d = u'0'; d <= u'9'; d = QChar(d.unicode() + 1))
+        text.remove(d);
+    text = text.toUpper();
+    text.remove(u'|');
+    return text;
+}
+
+} // namespace
+
+TForm39::TForm39(QWidget *parent)
+    : ToolWindow(QStringLiteral("RFLP"), parent, Menus::Language)
+{
+    LabelIdioma = QStringLiteral("En");
+    Cabecera = named(new QLabel, "Cabecera", QStringLiteral("Restriction fragment length polymorphism"));
+    Cabecera->setAlignment(Qt::AlignCenter);
+    QFont header = Cabecera->font();
+    header.setPointSize(header.pointSize() + 4);
+    header.setBold(true);
+    Cabecera->setFont(header);
+
+    auto toggle = [](const char *name, const char *text) {
+        auto *b = named(new QPushButton, name, QString::fromUtf8(text));
+        b->setCheckable(true);
+        return b;
+    };
+    auto button
+        = [](const char *name, const char *text) { return named(new QPushButton, name, QString::fromUtf8(text)); };
+
+    ButtonABRIR = toggle("ButtonABRIR", "Open");
+    BtnSeQExample = button("BtnSeQExample", "Sequence Example");
+    BtnALIGN = toggle("BtnALIGN", "Alignment-Restriction");
+    BtnALIGN->setFocusPolicy(Qt::NoFocus);
+    ClearResults = button("ClearResults", "Clear results");
+    ButtonPRINT = toggle("ButtonPRINT", "Print");
+    ButtonCERRAR = button("ButtonCERRAR", "Close");
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(ButtonABRIR);
+    commands->addWidget(BtnSeQExample);
+    commands->addStretch(1);
+    commands->addWidget(BtnALIGN);
+    commands->addStretch(1);
+    commands->addWidget(ClearResults);
+    commands->addWidget(ButtonPRINT);
+    commands->addWidget(ButtonCERRAR);
+
+    // The open panel: a file and the five sequence windows for each side.
+    Panel12 = named(new QFrame, "Panel12");
+    Panel12->setFrameShape(QFrame::StyledPanel);
+    auto *open = new QGridLayout(Panel12);
+    open->addWidget(named(new QLabel, "AdvSmoothLabel1"), 0, 0, 1, 7);
+    open->addWidget(named(new QLabel, "Label18", QStringLiteral("Sequence A")), 1, 0);
+    open->addWidget(named(new QLabel, "Label19", QStringLiteral("Sequence B")), 2, 0);
+    BitOPENFILE = button("BitOPENFILE", "YWK file");
+    BtnOpenTo2 = button("BtnOpenTo2", "YWK file");
+    BtnOpenTo2->setToolTip(QStringLiteral("Open *.YWK files to Sequence 2"));
+    open->addWidget(BitOPENFILE, 1, 1);
+    open->addWidget(BtnOpenTo2, 2, 1);
+    const char *namesA[] = { "BitOPENSEQ1", "BitOPENSEQ2", "BitOPENSEQ3", "BitOPENSEQ4", "BitOPENSEQ5" };
+    const char *namesB[]
+        = { "ButtonOpenSeq1To2", "ButtonOpenSeq2To2", "BitBtnOpenSeq3To2", "BitBtnOpenSeq4To2", "BitBtnOpenSeq5To2" };
+    for (int n = 1; n <= 5; ++n) {
+        const QByteArray caption = QStringLiteral("Sequence %1").arg(n).toUtf8();
+        QPushButton *a = button(namesA[n - 1], caption.constData());
+        QPushButton *b = button(namesB[n - 1], caption.constData());
+        if (n > 1)
+            a->setToolTip(QStringLiteral("Access to Sequence %1").arg(n));
+        if (n > 2)
+            b->setToolTip(QStringLiteral("Access to Sequence %1").arg(n));
+        open->addWidget(a, 1, n + 1);
+        open->addWidget(b, 2, n + 1);
+        BitOPENSEQ << a;
+        OpenSeqTo2 << b;
+        connect(a, &QPushButton::clicked, this, [this, n] { openFromWindow(n, 0); });
+        connect(b, &QPushButton::clicked, this, [this, n] { openFromWindow(n, 1); });
+    }
+    Panel12->hide();
+
+    // The two sequences with their names, the result below them.
+    RichEdit1 = sequenceEditor("RichEdit1");
+    RichEdit2 = sequenceEditor("RichEdit2");
+    Edit1 = named(new QLineEdit, "Edit1");
+    Edit2 = named(new QLineEdit, "Edit2");
+    RichEdit3 = named(new QTextEdit, "RichEdit3");
+    RichEdit3->setAcceptRichText(false);
     RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit3->document()->setDefaultFont([] {
-        QFont f(QStringLiteral("Courier New"));
-        f.setPixelSize(15);
-        return f;
-    }());
-    BitBtn1 = new QPushButton(QStringLiteral("RFLP MultiSequence"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    CheckListBox1 = new QListWidget;
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    yarwick::restriction::fillCatalogueCheckList(CheckListBox1, true);
-    body()->addWidget(Cabecera);
-    body()->addWidget(Panel12);
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(RichEdit3, 1);
+    RichEdit3->document()->setDefaultFont(platform::courierFont(15));
+    auto *sequences = new QGridLayout;
+    sequences->addWidget(named(new QLabel, "AdvSmoothLabel3", QStringLiteral("Sequence A")), 0, 0);
+    sequences->addWidget(Edit1, 0, 1);
+    sequences->addWidget(RichEdit1, 1, 0, 1, 2);
+    sequences->addWidget(named(new QLabel, "AdvSmoothLabel4", QStringLiteral("Sequence B")), 0, 2);
+    sequences->addWidget(Edit2, 0, 3);
+    sequences->addWidget(RichEdit2, 1, 2, 1, 2);
+    auto *left = new QVBoxLayout;
+    left->addLayout(sequences, 1);
+    left->addWidget(RichEdit3, 2);
+
+    // The catalogue with its two commands.
+    ButSELECTALLEnzymes = button("ButSELECTALLEnzymes", "Select All Enzymes");
+    ButCLEARAllEnzymes = button("ButCLEARAllEnzymes", "Clear All Enzymes");
+    CheckListBox1 = named(new QListWidget, "CheckListBox1");
+    restriction::fillCatalogueCheckList(CheckListBox1, true);
     auto *enzymes = new QVBoxLayout;
-    enzymes->addWidget(BitBtn1);
     enzymes->addWidget(ButSELECTALLEnzymes);
     enzymes->addWidget(ButCLEARAllEnzymes);
     enzymes->addWidget(CheckListBox1, 1);
+
+    // The tool panel; in a layout every button stays inside it whatever the
+    // screen's size.
+    Panel20 = named(new QFrame, "Panel20");
+    auto *tools = new QVBoxLayout(Panel20);
+    tools->setContentsMargins(0, 0, 0, 0);
+    BitOPENLABLIST = button("BitOPENLABLIST", "Laboratory List");
+    BitOPENLABLIST->setToolTip(QStringLiteral("Open a list of enzymes in the laboartory"));
+    BitGraphic = button("BitGraphic", "Graph");
+    BitGraphic->setToolTip(QStringLiteral("Display a graph"));
+    BitCompare = button("BitCompare", "Compare ");
+    BitCompare->setToolTip(QStringLiteral("Compare sequences A and B"));
+    BtnFind = button("BtnFind", "Find");
+    BitBtn1 = button("BitBtn1", "RFLP MultiSequence");
+    BitBtn1->setToolTip(QStringLiteral("Access restriction fragment polymorphism"));
+    RichEdit10 = named(new QTextEdit, "RichEdit10");
+    RichEdit10->setReadOnly(true);
+    RichEdit10->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit10->document()->setDefaultFont(platform::courierFont(11));
+    QStringList legend;
+    for (const char *line : kLegend)
+        legend << QString::fromLatin1(line);
+    RichEdit10->setPlainText(legend.join(u'\n'));
+    for (QWidget *w : std::initializer_list<QWidget *> { BitOPENLABLIST, BitGraphic, BitCompare, BtnFind, BitBtn1 })
+        tools->addWidget(w);
+    tools->addWidget(RichEdit10, 1);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
     columns->addLayout(enzymes);
+    columns->addWidget(Panel20);
+
+    ProgressBar1 = named(new QProgressBar, "ProgressBar1");
+    ProgressBar1->hide();
+
+    body()->addWidget(Cabecera);
+    body()->addLayout(commands);
+    body()->addWidget(Panel12);
     body()->addLayout(columns, 1);
     body()->addWidget(ProgressBar1);
+
+    fillHelp(MainMenu1, QStringLiteral("Help"),
+        { QStringLiteral("HELP FOR THIS FORM"),
+            QStringLiteral("This funtion searchs different restriction sites in aligned sequences"),
+            QStringLiteral("-"), QStringLiteral("1-In this funtion you need to OPEN 2 sequences"),
+            QStringLiteral("2-Select the enzymes by checking in the list or pressing SELECT ALL ENZYMES"),
+            QStringLiteral("3-Press FIND RESTRICTION DIFFERENCES"), QString(),
+            QStringLiteral("Press GRAPH to display the result in one image") });
+    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+        { QStringLiteral("Esta aplicación busca polimorfismos en dianas de restricción (RFLP)"), QStringLiteral("-"),
+            QStringLiteral("-Abrir dos secuencias"),
+            QStringLiteral("-Seleccionar en la lista haciendo clic en los elelmentos o seleccionar todos. Se puede "
+                           "usar las enzimas de la lista de laboratorio"),
+            QStringLiteral("-Clic Alineamiento-Restricción"), QString(),
+            QStringLiteral("El botón gráfica muestra una imagen del RFLP"),
+            QStringLiteral("El botón comparar analiza los P.M. y composición de ambas secuencias") });
+    setMenu(MainMenu1);
+
+    connect(BtnALIGN, &QPushButton::clicked, this, &TForm39::BtnALIGNClick);
+    connect(ClearResults, &QPushButton::clicked, this, &TForm39::ClearResultsClick);
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm39::ButtonABRIRClick);
+    connect(BitOPENFILE, &QPushButton::clicked, this, &TForm39::BtnOpenTo1Click);
+    connect(BtnOpenTo2, &QPushButton::clicked, this, &TForm39::BtnOpenTo2Click);
+    connect(BtnSeQExample, &QPushButton::clicked, this, &TForm39::BtnSeQExampleClick);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm39::ButtonPRINTClick);
+    connect(BitGraphic, &QPushButton::clicked, this, &TForm39::BitGraphicClick);
+    connect(BitOPENLABLIST, &QPushButton::clicked, this, &TForm39::BitOPENLABLISTClick);
+    connect(BitCompare, &QPushButton::clicked, this, &TForm39::BitCompareClick);
+    connect(BtnFind, &QPushButton::clicked, this, &TForm39::BtnFindClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm39::ButtonCERRARClick);
     connect(ButCLEARAllEnzymes, &QPushButton::clicked, this, &TForm39::ButCLEARAllEnzymesClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm39::BitBtn1Click);
     connect(ButSELECTALLEnzymes, &QPushButton::clicked, this, &TForm39::ButSELECTALLEnzymesClick);
+
+    ButtonPANTALLAClick();
+    ButtonIDIOMAClick();
+    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+}
+
+// ---------------------------------------------------------------------------
+// Window
+
+void TForm39::ButtonPANTALLAClick()
+{
+    const QSize screen = platform::screenSize();
+    fitToScreen(QSize(1280, 780), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+}
+
+void TForm39::ButtonIDIOMAClick()
+{
+    // The main window's flag decides; English leaves earlier captions alone.
+    const bool es = platform::spanish();
+    LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
+    if (!es)
+        return;
+    platform::applyCaptionTexts(this, kCaptions, true);
+    setMenu(MainMenuEs);
+}
+
+void TForm39::ButtonCERRARClick()
+{
+    // The window keeps its sequences and results for the next showing.
+    hide();
+}
+
+// ---------------------------------------------------------------------------
+// The run
+
+bool TForm39::typeCheck(QTextEdit *editor)
+{
+    const QString text = editor->toPlainText();
+    if (text.isEmpty())
+        return true;
+    ClaseSecuencia &model = sequenceModel();
+    model.ClassifySequence(text);
+    const bool es = LabelIdioma == u"Es";
+    if (model.Kind == 'X') {
+        // Everything that is no DNA letter shows red, U included.
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        QTextCursor cursor(editor->document());
+        cursor.beginEditBlock();
+        const QString dna = QStringLiteral("AaTtGgCc");
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (dna.contains(text[i]) || text[i] == u'\n')
+                continue;
+            cursor.setPosition(int(i));
+            cursor.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(red);
+        }
+        cursor.endEditBlock();
+        platform::inform(kYarwick,
+            es ? QStringLiteral("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido "
+                                "nucleíco. Este texto no puede ser usado en esta aplicación")
+               : QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides nor "
+                                "aminoacids. This text can not be used in this application"));
+    } else if (model.Kind == 'A' || model.Kind == 'B') {
+        platform::inform(kYarwick,
+            es ? QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. Esta secuencia no puede "
+                                "usarse en esta aplicación")
+               : QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. The sequence can "
+                                "not be used here?"));
+    }
+    const char kind = model.Kind;
+    for (QTextEdit *e : { RichEdit1, RichEdit2 })
+        e->moveCursor(QTextCursor::Start);
+    return kind == 'N';
+}
+
+bool TForm39::TipoSecuenciaAClick()
+{
+    return typeCheck(RichEdit1);
+}
+
+bool TForm39::TipoSecuenciaBClick()
+{
+    return typeCheck(RichEdit2);
+}
+
+void TForm39::QuitaNumerosRayasClick()
+{
+    const ClaseSecuencia &model = sequenceModel();
+    for (QTextEdit *e : { RichEdit1, RichEdit2 })
+        e->setPlainText(model.CleanSequence(e->toPlainText()));
+}
+
+void TForm39::BtnALIGNClick()
+{
+    using namespace yarwick::rflp;
+    BtnALIGN->setChecked(false);
+    rflp::EntryInput input { RichEdit1->toPlainText(), RichEdit2->toPlainText() };
+    if (input.a.isEmpty() || input.b.isEmpty()) {
+        const Message m = entryMessage(EntryStop::EmptyInput);
+        platform::inform(m.caption, m.text);
+        return;
+    }
+    // Both checks run, so that each side shows its own message.
+    input.aIsNucleotide = TipoSecuenciaAClick();
+    input.bIsNucleotide = TipoSecuenciaBClick();
+    for (int i = 0; i < CheckListBox1->count() && !input.anySelected; ++i)
+        input.anySelected = CheckListBox1->item(i)->checkState() != Qt::Unchecked;
+    const EntryStop stop = entryDecision(input);
+    if (stop == EntryStop::TypeRefused)
+        return;
+    if (stop != EntryStop::SameText) {
+        Panel12->hide();
+        ListBox1.clear();
+        ListBox2.clear();
+    }
+    if (stop != EntryStop::Proceed) {
+        const Message m = entryMessage(stop);
+        platform::inform(m.caption, m.text);
+        return;
+    }
+    QuitaNumerosRayasClick();
+    BtnALIGN->setChecked(true);
+    RichEdit3->clear();
+    for (QTextEdit *e : { RichEdit1, RichEdit2 })
+        e->setPlainText(e->toPlainText().toUpper());
+
+    const LinedUp lined = lineUp(RichEdit1->toPlainText(), RichEdit2->toPlainText());
+    if (lined.how == LineUp::Global) {
+        if (ALIGNNEUMANSClick())
+            Button3Click();
+        return;
+    }
+    RichEdit6 = lined.rowA;
+    RichEdit7 = lined.rowB;
+    RichEdit8 = lined.matchLine;
+    if (!lined.message.isEmpty())
+        platform::inform(kLineUpCaption.toString(), lined.message);
+    if (lined.resultOnly)
+        ButtonEscribirClick();
+    else
+        Button3Click();
+}
+
+bool TForm39::ALIGNNEUMANSClick()
+{
+    const QString a = RichEdit1->toPlainText();
+    const QString b = RichEdit2->toPlainText();
+    const alignment::Options options = rflp::rflpAlignmentOptions();
+    // Refused before any memory is taken: the windows and their work stay.
+    const alignment::Outcome out = alignment::align(a, b, options);
+    if (out.refused) {
+        platform::inform(
+            kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
+        return false;
+    }
+    RichEdit6 = out.result.rowA;
+    RichEdit7 = out.result.rowB;
+    RichEdit8 = out.result.matchLine;
+    return true;
+}
+
+void TForm39::ClearResultsClick()
+{
+    // The legend of ambiguity codes is no result: it stays.
+    RichEdit3->clear();
+    RichEdit6.clear();
+    RichEdit7.clear();
+    RichEdit8.clear();
+    RichEdit14.clear();
+    RichEdit15.clear();
+    RichEdit17.clear();
+    ButCLEARAllEnzymesClick();
+    ClearResults->setChecked(false);
 }
 
 void TForm39::ButCLEARAllEnzymesClick()
 {
     for (int i = 0; i < CheckListBox1->count(); ++i)
         CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
-}
-
-void TForm39::BitBtn1Click()
-{
-    // Nothing is handed over: the new window has its own inputs and language.
-    TForm58 *multi = yarwick::platform::createCurrent(Form58);
-    multi->show();
 }
 
 void TForm39::ButSELECTALLEnzymesClick()
@@ -126,7 +540,7 @@ void TForm39::ButtonEscribirClick()
     }
     cursor.endEditBlock();
     if (result.noDifferences)
-        yarwick::platform::inform(QStringLiteral("Yarwick"), QStringLiteral("NO RESTRICTION DIFFERENCES WHERE FOUND"));
+        platform::inform(kYarwick, QStringLiteral("NO RESTRICTION DIFFERENCES WHERE FOUND"));
     RichEdit8.clear();
     RichEdit14.clear();
     RichEdit15.clear();
@@ -135,3 +549,251 @@ void TForm39::ButtonEscribirClick()
     ButCLEARAllEnzymesClick();
     ProgressBar1->hide();
 }
+
+// ---------------------------------------------------------------------------
+// Input
+
+void TForm39::ButtonABRIRClick()
+{
+    Panel12->setVisible(ButtonABRIR->isChecked());
+}
+
+void TForm39::applyPanelRule()
+{
+    if (!RichEdit1->toPlainText().isEmpty() && !RichEdit2->toPlainText().isEmpty())
+        Panel12->hide();
+}
+
+void TForm39::BtnOpenTo1Click()
+{
+    loadFile(0);
+}
+
+void TForm39::BtnOpenTo2Click()
+{
+    loadFile(1);
+}
+
+void TForm39::loadFile(int side)
+{
+    QTextEdit *editor = side == 0 ? RichEdit1 : RichEdit2;
+    QLineEdit *name = side == 0 ? Edit1 : Edit2;
+    const std::optional<QString> path = platform::getOpenFileName(this,
+        { QString(), platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|All files|*.*")), QString(),
+            QStringLiteral("ywk") });
+    if (!path) {
+        applyPanelRule();
+        return;
+    }
+    // Read and check the whole file first: a refused file changes nothing.
+    const seqfile::SequenceFileResult read = seqfile::readSequenceFile(*path, QDate::currentDate());
+    if (!read.ok()) {
+        platform::inform(kYarwick,
+            read.error == seqfile::ReadError::TooShort
+                ? QStringLiteral("This file is not a Yarwick sequence file (too few lines): %1").arg(*path)
+                : QStringLiteral("The file could not be read: %1").arg(read.detail));
+        return;
+    }
+    if (read.content.protein) {
+        platform::inform(kYarwick, QStringLiteral("This function does not admit protein sequences"));
+        return;
+    }
+    name->setText(*path);
+    RichEdit3->clear();
+    const QString joined = read.content.sequenceLines.join(QString());
+    const QString cleaned = cleanedFileText(joined);
+    editor->setPlainText(cleaned);
+    // The file's formats survive only on text the cleaning left as it was;
+    // records that do not fit were passed over when the file was read.
+    if (cleaned == joined && read.content.sequenceLines.size() <= 1 && !read.content.runs.isEmpty())
+        editor::applyRunsToEditor(editor, read.content.runs, seqfile::RunReader { side == 1, false });
+    editor->moveCursor(QTextCursor::Start);
+    applyPanelRule();
+}
+
+void TForm39::openFromWindow(int number, int side)
+{
+    QTextEdit *editor = side == 0 ? RichEdit1 : RichEdit2;
+    QLineEdit *name = side == 0 ? Edit1 : Edit2;
+    const handover::SequenceValue source = handover::sequence(number);
+    if (!source.available || source.text.isEmpty()) {
+        // An empty source is reported and the target keeps its sequence.
+        platform::inform(side == 1 && number > 1 ? QStringLiteral("Yarwick-ALIGNMENT") : kYarwick,
+            QStringLiteral("Sequence %1 is Empty").arg(number));
+        return;
+    }
+    if (!source.path.isEmpty())
+        name->setText(number == 1 ? QStringLiteral("Seq 1=") + source.path : source.path);
+    else
+        name->setText(QStringLiteral("Sequence %1").arg(number));
+    RichEdit3->clear();
+    QString text = source.text;
+    text.remove(u'·');
+    editor->setPlainText(text.toUpper());
+    applyPanelRule();
+}
+
+void TForm39::BtnSeQExampleClick()
+{
+    RichEdit1->clear();
+    RichEdit2->clear();
+    ClearResultsClick();
+    Edit1->setText(rflp::kExampleNameA.toString());
+    Edit2->setText(rflp::kExampleNameB.toString());
+    RichEdit1->setPlainText(rflp::exampleSequenceA());
+    RichEdit2->setPlainText(rflp::exampleSequenceB());
+    RichEdit1->moveCursor(QTextCursor::Start);
+    RichEdit2->moveCursor(QTextCursor::Start);
+    platform::inform(kYarwick,
+        LabelIdioma == u"Es" ? QStringLiteral("Seleccione enzimas y click en Alineamiento-Restricción")
+                             : QStringLiteral("Select enzimes and click Alignement-Restriction"));
+}
+
+// ---------------------------------------------------------------------------
+// Print, find and hand-overs
+
+void TForm39::ButtonPRINTClick()
+{
+    RPrint = rflp::rflpPrintLines(Edit1->text(), Edit2->text(), RichEdit1->toPlainText().size(),
+        RichEdit2->toPlainText().size(), RichEdit3->toPlainText().split(u'\n'));
+    QTextDocument document;
+    platform::fillReport(document, RPrint, platform::ReportStyle { platform::courierFont(15) });
+    // A cancelled dialog leaves the button pressed until it is clicked again.
+    if (!platform::printDocument(this, document, QStringLiteral("Sequence 1"), QPageLayout::Landscape))
+        return;
+    ButtonPRINT->setChecked(false);
+}
+
+void TForm39::BitGraphicClick()
+{
+    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+        platform::inform(kYarwick,
+            QStringLiteral("Load sequences A and B and click Alignment-Restriction before displaying the graph"));
+        return;
+    }
+    if (RichEdit3->toPlainText().isEmpty()) {
+        platform::inform(kYarwick, QStringLiteral("First clic the Align and restriccion button"));
+        return;
+    }
+    platform::inform(kYarwick,
+        LabelIdioma == u"Es"
+            ? QStringLiteral("La gráfica mostrará las dianas diferenciales entre ambas secuencias")
+            : QStringLiteral("The graph will display different restriction sites between both sequences"));
+    // The graph takes this window's run as values, whichever window is newest.
+    TForm47::openGraph({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), RichEdit6,
+        RichEdit7, RichEdit3->toPlainText().split(u'\n') });
+}
+
+void TForm39::BitOPENLABLISTClick()
+{
+    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+        platform::inform(QStringLiteral("Align-Restriction"),
+            QStringLiteral("To use the laboratory list of restriction enzimes, first load two sequences"));
+        return;
+    }
+    TForm16 *list = platform::createCurrent(Form16);
+    list->setMode(restriction::LabListMode::Rflp);
+    // The list drives the window that opened it, not merely the newest one.
+    QPointer<TForm39> self(this);
+    list->rflpTarget = [self](const QList<restriction::SelectionState> &states) {
+        TForm39 *target = self ? self.data() : Form39.data();
+        if (target)
+            target->takeLabSelection(states);
+    };
+    list->show();
+    if (platform::spanish())
+        list->ButtonIDIOMAClick();
+}
+
+void TForm39::takeLabSelection(const QList<restriction::SelectionState> &states)
+{
+    restriction::setSelectionStates(CheckListBox1, states);
+    ListBox1.clear();
+    BtnALIGNClick();
+}
+
+void TForm39::BitCompareClick()
+{
+    if (Edit1->text() == u"PROTEIN 1" || Edit2->text() == u"PROTEIN 2") {
+        platform::inform(kYarwick, QStringLiteral("This function is only for nucleotide sequences"));
+        return;
+    }
+    if (RichEdit1->toPlainText().isEmpty() && RichEdit2->toPlainText().isEmpty()) {
+        platform::inform(kYarwick, QStringLiteral("Sequences 1 and 2 are empty, load at least one sequence"));
+        return;
+    }
+    const auto &entry = handover::entries().comparison;
+    if (!entry) {
+        platform::inform(kYarwick, QStringLiteral("The comparison window is not available"));
+        return;
+    }
+    entry({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), LabelIdioma });
+}
+
+void TForm39::BitBtn1Click()
+{
+    // Nothing is handed over: the new window has its own inputs and language.
+    TForm58 *multi = platform::createCurrent(Form58);
+    multi->show();
+}
+
+void TForm39::BtnFindClick()
+{
+    if (RichEdit3->toPlainText().isEmpty()) {
+        platform::inform(kYarwick, QStringLiteral("First Find restriction differences between two sequences"));
+        return;
+    }
+    if (!m_find) {
+        m_find = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
+        connect(m_find, &platform::FindReplaceDialog::findNext, this, &TForm39::findNext);
+    }
+    m_find->setFindText(QString());
+    RichEdit3->moveCursor(QTextCursor::Start);
+    m_find->show();
+    m_find->raise();
+}
+
+void TForm39::findNext()
+{
+    QTextDocument::FindFlags flags;
+    if (m_find->wholeWord())
+        flags |= QTextDocument::FindWholeWords;
+    if (m_find->matchCase())
+        flags |= QTextDocument::FindCaseSensitively;
+    if (!m_find->findText().isEmpty() && RichEdit3->find(m_find->findText(), flags))
+        return;
+    platform::inform(QStringLiteral("Find in Sequence"), QStringLiteral("End of Document Reached!             "));
+    RichEdit3->moveCursor(QTextCursor::Start);
+}
+
+void TForm39::takePair(const handover::RflpPair &pair)
+{
+    RichEdit3->clear();
+    ButCLEARAllEnzymesClick();
+    Panel12->hide();
+    ButtonIDIOMAClick();
+    if (!pair.run)
+        return;
+    RichEdit1->setPlainText(pair.sequenceA);
+    RichEdit2->setPlainText(pair.sequenceB);
+    Edit1->setText(pair.nameA);
+    Edit2->setText(pair.nameB);
+    for (int index : pair.enzymes)
+        if (index >= 0 && index < CheckListBox1->count())
+            CheckListBox1->item(index)->setCheckState(Qt::PartiallyChecked);
+    BtnALIGNClick();
+}
+
+namespace yarwick::rflp {
+
+void registerRflpEntries()
+{
+    handover::entries().rflpPair = [](const handover::RflpPair &pair) {
+        TForm39 *w = Form39 ? Form39.data() : platform::createCurrent(Form39);
+        w->show();
+        w->raise();
+        w->takePair(pair);
+    };
+}
+
+} // namespace yarwick::rflp

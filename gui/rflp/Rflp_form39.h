@@ -3,16 +3,26 @@
 // sites. One is created at start-up; the main window's "RFLP" button
 // creates further ones.
 
+#include "core/restriction/site_search.h"
 #include "gui/platform/toolwindow.h"
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
+
+namespace yarwick::handover {
+struct RflpPair;
+}
+namespace yarwick::platform {
+class FindReplaceDialog;
+}
 
 class TForm39 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -20,12 +30,32 @@ public:
     explicit TForm39(QWidget *parent = nullptr);
 
     QLabel *Cabecera = nullptr;
+    QTextEdit *RichEdit1 = nullptr; ///< sequence A
+    QTextEdit *RichEdit2 = nullptr; ///< sequence B
+    QLineEdit *Edit1 = nullptr; ///< name of A
+    QLineEdit *Edit2 = nullptr; ///< name of B
     QTextEdit *RichEdit3 = nullptr; ///< the RFLP result text
-    QFrame *Panel12 = nullptr;
+    QTextEdit *RichEdit10 = nullptr; ///< legend of the ambiguity codes
+    QFrame *Panel12 = nullptr; ///< the open panel
+    QFrame *Panel20 = nullptr; ///< the tool panel
     QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, by catalogue index
+    QPushButton *BtnALIGN = nullptr;
+    QPushButton *ClearResults = nullptr;
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *ButtonPRINT = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *BtnSeQExample = nullptr;
+    QPushButton *BitOPENLABLIST = nullptr;
+    QPushButton *BitGraphic = nullptr;
+    QPushButton *BitCompare = nullptr;
+    QPushButton *BtnFind = nullptr;
     QPushButton *ButCLEARAllEnzymes = nullptr;
     QPushButton *BitBtn1 = nullptr; ///< "RFLP MultiSequence"
     QPushButton *ButSELECTALLEnzymes = nullptr;
+    QPushButton *BitOPENFILE = nullptr; ///< file into A
+    QPushButton *BtnOpenTo2 = nullptr; ///< file into B
+    QList<QPushButton *> BitOPENSEQ; ///< Sequence 1 to 5 into A
+    QList<QPushButton *> OpenSeqTo2; ///< Sequence 1 to 5 into B
     QProgressBar *ProgressBar1 = nullptr;
 
     // The prepared alignment and the search's working lists.
@@ -37,7 +67,20 @@ public:
     QStringList ListBox1; ///< site labels
     QStringList ListBox2; ///< sites
     QString RichEdit17; ///< number ruler of the last result
+    QStringList RPrint; ///< lines of the last print
 
+    /// "Alignment-Restriction": the checks, the line-up and the search.
+    void BtnALIGNClick();
+    /// The type checks: true when the side holds nucleotides (an empty side
+    /// passes; the entry has refused it already).
+    bool TipoSecuenciaAClick();
+    bool TipoSecuenciaBClick();
+    /// Both sequences without digits, blanks, line breaks, "|" and "·".
+    void QuitaNumerosRayasClick();
+    /// Results and selection cleared; the legend stays.
+    void ClearResultsClick();
+    /// The global alignment; false when it was refused as too large.
+    bool ALIGNNEUMANSClick();
     /// The site search on the prepared rows (the 4- to 8-base tables and
     /// their window searches, then the interrupted sites), then the result.
     void Button3Click();
@@ -45,11 +88,47 @@ public:
     void ButtonEscribirClick();
     /// "Select All Enzymes": every catalogue entry checked.
     void ButSELECTALLEnzymesClick();
-
     /// "Clear All Enzymes": every catalogue entry unchecked.
     void ButCLEARAllEnzymesClick();
+
+    // Input
+    void ButtonABRIRClick();
+    void BtnOpenTo1Click();
+    void BtnOpenTo2Click();
+    /// Sequence n (1 = the main window) into side A (0) or B (1).
+    void openFromWindow(int number, int side);
+    void BtnSeQExampleClick();
+
+    // Hand-overs and tools
+    void ButtonPRINTClick();
+    void BitGraphicClick();
+    void BitOPENLABLISTClick();
+    void BitCompareClick();
     /// A new multi-sequence restriction window, made current and shown.
     void BitBtn1Click();
+    void BtnFindClick();
+    void ButtonIDIOMAClick();
+    void ButtonPANTALLAClick();
+    void ButtonCERRARClick();
+
+    /// A laboratory list's selection (grayed entries) and the run.
+    void takeLabSelection(const QList<yarwick::restriction::SelectionState> &states);
+    /// A pair handed over by another window: sequences, names, selection and
+    /// language, then the run when asked.
+    void takePair(const yarwick::handover::RflpPair &pair);
+
+private:
+    bool typeCheck(QTextEdit *editor);
+    void loadFile(int side);
+    void applyPanelRule();
+    void findNext();
+    yarwick::platform::FindReplaceDialog *m_find = nullptr;
 };
 
 extern QPointer<TForm39> Form39;
+
+namespace yarwick::rflp {
+/// Registers the RFLP window's pair entry point (the current window, or a new
+/// one when there is none).
+void registerRflpEntries();
+} // namespace yarwick::rflp

@@ -101,28 +101,16 @@ TEST_F(Launchers, ProteinButtonCreatesANewProtein1EachPressAndF8ShowsTheCurrentO
     EXPECT_TRUE(Form29->isVisible());
 }
 
-TEST_F(Launchers, LaunchersOfWindowsNotBuiltYetAndTheirKeysDoNothing)
+// Every tool window is built now, so every tool launcher is on; the RFLP
+// button shows the RFLP window.
+TEST_F(Launchers, EveryToolLauncherIsOnNowThatItsWindowIsBuilt)
 {
-    struct Case {
-        const char *name;
-        QPushButton *button;
-        Qt::Key key; ///< Qt::Key_unknown: no function key
-        std::function<QWidget *()> current;
-    };
-    const Case cases[] = {
-        { "RFLP", Form1->BitBtn6, Qt::Key_unknown, [] { return Form39.data(); } },
-    };
-    for (const Case &c : cases) {
-        EXPECT_FALSE(c.button->isEnabled()) << c.name;
-        QWidget *before = c.current();
-        c.button->click(); // a disabled button ignores the click
-        if (c.key != Qt::Key_unknown)
-            pressKey(c.key);
-        EXPECT_EQ(c.current(), before) << c.name;
-        if (before) {
-            EXPECT_FALSE(before->isVisible()) << c.name;
-        }
-    }
+    for (QPushButton *b : { Form1->BitOPENPRIMERS, Form1->BitOPENALIGNEMENT, Form1->BitOPENContig, Form1->BitOPENDRAW,
+             Form1->BitBtn6, Form1->BitCompare })
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    Form1->BitBtn6->click();
+    ASSERT_TRUE(Form39);
+    EXPECT_TRUE(Form39->isVisible());
 }
 
 // "Align" shows the current alignment window; F4 makes a new one each time.

@@ -91,11 +91,11 @@ TEST_F(LabListWindow, EachOpenerSetsItsMode)
     EXPECT_EQ(w->RichEdit4->toPlainText().split(u'\n').size(), 10);
     ASSERT_EQ(w->CheckListBox1->count(), restriction::kCatalogueSize);
 
-    // RFLP mode: no circular cut, and no linear one until that window can run it.
+    // RFLP mode: no circular cut; the linear one hands to the RFLP window.
     w->setMode(LabListMode::Rflp);
     w->FormShow();
     EXPECT_TRUE(w->BtnCutCircular->isHidden());
-    EXPECT_FALSE(w->BtnCutLineal->isEnabled());
+    EXPECT_TRUE(w->BtnCutLineal->isEnabled());
 
     // A list file from the command line: no mode, the file's lines as they are.
     const QString path = writeFile(QStringLiteral("lab.YWE"), (entry(kPstI) + "\r\n").toLatin1());
