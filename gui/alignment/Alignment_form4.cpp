@@ -755,6 +755,7 @@ void TForm4::BitBtn6Click()
             .nameA = nameA,
             .sequenceB = RichEdit2->toPlainText(),
             .nameB = nameB,
+            .enzymes = {},
             .language = LabelIdioma,
             .run = false });
 }

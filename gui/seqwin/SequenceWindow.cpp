@@ -164,8 +164,10 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     };
     for (const auto &[button, entry] : pairTools)
         connect(button, &QPushButton::clicked, this, [this, entry] {
+            yarwick::handover::SequencePair empty;
+            empty.language = LabelIdioma;
             if (*entry)
-                (*entry)({ .language = LabelIdioma });
+                (*entry)(empty);
         });
     yarwick::platform::whenShown(this, [this] { FormShow(); });
 }

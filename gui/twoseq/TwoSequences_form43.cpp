@@ -1218,7 +1218,7 @@ void TForm43::BitCompareClick()
     if (!bothNucleotides())
         return;
     if (const auto &compare = handover::entries().comparison)
-        compare({ m_a->text(), m_b->text(), Edit1->text(), Edit2->text() });
+        compare({ m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), QString() });
 }
 
 void TForm43::BitOPENALIGNEMENTClick()
@@ -1235,7 +1235,7 @@ void TForm43::BitOPENALIGNEMENTClick()
     m_b->editor->setText(b);
     if (align) {
         align({ a, b, Edit1->text().isEmpty() ? twoseq::plainDefaultName(Side::A) : Edit1->text(),
-            Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text() });
+            Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text(), QString() });
     }
 }
 
@@ -1243,7 +1243,7 @@ void TForm43::BitOPENContigClick()
 {
     if (const auto &contig = handover::entries().contigPair) {
         contig({ SequenceModelA.NucleotidesOnly(m_a->text()), SequenceModelB.NucleotidesOnly(m_b->text()),
-            twoseq::contigName(Edit1->text(), Side::A), twoseq::contigName(Edit2->text(), Side::B) });
+            twoseq::contigName(Edit1->text(), Side::A), twoseq::contigName(Edit2->text(), Side::B), QString() });
     }
 }
 
@@ -1251,8 +1251,10 @@ void TForm43::BitOpenRFLPClick()
 {
     const auto &rflp = handover::entries().rflpPair;
     if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
+        handover::RflpPair empty;
+        empty.run = false;
         if (rflp)
-            rflp({ .run = false });
+            rflp(empty);
         return;
     }
     if (rflp) {
@@ -1260,6 +1262,8 @@ void TForm43::BitOpenRFLPClick()
             .nameA = Edit1->text().isEmpty() ? twoseq::pairDefaultName(Side::A) : Edit1->text(),
             .sequenceB = SequenceModelB.CleanSequence(m_b->text()),
             .nameB = Edit2->text().isEmpty() ? twoseq::pairDefaultName(Side::B) : Edit2->text(),
+            .enzymes = {},
+            .language = QString(),
             .run = false });
     }
 }
@@ -1283,6 +1287,6 @@ void TForm43::BitOpenPrimersClick()
     if (primers) {
         primers({ twoseq::namedSequenceRecord(Edit1->text(), a), twoseq::namedSequenceRecord(Edit2->text(), b) },
             { Edit1->text().isEmpty() ? twoseq::plainDefaultName(Side::A) : Edit1->text(),
-                Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text() });
+                Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text(), QString() });
     }
 }

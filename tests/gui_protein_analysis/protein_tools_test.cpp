@@ -306,8 +306,13 @@ TEST_F(ProteinTools, ComparisonFromTwoProteinWindows)
     EXPECT_EQ(Form19->Edit7->text(), "Protein 1");
     EXPECT_EQ(Form19->Edit2->text(), "376.53");
     QStringList handed;
-    handover::entries().alignmentPair = [&](const QString &a, const QString &na, const QString &b, const QString &nb) {
-        handed = { a, na, b, nb };
+    const handover::Entries saved = handover::entries();
+    struct Restore {
+        const handover::Entries &saved;
+        ~Restore() { handover::entries() = saved; }
+    } restore { saved };
+    handover::entries().alignmentPair = [&](const handover::SequencePair &p) {
+        handed = { p.textA, p.nameA, p.textB, p.nameB };
     };
     w->RichEdit1->setPlainText(QStringLiteral("Met") + dot + "Lys");
     w->BitOPENALIGNEMENT->click();

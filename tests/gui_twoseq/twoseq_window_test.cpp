@@ -398,11 +398,18 @@ TEST_F(TwoSequences, JoinLengthAndFindInBoth)
 TEST_F(TwoSequences, HandOversPassTheAgreedTexts)
 {
     TForm43 *w = open();
-    QList<handover::SequencePair> aligned, contig, rflp;
+    QList<handover::SequencePair> aligned, contig;
+    QList<handover::RflpPair> rflp;
     QStringList records, names;
+    // The program's entry points go back when the test ends.
+    const handover::Entries saved = handover::entries();
+    struct Restore {
+        const handover::Entries &saved;
+        ~Restore() { handover::entries() = saved; }
+    } restore { saved };
     handover::entries().alignmentPair = [&](const handover::SequencePair &p) { aligned << p; };
     handover::entries().contigPair = [&](const handover::SequencePair &p) { contig << p; };
-    handover::entries().rflpPair = [&](const handover::SequencePair &p) { rflp << p; };
+    handover::entries().rflpPair = [&](const handover::RflpPair &p) { rflp << p; };
     handover::entries().primerSequences = [&](const QStringList &r, const QStringList &n) {
         records = r;
         names = n;
@@ -426,7 +433,8 @@ TEST_F(TwoSequences, HandOversPassTheAgreedTexts)
     w->RichEdit1->setPlainText("acn |·12");
     click(w->BitOpenRFLP);
     ASSERT_EQ(rflp.size(), 1);
-    EXPECT_EQ(rflp[0].textA, "acn");
+    EXPECT_EQ(rflp[0].sequenceA, "acn");
+    EXPECT_FALSE(rflp[0].run);
     EXPECT_EQ(rflp[0].nameB, longName);
 
     w->RichEdit1->setPlainText("acgt");
@@ -470,7 +478,7 @@ TEST_F(TwoSequences, SpanishOneWay)
 TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TForm22 *w = TForm22::openWith({ "A", "acgu", "x,yz", QString() });
+    TForm22 *w = TForm22::openWith({ "A", "acgu", "x,yz", QString(), QString() });
     ASSERT_EQ(Form22.data(), w);
     EXPECT_EQ(w->Edit1->text(), "392,20");
     EXPECT_EQ(w->Edit5->text(), "784,41");
@@ -515,7 +523,7 @@ TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
 TEST_F(TwoSequences, ComparisonWindowInSpanish)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm22 *w = TForm22::openWith({ "ACGT", "ACGT", QString(), QString() });
+    TForm22 *w = TForm22::openWith({ "ACGT", "ACGT", QString(), QString(), QString() });
     EXPECT_EQ(w->windowTitle(), "Comparación de secuencias");
     EXPECT_EQ(w->Label13->text(), "P.M. una hebra");
     EXPECT_EQ(w->Series1->label(), "Secuencia A");
@@ -543,7 +551,7 @@ TEST_F(TwoSequences, Pictures)
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
             w->grab().save(dir + "/twoseq_" + tag + ".png");
-            TForm22 *c = TForm22::openWith({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005" });
+            TForm22 *c = TForm22::openWith({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", QString() });
             c->resize(screen.width(), screen.height() - 30);
             QCoreApplication::processEvents();
             c->grab().save(dir + "/comparison_" + tag + ".png");

@@ -2,6 +2,7 @@
 // A Qt warning during a test fails that test, so that misuse of Qt shows up
 // here and not in front of a user.
 #include "gui/app/startup_windows.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/application.h"
 
 #include <QByteArray>
@@ -35,6 +36,17 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QStr
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
 }
 
+// Tests put their own entry points into the hand-over table to see what a
+// window hands on; the program's own go back after every test, so that no
+// test leaves another one calling into its finished locals.
+class RestoreEntries : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo &) override { yarwick::handover::entries() = m_saved; }
+
+private:
+    yarwick::handover::Entries m_saved = yarwick::handover::entries();
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,5 +64,6 @@ int main(int argc, char **argv)
     yarwick::app::registerSourcesAndEntries();
     g_previous = qInstallMessageHandler(failOnWarning);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RestoreEntries);
     return RUN_ALL_TESTS();
 }
