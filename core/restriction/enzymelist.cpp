@@ -3,7 +3,6 @@
 #include "core/common/textcase.h"
 #include "core/common/textfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -123,23 +122,15 @@ QStringList decodeEnzymeList(const QByteArray &bytes)
 EnzymeListRead readEnzymeListFile(const QString &path)
 {
     EnzymeListRead read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = file.errorString();
+    // Through the one reader: a pipe is refused without waiting on it, and
+    // a name that is not UTF-8 reaches its file.
+    text::BytesRead file = text::readFile(path, { kEnzymeListMaxBytes, text::kMaxLines });
+    if (!file.ok) {
+        read.tooLarge = file.refusal == text::ReadRefusal::TooLarge;
+        read.error = file.error;
         return read;
     }
-    // Read one byte past the limit, so that a device or a growing file that
-    // never ends is refused too.
-    const QByteArray bytes = file.read(kEnzymeListMaxBytes + 1);
-    if (bytes.size() > kEnzymeListMaxBytes) {
-        read.tooLarge = true;
-        return read;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        read.error = file.errorString();
-        return read;
-    }
-    read.items = decodeEnzymeList(bytes);
+    read.items = decodeEnzymeList(file.bytes);
     read.ok = true;
     return read;
 }
