@@ -139,7 +139,15 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     const auto widgets = window->findChildren<QWidget *>();
     for (QWidget *w : widgets)
         raiseSmallFont(w);
-    whenShown(window, [window] { keepInsideAvailableArea(window); });
+    const auto watch = [window] { whenShown(window, [window] { keepInsideAvailableArea(window); }); };
+    if (window->isVisible()) {
+        // Fitted while being shown: a watcher installed inside the window's
+        // own show event would have that event handed round again.
+        keepInsideAvailableArea(window);
+        QMetaObject::invokeMethod(window, watch, Qt::QueuedConnection);
+    } else {
+        watch();
+    }
     return size;
 }
 

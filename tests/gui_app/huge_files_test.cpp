@@ -1,7 +1,6 @@
 // Files of little more than line breaks, well under the size limit, opened
 // from the windows: refused with a message before a line is built, the
 // window as it was.
-#include "core/common/textfile.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -28,24 +28,22 @@ protected:
         TForm1::setCommandLine({});
         app::createStartupWindows();
         ASSERT_TRUE(Form1);
-        // 49 MiB: under the size limit, but 51 million lines.
-        const QByteArray breaks(49 * 1024 * 1024, '\n');
-        sequence = writeFile(QStringLiteral("breaks.YWK"), breaks);
-        table = writeFile(QStringLiteral("one.YWD"), "1" + breaks);
     }
     void TearDown() override { platform::releaseAllWindows(); }
 
-    QString writeFile(const QString &name, const QByteArray &bytes)
+    // 49 MiB: under the size limit, but 51 million lines. Written without
+    // the safe save's sync to the disk, which proves nothing here.
+    QString lineBreaks(const QString &name, const QByteArray &start = {})
     {
         const QString path = dir.filePath(name);
-        QString error;
-        EXPECT_TRUE(text::writeBytes(path, bytes, &error)) << error.toStdString();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(start);
+        file.write(QByteArray(49 * 1024 * 1024, '\n'));
         return path;
     }
 
     QTemporaryDir dir;
-    QString sequence;
-    QString table;
 };
 
 } // namespace
@@ -54,10 +52,10 @@ TEST_F(HugeFiles, TheMainWindowRefusesAFileOfLineBreaks)
 {
     Form1->RichEdit1->setPlainText(QStringLiteral("ACGT"));
     test::ScriptedDialogs dialogs;
-    dialogs.openAnswers.enqueue(sequence);
+    dialogs.openAnswers.enqueue(lineBreaks(QStringLiteral("breaks.YWK")));
     test::ScriptedMessages messages;
     messages.expect(QStringLiteral("Too many lines"));
-    Form1->ButtonABRIR->click();
+    Form1->ButtonABRIRClick();
     EXPECT_EQ(Form1->RichEdit1->toPlainText(), QStringLiteral("ACGT"));
 }
 
@@ -67,7 +65,7 @@ TEST_F(HugeFiles, TheDatabaseRefusesATableOfLineBreaks)
     ASSERT_TRUE(w);
     const QStringList before = w->table().row(1);
     test::ScriptedDialogs dialogs;
-    dialogs.openAnswers.enqueue(table);
+    dialogs.openAnswers.enqueue(lineBreaks(QStringLiteral("one.YWD"), "1"));
     test::ScriptedMessages messages;
     messages.expect(QStringLiteral("Too many lines"));
     w->ButtonABRIR->click();
