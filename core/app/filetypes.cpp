@@ -3,7 +3,6 @@
 #include "core/common/textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -75,10 +74,9 @@ namespace {
     bool writeIfChanged(const QString &path, const QString &text, QString &error)
     {
         const QByteArray bytes = text.toUtf8();
-        QFile current(path);
-        if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+        QByteArray current;
+        if (text::readBytes(path, current) && current == bytes)
             return false;
-        current.close();
         if (!text::writeBytes(path, bytes, &error))
             return false;
         return true;

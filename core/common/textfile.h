@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 namespace yarwick::text {
 
 /// Decodes Windows-1252 bytes (the five unassigned bytes map to U+0081 etc.).
@@ -38,6 +40,17 @@ QByteArray encodeLines(const QStringList &lines);
 /// is read, since neither a window nor the memory holds it usefully.
 inline constexpr qint64 kMaxFileSize = 50 * 1024 * 1024;
 
+/// The most lines a read builds. A file of nothing but line breaks would
+/// otherwise turn 50 MiB into tens of millions of lines, rows or editor
+/// paragraphs, each far larger than its one byte on disk; no sequence,
+/// text or table the program works with comes near it. A table's cells are
+/// its lines, so the same limit holds them.
+inline constexpr qsizetype kMaxLines = 1'000'000;
+
+/// The lines decodeLines would split the bytes into, counted without
+/// building them; the count stops as soon as it is above stopAbove.
+qsizetype countLines(const QByteArray &bytes, qsizetype stopAbove = std::numeric_limits<qsizetype>::max() - 1);
+
 /// The bytes a path names on disk. File names need not be valid UTF-8: a
 /// byte that is not part of a UTF-8 sequence travels in a path as the lone
 /// surrogate U+DC80 + byte, and goes back to the file system unchanged.
@@ -57,12 +70,38 @@ struct ReadResult {
     QString error; ///< the system's reason when ok is false
 };
 
-/// Reads a whole text file into lines.
+/// Reads a whole text file into lines, within the usual limit (see readFile).
 ReadResult readLines(const QString &path);
 
-/// Reads a whole file as raw bytes, for readers with a format of their own.
-/// Only a regular file of at most kMaxFileSize bytes is read: a pipe, a
-/// device or a folder is refused without waiting on it.
+/// What a reader takes at most.
+struct ReadLimit {
+    qint64 maxBytes = kMaxFileSize;
+    qsizetype maxLines = kMaxLines;
+};
+
+enum class ReadRefusal {
+    None,
+    System, ///< the system could not open or read the file
+    NotRegular, ///< a pipe, a device or a folder
+    TooLarge, ///< more bytes than the limit
+    TooManyLines, ///< more lines than the limit
+};
+
+struct BytesRead {
+    bool ok = false;
+    QByteArray bytes;
+    ReadRefusal refusal = ReadRefusal::None;
+    QString error; ///< the reason, for a message, when ok is false
+};
+
+/// The one reader of outside files. Only a regular file is read, so a pipe,
+/// a device or a folder is refused without waiting on it; a file of more
+/// bytes or more lines than the limit is refused before anything is built
+/// from it.
+BytesRead readFile(const QString &path, const ReadLimit &limit = {});
+
+/// Reads a whole file as raw bytes, for readers with a format of their own,
+/// within the usual limit (see readFile).
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 
 /// Writes lines through a temporary file that replaces the target only when

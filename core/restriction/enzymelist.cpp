@@ -3,7 +3,6 @@
 #include "core/common/textcase.h"
 #include "core/common/textfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -135,15 +134,15 @@ bool isEnzymeListText(const QStringList &items)
 EnzymeListRead readEnzymeListFile(const QString &path)
 {
     EnzymeListRead read;
-    QByteArray bytes;
-    if (!text::readBytes(path, bytes, &read.error))
-        return read;
-    if (bytes.size() > kEnzymeListMaxBytes) {
-        read.tooLarge = true;
-        read.error.clear();
+    // Through the one reader: a pipe is refused without waiting on it, and
+    // a name that is not UTF-8 reaches its file.
+    text::BytesRead file = text::readFile(path, { kEnzymeListMaxBytes, text::kMaxLines });
+    if (!file.ok) {
+        read.tooLarge = file.refusal == text::ReadRefusal::TooLarge;
+        read.error = file.error;
         return read;
     }
-    QStringList items = decodeEnzymeList(bytes);
+    QStringList items = decodeEnzymeList(file.bytes);
     if (!isEnzymeListText(items)) {
         read.notText = true;
         return read;

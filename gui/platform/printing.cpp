@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <cmath>
+
 namespace yarwick::platform {
 
 namespace {
@@ -58,8 +60,8 @@ namespace {
         // The largest enlargement counts the picture's own pixels at 96 dpi:
         // in a printer's pixels a picture would otherwise come out a few
         // centimetres wide.
-        const double printerPixelsPerPixel = painter.device()->logicalDpiX() / 96.0;
-        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor * printerPixelsPerPixel), image);
+        const double dotsPerPixel = painter.device()->logicalDpiX() / 96.0;
+        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor, dotsPerPixel), image);
     }
     // Reports are laid out on a device of 72 dots per inch, so that every
     // length and font size in them is in points whatever the printer's
@@ -74,6 +76,125 @@ namespace {
             return image;
         }();
         return &device;
+    }
+
+    // A line as it would be laid out without wrapping: its indent, which
+    // stays, and its text, which narrows with the font.
+    struct LineWidth {
+        qreal indent = 0;
+        qreal text = 0;
+    };
+
+    QFont fragmentFont(const QTextDocument &document, const QTextCharFormat &format)
+    {
+        QFont font = document.defaultFont();
+        if (format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize)
+            || format.hasProperty(QTextFormat::FontFamilies))
+            font = format.font().resolve(font);
+        return font;
+    }
+
+    QList<LineWidth> lineWidths(const QTextDocument &document)
+    {
+        QList<LineWidth> lines;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const qreal indent = block.blockFormat().leftMargin();
+            lines.append({ indent + block.blockFormat().textIndent(), 0 });
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                // Measured twenty times larger, so that the advances the
+                // metrics round to whole dots stand for the unrounded ones
+                // the layout uses.
+                constexpr qreal kLarger = 20;
+                QFont font = fragmentFont(document, fragment.charFormat());
+                if (font.pointSizeF() > 0)
+                    font.setPointSizeF(font.pointSizeF() * kLarger);
+                else
+                    font.setPixelSize(font.pixelSize() * int(kLarger));
+                const QFontMetricsF metrics(font, pointDevice());
+                // A block may hold line breaks of its own.
+                const QStringList pieces = fragment.text().split(QChar::LineSeparator);
+                for (qsizetype k = 0; k < pieces.size(); ++k) {
+                    if (k > 0)
+                        lines.append({ indent, 0 });
+                    lines.last().text += metrics.horizontalAdvance(pieces[k]) / kLarger;
+                }
+            }
+        }
+        return lines;
+    }
+
+    qreal widest(const QList<LineWidth> &lines, qreal factor)
+    {
+        qreal w = 0;
+        for (const LineWidth &l : lines)
+            w = std::max(w, l.indent + l.text * factor);
+        return w;
+    }
+
+    void scaleFonts(QTextDocument &document, qreal factor)
+    {
+        QFont base = document.defaultFont();
+        base.setPointSizeF(base.pointSizeF() * factor);
+        document.setDefaultFont(base);
+        // Collected first: a format change may merge or split fragments.
+        struct Sized {
+            int position, length;
+            qreal size;
+        };
+        QList<Sized> sized;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (const qreal own = fragment.charFormat().fontPointSize(); own > 0)
+                    sized.append({ fragment.position(), fragment.length(), own });
+            }
+        }
+        QTextCursor c(&document);
+        for (const Sized &f : sized) {
+            c.setPosition(f.position);
+            c.setPosition(f.position + f.length, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setFontPointSize(f.size * factor);
+            c.mergeCharFormat(format);
+        }
+    }
+
+    // Reports set out in columns (a ruler over blocks of bases, tables of
+    // figures) are useless once a line wraps: such a report shrinks, a
+    // point at a time down to 7 pt, until its widest line fits the page. Text
+    // too wide even then (a whole sequence on one line) keeps its size and
+    // wraps, as it would anyway.
+    void fitLinesToWidth(QTextDocument &document, qreal width)
+    {
+        constexpr qreal kSmallest = 7;
+        // The largest font in the report is the one whose size is chosen;
+        // the others keep their proportion to it.
+        qreal size = document.defaultFont().pointSizeF();
+        bool ownSizes = false;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const qreal own = it.fragment().charFormat().fontPointSize();
+                if (own > 0)
+                    size = ownSizes ? std::max(size, own) : own;
+                ownSizes = ownSizes || own > 0;
+            }
+        }
+        if (size <= 0)
+            return;
+        const QList<LineWidth> lines = lineWidths(document);
+        // A hair of room for rounding in the layout.
+        const qreal room = width - 0.5;
+        if (widest(lines, 1) <= room)
+            return;
+        // Whole points: laid out at 72 dots an inch, a font takes a whole
+        // number of dots, so a half point would print as the next point.
+        for (qreal candidate = std::ceil(size) - 1; candidate >= kSmallest; candidate -= 1) {
+            if (widest(lines, candidate / size) <= room) {
+                scaleFonts(document, candidate / size);
+                return;
+            }
+        }
     }
 
     // Paints a report's pages with a painter already open on the printer.
@@ -131,6 +252,8 @@ QPageLayout reportPage(QPageLayout::Orientation orientation)
 std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page)
 {
     std::unique_ptr<QTextDocument> doc(document.clone());
+    // Before anything is laid out: a layout made keeps its fonts.
+    fitLinesToWidth(*doc, page.paintRect(QPageLayout::Point).width());
     doc->setUseDesignMetrics(true);
     doc->documentLayout()->setPaintDevice(pointDevice());
     // A sequence is one long word: it is broken anywhere, never cut off.
@@ -143,9 +266,9 @@ std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const
     return doc;
 }
 
-QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor)
+QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor, double dotsPerPixel)
 {
-    const QSize most = image * maxFactor;
+    const QSize most = image * (maxFactor * dotsPerPixel);
     return QRect(page.topLeft(), most.scaled(page.size().boundedTo(most), Qt::KeepAspectRatio));
 }
 
@@ -192,7 +315,7 @@ bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(orientation);
+    printer.setPageLayout(reportPage(orientation));
     printer.setDocName(title);
     if (!execPrintDialog(parent, printer))
         return false;
@@ -237,6 +360,18 @@ bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPag
     printer.setOutputFileName(path);
     printer.setPageLayout(reportPage(orientation));
     printReport(document, printer);
+    return true;
+}
+
+bool printImageToPdf(const QImage &image, const QString &path, QPageLayout::Orientation orientation, double maxFactor)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(reportPage(orientation));
+    QPainter painter;
+    if (painter.begin(&printer))
+        paintImage(painter, image, maxFactor);
     return true;
 }
 

@@ -27,8 +27,10 @@ struct PrintJob {
 };
 
 /// Where a picture goes on a page: at the page's top-left corner, as large
-/// as fits with its aspect kept, at most maxFactor times its own size.
-QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor);
+/// as fits with its aspect kept, at most maxFactor times its own size. The
+/// page is in device dots, dotsPerPixel of them to a picture pixel as a
+/// 96-dpi screen shows it (a 1200-dpi printer: 12.5).
+QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor, double dotsPerPixel = 1);
 
 /// Receives print jobs in place of the printer (tests install one).
 class PrintSink {
@@ -63,7 +65,10 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
     const QString &title, QPageLayout::Orientation reportOrientation);
 /// A report as it goes to paper: a copy of the document laid out at the
 /// page's printable width in its own fonts (lengths and font sizes in
-/// points), lines broken anywhere, on as many pages as it needs.
+/// points), lines broken anywhere, on as many pages as it needs. When its
+/// widest line is wider than the page, the fonts shrink a point at a time to
+/// the largest size, down to 7 pt, at which it fits; a line too wide even
+/// at 7 pt leaves the fonts as they are.
 std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page);
 
 /// The page a report starts from: A4 in the given orientation, 10 mm margins.
@@ -71,6 +76,9 @@ QPageLayout reportPage(QPageLayout::Orientation orientation);
 
 /// Prints a document into a PDF file, with no dialog, laid out as printDocument does.
 bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation);
+
+/// Prints a picture into a PDF file, with no dialog, fitted as printImage does.
+bool printImageToPdf(const QImage &image, const QString &path, QPageLayout::Orientation orientation, double maxFactor);
 
 /// How a report document looks: its font, black text, a left indent.
 struct ReportStyle {

@@ -1,8 +1,14 @@
 #include "gui/platform/screenfitter.h"
 
+#include "gui/platform/windows.h"
+
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace yarwick::platform {
 
@@ -45,7 +51,58 @@ namespace {
         f.setPointSize(size);
         w->setFont(f);
     }
+
+    // The fit's percentages shrink fonts on small screens far past reading
+    // (4 px letters at 800 x 600): no text of a fitted window is smaller
+    // than this, whatever the percentage.
+    void raiseSmallFont(QWidget *w)
+    {
+        if (QFontInfo(w->font()).pixelSize() >= kSmallestFontPixels)
+            return;
+        QFont f = w->font();
+        // A font given in points stays in points (the forced button sizes).
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(kSmallestFontPixels * 72.0 / w->logicalDpiY());
+        else
+            f.setPixelSize(kSmallestFontPixels);
+        w->setFont(f);
+    }
+
+    // Keeps the window's frame inside the area the screen leaves to
+    // windows (panels and docks excluded), smaller if it must be.
+    void keepInside(QWidget *window)
+    {
+        const QRect area = availableArea();
+        if (area.isEmpty() || window->isMaximized() || window->isFullScreen())
+            return;
+        const QRect frame = window->frameGeometry();
+        const QSize decoration = frame.size() - window->size();
+        const QSize most = area.size() - decoration;
+        if (window->width() > most.width() || window->height() > most.height())
+            window->resize(window->size().boundedTo(most));
+        QRect placed(frame.topLeft(), window->size() + decoration);
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+        if (placed.topLeft() != frame.topLeft())
+            window->move(placed.topLeft());
+    }
 } // namespace
+
+void keepInsideAvailableArea(QWidget *window)
+{
+    keepInside(window);
+    // A window may still place itself as it is shown: the last word is
+    // this one's, once the show is over.
+    QMetaObject::invokeMethod(
+        window,
+        [w = QPointer<QWidget>(window)] {
+            if (w && w->isVisible())
+                keepInside(w);
+        },
+        Qt::QueuedConnection);
+}
 
 QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit)
 {
@@ -74,6 +131,22 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
             if (s > 0 && !b->isCheckable())
                 setPointSize(b, s);
         }
+    }
+    // Fonts the window, the percentage or the forced button sizes made
+    // too small; a parent comes before its children, so that those that
+    // inherit its font need no font of their own.
+    raiseSmallFont(window);
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets)
+        raiseSmallFont(w);
+    const auto watch = [window] { whenShown(window, [window] { keepInsideAvailableArea(window); }); };
+    if (window->isVisible()) {
+        // Fitted while being shown: a watcher installed inside the window's
+        // own show event would have that event handed round again.
+        keepInsideAvailableArea(window);
+        QMetaObject::invokeMethod(window, watch, Qt::QueuedConnection);
+    } else {
+        watch();
     }
     return size;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Applies a screen fit to a window, once: the designed size, every font a
 // widget carries and every fixed or minimum size scaled by the percentage,
-// button fonts forced on small screens.
+// button fonts forced on small screens, no font below a readable size, and
+// the window kept inside the screen.
 
 #include "core/common/screenfit.h"
 
@@ -11,8 +12,18 @@ class QWidget;
 
 namespace yarwick::platform {
 
-/// Scales the window's designed size and fonts. A second call on the same
-/// window does nothing. Returns the size given to the window.
+/// No text of a fitted window is smaller than this many pixels.
+inline constexpr int kSmallestFontPixels = 9;
+
+/// Scales the window's designed size and fonts, raising any font below
+/// kSmallestFontPixels to it, and keeps the window inside the screen's
+/// available area each time it is shown. A second call on the same window
+/// does nothing. Returns the size given to the window.
 QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit);
+
+/// Moves (and if need be shrinks) a window so that its frame lies inside
+/// the screen's available area, now and once more when the events of its
+/// showing are done.
+void keepInsideAvailableArea(QWidget *window);
 
 } // namespace yarwick::platform

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every tool window starts from: a caption, a central widget with
-// a vertical layout to fill, optionally the English and Spanish main menus,
-// and the screen fit.
+// a vertical layout to fill (inside a scroll area), optionally the English
+// and Spanish main menus, and the screen fit.
 
 #include "core/common/screenfit.h"
 
@@ -25,6 +25,11 @@ public:
     QMenuBar *MainMenuEs = nullptr;
     QString LabelIdioma; ///< the window's language flag
 
+    /// The widget that holds the window's controls. The window's own central
+    /// widget is a scroll area around it, so that content that does not fit
+    /// a small screen scrolls instead of being cut off.
+    QWidget *centralWidget() const { return m_content; }
+
     /// The menu bar in use (MainMenu1 or MainMenuEs) and its switch.
     QMenuBar *menu() const;
     void setMenu(QMenuBar *menu);
@@ -42,6 +47,7 @@ protected:
     QSize fitToScreen(const QSize &designedSize, const screenfit::Fit &fit);
 
 private:
+    QWidget *m_content = nullptr;
     QVBoxLayout *m_body = nullptr;
 };
 

@@ -14,6 +14,7 @@ namespace {
         return list;
     }
     QSize g_screenOverride;
+    QRect g_availableOverride;
 
     class ShowWatcher : public QObject {
     public:
@@ -73,9 +74,19 @@ QSize screenSize()
     return { 1280, 810 };
 }
 
-void setScreenSizeOverride(const QSize &size)
+void setScreenSizeOverride(const QSize &size, const QRect &available)
 {
     g_screenOverride = size;
+    g_availableOverride = available;
+}
+
+QRect availableArea()
+{
+    if (g_screenOverride.isValid() && !g_screenOverride.isEmpty())
+        return g_availableOverride.isEmpty() ? QRect(QPoint(), g_screenOverride) : g_availableOverride;
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        return s->availableGeometry();
+    return {};
 }
 
 void centreOnScreen(QWidget *window)

@@ -41,6 +41,11 @@ void centreOnScreen(QWidget *window);
 
 /// The logical size of the screen the program runs on; tests override it.
 QSize screenSize();
-void setScreenSizeOverride(const QSize &size); ///< an empty size removes it
+/// An empty size removes the override. The available area (the screen less
+/// its panels) is the whole screen unless given.
+void setScreenSizeOverride(const QSize &size, const QRect &available = {});
+
+/// The part of the screen left to windows, in the override when one is set.
+QRect availableArea();
 
 } // namespace yarwick::platform

@@ -7,6 +7,7 @@
 #include "test_responders.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,8 +372,10 @@ TEST(MainWindowScreenFit, SmallScreenScalesFontsOnce)
     TForm1::setCommandLine({});
     app::createStartupWindows();
     const int pixel = Form1->RichEdit1->font().pixelSize();
-    EXPECT_EQ(pixel, 13 * 62 / 100);
-    EXPECT_EQ(Form1->BtnReversa->font().pointSize(), 6);
+    // 13 pixels at 62 % and the forced 6-point buttons would be 8 pixels:
+    // no text is smaller than 9.
+    EXPECT_EQ(pixel, 9);
+    EXPECT_EQ(QFontInfo(Form1->BtnReversa->font()).pixelSize(), 9);
     Form1->ButtonPANTALLAClick(); // a second fit changes nothing
     EXPECT_EQ(Form1->RichEdit1->font().pixelSize(), pixel);
     EXPECT_EQ(Form1->AdvSmoothDatePicker1->date(), QDate::currentDate());

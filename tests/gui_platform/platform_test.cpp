@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -68,7 +70,8 @@ TEST(ScreenFitter, ScalesOnceAndShrinksButtonFonts)
     yarwick::screenfit::Fit fit { 50, 5, 4 };
     EXPECT_EQ(applyScreenFit(&w, QSize(1000, 800), fit), QSize(500, 400));
     EXPECT_EQ(e->font().pointSize(), 10);
-    EXPECT_EQ(b->font().pointSize(), 5);
+    // 5 points would be under 7 pixels: raised to the smallest readable size.
+    EXPECT_EQ(QFontInfo(b->font()).pixelSize(), 9);
     applyScreenFit(&w, QSize(1000, 800), fit);
     EXPECT_EQ(e->font().pointSize(), 10);
 }

@@ -234,11 +234,15 @@ TEST_F(ProteinWindows, ScreenFitAt1024x768)
         const auto w = r.make();
         EXPECT_EQ(w->size(), r.at1024x768);
         EXPECT_NE(w->AdvSmoothDatePicker1->date(), QDate());
-        // A second showing does not scale again.
+        // A second showing does not scale again; a window wider than the
+        // screen is narrowed to fit inside it, frame included.
         w->show();
         w->hide();
         w->show();
-        EXPECT_EQ(w->size(), r.at1024x768);
+        QCoreApplication::processEvents();
+        const QSize frame = w->frameGeometry().size() - w->size();
+        EXPECT_EQ(w->size(), r.at1024x768.boundedTo(QSize(1024, 768) - frame));
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(w->frameGeometry()));
     }
 }
 

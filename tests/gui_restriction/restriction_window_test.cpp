@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,10 +161,11 @@ TEST_F(RestrictionWindow, ScreenFitAt800x600ScalesTwice)
     platform::setScreenSizeOverride({ 800, 600 });
     TForm2 *small = TForm2::openNew(false);
     platform::setScreenSizeOverride({});
-    // 62 % for the screen, then a further 70 %.
-    EXPECT_EQ(small->RichEdit1->font().pixelSize(), 13 * 43 / 100);
+    // 62 % for the screen, then a further 70 %; texts no smaller than 9
+    // pixels (13 pixels at 43 % and 6-point buttons would be 5 and 8).
+    EXPECT_EQ(small->RichEdit1->font().pixelSize(), 9);
     EXPECT_EQ(small->CheckListBox1->parentWidget()->maximumWidth(), 311 * 43 / 100);
-    EXPECT_EQ(small->ButSELECTALLEnzymes->font().pointSize(), 6);
+    EXPECT_EQ(QFontInfo(small->ButSELECTALLEnzymes->font()).pixelSize(), 9);
 }
 
 // ---------------------------------------------------------------------------

@@ -323,9 +323,11 @@ TEST_F(RestrictionViews, ReportWindowFitsSmallScreens)
     cut(w, exampleSequence(), { kEcoRI }, QStringLiteral("s.ywk"));
     w->BtnReportEnzymes->click();
     platform::setScreenSizeOverride({});
-    // 62 % for the screen, then a further 70 %; the toggles keep their font size.
-    EXPECT_EQ(Form37->ListBox3->font().pixelSize(), 13 * 43 / 100);
-    EXPECT_EQ(Form40->ListBox1->font().pixelSize(), 16 * 43 / 100);
+    // 62 % for the screen, then a further 70 %, but no text below 9 pixels
+    // (13 and 16 pixels at 43 % would be 5 and 6); the toggles keep their
+    // font size.
+    EXPECT_EQ(Form37->ListBox3->font().pixelSize(), 9);
+    EXPECT_EQ(Form40->ListBox1->font().pixelSize(), 9);
     EXPECT_EQ(Form37->width(), 649 * 43 / 100);
 }
 
