@@ -172,74 +172,76 @@ TEST(ReportPrinting, SeveralDocumentsAndAPictureArriveInOneFile)
     EXPECT_TRUE(mixedPages->at(0).words.isEmpty());
     EXPECT_GT(mixedPages->at(1).width, mixedPages->at(1).height);
     EXPECT_TRUE(wordsOf(mixedPages->at(1)).contains(QStringLiteral("SECONDDOCUMENT")));
-    // A report set out in columns (the composition report: ten blanks and 80
-    // bases a line in 15-pixel Courier) shrinks until no line wraps; one that
-    // fits, or a sequence that wraps at any size, keeps its font.
-    TEST(ReportPrinting, ColumnsShrinkToTheLargestSizeAtWhichNoLineWraps)
-    {
-        const QString bases = exampleSequence().left(80);
-        const QString column = QString(10, u' ') + bases;
-        QFont courier15(QStringLiteral("Courier New"));
-        courier15.setPixelSize(15);
-        courier15.setStyleHint(QFont::Monospace);
-        struct {
-            const char *name;
-            QStringList lines;
-            QFont font;
-            qreal indent;
-            QPageLayout::Orientation orientation;
-            double largest; ///< the size the report may keep at most
-            double smallest;
-        } cases[] = {
-            { "composition", { "Yarwick", column, column, column }, courier15, 0, QPageLayout::Portrait, 9.0, 9.0 },
-            { "indented ruler", { column, column }, QFont(QStringLiteral("Courier New"), 10), 50, QPageLayout::Portrait,
-                9.0, 9.0 },
-            { "fits already", { bases.left(70) }, courier15, 0, QPageLayout::Portrait, 11.25, 11.25 },
-            { "landscape", { column }, courier15, 0, QPageLayout::Landscape, 11.25, 11.25 },
-            { "one long sequence", { exampleSequence() }, courier15, 0, QPageLayout::Portrait, 11.25, 11.25 },
-        };
-        for (const auto &c : cases) {
-            QFont font = c.font;
-            font.setStyleHint(QFont::Monospace);
-            QTextDocument doc;
-            platform::fillReport(doc, c.lines, platform::ReportStyle { font, c.indent });
-            const auto laidOut = platform::reportLayout(doc, platform::reportPage(c.orientation));
-            const double size = laidOut->defaultFont().pointSizeF();
-            EXPECT_LE(size, c.largest) << c.name;
-            EXPECT_GE(size, c.smallest) << c.name;
-            if (c.lines.first().size() > 1000)
-                continue;
-            EXPECT_GE(laidOut->pageCount(), 1); // lays the pages out
-            for (QTextBlock b = laidOut->begin(); b.isValid(); b = b.next())
-                EXPECT_EQ(b.layout()->lineCount(), 1) << c.name << ": " << b.text().toStdString() << " at " << size;
-        }
-    }
+}
 
-    // A picture prints across the page's width (its aspect kept, at most the
-    // enlargement given, counted in the picture's own pixels as a 96-dpi screen
-    // shows them), whatever the printer's resolution.
-    TEST(PicturePrinting, APictureFillsThePageWidthAtAnyPrinterResolution)
-    {
-        struct {
-            QSize picture;
-            int dpi;
-            double maxFactor;
-            bool fillsWidth;
-        } cases[] = {
-            { { 850, 600 }, 1200, 4, true }, { { 850, 600 }, 300, 4, true }, { { 600, 400 }, 1200, 2, true },
-            { { 100, 50 }, 1200, 4, false }, // four times 100 pixels is 106 mm
-            { { 300, 3000 }, 1200, 4, false }, // a tall picture fills the height
-        };
-        for (const auto &c : cases) {
-            const QPageLayout page = platform::reportPage(QPageLayout::Portrait);
-            const QRect dots = page.paintRectPixels(c.dpi);
-            const QRect fitted = platform::fittedPicture(c.picture, dots, c.maxFactor, c.dpi / 96.0);
-            EXPECT_TRUE(dots.contains(fitted)) << c.picture.width();
-            EXPECT_EQ(fitted.width() >= dots.width() - 1, c.fillsWidth) << c.picture.width() << " at " << c.dpi;
-            EXPECT_LE(fitted.width(), c.picture.width() * c.maxFactor * c.dpi / 96.0 + 1);
-            EXPECT_NEAR(double(fitted.width()) / fitted.height(), double(c.picture.width()) / c.picture.height(), 0.02);
-            if (!c.fillsWidth && c.picture.height() < c.picture.width()) {
-                EXPECT_EQ(fitted.width(), qRound(c.picture.width() * c.maxFactor * c.dpi / 96.0));
-            }
+// A report set out in columns (the composition report: ten blanks and 80
+// bases a line in 15-pixel Courier) shrinks until no line wraps; one that
+// fits, or a sequence that wraps at any size, keeps its font.
+TEST(ReportPrinting, ColumnsShrinkToTheLargestSizeAtWhichNoLineWraps)
+{
+    const QString bases = exampleSequence().left(80);
+    const QString column = QString(10, u' ') + bases;
+    QFont courier15(QStringLiteral("Courier New"));
+    courier15.setPixelSize(15);
+    courier15.setStyleHint(QFont::Monospace);
+    struct {
+        const char *name;
+        QStringList lines;
+        QFont font;
+        qreal indent;
+        QPageLayout::Orientation orientation;
+        double largest; ///< the size the report may keep at most
+        double smallest;
+    } cases[] = {
+        { "composition", { "Yarwick", column, column, column }, courier15, 0, QPageLayout::Portrait, 9.0, 9.0 },
+        { "indented ruler", { column, column }, QFont(QStringLiteral("Courier New"), 10), 50, QPageLayout::Portrait,
+            9.0, 9.0 },
+        { "fits already", { bases.left(70) }, courier15, 0, QPageLayout::Portrait, 11.25, 11.25 },
+        { "landscape", { column }, courier15, 0, QPageLayout::Landscape, 11.25, 11.25 },
+        { "one long sequence", { exampleSequence() }, courier15, 0, QPageLayout::Portrait, 11.25, 11.25 },
+    };
+    for (const auto &c : cases) {
+        QFont font = c.font;
+        font.setStyleHint(QFont::Monospace);
+        QTextDocument doc;
+        platform::fillReport(doc, c.lines, platform::ReportStyle { font, c.indent });
+        const auto laidOut = platform::reportLayout(doc, platform::reportPage(c.orientation));
+        const double size = laidOut->defaultFont().pointSizeF();
+        EXPECT_LE(size, c.largest) << c.name;
+        EXPECT_GE(size, c.smallest) << c.name;
+        if (c.lines.first().size() > 1000)
+            continue;
+        EXPECT_GE(laidOut->pageCount(), 1); // lays the pages out
+        for (QTextBlock b = laidOut->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->lineCount(), 1) << c.name << ": " << b.text().toStdString() << " at " << size;
+    }
+}
+
+// A picture prints across the page's width (its aspect kept, at most the
+// enlargement given, counted in the picture's own pixels as a 96-dpi screen
+// shows them), whatever the printer's resolution.
+TEST(PicturePrinting, APictureFillsThePageWidthAtAnyPrinterResolution)
+{
+    struct {
+        QSize picture;
+        int dpi;
+        double maxFactor;
+        bool fillsWidth;
+    } cases[] = {
+        { { 850, 600 }, 1200, 4, true }, { { 850, 600 }, 300, 4, true }, { { 600, 400 }, 1200, 2, true },
+        { { 100, 50 }, 1200, 4, false }, // four times 100 pixels is 106 mm
+        { { 300, 3000 }, 1200, 4, false }, // a tall picture fills the height
+    };
+    for (const auto &c : cases) {
+        const QPageLayout page = platform::reportPage(QPageLayout::Portrait);
+        const QRect dots = page.paintRectPixels(c.dpi);
+        const QRect fitted = platform::fittedPicture(c.picture, dots, c.maxFactor, c.dpi / 96.0);
+        EXPECT_TRUE(dots.contains(fitted)) << c.picture.width();
+        EXPECT_EQ(fitted.width() >= dots.width() - 1, c.fillsWidth) << c.picture.width() << " at " << c.dpi;
+        EXPECT_LE(fitted.width(), c.picture.width() * c.maxFactor * c.dpi / 96.0 + 1);
+        EXPECT_NEAR(double(fitted.width()) / fitted.height(), double(c.picture.width()) / c.picture.height(), 0.02);
+        if (!c.fillsWidth && c.picture.height() < c.picture.width()) {
+            EXPECT_EQ(fitted.width(), qRound(c.picture.width() * c.maxFactor * c.dpi / 96.0));
         }
     }
+}
