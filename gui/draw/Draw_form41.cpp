@@ -2,6 +2,7 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/common/displaylist.h"
+#include "core/common/textfile.h"
 #include "core/draw/drawing.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -18,7 +19,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -776,12 +776,18 @@ void TForm41::Image1MouseUp(QPoint at)
 
 bool TForm41::openPicture(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage read = reader.read();
+    // Through the one reader of outside files: only a regular file within
+    // the size limit is read, and a pipe never blocks the window.
+    QByteArray bytes;
+    QString error;
+    if (!yarwick::text::readBytes(path, bytes, &error)) {
+        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("%1 could not be opened: %2").arg(path, error));
+        return false;
+    }
+    const QImage read = QImage::fromData(bytes);
     if (read.isNull()) {
         platform::inform(QStringLiteral("Yarwick"),
-            QStringLiteral("%1 could not be opened as a picture: %2").arg(path, reader.errorString()));
+            QStringLiteral("%1 could not be opened as a picture: it is no picture kind this program reads").arg(path));
         return false;
     }
     // Whatever the file's kind, the canvas becomes a plain opaque bitmap

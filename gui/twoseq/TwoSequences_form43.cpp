@@ -1287,6 +1287,6 @@ void TForm43::BitOpenPrimersClick()
     if (primers) {
         primers({ twoseq::namedSequenceRecord(Edit1->text(), a), twoseq::namedSequenceRecord(Edit2->text(), b) },
             { Edit1->text().isEmpty() ? twoseq::plainDefaultName(Side::A) : Edit1->text(),
-                Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text(), QString() });
+                Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text() });
     }
 }

@@ -491,10 +491,10 @@ TEST_F(SeqWindows, MainWindowShowsThemFromItsOtherSequencesPanel)
     EXPECT_FALSE(Form1->Panel2->isVisible());
     EXPECT_TRUE(Form1->BtnOtherSequences->isChecked());
 
-    // Tools not built yet stay off; Protein shows protein window 1 and
-    // Primers a new primer window.
+    // Every tool window is built, so its launcher is on; Protein shows
+    // protein window 1 and Primers a new primer window.
     EXPECT_TRUE(Form12->BitOPENRESTRICTION->isEnabled());
-    EXPECT_FALSE(Form12->BitOPENALIGNEMENT->isEnabled());
+    EXPECT_TRUE(Form12->BitOPENALIGNEMENT->isEnabled());
     ASSERT_TRUE(Form12->BitOPENPRIMERS->isEnabled());
     QPointer<TForm23> before = Form23;
     Form12->BitOPENPRIMERS->click();
