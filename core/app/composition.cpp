@@ -75,9 +75,11 @@ BaseCounts countBases(QByteArrayView text)
 {
     // Four interleaved histograms keep the counting loop free of stalls
     // on a repeated letter.
+    const qsizetype size = text.size();
+    if (size == 0)
+        return {};
     std::array<std::array<qint64, 256>, 4> h {};
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
-    const qsizetype size = text.size();
     qsizetype i = 0;
     for (; i + 4 <= size; i += 4) {
         ++h[0][p[i]];

@@ -299,6 +299,7 @@ void TForm15::buildGrid()
         QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     StringGrid1->setTabKeyNavigation(true);
     StringGrid1->setContextMenuPolicy(Qt::NoContextMenu);
+    m_gridViewport = StringGrid1->viewport();
     StringGrid1->viewport()->installEventFilter(this);
     connect(StringGrid1, &QTableWidget::cellChanged, this, &TForm15::cellEdited);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
@@ -343,7 +344,7 @@ void TForm15::buildGrid()
 
 bool TForm15::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_gridViewport && event->type() == QEvent::MouseButtonPress) {
         const auto *e = static_cast<QMouseEvent *>(event);
         if (e->button() == Qt::LeftButton) {
             StringGrid1->setSelectionBehavior(e->position().x() < kRowSelectionMargin ? QAbstractItemView::SelectRows

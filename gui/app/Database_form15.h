@@ -161,6 +161,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// The grid's viewport as it was when the filter went on: compared by
+    /// address only, since events still arrive while the grid is torn down.
+    const QObject *m_gridViewport = nullptr;
     static TForm15 *createShown();
     void buildHeader();
     void buildPanels();

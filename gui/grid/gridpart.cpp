@@ -149,6 +149,7 @@ void GridPart::buildGrid(QWidget *owner)
         QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     StringGrid1->setTabKeyNavigation(true);
     StringGrid1->setContextMenuPolicy(Qt::NoContextMenu);
+    m_viewport = StringGrid1->viewport();
     StringGrid1->viewport()->installEventFilter(this);
     connect(StringGrid1, &QTableWidget::cellChanged, this, &GridPart::cellEdited);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
@@ -192,7 +193,7 @@ void GridPart::buildGrid(QWidget *owner)
 
 bool GridPart::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonPress) {
         const auto *e = static_cast<QMouseEvent *>(event);
         if (e->button() == Qt::LeftButton) {
             StringGrid1->setSelectionBehavior(e->position().x() < kRowSelectionMargin ? QAbstractItemView::SelectRows

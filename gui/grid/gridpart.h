@@ -116,6 +116,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// The grid's viewport as it was when the filter went on: compared by
+    /// address only, since events still arrive while the grid is torn down.
+    const QObject *m_viewport = nullptr;
     void buildBar(QWidget *owner);
     void buildGrid(QWidget *owner);
     void refreshGrid();
