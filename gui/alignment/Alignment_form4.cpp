@@ -42,13 +42,13 @@ const QString kYarwick = QStringLiteral("Yarwick");
 
 // The loaders in the order of TForm4::loaders, with their Spanish captions
 // (protein loaders keep their English texts).
-struct LoaderSpec {
+struct LoaderRow {
     const char *name;
     char slot;
     bool protein;
     int number;
 };
-constexpr LoaderSpec kLoaders[] = {
+constexpr LoaderRow kLoaders[] = {
     { "BitOPENSEQ1", 'A', false, 1 },
     { "BitOPENSEQ2", 'A', false, 2 },
     { "BitOPENSEQ3", 'A', false, 3 },
@@ -172,17 +172,17 @@ TForm4::TForm4(QWidget *parent)
     load->addWidget(Label18, 1, 0);
     load->addWidget(BtnOpenTo2, 1, 1);
     for (int k = 0; k < 20; ++k) {
-        const LoaderSpec &spec = kLoaders[k];
+        const LoaderRow &loader = kLoaders[k];
         const QString text
-            = (spec.protein ? QStringLiteral("Protein %1") : QStringLiteral("Sequence %1")).arg(spec.number);
-        QPushButton *b = widgets::namedButton(spec.name, text);
+            = (loader.protein ? QStringLiteral("Protein %1") : QStringLiteral("Sequence %1")).arg(loader.number);
+        QPushButton *b = widgets::namedButton(loader.name, text);
         loaders << b;
-        load->addWidget(b, spec.slot == 'A' ? 0 : 1, 2 + k % 10);
-        connect(b, &QPushButton::clicked, this, [this, spec] {
-            if (spec.protein)
-                loadFromProtein(spec.slot, spec.number);
+        load->addWidget(b, loader.slot == 'A' ? 0 : 1, 2 + k % 10);
+        connect(b, &QPushButton::clicked, this, [this, loader] {
+            if (loader.protein)
+                loadFromProtein(loader.slot, loader.number);
             else
-                loadFromSequence(spec.slot, spec.number);
+                loadFromSequence(loader.slot, loader.number);
         });
     }
     Panel11->hide();
