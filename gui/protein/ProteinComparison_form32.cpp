@@ -206,7 +206,6 @@ TForm32::TForm32(QWidget *parent)
     screenfit::Fit fit = staged.fit;
     fit.percent = fit.percent * staged.further / 100 * staged.further / 100;
     fitToScreen(kDesignedSize, fit);
-    protein::keepFontsReadable(this);
     // The flag at creation is protein window 1's.
     LabelIdioma = platform::spanish() ? QStringLiteral("Es") : QStringLiteral("En");
     if (Form29)

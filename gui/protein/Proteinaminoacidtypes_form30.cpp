@@ -285,7 +285,6 @@ TForm30::TForm30(QWidget *parent)
     // Screen fit: the legends give way to the strip and chart.
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-    protein::keepFontsReadable(this);
     Chart1->setMinimumSize(220, 180);
     for (QLabel *l : { Label1, Label2, Label3, Label5, Label7 })
         l->hide();

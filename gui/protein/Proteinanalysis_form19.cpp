@@ -129,7 +129,6 @@ TForm19::TForm19(QWidget *parent)
 
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-    protein::keepFontsReadable(this);
     // The table keeps room for its four columns.
     StringGrid1->setMinimumWidth(4 * 83 + StringGrid1->verticalScrollBar()->sizeHint().width() + 4);
     Chart1->setMinimumSize(320, 200);

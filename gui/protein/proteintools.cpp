@@ -76,19 +76,4 @@ QLabel *namedLabel(const QString &name, const QString &text, const QString &colo
     return l;
 }
 
-void keepFontsReadable(QWidget *window)
-{
-    QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    widgets.prepend(window);
-    for (QWidget *w : widgets) {
-        QFont f = w->font();
-        // A point size is taken at the screen's 96 dots an inch.
-        const double pixels = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
-        if (pixels >= 9.0)
-            continue;
-        f.setPixelSize(9);
-        w->setFont(f);
-    }
-}
-
 } // namespace yarwick::protein

@@ -21,7 +21,4 @@ QPushButton *namedButton(const QString &name, const QString &text, bool toggle =
 /// A label with its object name, in a text colour (a style-sheet colour).
 QLabel *namedLabel(const QString &name, const QString &text, const QString &colour);
 
-/// After a small screen's fit: no font of the window below 9 pixels.
-void keepFontsReadable(QWidget *window);
-
 } // namespace yarwick::protein
