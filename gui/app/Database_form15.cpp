@@ -15,20 +15,15 @@
 #include "gui/platform/windows.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -41,8 +36,6 @@ QPointer<TForm15> Form15;
 namespace {
 
 constexpr QSize kDesignedSize(1132, 628);
-// A press closer than this to the grid's left edge selects whole rows.
-constexpr int kRowSelectionMargin = 23;
 constexpr int kDesignWidths[] = { 32, 132, 102, 85, 84, 77, 85, 522 };
 
 QStringList speciesItems()
@@ -86,9 +79,6 @@ QPushButton *button(const char *name, const QString &text, bool toggle = false)
     return b;
 }
 
-using Picture = gridview::BarPicture;
-using gridview::barPicture;
-
 // A combo box's or edit's design word is replaced by the Spanish one only
 // while it still shows the word or nothing (what a user or an opener wrote stays).
 void replaceWord(QLineEdit *e, const QString &english, const QString &spanish)
@@ -109,7 +99,6 @@ TForm15::TForm15(QWidget *parent)
     : ToolWindow(QStringLiteral("Database"), parent, Menus::Language)
 {
     RPrint = new QTextDocument(this);
-    m_table = seqdb::initialTable();
     // White through the palette: a style sheet on the window would keep its
     // controls from taking the screen fit's scaled font.
     QPalette white = palette();
@@ -119,7 +108,6 @@ TForm15::TForm15(QWidget *parent)
     buildMenus();
     buildHeader();
     buildPanels();
-    buildBar();
     buildGrid();
 
     auto *left = new QVBoxLayout;
@@ -128,9 +116,9 @@ TForm15::TForm15(QWidget *parent)
     left->addWidget(BtnADD);
     left->addStretch(1);
     auto *centre = new QVBoxLayout;
-    centre->addWidget(AdvSmoothPanel2);
-    centre->addWidget(Panel8);
-    centre->addWidget(StringGrid1, 1);
+    centre->addWidget(Grid->AdvSmoothPanel2);
+    centre->addWidget(Grid->headingPanel);
+    centre->addWidget(Grid->StringGrid1, 1);
     auto *right = new QVBoxLayout;
     for (QPushButton *b : { ButtonCERRAR, ButtonABRIR, ButtonSALVAR, BtnPRINT })
         right->addWidget(b);
@@ -142,9 +130,8 @@ TForm15::TForm15(QWidget *parent)
     body()->addWidget(Cabecera);
     body()->addLayout(main, 1);
 
-    refreshGrid();
-    for (int c = 0; c < StringGrid1->columnCount() && c < int(std::size(kDesignWidths)); ++c)
-        StringGrid1->setColumnWidth(c, kDesignWidths[c]);
+    for (int c = 0; c < Grid->StringGrid1->columnCount() && c < int(std::size(kDesignWidths)); ++c)
+        Grid->StringGrid1->setColumnWidth(c, kDesignWidths[c]);
     ButtonPANTALLAClick();
     // Settled before the first showing, so that showing does not change
     // the window's size limits once it exists.
@@ -232,193 +219,37 @@ void TForm15::buildPanels()
     connect(BtnADD, &QPushButton::clicked, this, &TForm15::BtnADDClick);
 }
 
-void TForm15::buildBar()
-{
-    AdvSmoothPanel2 = platform::colouredPanel(QStringLiteral("AdvSmoothPanel2"), platform::skyBlue());
-    auto *bar = new QHBoxLayout(AdvSmoothPanel2);
-    bar->setContentsMargins(4, 4, 4, 4);
-    const struct {
-        QPushButton **member;
-        const char *name;
-        Picture picture;
-        const char *hint;
-        void (TForm15::*command)();
-    } buttons[] = {
-        { &AdvSmoothButton1, "AdvSmoothButton1", Picture::AddRow, "Add a row", &TForm15::AdvSmoothButton1Click },
-        { &AdvSmoothButton2, "AdvSmoothButton2", Picture::RemoveLastRow, "Remove the last row",
-            &TForm15::AdvSmoothButton2Click },
-        { &AdvSmoothButton4, "AdvSmoothButton4", Picture::InsertRow, "Insert a row", &TForm15::AdvSmoothButton4Click },
-        { &AdvSmoothButton3, "AdvSmoothButton3", Picture::DeleteRow, "Delete the row",
-            &TForm15::AdvSmoothButton3Click },
-        { &AdvSmoothButton5, "AdvSmoothButton5", Picture::AddColumn, "Add a column", &TForm15::AdvSmoothButton5Click },
-        { &AdvSmoothButton6, "AdvSmoothButton6", Picture::DeleteColumn, "Delete the last column",
-            &TForm15::AdvSmoothButton6Click },
-    };
-    for (const auto &b : buttons) {
-        QPushButton *w = button(b.name, QString());
-        w->setIcon(barPicture(b.picture));
-        w->setIconSize(QSize(28, 24));
-        w->setToolTip(QString::fromLatin1(b.hint));
-        connect(w, &QPushButton::clicked, this, b.command);
-        bar->addWidget(w);
-        *b.member = w;
-    }
-    bar->addStretch(1);
-    BtnNew = button("BtnNew", QStringLiteral("New table"));
-    connect(BtnNew, &QPushButton::clicked, this, &TForm15::BtnNewClick);
-    bar->addWidget(BtnNew);
-
-    Panel8 = platform::colouredPanel(QStringLiteral("Panel8"), QStringLiteral("#fff7d6"));
-    auto *heading = new QHBoxLayout(Panel8);
-    heading->setContentsMargins(4, 4, 4, 4);
-    AdvSmoothLabel2 = new QLabel(QStringLiteral("New column heading"));
-    AdvSmoothLabel2->setObjectName(QStringLiteral("AdvSmoothLabel2"));
-    Edit23 = lineEdit("Edit23", QString());
-    ButtonCHANGEHEADING = button("ButtonCHANGEHEADING", QStringLiteral("Add heading"));
-    SpeedButton1 = button("SpeedButton1", QStringLiteral("\u2715"));
-    SpeedButton1->setFixedWidth(28);
-    heading->addWidget(AdvSmoothLabel2);
-    heading->addWidget(Edit23, 1);
-    heading->addWidget(ButtonCHANGEHEADING);
-    heading->addWidget(SpeedButton1);
-    Panel8->hide();
-    connect(ButtonCHANGEHEADING, &QPushButton::clicked, this, &TForm15::ButtonCHANGEHEADINGClick);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TForm15::SpeedButton1Click);
-}
-
 void TForm15::buildGrid()
 {
-    StringGrid1 = new QTableWidget;
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(20);
-    StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setEditTriggers(
-        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    StringGrid1->setTabKeyNavigation(true);
-    StringGrid1->setContextMenuPolicy(Qt::NoContextMenu);
-    m_gridViewport = StringGrid1->viewport();
-    StringGrid1->viewport()->installEventFilter(this);
-    connect(StringGrid1, &QTableWidget::cellChanged, this, &TForm15::cellEdited);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { PopupMenu1->exec(StringGrid1->viewport()->mapToGlobal(p)); });
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const struct {
-        QAction **member;
-        const char *name, *text;
-        QKeySequence key;
-        void (TForm15::*command)();
-    } items[] = {
-        { &CopyCell1, "CopyCell1", "Copy Cell", QKeySequence(QStringLiteral("Ctrl+C")), &TForm15::CopyCell1Click },
-        { &PasteCell1, "PasteCell1", "Paste Cell", QKeySequence(QStringLiteral("Ctrl+V")), &TForm15::PasteCell1Click },
-        { &DeleteCell1, "DeleteCell1", "Delete Cell", QKeySequence(QStringLiteral("Ctrl+X")),
-            &TForm15::DeleteCell1Click },
-        { nullptr, "N1", nullptr, {}, nullptr },
-        { &CopyRow1, "CopyRow1", "Copy Row", {}, &TForm15::CopyRow1Click },
-        { &PasteRow1, "PasteRow1", "Paste Row", {}, &TForm15::PasteRow1Click },
-        { &InsertRow1, "InsertRow1", "Insert Row", {}, &TForm15::InsertRow1Click },
-        { &DeleteRow1, "DeleteRow1", "Delete Row", {}, &TForm15::DeleteRow1Click },
-        { nullptr, "N2", nullptr, {}, nullptr },
-    };
-    for (const auto &i : items) {
-        if (!i.member) {
-            PopupMenu1->addSeparator()->setObjectName(QString::fromLatin1(i.name));
-            continue;
-        }
-        QAction *a = PopupMenu1->addAction(QString::fromLatin1(i.text), this, i.command);
-        a->setObjectName(QString::fromLatin1(i.name));
-        if (!i.key.isEmpty()) {
-            // The cell shortcuts act while the grid itself has the focus;
-            // a cell being edited keeps its own clipboard keys.
-            a->setShortcut(i.key);
-            a->setShortcutContext(Qt::WidgetShortcut);
-            StringGrid1->addAction(a);
-        }
-        *i.member = a;
-    }
+    gridview::GridPartSetup setup { "Panel8", "Edit23", "ButtonCHANGEHEADING", "SpeedButton1",
+        seqdb::kNewTableQuestion.toString(), seqdb::kDeleteColumnQuestion.toString(),
+        seqdb::kAddColumnFirstCaption.toString(), seqdb::kAddColumnFirstMessage.toString(),
+        [] { return seqdb::newTable(platform::spanish()); }, &seqdb::newTableAsks, seqdb::kPixelsPerCharacter,
+        gridview::MenuAttach::FirstLeftPress, gridview::NumberColumn::FixedOnceRowsChanged };
+    Grid = new gridview::GridPart(this, std::move(setup));
+    Grid->setTable(seqdb::initialTable());
+    Grid->PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    connect(Grid, &gridview::GridPart::tableCleared, this, &TForm15::clearSequenceFields);
 }
 
-bool TForm15::eventFilter(QObject *watched, QEvent *event)
+const grid::GridTable &TForm15::table() const
 {
-    if (watched == m_gridViewport && event->type() == QEvent::MouseButtonPress) {
-        const auto *e = static_cast<QMouseEvent *>(event);
-        if (e->button() == Qt::LeftButton) {
-            StringGrid1->setSelectionBehavior(e->position().x() < kRowSelectionMargin ? QAbstractItemView::SelectRows
-                                                                                      : QAbstractItemView::SelectItems);
-            // The context menu belongs to the grid from its first left press.
-            StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
+    return Grid->table();
 }
 
 void TForm15::setTable(const grid::GridTable &table)
 {
-    m_table = table;
-    refreshGrid();
-}
-
-void TForm15::refreshGrid()
-{
-    m_refreshing = true;
-    const int rows = m_table.rowCount() - 1;
-    const int columns = m_table.columnCount();
-    const int currentRow = StringGrid1->currentRow();
-    const int currentColumn = StringGrid1->currentColumn();
-    StringGrid1->setColumnCount(columns);
-    StringGrid1->setRowCount(std::max(0, rows));
-    QStringList headings;
-    for (int c = 0; c < columns; ++c)
-        headings << m_table.cell(0, c);
-    StringGrid1->setHorizontalHeaderLabels(headings);
-    const QBrush fixedBackground(QColor(232, 232, 232));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            QTableWidgetItem *item = StringGrid1->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                StringGrid1->setItem(r, c, item);
-            }
-            item->setText(m_table.cell(r + 1, c));
-            const bool fixed = c == 0 && m_numberColumnFixed;
-            item->setFlags(fixed ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-            item->setBackground(fixed ? fixedBackground : QBrush());
-        }
-    }
-    if (rows > 0) {
-        StringGrid1->setCurrentCell(
-            std::clamp(currentRow, 0, rows - 1), std::clamp(currentColumn, m_numberColumnFixed ? 1 : 0, columns - 1));
-    }
-    m_refreshing = false;
-}
-
-void TForm15::cellEdited(int row, int column)
-{
-    if (m_refreshing)
-        return;
-    m_table.setCell(row + 1, column, StringGrid1->item(row, column)->text());
+    Grid->setTable(table);
 }
 
 int TForm15::currentTableRow() const
 {
-    return std::max(0, StringGrid1->currentRow()) + 1;
+    return Grid->currentTableRow();
 }
 
-bool TForm15::currentCellWritable() const
+bool TForm15::numberColumnFixed() const
 {
-    return StringGrid1->currentRow() >= 0 && !(m_numberColumnFixed && StringGrid1->currentColumn() == 0);
-}
-
-void TForm15::rowsChanged(bool fixNumberColumn)
-{
-    if (fixNumberColumn)
-        m_numberColumnFixed = true;
-    refreshGrid();
+    return Grid->numberColumnFixed();
 }
 
 void TForm15::showPanel(bool sequencePanel)
@@ -437,8 +268,9 @@ void TForm15::ButtonPANTALLAClick()
     }
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, screenfit::databaseWindowFit(screen.width(), screen.height()));
-    seqdb::writeEnglishHeadings(m_table);
-    refreshGrid();
+    grid::GridTable headed = table();
+    seqdb::writeEnglishHeadings(headed);
+    Grid->setTable(headed);
     DateTimePicker1Change();
     ButtonAnchoClick();
 }
@@ -459,21 +291,22 @@ void TForm15::ButtonIDIOMAClick()
             { ButtonCERRAR, nullptr, "Cerrar" },
             { Cabecera, nullptr, "Base de datos de Yarwick" },
             { AdvSmoothPanel1, nullptr, "Información de secuencia" },
-            { AdvSmoothLabel2, nullptr, "Nuevo encabezamiento" },
+            { Grid->headingLabel, nullptr, "Nuevo encabezamiento" },
             { ButtonABRIR, nullptr, "Abrir" },
             { ButtonSALVAR, nullptr, "Salvar" },
             { BtnPRINT, nullptr, "Imprimir" },
             { BtnADD, nullptr, "Añadir datos a la tabla" },
-            { BtnNew, nullptr, "Nueva tabla" },
-            { ButtonCHANGEHEADING, nullptr, "Añadir" },
+            { Grid->BtnNew, nullptr, "Nueva tabla" },
+            { Grid->headingButton, nullptr, "Añadir" },
         },
         true);
     replaceWord(Edit1, QStringLiteral("Name"), QStringLiteral("Nombre"));
     replaceWord(ComboBox1, QStringLiteral("Vector"), QStringLiteral("Vector"));
     replaceWord(ComboBox2, QStringLiteral("Species"), QStringLiteral("Especie"));
     replaceWord(ComboBox3, QStringLiteral("Source"), QStringLiteral("Origen"));
-    seqdb::writeSpanishHeadings(m_table);
-    refreshGrid();
+    grid::GridTable headed = table();
+    seqdb::writeSpanishHeadings(headed);
+    Grid->setTable(headed);
 }
 
 void TForm15::ButtonCERRARClick()
@@ -504,15 +337,17 @@ void TForm15::BtnADDClick()
             ComboBox4->currentText(), Edit27->text())
                         .cells();
     }
-    seqdb::addRecord(m_table, RichEdit1);
-    rowsChanged(true);
+    grid::GridTable added = table();
+    seqdb::addRecord(added, RichEdit1);
+    Grid->setTable(added);
+    Grid->rowsChanged();
     ButtonAnchoClick();
 }
 
 void TForm15::BtnPRINTClick()
 {
     const platform::ReportStyle style { platform::courierFont(13), 0 };
-    platform::fillReport(*RPrint, seqdb::reportLines(Edit8, m_table), style);
+    platform::fillReport(*RPrint, seqdb::reportLines(Edit8, table()), style);
     platform::printDocument(this, *RPrint, seqdb::kReportTitle.toString(), QPageLayout::Landscape);
     RPrint->clear();
     BtnPRINT->setChecked(false);
@@ -527,11 +362,10 @@ bool TForm15::takeLines(const QString &path)
         platform::inform(QStringLiteral("Yarwick"), grid::gridFileErrorText(result, path));
         return false;
     }
-    m_table = result.table;
+    Grid->setTable(result.table);
     Edit8 = path;
     Edit24->setText(path);
     Edit24->show();
-    refreshGrid();
     ButtonAnchoClick();
     return true;
 }
@@ -569,7 +403,7 @@ void TForm15::BtnAbrirExtClick(const QString &path)
 
 void TForm15::ButtonSALVARClick()
 {
-    ListBox1 = grid::gridFileLines(m_table);
+    ListBox1 = grid::gridFileLines(table());
     const auto path = platform::getSaveFileName(this,
         { QStringLiteral("Save"), platform::dialogFilter(seqdb::kFileFilter.toString()),
             grid::saveNamePreset(Edit1->text()), seqdb::kFileExtension.toString() });
@@ -585,137 +419,100 @@ void TForm15::ButtonSALVARClick()
 
 void TForm15::BtnNewClick()
 {
-    if (!seqdb::newTableAsks(m_table))
-        return;
-    if (platform::ask(QStringLiteral("Yarwick"), seqdb::kNewTableQuestion.toString(), platform::Buttons::YesNo)
-        != platform::Answer::Yes)
-        return;
-    m_table = seqdb::newTable(platform::spanish());
+    Grid->BtnNewClick();
+}
+
+void TForm15::clearSequenceFields()
+{
     for (QLineEdit *e : { Edit1, Edit2 })
         e->clear();
     for (QComboBox *c : { ComboBox1, ComboBox2, ComboBox3 })
         c->setEditText(QString());
     Edit17.clear();
     Edit6.clear();
-    {
-        // The date text stays empty until the picker is used.
-        const QSignalBlocker block(DateTimePicker1);
-        DateTimePicker1->setDate(QDate::currentDate());
-    }
-    rowsChanged(true);
+    // The date text stays empty until the picker is used.
+    const QSignalBlocker block(DateTimePicker1);
+    DateTimePicker1->setDate(QDate::currentDate());
 }
 
 void TForm15::AdvSmoothButton1Click()
 {
-    grid::addRow(m_table);
-    rowsChanged(true);
+    Grid->AddRowClick();
 }
 
 void TForm15::AdvSmoothButton2Click()
 {
-    grid::removeLastRow(m_table);
-    rowsChanged(true);
+    Grid->RemoveLastRowClick();
 }
 
 void TForm15::AdvSmoothButton4Click()
 {
-    grid::insertRow(m_table, currentTableRow());
-    rowsChanged(true);
+    Grid->InsertRowBarClick();
 }
 
 void TForm15::AdvSmoothButton3Click()
 {
-    grid::deleteRow(m_table, currentTableRow(), grid::LastRecordRow::Keep);
-    rowsChanged(true);
+    Grid->DeleteRowBarClick();
 }
 
 void TForm15::AdvSmoothButton5Click()
 {
-    grid::addColumn(m_table);
-    refreshGrid();
-    Panel8->show();
+    Grid->AddColumnClick();
 }
 
 void TForm15::AdvSmoothButton6Click()
 {
-    if (!grid::canDeleteLastColumn(m_table))
-        return;
-    if (platform::ask(QStringLiteral("Yarwick"), seqdb::kDeleteColumnQuestion.toString(), platform::Buttons::OkCancel)
-        != platform::Answer::Ok)
-        return;
-    grid::deleteLastColumn(m_table);
-    refreshGrid();
+    Grid->DeleteLastColumnClick();
 }
 
 void TForm15::CopyCell1Click()
 {
-    if (StringGrid1->currentRow() < 0)
-        return;
-    QApplication::clipboard()->setText(m_table.cell(currentTableRow(), StringGrid1->currentColumn()));
+    Grid->CopyCell1Click();
 }
 
 void TForm15::PasteCell1Click()
 {
-    if (!currentCellWritable())
-        return;
-    // A cell is one line of the table file.
-    m_table.setCell(
-        currentTableRow(), StringGrid1->currentColumn(), grid::singleLine(QApplication::clipboard()->text()));
-    refreshGrid();
+    Grid->PasteCell1Click();
 }
 
 void TForm15::DeleteCell1Click()
 {
-    if (!currentCellWritable())
-        return;
-    m_table.setCell(currentTableRow(), StringGrid1->currentColumn(), QString());
-    refreshGrid();
+    Grid->DeleteCell1Click();
 }
 
 void TForm15::CopyRow1Click()
 {
-    RowClipboard = grid::copyRow(m_table, currentTableRow());
+    Grid->CopyRow1Click();
 }
 
 void TForm15::PasteRow1Click()
 {
-    grid::pasteRow(m_table, currentTableRow(), RowClipboard);
-    rowsChanged(false);
+    Grid->PasteRow1Click();
 }
 
 void TForm15::InsertRow1Click()
 {
-    grid::insertRow(m_table, currentTableRow());
-    rowsChanged(false);
+    Grid->InsertRow1Click();
 }
 
 void TForm15::DeleteRow1Click()
 {
-    grid::deleteRow(m_table, currentTableRow(), grid::LastRecordRow::Empty);
-    rowsChanged(false);
+    Grid->DeleteRow1Click();
 }
 
 void TForm15::ButtonCHANGEHEADINGClick()
 {
-    if (grid::addHeading(m_table, Edit23->text()) == grid::HeadingResult::NoEmptyHeading)
-        platform::inform(seqdb::kAddColumnFirstCaption.toString(), seqdb::kAddColumnFirstMessage.toString());
-    Edit23->clear();
-    Panel8->hide();
-    refreshGrid();
+    Grid->AddHeadingClick();
 }
 
 void TForm15::SpeedButton1Click()
 {
-    Panel8->hide();
+    Grid->CloseHeadingClick();
 }
 
 void TForm15::ButtonAnchoClick()
 {
-    const auto widths = seqdb::columnWidths(m_table);
-    for (int c = 0; c < widths.size() && c < StringGrid1->columnCount(); ++c) {
-        if (widths[c])
-            StringGrid1->setColumnWidth(c, *widths[c]);
-    }
+    Grid->widthsStep();
 }
 
 // ---- openers ------------------------------------------------------------------

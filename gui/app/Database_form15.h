@@ -12,19 +12,18 @@
 #include <QString>
 #include <QStringList>
 
-class QAction;
 class QComboBox;
 class QDateEdit;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
-class QTableWidget;
 class QTextDocument;
 namespace yarwick::editor {
 struct RecordFields;
+}
+namespace yarwick::gridview {
+class GridPart;
 }
 
 class TForm15 : public yarwick::platform::ToolWindow {
@@ -61,50 +60,25 @@ public:
 
     QPushButton *BtnADD = nullptr; ///< "Add sequence data to table"
 
-    // Button bar: rows, columns, New table
-    QFrame *AdvSmoothPanel2 = nullptr;
-    QPushButton *AdvSmoothButton1 = nullptr; ///< add a row at the end
-    QPushButton *AdvSmoothButton2 = nullptr; ///< remove the last row
-    QPushButton *AdvSmoothButton4 = nullptr; ///< insert a row at the current row
-    QPushButton *AdvSmoothButton3 = nullptr; ///< delete the current row
-    QPushButton *AdvSmoothButton5 = nullptr; ///< add a column (blue vertical lines)
-    QPushButton *AdvSmoothButton6 = nullptr; ///< delete the last column
-    QPushButton *BtnNew = nullptr;
-
-    // Heading panel, shown after a column was added
-    QFrame *Panel8 = nullptr;
-    QLabel *AdvSmoothLabel2 = nullptr;
-    QLineEdit *Edit23 = nullptr;
-    QPushButton *ButtonCHANGEHEADING = nullptr;
-    QPushButton *SpeedButton1 = nullptr;
-
-    // The grid: the heading row is its header, record row r its row r - 1
-    QTableWidget *StringGrid1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *CopyCell1 = nullptr;
-    QAction *PasteCell1 = nullptr;
-    QAction *DeleteCell1 = nullptr;
-    QAction *CopyRow1 = nullptr;
-    QAction *PasteRow1 = nullptr;
-    QAction *InsertRow1 = nullptr;
-    QAction *DeleteRow1 = nullptr;
+    /// The table with its bar (rows, columns, New table), heading panel
+    /// `Panel8` and context menu `PopupMenu1`.
+    yarwick::gridview::GridPart *Grid = nullptr;
 
     // Working storage
     QStringList ListBox1; ///< the line image of a table file being read or written
     QString Edit8 = QStringLiteral("-"); ///< path of the last file read
-    QStringList RowClipboard; ///< columns 1 to 11 of a copied row
     QStringList RichEdit1; ///< the record being added
     QTextDocument *RPrint = nullptr; ///< the report's composition
 
     /// The table the window keeps.
-    const yarwick::grid::GridTable &table() const { return m_table; }
+    const yarwick::grid::GridTable &table() const;
     /// Replaces the table (the grid follows).
     void setTable(const yarwick::grid::GridTable &table);
     /// The row of the grid's current cell in table rows (1 = first record row).
     int currentTableRow() const;
     /// Whether column 0 is a fixed column (set by the bar's row commands,
     /// Add record and New table).
-    bool numberColumnFixed() const { return m_numberColumnFixed; }
+    bool numberColumnFixed() const;
 
     // Life cycle
     void FormShow();
@@ -157,34 +131,19 @@ public:
     /// one shown, since Add takes its fields.
     static TForm15 *openFile(const QString &path);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    /// The grid's viewport as it was when the filter went on: compared by
-    /// address only, since events still arrive while the grid is torn down.
-    const QObject *m_gridViewport = nullptr;
     static TForm15 *createShown();
     void buildHeader();
     void buildPanels();
-    void buildBar();
     void buildGrid();
     void buildMenus();
     void showPanel(bool sequencePanel);
-    /// Shows the table in the grid.
-    void refreshGrid();
-    /// A command that changed the rows: column 0 fixed, the grid shown again.
-    void rowsChanged(bool fixNumberColumn);
     /// Reads a file's lines into ListBox1; an unreadable file gives its message.
     bool loadLines(const QString &path);
     /// Reads ListBox1 into the table; a refused file gives its message.
     bool takeLines(const QString &path);
-    void cellEdited(int row, int column);
-    bool currentCellWritable() const;
-
-    yarwick::grid::GridTable m_table;
-    bool m_numberColumnFixed = false;
-    bool m_refreshing = false;
+    /// New table emptied the table: the sequence panel's fields go too.
+    void clearSequenceFields();
 };
 
 extern QPointer<TForm15> Form15;

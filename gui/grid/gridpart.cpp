@@ -198,10 +198,11 @@ bool GridPart::eventFilter(QObject *watched, QEvent *event)
         if (e->button() == Qt::LeftButton) {
             StringGrid1->setSelectionBehavior(e->position().x() < kRowSelectionMargin ? QAbstractItemView::SelectRows
                                                                                       : QAbstractItemView::SelectItems);
-        } else if (e->button() == Qt::RightButton) {
-            // A right press attaches the menu.
-            StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
         }
+        const Qt::MouseButton attaching
+            = m_setup.menuAttach == MenuAttach::FirstLeftPress ? Qt::LeftButton : Qt::RightButton;
+        if (e->button() == attaching)
+            StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -209,6 +210,21 @@ bool GridPart::eventFilter(QObject *watched, QEvent *event)
 void GridPart::setTable(const grid::GridTable &table)
 {
     m_table = table;
+    refreshGrid();
+}
+
+bool GridPart::numberColumnFixed() const
+{
+    if (m_setup.numberColumn == NumberColumn::FixedOnceRowsChanged)
+        return m_rowsChanged;
+    // A table of one column has only its numbering column; it stays typable
+    // there rather than leave the user nothing to type in.
+    return m_table.columnCount() > 1;
+}
+
+void GridPart::rowsChanged()
+{
+    m_rowsChanged = true;
     refreshGrid();
 }
 
@@ -226,9 +242,7 @@ void GridPart::refreshGrid()
         headings << m_table.cell(0, c);
     StringGrid1->setHorizontalHeaderLabels(headings);
     const QBrush fixedBackground(QColor(232, 232, 232));
-    // A table of one column has only its numbering column; it stays typable
-    // there rather than leave the user nothing to type in.
-    const bool numberColumnFixed = columns > 1;
+    const bool numberColumnFixed = this->numberColumnFixed();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             QTableWidgetItem *item = StringGrid1->item(r, c);
@@ -269,7 +283,7 @@ void GridPart::setCurrentCell(int tableRow, int column)
 
 bool GridPart::currentCellWritable() const
 {
-    return StringGrid1->currentRow() >= 0 && !(m_table.columnCount() > 1 && StringGrid1->currentColumn() == 0);
+    return StringGrid1->currentRow() >= 0 && !(numberColumnFixed() && StringGrid1->currentColumn() == 0);
 }
 
 void GridPart::widthsStep()
@@ -289,32 +303,32 @@ void GridPart::BtnNewClick()
         != platform::Answer::Yes)
         return;
     m_table = m_setup.newTable();
-    refreshGrid();
+    rowsChanged();
     emit tableCleared();
 }
 
 void GridPart::AddRowClick()
 {
     grid::addRow(m_table);
-    refreshGrid();
+    rowsChanged();
 }
 
 void GridPart::RemoveLastRowClick()
 {
     grid::removeLastRow(m_table);
-    refreshGrid();
+    rowsChanged();
 }
 
 void GridPart::InsertRowBarClick()
 {
     grid::insertRow(m_table, currentTableRow());
-    refreshGrid();
+    rowsChanged();
 }
 
 void GridPart::DeleteRowBarClick()
 {
     grid::deleteRow(m_table, currentTableRow(), grid::LastRecordRow::Keep);
-    refreshGrid();
+    rowsChanged();
 }
 
 void GridPart::AddColumnClick()

@@ -30,6 +30,15 @@ namespace yarwick::gridview {
 enum class BarPicture { AddRow, RemoveLastRow, InsertRow, DeleteRow, AddColumn, DeleteColumn };
 QIcon barPicture(BarPicture picture);
 
+/// When the grid gets its context menu: from its first left press, or from
+/// a right press.
+enum class MenuAttach { FirstLeftPress, RightPress };
+
+/// When column 0, the row numbers, stops taking typing: whenever the table
+/// has more than one column, or from the first of the bar's row commands,
+/// Add record or New table on (the menu's row commands leave it as it is).
+enum class NumberColumn { FixedWhenSeveralColumns, FixedOnceRowsChanged };
+
 /// What differs between the windows that use the part.
 struct GridPartSetup {
     /// Object names of the heading panel, its box, its button and its close
@@ -43,6 +52,8 @@ struct GridPartSetup {
     std::function<grid::GridTable()> newTable;
     std::function<bool(const grid::GridTable &)> newTableAsks;
     int pixelsPerCharacter = 10;
+    MenuAttach menuAttach = MenuAttach::RightPress;
+    NumberColumn numberColumn = NumberColumn::FixedWhenSeveralColumns;
 };
 
 class GridPart : public QObject {
@@ -83,6 +94,12 @@ public:
     const grid::GridTable &table() const { return m_table; }
     /// Replaces the table; the grid follows.
     void setTable(const grid::GridTable &table);
+    /// Whether column 0 is a fixed column now.
+    bool numberColumnFixed() const;
+    /// The rows changed through a bar command, New table or the window's own
+    /// Add record: under the once-rows-changed rule column 0 is fixed from
+    /// now on; the grid follows.
+    void rowsChanged();
     /// The row of the grid's current cell in table rows (1 = first record row).
     int currentTableRow() const;
     /// Places the grid's current cell at a table row and column.
@@ -128,6 +145,7 @@ private:
     GridPartSetup m_setup;
     grid::GridTable m_table;
     bool m_refreshing = false;
+    bool m_rowsChanged = false;
 };
 
 } // namespace yarwick::gridview

@@ -6,8 +6,10 @@
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/grid/gridpart.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/protein/Protein1_form29.h"
 #include "test_responders.h"
 
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -99,9 +102,9 @@ TEST_F(DatabaseWindow, MainWindowLauncherHandsOverTheRecord)
     EXPECT_EQ(w->Edit8, "-");
     // The heading row and one empty record row.
     EXPECT_EQ(w->table().rowCount(), 2);
-    EXPECT_EQ(w->StringGrid1->rowCount(), 1);
-    EXPECT_EQ(w->StringGrid1->horizontalHeaderItem(1)->text(), "Name");
-    EXPECT_EQ(w->StringGrid1->horizontalHeaderItem(7)->text(), "Memo");
+    EXPECT_EQ(w->Grid->StringGrid1->rowCount(), 1);
+    EXPECT_EQ(w->Grid->StringGrid1->horizontalHeaderItem(1)->text(), "Name");
+    EXPECT_EQ(w->Grid->StringGrid1->horizontalHeaderItem(7)->text(), "Memo");
 }
 
 TEST_F(DatabaseWindow, AddRecordFillsRowOneThenAddsRows)
@@ -115,11 +118,11 @@ TEST_F(DatabaseWindow, AddRecordFillsRowOneThenAddsRows)
     w->BtnADDClick();
     ASSERT_EQ(w->table().rowCount(), 3);
     EXPECT_EQ(row(w, 2).mid(0, 3), QStringList({ "2", "second", dates::shortDateText(QDate(2023, 6, 30)) }));
-    EXPECT_EQ(w->StringGrid1->item(1, 1)->text(), "second");
+    EXPECT_EQ(w->Grid->StringGrid1->item(1, 1)->text(), "second");
     // The colony is never stored.
     EXPECT_FALSE(w->table().row(1).contains("colony 4"));
     // Widths follow the longest text: 15 pixels a character.
-    EXPECT_EQ(w->StringGrid1->columnWidth(7), 15 * 9);
+    EXPECT_EQ(w->Grid->StringGrid1->columnWidth(7), 15 * 9);
 }
 
 TEST_F(DatabaseWindow, AddRecordFromAProteinWindow)
@@ -165,7 +168,7 @@ TEST_F(DatabaseWindow, DeleteColumnCancelledKeepsIt)
     TForm15 *w = TForm15::openWithSequencePanel();
     ScriptedMessages boxes;
     boxes.expect("delete the last column", Answer::Cancel);
-    w->AdvSmoothButton6->click();
+    w->Grid->AdvSmoothButton6->click();
     EXPECT_EQ(w->table().columnCount(), 8);
     EXPECT_EQ(boxes.shown[0].buttons, platform::Buttons::OkCancel);
 }
@@ -183,16 +186,16 @@ TEST_F(DatabaseWindow, BarAndMenuRowCommands)
     EXPECT_EQ(row(w, 1), QStringList({ "1", "", "", "", "", "", "", "" }));
 
     w->setTable(tableOf(3));
-    w->StringGrid1->setCurrentCell(1, 2); // record row 2
+    w->Grid->StringGrid1->setCurrentCell(1, 2); // record row 2
     EXPECT_EQ(w->currentTableRow(), 2);
     w->CopyRow1Click();
-    EXPECT_EQ(w->RowClipboard.size(), 11);
-    w->StringGrid1->setCurrentCell(0, 2);
+    EXPECT_EQ(w->Grid->RowClipboard.size(), 11);
+    w->Grid->StringGrid1->setCurrentCell(0, 2);
     w->PasteRow1Click();
     ASSERT_EQ(w->table().rowCount(), 5);
     EXPECT_EQ(row(w, 1).mid(1), row(w, 3).mid(1)) << "the copy is inserted above the current row";
     EXPECT_EQ(row(w, 2)[0], "2");
-    w->StringGrid1->setCurrentCell(0, 1);
+    w->Grid->StringGrid1->setCurrentCell(0, 1);
     w->AdvSmoothButton3Click();
     EXPECT_EQ(row(w, 1)[1], "r1c1");
     w->AdvSmoothButton4Click();
@@ -200,50 +203,50 @@ TEST_F(DatabaseWindow, BarAndMenuRowCommands)
     EXPECT_EQ(w->table().rowCount(), 5);
     w->AdvSmoothButton2Click();
     EXPECT_EQ(w->table().rowCount(), 4);
-    EXPECT_EQ(w->StringGrid1->rowCount(), 3);
+    EXPECT_EQ(w->Grid->StringGrid1->rowCount(), 3);
 }
 
 TEST_F(DatabaseWindow, CellCommandsUseTheClipboardAsOneLine)
 {
     TForm15 *w = TForm15::openWithSequencePanel();
     w->setTable(tableOf(2));
-    w->StringGrid1->setCurrentCell(1, 3);
+    w->Grid->StringGrid1->setCurrentCell(1, 3);
     w->CopyCell1Click();
     EXPECT_EQ(QApplication::clipboard()->text(), "r2c3");
     QApplication::clipboard()->setText("two\r\nlines");
-    w->StringGrid1->setCurrentCell(0, 1);
+    w->Grid->StringGrid1->setCurrentCell(0, 1);
     w->PasteCell1Click();
     EXPECT_EQ(w->table().cell(1, 1), "two lines");
     w->DeleteCell1Click();
     EXPECT_EQ(w->table().cell(1, 1), "");
     // Typing into a cell edits the table.
-    w->StringGrid1->item(1, 2)->setText("typed");
+    w->Grid->StringGrid1->item(1, 2)->setText("typed");
     EXPECT_EQ(w->table().cell(2, 2), "typed");
 }
 
 TEST_F(DatabaseWindow, AddColumnAndHeadings)
 {
     TForm15 *w = TForm15::openWithSequencePanel();
-    w->AdvSmoothButton5->click();
+    w->Grid->AdvSmoothButton5->click();
     EXPECT_EQ(w->table().columnCount(), 9);
-    EXPECT_FALSE(w->Panel8->isHidden());
-    w->Edit23->setText("Length");
+    EXPECT_FALSE(w->Grid->headingPanel->isHidden());
+    w->Grid->headingBox->setText("Length");
     w->ButtonCHANGEHEADINGClick();
     EXPECT_EQ(w->table().cell(0, 6), "Length") << "the unnamed column 6 takes the first heading";
-    EXPECT_TRUE(w->Panel8->isHidden());
-    EXPECT_TRUE(w->Edit23->text().isEmpty());
+    EXPECT_TRUE(w->Grid->headingPanel->isHidden());
+    EXPECT_TRUE(w->Grid->headingBox->text().isEmpty());
     w->AdvSmoothButton5Click();
-    w->Edit23->setText("GC");
+    w->Grid->headingBox->setText("GC");
     w->ButtonCHANGEHEADINGClick();
     EXPECT_EQ(w->table().cell(0, 8), "GC");
-    EXPECT_EQ(w->StringGrid1->horizontalHeaderItem(8)->text(), "GC");
+    EXPECT_EQ(w->Grid->StringGrid1->horizontalHeaderItem(8)->text(), "GC");
 
     // Column 9 is still unnamed; once it is named, the message names the
     // column button.
-    w->Edit23->setText("AT");
+    w->Grid->headingBox->setText("AT");
     w->ButtonCHANGEHEADINGClick();
     EXPECT_EQ(w->table().cell(0, 9), "AT");
-    w->Edit23->setText("more");
+    w->Grid->headingBox->setText("more");
     ScriptedMessages boxes;
     boxes.expect("First add one new column to the table pressing the button with blue vertical lines");
     w->ButtonCHANGEHEADINGClick();
@@ -263,7 +266,7 @@ TEST_F(DatabaseWindow, NewTableAsksOnlyWhenThereIsText)
     {
         ScriptedMessages boxes;
         boxes.expect("Do you want to clear the present table?", Answer::Yes);
-        w->BtnNew->click();
+        w->Grid->BtnNew->click();
     }
     EXPECT_TRUE(w->Edit1->text().isEmpty());
     EXPECT_TRUE(w->Edit6.isEmpty());
@@ -319,7 +322,7 @@ TEST_F(DatabaseWindow, TableSavedClosedAndOpenedAgain)
     w->Edit1->setText("second clone");
     w->BtnADDClick();
     w->AdvSmoothButton5Click();
-    w->Edit23->setText("Length");
+    w->Grid->headingBox->setText("Length");
     w->ButtonCHANGEHEADINGClick();
     const grid::GridTable saved = w->table();
     const QString path = dir.filePath("clones.YWD");
@@ -343,9 +346,9 @@ TEST_F(DatabaseWindow, TableSavedClosedAndOpenedAgain)
     EXPECT_FALSE(again->Edit24->isHidden());
     EXPECT_EQ(again->Edit24->text(), path);
     EXPECT_FALSE(again->ButtonABRIR->isChecked());
-    EXPECT_EQ(again->StringGrid1->rowCount(), 2);
-    EXPECT_EQ(again->StringGrid1->columnCount(), 9);
-    EXPECT_EQ(again->StringGrid1->item(1, 1)->text(), "second clone");
+    EXPECT_EQ(again->Grid->StringGrid1->rowCount(), 2);
+    EXPECT_EQ(again->Grid->StringGrid1->columnCount(), 9);
+    EXPECT_EQ(again->Grid->StringGrid1->item(1, 1)->text(), "second clone");
 }
 
 // A refused file gives its message and leaves the table and its path as they were.
@@ -465,7 +468,7 @@ TEST_F(DatabaseWindow, TwoWindowsKeepTheirOwnTables)
     TForm15 *b = TForm15::openWithSequencePanel();
     EXPECT_EQ(Form15, b);
     a->AdvSmoothButton5Click();
-    a->Edit23->setText("A only");
+    a->Grid->headingBox->setText("A only");
     a->ButtonCHANGEHEADINGClick();
     EXPECT_EQ(a->table().cell(0, 6), "A only");
     EXPECT_EQ(b->table().cell(0, 6), "");
@@ -475,12 +478,62 @@ TEST_F(DatabaseWindow, TwoWindowsKeepTheirOwnTables)
 TEST_F(DatabaseWindow, ContextMenuAndRowSelectionFollowThePress)
 {
     TForm15 *w = TForm15::openWithSequencePanel();
-    EXPECT_EQ(w->StringGrid1->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(w->Grid->StringGrid1->contextMenuPolicy(), Qt::NoContextMenu);
     const QStringList names { "CopyCell1", "PasteCell1", "DeleteCell1", "N1", "CopyRow1", "PasteRow1", "InsertRow1",
         "DeleteRow1", "N2" };
     QStringList shown;
-    for (const QAction *a : w->PopupMenu1->actions())
+    for (const QAction *a : w->Grid->PopupMenu1->actions())
         shown << a->objectName();
     EXPECT_EQ(shown, names);
-    EXPECT_EQ(w->CopyCell1->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(w->Grid->CopyCell1->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+}
+
+// Both database windows share the grid part but keep their own press rules:
+// the sequence database attaches its menu on the first left press, the
+// primer database on a right press; a left press near the edge selects rows.
+TEST_F(DatabaseWindow, EachDatabaseWindowKeepsItsPressRules)
+{
+    const auto press = [](QTableWidget *grid, Qt::MouseButton button, int x) {
+        const QPointF at(x, 5);
+        QMouseEvent e(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    const struct {
+        gridview::GridPart *grid;
+        Qt::MouseButton button;
+        int x;
+        Qt::ContextMenuPolicy policy;
+        QAbstractItemView::SelectionBehavior selection;
+    } cases[] = {
+        { TForm15::openWithSequencePanel()->Grid, Qt::RightButton, 50, Qt::NoContextMenu,
+            QAbstractItemView::SelectItems },
+        { TForm15::openWithSequencePanel()->Grid, Qt::LeftButton, 10, Qt::CustomContextMenu,
+            QAbstractItemView::SelectRows },
+        { TForm25::createShown()->Grid, Qt::LeftButton, 50, Qt::NoContextMenu, QAbstractItemView::SelectItems },
+        { TForm25::createShown()->Grid, Qt::RightButton, 10, Qt::CustomContextMenu, QAbstractItemView::SelectItems },
+    };
+    for (const auto &c : cases) {
+        press(c.grid->StringGrid1, c.button, c.x);
+        EXPECT_EQ(c.grid->StringGrid1->contextMenuPolicy(), c.policy) << c.grid->parent()->objectName().toStdString();
+        EXPECT_EQ(c.grid->StringGrid1->selectionBehavior(), c.selection);
+    }
+}
+
+// The sequence database's number column takes typing until a bar command,
+// a record or New table changes the rows; the menu's row commands leave it.
+TEST_F(DatabaseWindow, NumberColumnFixedOnceTheBarChangesRows)
+{
+    TForm15 *w = TForm15::openWithSequencePanel();
+    QTableWidget *grid = w->Grid->StringGrid1;
+    EXPECT_FALSE(w->numberColumnFixed());
+    w->InsertRow1Click();
+    EXPECT_FALSE(w->numberColumnFixed());
+    EXPECT_TRUE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    w->Grid->AdvSmoothButton1->click();
+    EXPECT_TRUE(w->numberColumnFixed());
+    EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    // The primer database fixes it whenever the table has several columns.
+    TForm25 *p = TForm25::createShown();
+    EXPECT_TRUE(p->Grid->numberColumnFixed());
+    EXPECT_FALSE(p->Grid->StringGrid1->item(0, 0)->flags() & Qt::ItemIsEditable);
 }
