@@ -5,11 +5,11 @@
 #include "core/common/textfile.h"
 #include "core/draw/drawing.h"
 #include "gui/handover/sources.h"
+#include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/picturerenderer.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 

@@ -4,7 +4,7 @@
 // and editor beside it. The main window's "Draw vector" button creates one
 // at each press; the graph windows create one to hand their picture over.
 
-#include "gui/platform/pictureview.h"
+#include "gui/pictures/pictureview.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "gui/platform/picturerenderer.h"
+#include "gui/pictures/picturerenderer.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gui/platform/pictureview.h"
+#include "gui/pictures/pictureview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

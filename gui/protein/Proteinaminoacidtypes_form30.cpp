@@ -2,9 +2,9 @@
 
 #include "core/protein/composition.h"
 #include "gui/handover/sources.h"
+#include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/picturerenderer.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"

@@ -1,8 +1,8 @@
 #include "gui/protein/Proteinanalysis_form19.h"
 
 #include "core/app/clasesecuencia.h"
+#include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
-#include "gui/platform/picturerenderer.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"

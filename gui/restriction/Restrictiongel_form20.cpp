@@ -2,10 +2,10 @@
 
 #include "core/common/screenfit.h"
 #include "core/restriction/graph_geometry.h"
+#include "gui/pictures/picturerenderer.h"
+#include "gui/pictures/pictureview.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/picturerenderer.h"
-#include "gui/platform/pictureview.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 

@@ -4,9 +4,9 @@
 #include "core/common/screenfit.h"
 #include "core/rflp/rflpgraph.h"
 #include "gui/handover/sources.h"
+#include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/picturerenderer.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 

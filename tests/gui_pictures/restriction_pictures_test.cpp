@@ -5,7 +5,7 @@
 #include "core/restriction/catalogue.h"
 #include "core/restriction/graph_geometry.h"
 #include "core/restriction/site_search.h"
-#include "gui/platform/picturerenderer.h"
+#include "gui/pictures/picturerenderer.h"
 
 #include "reference_pictures.h"
 

@@ -5,7 +5,7 @@
 #include "core/translation/frames.h"
 #include "core/translation/graph.h"
 #include "core/translation/orfmap.h"
-#include "gui/platform/picturerenderer.h"
+#include "gui/pictures/picturerenderer.h"
 
 #include "reference_pictures.h"
 

@@ -2,9 +2,9 @@
 // fragment list, languages, the small-screen fit and close.
 
 #include "core/restriction/graph_geometry.h"
+#include "gui/pictures/picturerenderer.h"
+#include "gui/pictures/pictureview.h"
 #include "gui/platform/language.h"
-#include "gui/platform/picturerenderer.h"
-#include "gui/platform/pictureview.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "restriction_snapshots.h"

@@ -4,9 +4,9 @@
 
 #include "core/restriction/graph_geometry.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/pictures/picturerenderer.h"
+#include "gui/pictures/pictureview.h"
 #include "gui/platform/language.h"
-#include "gui/platform/picturerenderer.h"
-#include "gui/platform/pictureview.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
 #include "restriction_snapshots.h"

@@ -2,7 +2,7 @@
 // every entry. Set YARWICK_SCREENSHOT_DIR to keep the pictures.
 
 #include "gui/draw/Draw_form41.h"
-#include "gui/platform/pictureview.h"
+#include "gui/pictures/pictureview.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
