@@ -11,7 +11,6 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
-#include "gui/restriction/cataloguelist.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -166,15 +165,13 @@ void TForm16::buildControls()
     for (QLabel *l : { AdvSmoothLabel2, AdvSmoothLabel3 })
         platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), 27));
 
-    CheckListBox1 = new QListWidget;
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    restriction::fillCatalogueCheckList(CheckListBox1);
-    restriction::allowGrayedState(CheckListBox1);
+    CheckListBox1 = new enzymes::EnzymeCheckList(
+        QStringLiteral("CheckListBox1"), enzymes::EntryTexts::Catalogue, enzymes::Clicks::Grayed);
     CheckListBox2 = new QListWidget;
     CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
     // The same letters as the catalogue, so the entry texts line up alike.
     CheckListBox2->setFont(CheckListBox1->font());
-    for (QListWidget *list : { CheckListBox1, CheckListBox2 }) {
+    for (QListWidget *list : std::initializer_list<QListWidget *> { CheckListBox1, CheckListBox2 }) {
         list->setMinimumWidth(320);
         list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
     }
@@ -258,7 +255,7 @@ void TForm16::setLabList(const QStringList &lines)
 void TForm16::setCatalogueStates(std::span<const SelectionState> states)
 {
     m_settingStates = true;
-    restriction::setSelectionStates(CheckListBox1, states);
+    CheckListBox1->setStates(states);
     m_settingStates = false;
 }
 
@@ -307,7 +304,7 @@ void TForm16::ButtonCERRARClick()
 
 void TForm16::CheckListBox1Click()
 {
-    const restriction::LabListState state = restriction::rebuildLabList(restriction::selectionStates(CheckListBox1));
+    const restriction::LabListState state = restriction::rebuildLabList(CheckListBox1->states());
     setCatalogueStates(state.states);
     setLabList(state.items);
 }
@@ -404,7 +401,7 @@ void TForm16::BtnCutLinealClick()
         refuseNoSequence();
         return;
     case restriction::CutLinealAction::HandToRestriction:
-        target->setSelectionStates(restriction::handOverStates(restriction::selectionStates(CheckListBox1)));
+        target->setSelectionStates(restriction::handOverStates(CheckListBox1->states()));
         target->setEditorText(target->RichEdit6);
         target->ListBox1.clear();
         target->BtnCutLinealClick();
@@ -412,7 +409,7 @@ void TForm16::BtnCutLinealClick()
         return;
     case restriction::CutLinealAction::HandToRflp:
         if (rflpTarget) {
-            rflpTarget(restriction::handOverStates(restriction::selectionStates(CheckListBox1)));
+            rflpTarget(restriction::handOverStates(CheckListBox1->states()));
             showMinimized();
         }
         return;
@@ -458,7 +455,7 @@ void TForm16::BitBtn4Click()
         target->setEditorText(target->RichEdit6);
     target->AdvSmoothLabel3->clear();
     target->ListBox1.clear();
-    target->setSelectionStates(restriction::handOverStates(restriction::selectionStates(CheckListBox1)));
+    target->setSelectionStates(restriction::handOverStates(CheckListBox1->states()));
     target->BitCUTPlasmidClick();
     BtnCutCircular->setChecked(false);
 }

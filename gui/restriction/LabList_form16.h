@@ -4,6 +4,7 @@
 // and handed to the restriction window as its enzyme selection.
 
 #include "core/restriction/enzymelist.h"
+#include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -43,7 +44,7 @@ public:
     QLabel *AdvSmoothLabel1 = nullptr; ///< hidden mode text: "Restriccion", "AlignRestriccion" or the design text
     QLabel *AdvSmoothLabel2 = nullptr;
     QLabel *AdvSmoothLabel3 = nullptr;
-    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
+    yarwick::enzymes::EnzymeCheckList *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
     QListWidget *CheckListBox2 = nullptr; ///< the laboratory list, one entry text per item
     QString RPrint; ///< the print text
 

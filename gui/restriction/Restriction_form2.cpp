@@ -27,7 +27,6 @@
 #include "gui/restriction/VectorPGEMT_form5.h"
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/restriction/VectorSetForm.h"
-#include "gui/restriction/cataloguelist.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -264,10 +263,8 @@ void TForm2::buildControls()
     ButSELECTALLEnzymes = button("ButSELECTALLEnzymes", "Select All Enzymes");
     ButCLEARAllEnzymes = button("ButCLEARAllEnzymes", "Clear All Enzymes");
     ButOPENEditenzymes = button("ButOPENEditenzymes", "Enzyme out of the list");
-    CheckListBox1 = new QListWidget;
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    restriction::fillCatalogueCheckList(CheckListBox1);
-    restriction::allowGrayedState(CheckListBox1);
+    CheckListBox1 = new enzymes::EnzymeCheckList(
+        QStringLiteral("CheckListBox1"), enzymes::EntryTexts::Catalogue, enzymes::Clicks::Grayed);
     CheckListBox1->setFont(platform::pixelFont(QStringLiteral("Verdana"), 13));
     auto *catalogue = new QWidget;
     catalogue->setFixedWidth(311);
@@ -574,17 +571,17 @@ void TForm2::SelectAll1Click()
 
 QList<SelectionState> TForm2::selectionStates() const
 {
-    return restriction::selectionStates(CheckListBox1);
+    return CheckListBox1->states();
 }
 
 void TForm2::setSelectionStates(std::span<const SelectionState> states)
 {
-    restriction::setSelectionStates(CheckListBox1, states);
+    CheckListBox1->setStates(states);
 }
 
 void TForm2::ButSELECTALLEnzymesClick()
 {
-    restriction::setAllSelectionStates(CheckListBox1, SelectionState::Grayed);
+    CheckListBox1->setAll(SelectionState::Grayed);
 }
 
 void TForm2::ButCLEARAllEnzymesClick()
@@ -594,7 +591,7 @@ void TForm2::ButCLEARAllEnzymesClick()
 
 void TForm2::ClearAllEnzymesClick()
 {
-    restriction::setAllSelectionStates(CheckListBox1, SelectionState::Unchecked);
+    CheckListBox1->setAll(SelectionState::Unchecked);
 }
 
 void TForm2::setStateLabel(const QString &text)

@@ -7,6 +7,7 @@
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/restrictionsnapshot.h"
 #include "core/restriction/site_search.h"
+#include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -15,7 +16,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -71,7 +71,7 @@ public:
     QPushButton *ButSELECTALLEnzymes = nullptr;
     QPushButton *ButCLEARAllEnzymes = nullptr;
     QPushButton *ButOPENEditenzymes = nullptr;
-    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
+    yarwick::enzymes::EnzymeCheckList *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
     QProgressBar *ProgressBar1 = nullptr;
 
     // Right-hand command panel

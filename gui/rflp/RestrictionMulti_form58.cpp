@@ -14,7 +14,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/cataloguelist.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -329,9 +328,8 @@ void TForm58::buildLayout()
     auto *selection = new QHBoxLayout;
     selection->addWidget(ButSELECTALLEnzymes);
     selection->addWidget(ButCLEARAllEnzymes);
-    CheckListBox1 = named(new QListWidget, "CheckListBox1");
-    restriction::fillCatalogueCheckList(CheckListBox1);
-    restriction::allowGrayedState(CheckListBox1);
+    CheckListBox1 = new enzymes::EnzymeCheckList(
+        QStringLiteral("CheckListBox1"), enzymes::EntryTexts::Catalogue, enzymes::Clicks::Grayed);
     CheckListBox1->setStyleSheet(QStringLiteral("font: 13px Verdana;"));
     enzymes->addWidget(ASLDifferential);
     enzymes->addLayout(selection);
@@ -497,10 +495,7 @@ void TForm58::updateLabelOpen()
 
 void TForm58::BtnCOMPAREClick()
 {
-    const auto states = restriction::selectionStates(CheckListBox1);
-    const bool anySelected
-        = std::any_of(states.begin(), states.end(), [](SelectionState s) { return s != SelectionState::Unchecked; });
-    if (anySelected) {
+    if (CheckListBox1->anySelected()) {
         if (ListFiles1->count() == 0 || ListFiles2->count() == 0) {
             message(u"The sequence boxes are empty. Please load one sequence per box",
                 u"Las cajas de secuencias están vacías. Por favor, cargue al menos una secuencia por caja");
@@ -544,10 +539,8 @@ void TForm58::ClearParcialClick()
 
 void TForm58::Enzimas4Click()
 {
-    QList<Qt::CheckState> states;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        states << CheckListBox1->item(i)->checkState();
-    const rflp::SiteList list = rflp::buildSiteList(rflp::selectionFromStates(states), rflp::SiteWindow::Multi);
+    const rflp::SiteList list
+        = rflp::buildSiteList(rflp::selectionFromStates(CheckListBox1->checkStates()), rflp::SiteWindow::Multi);
     ListBox2 += list.sites;
     ListBox1 += list.labels;
 }
@@ -583,7 +576,7 @@ void TForm58::BtnFuncion1Click()
         ButCLEARAllEnzymesClick();
         for (int i = 0; i < CheckListBox1->count(); ++i)
             if (result.differential.test(static_cast<std::size_t>(i)))
-                CheckListBox1->item(i)->setCheckState(Qt::Checked);
+                CheckListBox1->setState(i, SelectionState::Checked);
         ASLDifferential->show();
         if (result.summary != rflp::MultiSummary::None)
             platform::inform(kCaption, rflp::summaryMessage(result.summary, spanish()));
@@ -628,13 +621,13 @@ void TForm58::HorizontalBarListClick()
 
 void TForm58::ButSELECTALLEnzymesClick()
 {
-    restriction::setAllSelectionStates(CheckListBox1, SelectionState::Grayed);
+    CheckListBox1->setAll(SelectionState::Grayed);
     FuncionAllButtonsUpClick();
 }
 
 void TForm58::ButCLEARAllEnzymesClick()
 {
-    restriction::setAllSelectionStates(CheckListBox1, SelectionState::Unchecked);
+    CheckListBox1->setAll(SelectionState::Unchecked);
 }
 
 void TForm58::BtnUncheckClick()
@@ -1003,9 +996,7 @@ void TForm58::BitBtn6Click()
     pair = { CurrentSequenceA, CurrentLabelA, CurrentSequenceB, CurrentLabelB, {}, LabelIdioma, true };
     // Entries marked as differing by a comparison are handed over as well as
     // the user's grayed ones, all as grayed.
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->checkState() != Qt::Unchecked)
-            pair.enzymes << i;
+    pair.enzymes << CheckListBox1->selectedEntries();
     if (entry)
         entry(pair);
     if (Form58)

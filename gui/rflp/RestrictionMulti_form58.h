@@ -4,6 +4,7 @@
 // hidden; the RFLP window creates further ones.
 
 #include "core/rflp/multicompare.h"
+#include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -57,7 +58,7 @@ public:
     QLabel *ASLDifferential = nullptr;
     QPushButton *ButSELECTALLEnzymes = nullptr;
     QPushButton *ButCLEARAllEnzymes = nullptr;
-    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
+    yarwick::enzymes::EnzymeCheckList *CheckListBox1 = nullptr; ///< the enzyme catalogue, grayed = selected
     QLabel *AdvSmoothLabel2 = nullptr;
     QPushButton *Button2 = nullptr; ///< "Alleles"
     QPushButton *Button1 = nullptr; ///< "Orthologous"

@@ -17,7 +17,6 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/LabList_form16.h"
-#include "gui/restriction/cataloguelist.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/RflpGraph_form47.h"
 
@@ -39,6 +38,7 @@
 QPointer<TForm39> Form39;
 
 using namespace yarwick;
+using restriction::SelectionState;
 
 namespace {
 
@@ -228,8 +228,8 @@ TForm39::TForm39(QWidget *parent)
     // The catalogue with its two commands.
     ButSELECTALLEnzymes = button("ButSELECTALLEnzymes", "Select All Enzymes");
     ButCLEARAllEnzymes = button("ButCLEARAllEnzymes", "Clear All Enzymes");
-    CheckListBox1 = named(new QListWidget, "CheckListBox1");
-    restriction::fillCatalogueCheckList(CheckListBox1, true);
+    CheckListBox1 = new enzymes::EnzymeCheckList(
+        QStringLiteral("CheckListBox1"), enzymes::EntryTexts::Rflp, enzymes::Clicks::CheckOnly);
     auto *enzymes = new QVBoxLayout;
     enzymes->addWidget(ButSELECTALLEnzymes);
     enzymes->addWidget(ButCLEARAllEnzymes);
@@ -413,8 +413,7 @@ void TForm39::BtnALIGNClick()
     // Both checks run, so that each side shows its own message.
     input.aIsNucleotide = TipoSecuenciaAClick();
     input.bIsNucleotide = TipoSecuenciaBClick();
-    for (int i = 0; i < CheckListBox1->count() && !input.anySelected; ++i)
-        input.anySelected = CheckListBox1->item(i)->checkState() != Qt::Unchecked;
+    input.anySelected = CheckListBox1->anySelected();
     const EntryStop stop = entryDecision(input);
     if (stop == EntryStop::TypeRefused)
         return;
@@ -485,23 +484,19 @@ void TForm39::ClearResultsClick()
 
 void TForm39::ButCLEARAllEnzymesClick()
 {
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+    CheckListBox1->setAll(SelectionState::Unchecked);
 }
 
 void TForm39::ButSELECTALLEnzymesClick()
 {
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        CheckListBox1->item(i)->setCheckState(Qt::Checked);
+    CheckListBox1->setAll(SelectionState::Checked);
 }
 
 void TForm39::Button3Click()
 {
     using namespace yarwick::rflp;
     ProgressBar1->show();
-    QList<Qt::CheckState> states;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        states << CheckListBox1->item(i)->checkState();
+    const QList<Qt::CheckState> states = CheckListBox1->checkStates();
     // Entries handed over grayed take part like checked ones.
     const EnzymeSelection selection = selectionFromStates(states);
     const AlignedRows rows { RichEdit6, RichEdit7, RichEdit8 };
@@ -707,7 +702,7 @@ void TForm39::BitOPENLABLISTClick()
 
 void TForm39::takeLabSelection(const QList<restriction::SelectionState> &states)
 {
-    restriction::setSelectionStates(CheckListBox1, states);
+    CheckListBox1->setStates(states);
     ListBox1.clear();
     BtnALIGNClick();
 }
@@ -779,8 +774,7 @@ void TForm39::takePair(const handover::RflpPair &pair)
     Edit1->setText(pair.nameA);
     Edit2->setText(pair.nameB);
     for (int index : pair.enzymes)
-        if (index >= 0 && index < CheckListBox1->count())
-            CheckListBox1->item(index)->setCheckState(Qt::PartiallyChecked);
+        CheckListBox1->setState(index, SelectionState::Grayed);
     BtnALIGNClick();
 }
 

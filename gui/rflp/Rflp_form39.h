@@ -4,6 +4,7 @@
 // creates further ones.
 
 #include "core/restriction/site_search.h"
+#include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 #include <QList>
 #include <QPointer>
@@ -12,7 +13,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
@@ -38,7 +38,7 @@ public:
     QTextEdit *RichEdit10 = nullptr; ///< legend of the ambiguity codes
     QFrame *Panel12 = nullptr; ///< the open panel
     QFrame *Panel20 = nullptr; ///< the tool panel
-    QListWidget *CheckListBox1 = nullptr; ///< the enzyme catalogue, by catalogue index
+    yarwick::enzymes::EnzymeCheckList *CheckListBox1 = nullptr; ///< the enzyme catalogue, by catalogue index
     QPushButton *BtnALIGN = nullptr;
     QPushButton *ClearResults = nullptr;
     QPushButton *ButtonABRIR = nullptr;

@@ -5,12 +5,12 @@
 #include "core/restriction/cutting.h"
 #include "core/restriction/enzymelist.h"
 #include "gui/app/Inicio_form1.h"
+#include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/Restriction_form2.h"
-#include "gui/restriction/cataloguelist.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -55,9 +55,9 @@ protected:
 
     static QString entry(int index) { return restriction::catalogueEntryTexts().at(index); }
 
-    static QList<int> selected(const QListWidget *list)
+    static QList<int> selected(const enzymes::EnzymeCheckList *list)
     {
-        return restriction::selectedEntries(restriction::selectionStates(list));
+        return restriction::selectedEntries(list->states());
     }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
