@@ -14,10 +14,10 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
+#include "gui/seqlist/sequencelist.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -129,53 +128,6 @@ QPushButton *toggle(const char *name, const QString &caption)
     return b;
 }
 
-// A record shows on one line, its start only: the item keeps the whole text.
-class RecordDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QString displayText(const QVariant &value, const QLocale &locale) const override
-    {
-        QString text = QStyledItemDelegate::displayText(value, locale);
-        text.remove(u'\r');
-        text.remove(u'\n');
-        text.remove(QChar::LineSeparator); // the base class's stand-in for a line break
-        constexpr qsizetype kShown = 200;
-        return text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text;
-    }
-};
-
-// A list whose popup menu is the window's current one and which tells the
-// window that it is the list the popup commands act on.
-class SequenceList : public QListWidget {
-public:
-    explicit SequenceList(TForm58 *window)
-        : m_window(window)
-    {
-        setItemDelegate(new RecordDelegate(this));
-    }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        m_window->setFocusedList(this);
-        QListWidget::focusInEvent(event);
-    }
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_window->setFocusedList(this);
-        QListWidget::mousePressEvent(event);
-    }
-    void contextMenuEvent(QContextMenuEvent *event) override
-    {
-        m_window->setFocusedList(this);
-        QMenu *menu = m_window->LabelIdioma == u"Es" ? m_window->PopMenuEs : m_window->PopMenuEn;
-        menu->exec(event->globalPos());
-    }
-
-private:
-    TForm58 *m_window;
-};
-
 } // namespace
 
 TForm58::TForm58(QWidget *parent)
@@ -229,8 +181,15 @@ void TForm58::buildLayout()
     Label19 = named(new QLabel, "Label19", QStringLiteral("Sequences B     "));
     Label18->setStyleSheet(QStringLiteral("color: blue; font: 16px Verdana;"));
     Label19->setStyleSheet(QStringLiteral("color: green; font: 16px Verdana;"));
-    REsecuence1 = named(new SequenceList(this), "REsecuence1");
-    REsecuence2 = named(new SequenceList(this), "REsecuence2");
+    REsecuence1 = new seqlist::SequenceList(QStringLiteral("REsecuence1"));
+    REsecuence2 = new seqlist::SequenceList(QStringLiteral("REsecuence2"));
+    // The popup commands act on the list last pressed or focused, with the
+    // menu of the window's language.
+    for (seqlist::SequenceList *list : { REsecuence1, REsecuence2 }) {
+        connect(list, &seqlist::SequenceList::touched, this, [this, list] { setFocusedList(list); });
+        connect(list, &seqlist::SequenceList::menuRequested, this,
+            [this](const QPoint &at) { (spanish() ? PopMenuEs : PopMenuEn)->exec(at); });
+    }
     for (QListWidget *l : { ListFiles1, ListFiles2 })
         l->setMaximumHeight(60);
     for (QLabel *l : { LabelFile, LabelFile2 })
@@ -461,27 +420,10 @@ void TForm58::setFocusedList(QListWidget *list)
     m_focused = list;
 }
 
-QStringList TForm58::checkedItems(const QListWidget *list) const
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            out << list->item(i)->text();
-    return out;
-}
-
-void TForm58::addRecord(QListWidget *list, const QString &item)
-{
-    auto *row = new QListWidgetItem(item, list);
-    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-    row->setCheckState(Qt::Checked);
-}
-
 void TForm58::checkAllItems()
 {
-    for (QListWidget *list : { REsecuence1, REsecuence2 })
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setCheckState(Qt::Checked);
+    for (seqlist::SequenceList *list : { REsecuence1, REsecuence2 })
+        list->setAllChecked(true);
 }
 
 void TForm58::updateLabelOpen()
@@ -502,7 +444,7 @@ void TForm58::BtnCOMPAREClick()
             FuncionAllButtonsUpClick();
             return;
         }
-        if (checkedItems(REsecuence1).isEmpty() || checkedItems(REsecuence2).isEmpty()) {
+        if (REsecuence1->checkedRecords().isEmpty() || REsecuence2->checkedRecords().isEmpty()) {
             message(u"Please check at least one sequence per list of sequences",
                 u"Por favor chequee al menos una secuencia por lista de secuencias");
             FuncionAllButtonsUpClick();
@@ -549,9 +491,9 @@ void TForm58::BtnFuncion1Click()
 {
     ProgressBar1->show();
     std::vector<rflp::MultiRecord> a, b;
-    for (const QString &item : checkedItems(REsecuence1))
+    for (const QString &item : REsecuence1->checkedRecords())
         a.push_back(rflp::multiRecord(item));
-    for (const QString &item : checkedItems(REsecuence2))
+    for (const QString &item : REsecuence2->checkedRecords())
         b.push_back(rflp::multiRecord(item));
     if (!a.empty() && !b.empty()) {
         CurrentLabelA = a.back().label;
@@ -598,7 +540,8 @@ void TForm58::BtnResetClick()
     ASLDifferential->hide();
     Panel1->hide();
     Edit1->setText(QStringLiteral("0"));
-    for (QListWidget *list : { ListFiles1, ListFiles2, LBSame, LBDif, LBNocut, REsecuence1, REsecuence2 })
+    for (QListWidget *list : std::initializer_list<QListWidget *> {
+             ListFiles1, ListFiles2, LBSame, LBDif, LBNocut, REsecuence1, REsecuence2 })
         list->clear();
     ListBox1.clear();
     ListBox2.clear();
@@ -632,9 +575,8 @@ void TForm58::ButCLEARAllEnzymesClick()
 
 void TForm58::BtnUncheckClick()
 {
-    for (QListWidget *list : { REsecuence1, REsecuence2 })
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setCheckState(Qt::Unchecked);
+    for (seqlist::SequenceList *list : { REsecuence1, REsecuence2 })
+        list->setAllChecked(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -692,7 +634,7 @@ void TForm58::Rename1Click()
 
 void TForm58::BtnRenombrarClick()
 {
-    QListWidget *list = nullptr;
+    seqlist::SequenceList *list = nullptr;
     QListWidget *names = nullptr;
     int row = -1;
     if (!SeqSelected1.isEmpty()) {
@@ -705,10 +647,7 @@ void TForm58::BtnRenombrarClick()
         row = SeqSelected2.toInt();
     }
     if (list && row >= 0 && row < list->count()) {
-        QListWidgetItem *item = list->item(row);
-        const QString old = item->text();
-        const qsizetype mark = old.indexOf(u'>');
-        item->setText(Edit1->text() + (mark < 0 ? old : old.mid(mark)));
+        list->renameRecord(row, Edit1->text());
         if (row < names->count())
             names->item(row)->setText(Edit1->text() + u'>');
     }
@@ -763,7 +702,7 @@ void TForm58::ButtonABRIR2Click()
     openInto(REsecuence2, ListFiles2, LabelFile2, ButtonABRIR2);
 }
 
-void TForm58::openInto(QListWidget *list, QListWidget *names, QLabel *caption, QPushButton *button)
+void TForm58::openInto(seqlist::SequenceList *list, QListWidget *names, QLabel *caption, QPushButton *button)
 {
     button->setChecked(false);
     const std::optional<QString> path = platform::getOpenFileName(this,
@@ -788,7 +727,7 @@ void TForm58::openInto(QListWidget *list, QListWidget *names, QLabel *caption, Q
     caption->show();
     const QString name = rflp::FileBaseName(*path);
     names->addItem(name);
-    addRecord(list, rflp::recordItem(name, REPaste));
+    list->addRecord(rflp::recordItem(name, REPaste));
     updateLabelOpen();
     ListBoxOpen.clear();
     BtnUncheck->show();
@@ -818,10 +757,10 @@ void TForm58::Paste3Click()
         return;
     }
     const bool sideA = RadioButton1->isChecked();
-    QListWidget *list = sideA ? REsecuence1 : REsecuence2;
+    seqlist::SequenceList *list = sideA ? REsecuence1 : REsecuence2;
     QListWidget *names = sideA ? ListFiles1 : ListFiles2;
     const QString name = rflp::pasteName(items(names));
-    addRecord(list, rflp::recordItem(name, REPaste));
+    list->addRecord(rflp::recordItem(name, REPaste));
     names->addItem(name);
     REPaste.clear();
     names->show();
@@ -856,10 +795,10 @@ void TForm58::SpeedButton1Click()
 void TForm58::Button2Click()
 {
     BtnResetClick();
-    addRecord(REsecuence1, rflp::allelesRecord(1));
+    REsecuence1->addRecord(rflp::allelesRecord(1));
     ListFiles1->addItem(QStringLiteral("CLRP1"));
     ListFiles2->addItem(QStringLiteral("CLRP2"));
-    addRecord(REsecuence2, rflp::allelesRecord(2));
+    REsecuence2->addRecord(rflp::allelesRecord(2));
     checkAllItems();
     LabelOpen->hide();
     message(u"CLRP1 is a sequence of 1054 nucleotides. The CLRP2 is an allele with 2 SNPs compared with CLRP1. First "
@@ -876,9 +815,9 @@ void TForm58::Button1Click()
     const QStringList records = rflp::orthologueRecords();
     for (QListWidget *names : { ListFiles1, ListFiles2 })
         names->addItems({ QStringLiteral("Rat_CLRP"), QStringLiteral("CHO_CLRP"), QStringLiteral("Human_CLRP") });
-    for (QListWidget *list : { REsecuence1, REsecuence2 })
+    for (seqlist::SequenceList *list : { REsecuence1, REsecuence2 })
         for (const QString &record : records)
-            addRecord(list, record);
+            list->addRecord(record);
     LabelOpen->hide();
     for (QWidget *w : std::initializer_list<QWidget *> { ListFiles1, ListFiles2, LabelFile, LabelFile2, BtnUncheck })
         w->show();
@@ -934,8 +873,8 @@ void TForm58::BitOPENRESTRICTIONClick()
             entry(std::nullopt, QString(), true);
         return;
     }
-    const QStringList a = checkedItems(REsecuence1);
-    const QStringList b = checkedItems(REsecuence2);
+    const QStringList a = REsecuence1->checkedRecords();
+    const QStringList b = REsecuence2->checkedRecords();
     if (a.size() + b.size() >= 2) {
         message(u"For this application you might also want to analyze one selected sequence. Check only one sequence "
                 u"in any of the input sequence boxes",
@@ -964,8 +903,8 @@ void TForm58::BitBtn6Click()
     handover::RflpPair pair;
     pair.language = LabelIdioma;
     pair.run = false;
-    const QStringList a = checkedItems(REsecuence1);
-    const QStringList b = checkedItems(REsecuence2);
+    const QStringList a = REsecuence1->checkedRecords();
+    const QStringList b = REsecuence2->checkedRecords();
     const bool empty = REsecuence1->count() == 0 && REsecuence2->count() == 0;
     if (!empty && (a.isEmpty() || b.isEmpty()))
         message(u"For this application you might also want to compare the RFLP of two selected sequences. Check one "
@@ -1005,8 +944,8 @@ void TForm58::BitBtn6Click()
 
 void TForm58::BtnSaveClick()
 {
-    const QStringList a = checkedItems(REsecuence1);
-    const QStringList b = checkedItems(REsecuence2);
+    const QStringList a = REsecuence1->checkedRecords();
+    const QStringList b = REsecuence2->checkedRecords();
     BtnSave->setChecked(false);
     if (a.isEmpty() && b.isEmpty()) {
         message(u"There is no nucleotide sequence to save. Please, paste one or several nucleotide sequences",
@@ -1052,9 +991,9 @@ void TForm58::BtnPRINTClick()
 {
     if (!Panel1->isHidden()) {
         QStringList labelsA, labelsB;
-        for (const QString &item : checkedItems(REsecuence1))
+        for (const QString &item : REsecuence1->checkedRecords())
             labelsA << rflp::RecordLabel(item);
-        for (const QString &item : checkedItems(REsecuence2))
+        for (const QString &item : REsecuence2->checkedRecords())
             labelsB << rflp::RecordLabel(item);
         QTextDocument RPrint;
         platform::fillReport(RPrint,

@@ -6,6 +6,7 @@
 #include "core/rflp/multicompare.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/seqlist/sequencelist.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -45,8 +46,8 @@ public:
     QLabel *LabelOpen = nullptr;
     QLabel *Label18 = nullptr;
     QLabel *Label19 = nullptr;
-    QListWidget *REsecuence1 = nullptr; ///< list A, checkable items "name>sequence<"
-    QListWidget *REsecuence2 = nullptr; ///< list B
+    yarwick::seqlist::SequenceList *REsecuence1 = nullptr; ///< list A, checkable items "name>sequence<"
+    yarwick::seqlist::SequenceList *REsecuence2 = nullptr; ///< list B
     QPushButton *BtnUncheck = nullptr;
     QFrame *Panel1 = nullptr; ///< the result lists
     QLabel *AdvSmoothLabel5 = nullptr;
@@ -138,11 +139,9 @@ private:
     bool spanish() const { return LabelIdioma == u"Es"; }
     QString text(const char16_t *english, const char16_t *spanishText) const;
     void message(const char16_t *english, const char16_t *spanishText);
-    void openInto(QListWidget *list, QListWidget *names, QLabel *caption, QPushButton *button);
+    void openInto(yarwick::seqlist::SequenceList *list, QListWidget *names, QLabel *caption, QPushButton *button);
     void checkAllItems();
-    void addRecord(QListWidget *list, const QString &item);
     void updateLabelOpen();
-    QStringList checkedItems(const QListWidget *list) const;
     void buildLayout();
     void buildMenus();
 
