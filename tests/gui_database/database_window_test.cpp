@@ -537,3 +537,21 @@ TEST_F(DatabaseWindow, NumberColumnFixedOnceTheBarChangesRows)
     EXPECT_TRUE(p->Grid->numberColumnFixed());
     EXPECT_FALSE(p->Grid->StringGrid1->item(0, 0)->flags() & Qt::ItemIsEditable);
 }
+
+// The grid part's controls carry each window's own names.
+TEST_F(DatabaseWindow, GridControlsCarryTheWindowsNames)
+{
+    const struct {
+        QWidget *window;
+        QStringList names;
+    } cases[] = {
+        { TForm15::openWithSequencePanel(),
+            { "AdvSmoothPanel2", "AdvSmoothButton1", "AdvSmoothButton6", "BtnNew", "Panel8", "AdvSmoothLabel2",
+                "Edit23", "ButtonCHANGEHEADING", "SpeedButton1", "StringGrid1" } },
+        { TForm25::createShown(), { "AdvSmoothPanel2", "Panel7", "Edit1", "Button1", "SpeedButton4", "StringGrid1" } },
+    };
+    for (const auto &c : cases) {
+        for (const QString &name : c.names)
+            EXPECT_EQ(c.window->findChildren<QWidget *>(name).size(), 1) << name.toStdString();
+    }
+}
