@@ -300,77 +300,90 @@ LengthOutcome lengthPolymorphismSearch(
     const WindowIndex index(records, length);
     const int n = static_cast<int>(records.size());
 
-    for (int s = 0; s < n && !out.cut; ++s) {
-        const QString &seq = records[static_cast<size_t>(s)].sequence;
-        const int later = n - s - 1;
-        // Candidate c: its first position in S and in every later record
-        // (0 where absent), so each distance is a subtraction.
+    // What the walk needs of each first sequence S: its candidates' first
+    // positions in S and in every later record (0 where absent), so each
+    // distance is a subtraction, and per later record how many candidates
+    // present there share each offset (position there minus position in
+    // S). An upstream primer whose offset all of them share cannot give a
+    // pair in that record, which spares the quadratic walk on collinear
+    // stretches.
+    struct FirstSequence {
         std::vector<int> firstS;
-        std::vector<int> firstT; // row c: later records s+1 .. n-1
+        std::vector<int> firstT; // row c: records s+1 .. n-1
+        std::vector<std::unordered_map<int, int>> offsets;
+        std::vector<int> present;
+    };
+    std::vector<FirstSequence> firsts(static_cast<size_t>(n));
+    for (int s = 0; s < n; ++s) {
+        FirstSequence &f = firsts[static_cast<size_t>(s)];
+        const QString &seq = records[static_cast<size_t>(s)].sequence;
+        const size_t later = static_cast<size_t>(n - s - 1);
         for (int p : test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1)) {
             const std::vector<PrimerHit> &hits = index.hits(index.idAt(static_cast<size_t>(s), p));
             if (hits.size() < 2)
                 continue; // found in this record only
             int own = 0;
-            const size_t row = firstT.size();
-            firstT.resize(row + static_cast<size_t>(later), 0);
+            const size_t row = f.firstT.size();
+            f.firstT.resize(row + later, 0);
             for (const PrimerHit &h : hits) {
                 if (h.record == s)
                     own = h.position;
                 else if (h.record > s)
-                    firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
+                    f.firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
             }
-            firstS.push_back(own);
+            f.firstS.push_back(own);
         }
-        const size_t count = firstS.size();
-        if (count == 0 || later == 0)
-            continue;
-
-        // Per later record: how many candidates present there share each
-        // offset (position there minus position in S). An upstream primer
-        // whose offset all of them share cannot give a pair in that record,
-        // which spares the quadratic walk on collinear stretches.
-        std::vector<std::unordered_map<int, int>> offsets(static_cast<size_t>(later));
-        std::vector<int> present(static_cast<size_t>(later), 0);
-        for (size_t c = 0; c < count; ++c)
-            for (int t = 0; t < later; ++t)
-                if (const int f = firstT[c * static_cast<size_t>(later) + static_cast<size_t>(t)]) {
-                    ++offsets[static_cast<size_t>(t)][f - firstS[c]];
-                    ++present[static_cast<size_t>(t)];
+        f.offsets.resize(later);
+        f.present.assign(later, 0);
+        for (size_t c = 0; c < f.firstS.size(); ++c)
+            for (size_t t = 0; t < later; ++t)
+                if (const int at = f.firstT[c * later + t]) {
+                    ++f.offsets[t][at - f.firstS[c]];
+                    ++f.present[t];
                 }
-
-        std::vector<int> useful;
-        for (size_t u = 0; u < count && !out.cut; ++u) {
-            const int *rowU = &firstT[u * static_cast<size_t>(later)];
-            useful.clear();
-            for (int t = 0; t < later; ++t)
-                if (rowU[t] && offsets[static_cast<size_t>(t)][rowU[t] - firstS[u]] < present[static_cast<size_t>(t)])
-                    useful.push_back(t);
-            if (useful.empty())
-                continue;
-            for (size_t v = 0; v < count; ++v) {
-                const int d1 = firstS[v] - firstS[u];
-                if (d1 <= 0)
-                    continue;
-                const int *rowV = &firstT[v * static_cast<size_t>(later)];
-                for (int t : useful) {
-                    if (!rowV[t])
-                        continue;
-                    const int d2 = rowV[t] - rowU[t];
-                    if (d2 <= 0 || d2 == d1)
-                        continue;
-                    if (out.size() >= kMaxPairs) {
-                        out.cut = true;
-                        break;
-                    }
-                    out.pairs.push_back(
-                        { s, s + 1 + t, firstS[u], firstS[v], rowU[t], rowV[t], d1 + length, d2 + length });
-                }
-                if (out.cut)
-                    break;
-            }
-        }
     }
+
+    // The walk runs twice: once to count, so the list is allocated once
+    // (a loose search lists millions of pairs), then to fill it.
+    std::vector<int> useful;
+    auto walk = [&](auto sink) {
+        for (int s = 0; s < n; ++s) {
+            FirstSequence &f = firsts[static_cast<size_t>(s)];
+            const int later = n - s - 1;
+            const size_t count = f.firstS.size();
+            for (size_t u = 0; u < count; ++u) {
+                const int *rowU = &f.firstT[u * static_cast<size_t>(later)];
+                useful.clear();
+                for (int t = 0; t < later; ++t)
+                    if (rowU[t]
+                        && f.offsets[static_cast<size_t>(t)][rowU[t] - f.firstS[u]] < f.present[static_cast<size_t>(t)])
+                        useful.push_back(t);
+                for (size_t v = 0; v < count && !useful.empty(); ++v) {
+                    const int d1 = f.firstS[v] - f.firstS[u];
+                    if (d1 <= 0)
+                        continue;
+                    const int *rowV = &f.firstT[v * static_cast<size_t>(later)];
+                    for (int t : useful) {
+                        if (!rowV[t])
+                            continue;
+                        const int d2 = rowV[t] - rowU[t];
+                        if (d2 > 0 && d2 != d1
+                            && !sink(LengthPair {
+                                s, s + 1 + t, f.firstS[u], f.firstS[v], rowU[t], rowV[t], d1 + length, d2 + length }))
+                            return;
+                    }
+                }
+            }
+        }
+    };
+    qsizetype found = 0;
+    walk([&](const LengthPair &) { return ++found <= kMaxPairs; });
+    out.cut = found > kMaxPairs;
+    out.pairs.reserve(static_cast<size_t>(std::min(found, kMaxPairs)));
+    walk([&](const LengthPair &p) {
+        out.pairs.push_back(p);
+        return out.size() < kMaxPairs;
+    });
     if (out.cut)
         out.notices.push_back({ MultiMessage::TooManyPairs, 0, 0, {} });
     else if (out.pairs.empty())

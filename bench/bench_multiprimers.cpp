@@ -1,0 +1,150 @@
+// The multi-sequence primer searches on ten related records (copies of one
+// random sequence with 1 % substitutions and an insertion or deletion of a
+// few bases each), under "Default values": 22-mers, 50 % GC +- 2, Simple
+// 54.83 +- 2, runs of two, the dinucleotide step off. The Literal cases run
+// the searches as the window's documentation walks them (a substring
+// search per count and position) on shorter records, to estimate what the
+// walk would take on 10 kb: the unique and shared search grows with the
+// square of the length, the length-polymorphism search with its cube.
+
+#include "core/primers/multisearch.h"
+#include "core/primers/search.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+
+namespace {
+
+using namespace yarwick::primers;
+
+std::vector<MultiRecord> relatedRecords(qsizetype length)
+{
+    QRandomGenerator rng(2911);
+    QString base(length, Qt::Uninitialized);
+    for (QChar &c : base)
+        c = QChar("ACGT"[rng.bounded(4)]);
+    std::vector<MultiRecord> out;
+    for (int r = 0; r < 10; ++r) {
+        QString s = base;
+        for (QChar &c : s)
+            if (rng.bounded(100) == 0)
+                c = QChar("ACGT"[rng.bounded(4)]);
+        const qsizetype at = rng.bounded(static_cast<int>(length));
+        if (r % 2)
+            s.insert(at, QString("ACGTTG").left(1 + rng.bounded(6)));
+        else
+            s.remove(at, 1 + rng.bounded(6));
+        out.push_back({ QStringLiteral("Seq%1").arg(r + 1), s, QStringLiteral("Seq%1").arg(r + 1) });
+    }
+    return out;
+}
+
+ConditionTexts defaults()
+{
+    ConditionTexts t;
+    t.lengthS = "22";
+    t.gc = "50";
+    t.rangeGC = "2";
+    t.formula = "Simple";
+    t.tmUser = "54.83";
+    t.tmVar = "2";
+    t.repeat = "2";
+    t.dinucleotide = "0";
+    t.lengthMin = "450";
+    t.lengthMax = "500";
+    return t;
+}
+
+void BM_SharedSearch(benchmark::State &state)
+{
+    const auto records = relatedRecords(state.range(0));
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        const SharedOutcome o = sharedPrimerSearch(records, defaults(), QLocale::c());
+        lines = static_cast<qsizetype>(o.different.size() + o.same.size() + o.sameAllS.size() + o.bestS.size());
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["sense lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_SharedSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_LengthSearch(benchmark::State &state)
+{
+    const auto records = relatedRecords(state.range(0));
+    qsizetype pairs = 0;
+    for (auto _ : state) {
+        const LengthOutcome o = lengthPolymorphismSearch(records, defaults(), QLocale::c());
+        pairs = o.size();
+        benchmark::DoNotOptimize(pairs);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_LengthSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The literal walk of the unique and shared search.
+void BM_LiteralShared(benchmark::State &state)
+{
+    const auto records = relatedRecords(state.range(0));
+    const ConditionTexts t = defaults();
+    CandidateTest::Rules rules = CandidateTest::rulesFor(t, t.tmUser, t.tmVar, true, QLocale::c());
+    rules.dinucleotide = -1;
+    const CandidateTest test(rules, 22);
+    for (auto _ : state) {
+        QStringList pool;
+        for (const MultiRecord &r : records)
+            for (qsizetype m = 0; m + 22 <= r.sequence.size(); ++m) {
+                const QString w = r.sequence.mid(m, 22);
+                if (test.passes(w) && !pool.contains(w))
+                    pool << w;
+            }
+        int lines = 0;
+        for (const QString &p : pool) {
+            int n = 0;
+            for (const MultiRecord &r : records)
+                n += r.sequence.contains(p);
+            for (const MultiRecord &r : records)
+                lines += n <= 2 && r.sequence.indexOf(p) >= 0;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_LiteralShared)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The literal walk of the length-polymorphism search.
+void BM_LiteralLength(benchmark::State &state)
+{
+    const auto records = relatedRecords(state.range(0));
+    const ConditionTexts t = defaults();
+    const CandidateTest test(CandidateTest::rulesFor(t, t.tmUser, t.tmVar, true, QLocale::c()), 22);
+    for (auto _ : state) {
+        qsizetype pairs = 0;
+        for (size_t s = 0; s < records.size(); ++s) {
+            const QString &S = records[s].sequence;
+            QStringList cand;
+            for (qsizetype p = 0; p + 22 <= S.size(); ++p) {
+                const QString w = S.mid(p, 22);
+                bool elsewhere = false;
+                for (size_t o = 0; o < records.size() && !elsewhere; ++o)
+                    elsewhere = o != s && records[o].sequence.contains(w);
+                if (elsewhere && test.passes(w))
+                    cand << w;
+            }
+            for (const QString &u : cand)
+                for (const QString &v : cand) {
+                    const qsizetype d1 = S.indexOf(v) - S.indexOf(u);
+                    if (d1 <= 0)
+                        continue;
+                    for (size_t k = s + 1; k < records.size(); ++k) {
+                        const QString &T = records[k].sequence;
+                        const qsizetype d2 = T.contains(u) && T.contains(v) ? T.indexOf(v) - T.indexOf(u) : 0;
+                        pairs += d2 > 0 && d2 != d1;
+                    }
+                }
+        }
+        benchmark::DoNotOptimize(pairs);
+    }
+}
+BENCHMARK(BM_LiteralLength)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
