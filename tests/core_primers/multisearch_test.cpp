@@ -400,3 +400,14 @@ TEST(MultiSearch, LengthLinesParse)
     for (const Case &c : cases)
         EXPECT_EQ(parseLengthLine(c.line), c.parts) << c.line.toStdString();
 }
+
+TEST(MultiSearch, WindowsWithULeaveTheAntisensePool)
+{
+    // The reverse complement drops U, so such a window's antisense text is
+    // shorter than the primer and fails; its sense text is tested as it is.
+    const auto records = recordsOf({ "ACGUACG", "GGGGGGG" });
+    const SharedOutcome o = sharedPrimerSearch(records, loose(4));
+    EXPECT_EQ(o.poolSense.mid(0, 4), (QStringList { "ACGU", "CGUA", "GUAC", "UACG" }));
+    EXPECT_EQ(o.poolAntisense, (QStringList { "GGGG" }));
+    EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::NoAntisensePrimers, 0, 0, "R1.ywk>" } }));
+}
