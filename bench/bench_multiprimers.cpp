@@ -9,6 +9,7 @@
 
 #include "core/primers/multisearch.h"
 #include "core/primers/search.h"
+#include "tests/support/multiprimers_literal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,68 +83,20 @@ void BM_LengthSearch(benchmark::State &state)
 }
 BENCHMARK(BM_LengthSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The literal walk of the unique and shared search.
+// The walks as the window's documentation gives them.
 void BM_LiteralShared(benchmark::State &state)
 {
     const auto records = relatedRecords(state.range(0));
-    const ConditionTexts t = defaults();
-    CandidateTest::Rules rules = CandidateTest::rulesFor(t, t.tmUser, t.tmVar, true, QLocale::c());
-    rules.dinucleotide = -1;
-    const CandidateTest test(rules, 22);
-    for (auto _ : state) {
-        QStringList pool;
-        for (const MultiRecord &r : records)
-            for (qsizetype m = 0; m + 22 <= r.sequence.size(); ++m) {
-                const QString w = r.sequence.mid(m, 22);
-                if (test.passes(w) && !pool.contains(w))
-                    pool << w;
-            }
-        int lines = 0;
-        for (const QString &p : pool) {
-            int n = 0;
-            for (const MultiRecord &r : records)
-                n += r.sequence.contains(p);
-            for (const MultiRecord &r : records)
-                lines += n <= 2 && r.sequence.indexOf(p) >= 0;
-        }
-        benchmark::DoNotOptimize(lines);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(literal::literalShared(records, defaults()));
 }
 BENCHMARK(BM_LiteralShared)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// The literal walk of the length-polymorphism search.
 void BM_LiteralLength(benchmark::State &state)
 {
     const auto records = relatedRecords(state.range(0));
-    const ConditionTexts t = defaults();
-    const CandidateTest test(CandidateTest::rulesFor(t, t.tmUser, t.tmVar, true, QLocale::c()), 22);
-    for (auto _ : state) {
-        qsizetype pairs = 0;
-        for (size_t s = 0; s < records.size(); ++s) {
-            const QString &S = records[s].sequence;
-            QStringList cand;
-            for (qsizetype p = 0; p + 22 <= S.size(); ++p) {
-                const QString w = S.mid(p, 22);
-                bool elsewhere = false;
-                for (size_t o = 0; o < records.size() && !elsewhere; ++o)
-                    elsewhere = o != s && records[o].sequence.contains(w);
-                if (elsewhere && test.passes(w))
-                    cand << w;
-            }
-            for (const QString &u : cand)
-                for (const QString &v : cand) {
-                    const qsizetype d1 = S.indexOf(v) - S.indexOf(u);
-                    if (d1 <= 0)
-                        continue;
-                    for (size_t k = s + 1; k < records.size(); ++k) {
-                        const QString &T = records[k].sequence;
-                        const qsizetype d2 = T.contains(u) && T.contains(v) ? T.indexOf(v) - T.indexOf(u) : 0;
-                        pairs += d2 > 0 && d2 != d1;
-                    }
-                }
-        }
-        benchmark::DoNotOptimize(pairs);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(literal::literalLengthLines(records, defaults()));
 }
 BENCHMARK(BM_LiteralLength)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 

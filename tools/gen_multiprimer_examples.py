@@ -188,7 +188,10 @@ def main():
              '#include "core/primers/multiexampledata.h"', "",
              "namespace yarwick::primers {", "",
              "const MultiExampleData kMultiExampleData[kMultiExampleRecords] = {"]
-    for name, seq in sets:
+    # Human_CLRP is CLRPA itself; the table holds its letters once.
+    stored = [(n, q) for n, q in sets if n != "Human_CLRP"]
+    assert dict(sets)["Human_CLRP"] == dict(sets)["CLRPA"]
+    for name, seq in stored:
         lines.append('    { "%s",' % name)
         body = chunks(seq)
         for i, c in enumerate(body):

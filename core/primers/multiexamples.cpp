@@ -45,7 +45,8 @@ MultiExampleSet multiExample(MultiExample example)
         break;
     case MultiExample::Species:
         set.caption = QStringLiteral("Species ");
-        set.records = records(7, 3);
+        set.records = records(7, 2);
+        set.records.push_back({ QStringLiteral("Human_CLRP"), QString::fromLatin1(kMultiExampleData[3].sequence) });
         set.message = MultiMessage::ExampleSpecies;
         set.steps = { { kShowMessage, "" }, { "EditGCS", "50" }, { "EdRangeGC", "2" }, { "EditLengthS", "18" },
             { "TMvar", "2" }, { kRunButtonTM, "" }, { "EditDINT", "2" }, { "EditRepeat", "2" }, { kHideProgress, "" } };

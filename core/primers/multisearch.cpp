@@ -134,31 +134,31 @@ SharedOutcome sharedPrimerSearch(
     const CandidateTest test(rules, length);
     const WindowIndex index(records, length);
 
-    std::vector<char> inSense(index.distinct(), 0);
-    std::vector<char> inAntisense(index.distinct(), 0);
-    std::vector<int> senseIds;
-    std::vector<int> antisenseIds;
+    // A pool keeps each window once, in the order first found.
+    struct Pool {
+        std::vector<char> holds;
+        std::vector<int> ids;
+        void add(size_t record, const std::vector<int> &positions, const WindowIndex &index)
+        {
+            for (int p : positions) {
+                const int id = index.idAt(record, p);
+                if (!holds[static_cast<size_t>(id)]) {
+                    holds[static_cast<size_t>(id)] = 1;
+                    ids.push_back(id);
+                }
+            }
+        }
+    };
+    Pool sense { std::vector<char>(index.distinct(), 0), {} };
+    Pool antisense { std::vector<char>(index.distinct(), 0), {} };
     for (size_t k = 0; k < records.size(); ++k) {
         const QString &seq = records[k].sequence;
         const QString entry = entryWithoutFolder(records[k].entry) + u'>';
-        const int last = static_cast<int>(seq.size()) - length + 1;
-        for (int p : test.scan(seq, 1, last)) {
-            const int id = index.idAt(k, p);
-            if (!inSense[static_cast<size_t>(id)]) {
-                inSense[static_cast<size_t>(id)] = 1;
-                senseIds.push_back(id);
-            }
-        }
-        if (senseIds.empty())
+        sense.add(k, test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1), index);
+        if (sense.ids.empty())
             out.notices.push_back({ MultiMessage::NoSensePrimers, 0, 0, entry });
-        for (int p : antisensePasses(test, seq, length)) {
-            const int id = index.idAt(k, p);
-            if (!inAntisense[static_cast<size_t>(id)]) {
-                inAntisense[static_cast<size_t>(id)] = 1;
-                antisenseIds.push_back(id);
-            }
-        }
-        if (antisenseIds.empty())
+        antisense.add(k, antisensePasses(test, seq, length), index);
+        if (antisense.ids.empty())
             out.notices.push_back({ MultiMessage::NoAntisensePrimers, 0, 0, entry });
     }
 
@@ -184,8 +184,8 @@ SharedOutcome sharedPrimerSearch(
             }
         }
     };
-    classify(senseIds, false, out.poolSense, out.different, out.same, out.sameAllS);
-    classify(antisenseIds, true, out.poolAntisense, out.differentAS, out.sameAS, out.sameAllAS);
+    classify(sense.ids, false, out.poolSense, out.different, out.same, out.sameAllS);
+    classify(antisense.ids, true, out.poolAntisense, out.differentAS, out.sameAS, out.sameAllAS);
     out.bestS = bestPrimerPairs(out.different, length);
     out.bestAS = bestPrimerPairs(out.differentAS, length);
     return out;
