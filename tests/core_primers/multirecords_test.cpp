@@ -1,6 +1,8 @@
 #include "core/primers/multiconditions.h"
 #include "core/primers/multimap.h"
 #include "core/primers/multirecords.h"
+#include "core/primers/multisearch.h"
+#include "tests/support/fuzz_mutator.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,42 @@ TEST(MultiMap, BarsAndMarks)
     yarwick::picture::DisplayList blank = lengthMap({});
     markPrimer(blank, {}, "ACGT", false);
     EXPECT_TRUE(blank.items.empty());
+}
+
+TEST(MultiRecords, TypedStoreTextNeverBreaksTheSearches)
+{
+    // The store editor takes any typing: stray marks, lost marks, line
+    // breaks, letters of every kind. Reading it and searching it must not
+    // fail, and a written line always reads back as the one record written.
+    class StoreMutator : public FuzzMutator {
+    public:
+        using FuzzMutator::FuzzMutator;
+        int ownKinds() const override { return 1; }
+        void mutateOwn(QByteArray &b, qsizetype pos, int) override { b.insert(pos, "<>\n"[below(3)]); }
+    };
+    StoreMutator fuzz(2911);
+    const QByteArray seed = "Seq1>ACGTTGCAACGTAGC<\nSeq2>ACGTTGCAUCGTAGCN<\nx>AC<";
+    ConditionTexts t;
+    t.lengthS = "4";
+    t.gc = "50";
+    t.rangeGC = "50";
+    t.tmUser = "12";
+    t.tmVar = "100";
+    t.repeat = "9";
+    for (int i = 0; i < 400; ++i) {
+        const QString text = QString::fromLatin1(fuzz.mutate(seed));
+        const auto records = pairRecords(text, { "a", "b", "c", "d" });
+        EXPECT_EQ(records.size(), 4u);
+        const SharedOutcome shared = sharedPrimerSearch(records, t);
+        const LengthOutcome lengths = lengthPolymorphismSearch(records, t);
+        for (qsizetype k = 0; k < lengths.size(); ++k)
+            EXPECT_TRUE(parseLengthLine(lengths.lengthLine(records, k)).has_value());
+        yarwick::picture::DisplayList map = lengthMap(records);
+        markPair(map, records, lengths, 0, 4);
+        for (const MultiPrimerLine &l : shared.same)
+            markPrimer(map, records, l.primer, false);
+
+        const QString line = recordLine(text.left(8), "ACGT");
+        EXPECT_EQ(parseStore(line), (std::vector<StoreRecord> { { line.left(line.indexOf('>')), "ACGT" } }));
+    }
 }
