@@ -291,7 +291,7 @@ QString ampliconLengthLine(const QString &firstLabel, int firstLength, const QSt
 }
 
 LengthOutcome lengthPolymorphismSearch(
-    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale)
+    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale, qsizetype limit)
 {
     LengthOutcome out;
     const int length = toInt(texts.lengthS);
@@ -377,13 +377,15 @@ LengthOutcome lengthPolymorphismSearch(
         }
     };
     qsizetype found = 0;
-    walk([&](const LengthPair &) { return ++found <= kMaxPairs; });
-    out.cut = found > kMaxPairs;
-    out.pairs.reserve(static_cast<size_t>(std::min(found, kMaxPairs)));
-    walk([&](const LengthPair &p) {
-        out.pairs.push_back(p);
-        return out.size() < kMaxPairs;
-    });
+    limit = std::max<qsizetype>(limit, 0);
+    walk([&](const LengthPair &) { return ++found <= limit; });
+    out.cut = found > limit;
+    out.pairs.reserve(static_cast<size_t>(std::min(found, limit)));
+    if (limit > 0)
+        walk([&](const LengthPair &p) {
+            out.pairs.push_back(p);
+            return out.size() < limit;
+        });
     if (out.cut)
         out.notices.push_back({ MultiMessage::TooManyPairs, 0, 0, {} });
     else if (out.pairs.empty())

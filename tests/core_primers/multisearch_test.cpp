@@ -307,3 +307,21 @@ TEST(MultiSearch, WindowsWithULeaveTheAntisensePool)
     EXPECT_EQ(o.poolAntisense, (QStringList { "GGGG" }));
     EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::NoAntisensePrimers, 0, 0, "R1.ywk>" } }));
 }
+
+TEST(MultiSearch, LengthPairsStopAtTheLimitAndSaySo)
+{
+    // Every window passes and an insertion sits mid-way: each window before
+    // it pairs with each after it, more than the list takes.
+    std::mt19937 rng(1351);
+    const QString base = randomBases(rng, 200);
+    const auto records = recordsOf({ base, base.left(100) + "T" + base.mid(100) });
+    const LengthOutcome all = lengthPolymorphismSearch(records, loose(8));
+    ASSERT_GT(all.size(), 1000);
+    EXPECT_FALSE(all.cut);
+    const LengthOutcome o = lengthPolymorphismSearch(records, loose(8), QLocale(), 1000);
+    EXPECT_TRUE(o.cut);
+    ASSERT_EQ(o.size(), 1000);
+    EXPECT_TRUE(std::equal(o.pairs.begin(), o.pairs.end(), all.pairs.begin()));
+    EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::TooManyPairs, 0, 0, {} } }));
+    EXPECT_EQ(o.lengthLine(records, o.size() - 1).count('-'), 1);
+}
