@@ -5,7 +5,8 @@
 // the searches as the window's documentation walks them (a substring
 // search per count and position) on shorter records, to estimate what the
 // walk would take on 10 kb: the unique and shared search grows with the
-// square of the length, the length-polymorphism search with its cube.
+// square of the length, the length-polymorphism search with its cube. The
+// unique and shared search also runs on ten records of 100 kb.
 
 #include "core/primers/multisearch.h"
 #include "core/primers/search.h"
@@ -68,7 +69,7 @@ void BM_SharedSearch(benchmark::State &state)
     }
     state.counters["sense lines"] = static_cast<double>(lines);
 }
-BENCHMARK(BM_SharedSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharedSearch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_LengthSearch(benchmark::State &state)
 {
