@@ -128,7 +128,7 @@ QListView *resultList(const char *name, QObject *owner)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
-    v->setMinimumHeight(60);
+    v->setMinimumHeight(48);
     return v;
 }
 
@@ -207,14 +207,8 @@ TForm33::TForm33(QWidget *parent)
 {
     // Every multi-sequence window has a taskbar entry of its own.
     setWindowFlag(Qt::Window);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
-    scroll->setWidget(content);
-    body()->setContentsMargins(0, 0, 0, 0);
-    body()->addWidget(scroll);
-    auto *outer = new QHBoxLayout(content);
+    auto *outer = new QHBoxLayout;
+    body()->addLayout(outer);
     auto *main = new QVBoxLayout;
     outer->addLayout(main, 1);
 
@@ -269,13 +263,13 @@ TForm33::TForm33(QWidget *parent)
     REsecuence->setAcceptRichText(false);
     REsecuence->setFont(platform::courierFont(13));
     REsecuence->setLineWrapMode(QTextEdit::NoWrap);
-    REsecuence->setMinimumHeight(90);
+    REsecuence->setMinimumHeight(60);
     REsecuence->setContextMenuPolicy(Qt::CustomContextMenu);
-    left->addWidget(REsecuence, 2);
+    left->addWidget(REsecuence, 1);
     LabelFile = label("LabelFile", QString());
     ListFiles = new QListWidget;
     ListFiles->setObjectName(QStringLiteral("ListFiles"));
-    ListFiles->setMaximumHeight(80);
+    ListFiles->setMaximumHeight(64);
     // Both appear with the first record opened, pasted or loaded.
     LabelFile->hide();
     ListFiles->hide();
@@ -448,9 +442,9 @@ TForm33::TForm33(QWidget *parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setMinimumHeight(90);
-    ScrollBox1->setMaximumHeight(180);
-    middle->addWidget(ScrollBox1, 1);
+    ScrollBox1->setMinimumHeight(70);
+    ScrollBox1->setMaximumHeight(130);
+    left->addWidget(ScrollBox1, 1);
 
     // Side panel.
     Panel20 = panel("Panel20");

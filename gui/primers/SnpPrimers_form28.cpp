@@ -61,6 +61,9 @@ TForm28::TForm28(QWidget *parent)
     Label4 = heading("Label4", 12);
     Label6 = heading("Label6", 12);
     Label2 = heading("Label2", 11);
+    // The Spanish title is long: it wraps inside the designed width.
+    Label1->setWordWrap(true);
+    Label1->setMinimumWidth(200);
     ListBoxS = new QListWidget;
     ListBoxS->setObjectName(QStringLiteral("ListBoxS"));
     ListBoxAS = new QListWidget;

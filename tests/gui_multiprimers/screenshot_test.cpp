@@ -10,9 +10,13 @@
 #include "test_responders.h"
 
 #include "../gui_primers/mouse.h"
+#include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
 
 using namespace yarwick;
 
@@ -40,6 +44,12 @@ TEST(MultiPrimerWindowPictures, EnglishAndSpanishAtTwoSizes)
             QListView *list = w->LBSame;
             if (list->model()->rowCount() > 1)
                 test::leftClick(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+            QApplication::processEvents();
+            if (qEnvironmentVariableIsSet("YARWICK_DEBUG_SIZES"))
+                for (QWidget *c : { static_cast<QWidget *>(w->PanelSimDif), static_cast<QWidget *>(w->REsecuence),
+                         static_cast<QWidget *>(w->AdvSmoothPanel1), static_cast<QWidget *>(w->Panel20),
+                         w->centralWidget(), static_cast<QWidget *>(w->ScrollBox1) })
+                    qInfo() << c->objectName() << c->minimumSizeHint() << c->sizeHint() << c->size();
             const QString tag
                 = QStringLiteral("%1_%2x%3").arg(QString::fromLatin1(lang)).arg(size.width()).arg(size.height());
             w->grab().save(QDir(dir).filePath(QStringLiteral("multiprimers_%1.png").arg(tag)));
