@@ -2,6 +2,7 @@
 // pastes and examples, the conditions check, both searches with their lists
 // and counters, the map marks of a list click, the clipboard commands, the
 // hand-offs, and the SNP window it fills.
+#include "core/app/weblinks.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/handover/sources.h"
@@ -159,6 +160,54 @@ TEST_F(MultiWindow, OpensInEnglishAndSwitchesLanguageBothWays)
     ASSERT_NE(Form33.data(), older);
     EXPECT_EQ(Form33->LabelLanguaje, "Es");
     EXPECT_EQ(older->LabelLanguaje, "En");
+}
+
+TEST_F(MultiWindow, ConditionFieldsRunTheirChangeHandlers)
+{
+    // "Default values" under the combo's first text, Simple.
+    test::leftClick(w->AdvSmoothButton3);
+    EXPECT_EQ(w->EditLengthS->text(), "22");
+    EXPECT_EQ(w->TMUser->text(), "54.83");
+    EXPECT_EQ(w->TMvar->text(), "2");
+    EXPECT_EQ(w->EditLengthMax->text(), "500");
+
+    const struct {
+        QLineEdit *edit;
+        const char *text;
+        QLineEdit *watched;
+        const char *expected;
+    } cases[] = {
+        { w->EdRangeGC, "5", w->TMvar, "2" },
+        { w->EdRangeGC, "1", w->TMvar, "0" },
+        { w->TMUser, "61.23456", w->TMUser, "61.23" },
+    };
+    for (const auto &c : cases) {
+        c.edit->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(c.watched->text(), c.expected) << c.text;
+    }
+    // "1" in the repeat fields shows the "1=0" note in their place.
+    w->EditRepeat->setText(QStringLiteral("1"));
+    EXPECT_TRUE(w->Edit1->isVisibleTo(w));
+    EXPECT_FALSE(w->EditRepeat->isVisibleTo(w));
+    w->EditRepeat->setText(QStringLiteral("2"));
+    EXPECT_FALSE(w->Edit1->isVisibleTo(w));
+
+    // "Help" in the combo shows its message and falls back to Simple with
+    // the target left alone.
+    w->TMUser->setText(QStringLiteral("60"));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Click the help menu up in the form"));
+        w->ComboTM->setCurrentText(QStringLiteral("Help"));
+    }
+    EXPECT_EQ(w->ComboTM->currentText(), "Simple");
+    EXPECT_EQ(w->TMUser->text(), "60");
+
+    // The maker's picture opens its page, when one is configured.
+    test::CapturedWebPages pages;
+    test::leftClick(w->ImageMaker);
+    const QUrl maker = weblinks::pageUrl(weblinks::Page::Maker);
+    EXPECT_EQ(pages.urls, maker.isEmpty() ? QList<QUrl> {} : QList<QUrl> { maker });
 }
 
 TEST_F(MultiWindow, RecordsFromFilesAndPastes)
