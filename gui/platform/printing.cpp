@@ -353,6 +353,28 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
     return true;
 }
 
+bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const QImage &image, double maxFactor,
+    const QString &title, QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportPage(orientation));
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    if (g_sink) {
+        g_sink->print({ title, orientation, report.toPlainText(), report.toHtml(), {} });
+        g_sink->print({ title, orientation, {}, {}, image, maxFactor });
+        return true;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return true;
+    paintReport(painter, printer, report, false);
+    printer.newPage();
+    paintImage(painter, image, maxFactor);
+    return true;
+}
+
 bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
