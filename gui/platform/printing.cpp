@@ -182,9 +182,12 @@ namespace {
         }
         if (size <= 0)
             return;
-        const QList<LineWidth> lines = lineWidths(document);
         // A hair of room for rounding in the layout.
         const qreal room = width - 0.5;
+        // A line too wide even at the smallest size wraps whatever the size:
+        // the size is chosen by the lines that can be kept whole.
+        QList<LineWidth> lines = lineWidths(document);
+        lines.removeIf([&](const LineWidth &l) { return l.indent + l.text * (kSmallest / size) > room; });
         if (widest(lines, 1) <= room)
             return;
         // Whole points: laid out at 72 dots an inch, a font takes a whole

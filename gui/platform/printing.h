@@ -74,7 +74,7 @@ bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const Q
 /// points), lines broken anywhere, on as many pages as it needs. When its
 /// widest line is wider than the page, the fonts shrink a point at a time to
 /// the largest size, down to 7 pt, at which it fits; a line too wide even
-/// at 7 pt leaves the fonts as they are.
+/// at 7 pt wraps and has no say in the size.
 std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page);
 
 /// The page a report starts from: A4 in the given orientation, 10 mm margins.
