@@ -14,10 +14,10 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/picturerenderer.h"
 #include "gui/platform/printing.h"
-#include "gui/platform/spreadsheet.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/primeroutputs.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -1345,10 +1345,7 @@ void TForm23::ButtonPRINTClick()
 
 void TForm23::Excel1Click()
 {
-    if (platform::openInSpreadsheet(primers::singleTemplateCells(senseLines(), antisenseLines())))
-        return;
-    if (const std::optional<QString> message = primers::spreadsheetFailureMessage(LabelLanguaje))
-        platform::inform(QStringLiteral("YWKPrimer"), *message);
+    primers::exportPrimerCells(primers::singleTemplateCells(senseLines(), antisenseLines()), LabelLanguaje);
 }
 
 void TForm23::takeLanguageFromMultiSequence(const QString &flag)
