@@ -130,10 +130,13 @@ TEST_F(DrawWindow, CreationDrawsTheEmptyBarAndTheDateAndSetsTheOriginTag)
     EXPECT_FALSE(w->Panel15->isVisible());
     EXPECT_EQ(w->windowTitle(), "Draw");
     EXPECT_EQ(w->menu(), w->MainMenu1);
-    // The map, tag and vector commands come later; their buttons do nothing.
     for (QPushButton *b : { w->BtnNew, w->BtnDrawVector, w->BtnResist, w->BtnPoly, w->BtnPromo, w->BtnTagSelected,
              w->BtnTagNucleo, w->BtnTagMouse, w->BtnADD, w->AdvSmoothButton5, w->AdvSmoothButton6 })
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // The option panels and the stamps wait hidden.
+    for (QWidget *p : std::initializer_list<QWidget *> {
+             w->Panel6, w->Panel10, w->Panel2, w->Panel4, w->Panel13, w->Panel14, w->Image15, w->Image16 })
+        EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
     keep(w, QStringLiteral("draw_en_1366x768"));
 }
 
