@@ -127,21 +127,22 @@ SequenceBlock sequenceBlock(
     block.baseLine = ok && given >= 0 ? given + 50 : 350;
     charsPerLine = std::max(charsPerLine, 1);
 
+    // The text is walked line by line and no further than the lines that
+    // are kept, so a genome costs no more than a page.
     QStringList lines;
-    if (!text.isEmpty()) {
-        QString normal = text;
-        normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        for (const QString &line : normal.split(QLatin1Char('\n'))) {
-            if (lines.size() > kMaxSequenceLines)
-                break;
-            if (line.isEmpty()) {
-                lines << QString();
-                continue;
-            }
-            for (qsizetype at = 0; at < line.size() && lines.size() <= kMaxSequenceLines; at += charsPerLine)
-                lines << line.mid(at, charsPerLine);
-        }
+    const qsizetype n = text.size();
+    qsizetype at = 0;
+    while (at < n && lines.size() <= kMaxSequenceLines) {
+        qsizetype end = at;
+        while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+            ++end;
+        if (end == at)
+            lines << QString();
+        for (qsizetype piece = at; piece < end && lines.size() <= kMaxSequenceLines; piece += charsPerLine)
+            lines << text.mid(piece, std::min<qsizetype>(charsPerLine, end - piece));
+        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        at = end + 1;
     }
     if (lines.size() > kMaxSequenceLines) {
         block.cut = true;

@@ -64,30 +64,38 @@ namespace {
         return r;
     }
 
+    // A promoter arrow: a lime body with a black edge, opening into a head
+    // that ends in a tip at the body's middle row, and the promoter's name.
+    struct Arrow {
+        int width, height;
+        Rect body;
+        int baseX, tipX, midY, halfBase;
+        QPoint label;
+        const char *name;
+    };
+
+    DisplayList promoter(const Arrow &a)
+    {
+        DisplayList p = sheet(a.width, a.height, kWhite);
+        p.add(a.body);
+        head(p, a.baseX, a.tipX, a.midY, a.halfBase, kLime);
+        const int top = a.midY - a.halfBase, bottom = a.midY + a.halfBase;
+        p.add(Line { a.baseX, top, a.tipX, a.midY, Pen { kBlack } });
+        p.add(Line { a.tipX, a.midY, a.baseX, bottom, Pen { kBlack } });
+        p.add(Line { a.baseX, top, a.baseX, a.body.y1, Pen { kBlack } });
+        p.add(Line { a.baseX, a.body.y2 - 1, a.baseX, bottom, Pen { kBlack } });
+        p.add(Text { a.label.x(), a.label.y(), QString::fromLatin1(a.name), kBlack, std::nullopt });
+        return p;
+    }
+
     DisplayList leftPromoter()
     {
-        DisplayList a = sheet(75, 54, kWhite);
-        a.add(Rect { 1, 14, 49, 41, Pen { kBlack }, kLime });
-        head(a, 48, 73, 27, 25, kLime);
-        a.add(Line { 48, 2, 73, 27, Pen { kBlack } });
-        a.add(Line { 73, 27, 48, 52, Pen { kBlack } });
-        a.add(Line { 48, 2, 48, 14, Pen { kBlack } });
-        a.add(Line { 48, 40, 48, 52, Pen { kBlack } });
-        a.add(Text { 10, 19, QStringLiteral("Sp6"), kBlack, std::nullopt });
-        return a;
+        return promoter({ 75, 54, Rect { 1, 14, 49, 41, Pen { kBlack }, kLime }, 48, 73, 27, 25, { 10, 19 }, "Sp6" });
     }
 
     DisplayList rightPromoter()
     {
-        DisplayList a = sheet(62, 51, kWhite);
-        a.add(Rect { 23, 12, 61, 39, Pen { kBlack }, kLime });
-        head(a, 23, 1, 25, 24, kLime);
-        a.add(Line { 1, 25, 23, 1, Pen { kBlack } });
-        a.add(Line { 1, 25, 23, 49, Pen { kBlack } });
-        a.add(Line { 23, 1, 23, 12, Pen { kBlack } });
-        a.add(Line { 23, 38, 23, 49, Pen { kBlack } });
-        a.add(Text { 27, 18, QStringLiteral("T7"), kBlack, std::nullopt });
-        return a;
+        return promoter({ 62, 51, Rect { 23, 12, 61, 39, Pen { kBlack }, kLime }, 23, 1, 25, 24, { 27, 18 }, "T7" });
     }
 
     DisplayList stamp(bool right)

@@ -175,6 +175,23 @@ TEST_F(DrawWindow, SpanishStepTranslatesAndWritesTheNameIntoTheHeader)
     EXPECT_EQ(es->AdvSmoothLabel17->text(), QString::fromUtf8("Tamaño"));
     EXPECT_LE(es->width(), 800);
     keep(es, QStringLiteral("draw_es_800x600"));
+    // The option panels speak Spanish too.
+    const std::pair<QWidget *, const char *> panelTexts[] = {
+        { es->AdvSmoothLabel6, "Seleccione resistencia" },
+        { es->AdvSmoothLabel2, "Seleccione secuencia con el ratón y marque" },
+        { es->AdvSmoothLabel13, "Enzimas a izquierda" },
+        { es->Label10, "El ratón está en:" },
+        { es->Label17, "Inicial" },
+        { es->AdvSmoothButton13, "Etiquetar" },
+        { es->AdvSmoothButton1, "Etiquetar" },
+    };
+    for (const auto &[widget, text] : panelTexts)
+        EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(text)) << text;
+    EXPECT_EQ(
+        es->AdvSmoothLabel9->text(), QStringLiteral("Otro izda.") + QString(31, ' ') + QStringLiteral("Otro dcha."));
+    es->BtnPromo->click();
+    EXPECT_TRUE(es->rect().contains(es->Panel14->geometry()));
+    keep(es, QStringLiteral("draw_es_promoter_800x600"));
 }
 
 TEST_F(DrawWindow, OneToolButtonDownAtATimeAndTheBrushPanelFollowsTheShapeTools)
