@@ -206,6 +206,9 @@ public:
     void AdvSmoothButton13Click(); ///< nucleotide-range tag
     void AdvSmoothButton14Click(); ///< selection tag
     void AdvSmoothButton15Click(); ///< tag colour
+    /// A click into a position field puts the caret at its first place.
+    void MaskEdit1Click();
+    void MaskEdit2Click();
     void BtnADDClick();
     /// Hides the six option panels.
     void BtnClearPanels();

@@ -299,6 +299,14 @@ void TForm41::setUpMapAndVector()
     for (QPushButton *b : { AdvSmoothButton15, AdvSmoothButton16, AdvSmoothButton17 })
         connect(b, &QPushButton::clicked, this, &TForm41::AdvSmoothButton15Click);
     connect(BtnADD, &QPushButton::clicked, this, &TForm41::BtnADDClick);
+    // The caret goes to the field's start once the click has placed it.
+    for (const auto &[field, click] :
+        { std::pair { MaskEdit1, &TForm41::MaskEdit1Click }, std::pair { MaskEdit2, &TForm41::MaskEdit2Click } })
+        new EventHook(field, [this, click](QEvent *e) {
+            if (e->type() == QEvent::MouseButtonRelease)
+                (this->*click)();
+            return false;
+        });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] {
         Panel6->hide();
         Edit3->clear();
@@ -501,6 +509,16 @@ void TForm41::AdvSmoothButton14Click()
     paintOnCanvas(tag.items);
     SelectionTagAbove = tag.nextAbove ? QStringLiteral("yes") : QStringLiteral("no");
     Edit1->clear();
+}
+
+void TForm41::MaskEdit1Click()
+{
+    MaskEdit1->setCursorPosition(0);
+}
+
+void TForm41::MaskEdit2Click()
+{
+    MaskEdit2->setCursorPosition(0);
 }
 
 void TForm41::AdvSmoothButton15Click()

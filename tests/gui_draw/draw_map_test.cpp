@@ -308,6 +308,14 @@ TEST_F(DrawMap, PositionFieldsTakeDigitsOnlyAndBadRangesGetAMessage)
         EXPECT_EQ(w->MaskEdit2->text(), QString::fromLatin1(t.field)) << t.keys;
     }
 
+    // A click anywhere in a field puts the caret at its start.
+    for (QLineEdit *field : { w->MaskEdit1, w->MaskEdit2 }) {
+        field->setText(QStringLiteral("12345"));
+        field->setCursorPosition(5);
+        clickAt(field, { field->width() - 4, field->height() / 2 });
+        EXPECT_EQ(field->cursorPosition(), 0) << field->objectName().toStdString();
+    }
+
     struct Case {
         const char *sequence, *start, *end;
         const char *message; ///< nullptr: drawn
