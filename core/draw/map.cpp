@@ -133,8 +133,11 @@ SequenceBlock sequenceBlock(
     const qsizetype n = text.size();
     qsizetype at = 0;
     while (at < n && lines.size() <= kMaxSequenceLines) {
+        // Past the pieces still wanted the line's end does not matter.
+        const qsizetype wanted = qsizetype(kMaxSequenceLines + 1 - lines.size()) * charsPerLine;
+        const qsizetype limit = std::min(n, at + wanted);
         qsizetype end = at;
-        while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+        while (end < limit && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
             ++end;
         if (end == at)
             lines << QString();
