@@ -523,10 +523,10 @@ TForm41::TForm41(QWidget *parent)
         p.end();
         Image1->setImage(c);
     }
+    // The map and vector panels are made before the fit, which scales them.
+    setUpMapAndVector();
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, yarwick::screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-
-    setUpMapAndVector();
 
     yarwick::platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
 }
