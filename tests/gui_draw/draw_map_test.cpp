@@ -2,6 +2,7 @@
 // uses them: the buttons pressed, the panels filled in, the canvas looked at.
 
 #include "core/draw/vector.h"
+#include "draw_window_fixture.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/platform/picturerenderer.h"
 #include "gui/platform/windows.h"
@@ -31,19 +32,12 @@ using namespace yarwick;
 
 namespace {
 
+using drawtest::inked;
+using drawtest::keep;
+
 constexpr QRgb kWhitePixel = 0xffffffff;
 const QRgb kBluePixel = qRgb(0, 0, 255);
 const QRgb kRedPixel = qRgb(255, 0, 0);
-
-// Pixels not white in a rectangle of the picture.
-int inked(const QImage &image, const QRect &r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixel(x, y) != kWhitePixel;
-    return n;
-}
 
 // Pixels of one colour in a rectangle of the picture.
 int count(const QImage &image, const QRect &r, QRgb colour)
@@ -55,18 +49,15 @@ int count(const QImage &image, const QRect &r, QRgb colour)
     return n;
 }
 
-void mouse(QWidget *on, QEvent::Type type, QPoint at)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(type, QPointF(at), on->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(on, &e);
-}
-
 void clickAt(QWidget *on, QPoint at)
 {
-    mouse(on, QEvent::MouseButtonPress, at);
-    mouse(on, QEvent::MouseButtonRelease, at);
+    drawtest::press(on, at);
+    drawtest::release(on, at);
+}
+
+void hover(QWidget *on, QPoint at)
+{
+    drawtest::moveTo(on, at, false);
 }
 
 // Keys typed into a field, each as the keyboard delivers it.
@@ -81,13 +72,13 @@ void type(QWidget *field, const QString &text)
     }
 }
 
-void keep(QWidget *w, const QString &name)
+// Characters from..to selected in the editor, as a drag with the mouse does.
+void select(QTextEdit *editor, int from, int to)
 {
-    QCoreApplication::processEvents();
-    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
-    }
+    QTextCursor c(editor->document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    editor->setTextCursor(c);
 }
 
 QString bases(int n)
@@ -95,21 +86,8 @@ QString bases(int n)
     return QStringLiteral("ACGTTGCA").repeated(n / 8 + 1).left(n);
 }
 
-class DrawMap : public ::testing::Test {
+class DrawMap : public drawtest::DrawWindow {
 protected:
-    void SetUp() override
-    {
-        platform::setScreenSizeOverride({ 1366, 768 });
-        w = platform::createCurrent(Form41);
-        w->resize(1366, 768);
-        w->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        platform::setScreenSizeOverride({});
-        platform::releaseAllWindows();
-    }
     // "New graph" answered Yes, and a fixed date, so pictures do not
     // depend on the day they are made.
     void freshMap()
@@ -120,8 +98,6 @@ protected:
         w->Edit9->setText(QStringLiteral("01/02/2026"));
     }
     QList<QWidget *> panels() const { return { w->Panel6, w->Panel10, w->Panel2, w->Panel4, w->Panel13, w->Panel14 }; }
-
-    TForm41 *w = nullptr;
 };
 
 TEST_F(DrawMap, NewGraphAnsweredNoOrCancelKeepsEverythingAndYesClearsTheWholePicture)
@@ -130,8 +106,8 @@ TEST_F(DrawMap, NewGraphAnsweredNoOrCancelKeepsEverythingAndYesClearsTheWholePic
     w->RichEdit1->setPlainText(QStringLiteral("ACGT"));
     // A drawing far to the right, outside the window.
     w->BtnLINEA->click();
-    mouse(w->Image1, QEvent::MouseButtonPress, { 1500, 400 });
-    mouse(w->Image1, QEvent::MouseButtonRelease, { 1990, 480 });
+    drawtest::press(w->Image1, { 1500, 400 });
+    drawtest::release(w->Image1, { 1990, 480 });
     w->RectangleButton->click();
     const QImage before = w->canvas();
     ASSERT_GT(inked(before, QRect(1500, 400, 491, 81)), 100);
@@ -260,10 +236,7 @@ TEST_F(DrawMap, RangeAndSelectionTagsMarkTheBarInTheTagColour)
     EXPECT_EQ(w->TagColor, QColor(Qt::red));
 
     // 1150 characters: a selection at 500 of 100 spans columns 247..299.
-    QTextCursor sel(w->RichEdit1->document());
-    sel.setPosition(500);
-    sel.setPosition(600, QTextCursor::KeepAnchor);
-    w->RichEdit1->setTextCursor(sel);
+    select(w->RichEdit1, 500, 600);
     w->Edit1->setText(QStringLiteral("exon"));
     w->AdvSmoothButton14->click();
     c = w->canvas();
@@ -274,9 +247,7 @@ TEST_F(DrawMap, RangeAndSelectionTagsMarkTheBarInTheTagColour)
     EXPECT_EQ(w->SelectionTagAbove, "no");
     EXPECT_TRUE(w->Edit1->text().isEmpty());
     // The second goes below.
-    sel.setPosition(800);
-    sel.setPosition(900, QTextCursor::KeepAnchor);
-    w->RichEdit1->setTextCursor(sel);
+    select(w->RichEdit1, 800, 900);
     w->Edit1->setText(QStringLiteral("exon 2"));
     w->AdvSmoothButton14->click();
     EXPECT_GT(inked(w->canvas(), QRect(501, 145, 60, 13)), 30) << "label below the bar";
@@ -394,10 +365,7 @@ TEST_F(DrawMap, ExampleMapWithTagsMatchesItsReference)
     w->BtnTagSelected->click();
     w->AdvSmoothButton17->click();
     for (const auto &[from, to, name] : { std::tuple { 480, 620, "exon 1" }, std::tuple { 700, 900, "exon 2" } }) {
-        QTextCursor sel(w->RichEdit1->document());
-        sel.setPosition(from);
-        sel.setPosition(to, QTextCursor::KeepAnchor);
-        w->RichEdit1->setTextCursor(sel);
+        select(w->RichEdit1, from, to);
         w->Edit1->setText(QString::fromLatin1(name));
         w->AdvSmoothButton14->click();
     }
@@ -511,10 +479,10 @@ TEST_F(DrawMap, StampsTravelUnderThePointerAndDropWhereClicked)
     w->AdvSmoothButton5->click();
     EXPECT_FALSE(w->RectangleButton->isChecked());
     EXPECT_TRUE(w->SolidBrush->isChecked());
-    mouse(w->Image1, QEvent::MouseMove, { 400, 300 });
+    hover(w->Image1, { 400, 300 });
     EXPECT_EQ(w->Image16->pos(), QPoint(395, 295));
     // Moving over the stamp itself carries it along.
-    mouse(w->Image16, QEvent::MouseMove, { 25, 15 });
+    hover(w->Image16, { 25, 15 });
     EXPECT_EQ(w->Image16->pos(), QPoint(415, 305));
     const QImage before = w->canvas();
     clickAt(w->Image16, { 5, 5 });
@@ -547,10 +515,10 @@ TEST_F(DrawMap, ExampleVectorMatchesItsReference)
     w->AdvSmoothButton2->click();
     w->SpeedButton2->click();
     w->AdvSmoothButton6->click();
-    mouse(w->Image1, QEvent::MouseMove, { 420, 200 });
+    hover(w->Image1, { 420, 200 });
     clickAt(w->Image15, { 5, 5 });
     w->AdvSmoothButton5->click();
-    mouse(w->Image1, QEvent::MouseMove, { 600, 240 });
+    hover(w->Image1, { 600, 240 });
     clickAt(w->Image16, { 5, 5 });
     yarwick::testing::compareWithReference(w->canvas().copy(0, 0, 800, 300), QStringLiteral("draw_vector"));
     keep(w, QStringLiteral("draw_vector_window"));
