@@ -97,6 +97,15 @@ protected:
         w->BtnNew->click();
         w->Edit9->setText(QStringLiteral("01/02/2026"));
     }
+    // A range tag as a person makes it: panel, fields, "Tag".
+    void tagRange(const QString &start, const QString &end, const QString &label)
+    {
+        w->BtnTagNucleo->click();
+        w->MaskEdit1->setText(start);
+        w->MaskEdit2->setText(end);
+        w->Edit7->setText(label);
+        w->AdvSmoothButton13->click();
+    }
     QList<QWidget *> panels() const { return { w->Panel6, w->Panel10, w->Panel2, w->Panel4, w->Panel13, w->Panel14 }; }
 };
 
@@ -214,11 +223,7 @@ TEST_F(DrawMap, RangeAndSelectionTagsMarkTheBarInTheTagColour)
     freshMap();
     w->RichEdit1->setPlainText(bases(1150));
     // Range 20..400: columns 10 to 200, blue.
-    w->BtnTagNucleo->click();
-    w->MaskEdit1->setText(QStringLiteral("20"));
-    w->MaskEdit2->setText(QStringLiteral("400"));
-    w->Edit7->setText(QStringLiteral("promoter"));
-    w->AdvSmoothButton13->click();
+    tagRange(QStringLiteral("20"), QStringLiteral("400"), QStringLiteral("promoter"));
     EXPECT_FALSE(w->Panel10->isVisible());
     QImage c = w->canvas();
     EXPECT_EQ(count(c, QRect(115, 131, 190, 8), kBluePixel), 190 * 8);
@@ -350,16 +355,8 @@ TEST_F(DrawMap, ExampleMapWithTagsMatchesItsReference)
     freshMap();
     w->Edit19->setText(QStringLiteral("CLRP exon 3"));
     w->RichEdit1->setPlainText(bases(1150));
-    w->BtnTagNucleo->click();
-    w->MaskEdit1->setText(QStringLiteral("20"));
-    w->MaskEdit2->setText(QStringLiteral("400"));
-    w->Edit7->setText(QStringLiteral("promoter"));
-    w->AdvSmoothButton13->click();
-    w->BtnTagNucleo->click();
-    w->MaskEdit1->setText(QStringLiteral("1000"));
-    w->MaskEdit2->setText(QStringLiteral("1001"));
-    w->Edit7->setText(QStringLiteral("SNP"));
-    w->AdvSmoothButton13->click();
+    tagRange(QStringLiteral("20"), QStringLiteral("400"), QStringLiteral("promoter"));
+    tagRange(QStringLiteral("1000"), QStringLiteral("1001"), QStringLiteral("SNP"));
     test::ScriptedDialogs dialogs;
     dialogs.colorAnswers.enqueue(QColor(0, 160, 0));
     w->BtnTagSelected->click();
