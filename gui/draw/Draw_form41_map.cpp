@@ -127,6 +127,15 @@ picture::Color colour(const QColor &c)
 
 const QString kYarwick = QStringLiteral("Yarwick");
 
+// The colour buttons show the tag colour they hold.
+void showTagColour(std::initializer_list<QPushButton *> buttons, const QColor &colour)
+{
+    QPixmap swatch(12, 12);
+    swatch.fill(colour);
+    for (QPushButton *b : buttons)
+        b->setIcon(QIcon(swatch));
+}
+
 // A stock picture as it is laid on the canvas: without the colour of its
 // bottom-left pixel where it is drawn transparent.
 QImage stockImage(draw::Stock stock)
@@ -298,6 +307,7 @@ void TForm41::setUpMapAndVector()
     connect(AdvSmoothButton14, &QPushButton::clicked, this, &TForm41::AdvSmoothButton14Click);
     for (QPushButton *b : { AdvSmoothButton15, AdvSmoothButton16, AdvSmoothButton17 })
         connect(b, &QPushButton::clicked, this, &TForm41::AdvSmoothButton15Click);
+    showTagColour({ AdvSmoothButton15, AdvSmoothButton16, AdvSmoothButton17 }, TagColor);
     connect(BtnADD, &QPushButton::clicked, this, &TForm41::BtnADDClick);
     // The caret goes to the field's start once the click has placed it.
     for (const auto &[field, click] :
@@ -524,8 +534,10 @@ void TForm41::MaskEdit2Click()
 void TForm41::AdvSmoothButton15Click()
 {
     // A cancelled dialog keeps the tag colour as it was.
-    if (const auto c = platform::getColor(this, TagColor))
+    if (const auto c = platform::getColor(this, TagColor)) {
         TagColor = *c;
+        showTagColour({ AdvSmoothButton15, AdvSmoothButton16, AdvSmoothButton17 }, TagColor);
+    }
 }
 
 void TForm41::BtnADDClick()
