@@ -131,7 +131,7 @@ void TForm3::buildWindow()
     Edit6->setObjectName(QStringLiteral("Edit6"));
     Edit6->setReadOnly(true);
     Edit6->hide();
-    m_editor = new editor::TextEditor(m_runLines, this);
+    m_editor = new editor::TextEditor(this);
     RichEdit1 = m_editor->widget();
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);

@@ -86,6 +86,10 @@ struct TForm43::SidePart {
 
 TForm43::TForm43(QWidget *parent)
     : ToolWindow(QStringLiteral("Two Sequences"), parent, yarwick::platform::ToolWindow::Menus::Language)
+    , m_editorA(new editor::TextEditor(this))
+    , m_editorB(new editor::TextEditor(this))
+    , ListBox4(m_editorA->runLines())
+    , ListBox5(m_editorB->runLines())
     , m_a(std::make_unique<SidePart>())
     , m_b(std::make_unique<SidePart>())
 {
@@ -299,7 +303,7 @@ void TForm43::buildSide(Side side, QFrame *panel)
     head->addWidget(saveBtn);
     col->addLayout(head);
 
-    s.editor = new editor::TextEditor(*s.formats, this);
+    s.editor = a ? m_editorA : m_editorB;
     s.edit = s.editor->widget();
     s.edit->setObjectName(a ? QStringLiteral("RichEdit1") : QStringLiteral("RichEdit2"));
     s.edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
