@@ -161,7 +161,6 @@ void SequenceEditorForm::buildEditor()
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_editorColumn->addWidget(RichEdit1, 1);
     PanelCaracteres = platform::colouredPanel(QStringLiteral("PanelCaracteres"), platform::skyBlue());
     PanelCaracteres->hide();

@@ -42,34 +42,21 @@ public:
     ~SequenceEditorForm() override;
 
     // Header
-    QLabel *Cabecera = nullptr;
     QLabel *AdvSmoothLabel3 = nullptr; ///< operation label
-    QPushButton *ButtonCERRAR = nullptr;
 
     // File commands
-    QPushButton *ButtonABRIR = nullptr;
-    QPushButton *ButtonSALVAR = nullptr;
-    QPushButton *BtnOPENtxt = nullptr;
     QPushButton *BtnReset = nullptr;
-    QPushButton *BtnPRINT = nullptr;
 
     // Editing panel
-    QFrame *PanelEditar = nullptr;
     QLabel *AdvSmoothLabel1 = nullptr;
-    QPushButton *BtnClear = nullptr;
     QPushButton *BotonAnalyzeSequence = nullptr;
-    QPushButton *BtnLongitud = nullptr;
     QPushButton *BtnRevCom = nullptr;
     QPushButton *BtnReversa = nullptr;
     QPushButton *BtnComplementaria = nullptr;
     QPushButton *BotonFont = nullptr;
-    QPushButton *AdvSmoothButton8 = nullptr; ///< find
-    QPushButton *AdvSmoothButton9 = nullptr; ///< replace
-    QPushButton *BtnDivide10 = nullptr;
     QPushButton *BtnLineal = nullptr;
     QPushButton *BotonMayus = nullptr;
     QPushButton *BotonMinus = nullptr;
-    QPushButton *BtnLabelOthers = nullptr;
     QPushButton *BotonEncontrarRepeticiones = nullptr;
     QPushButton *BtnUndo = nullptr;
 
@@ -85,20 +72,15 @@ public:
     QPushButton *LabelOthers = nullptr;
     QPushButton *BtnRemoveN = nullptr;
     QFrame *Panel5 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
 
     // Tool panel
-    QFrame *PanelProcesar = nullptr;
     QPushButton *BitOPENTRANSLATION = nullptr;
     QPushButton *BitOPENRESTRICTION = nullptr;
     QPushButton *BitOPENPRIMERS = nullptr;
-    QPushButton *BitOPENALIGNEMENT = nullptr;
     QPushButton *BitOPENContig = nullptr;
-    QPushButton *BitOPENDATABASE = nullptr;
     QPushButton *BitOPENDRAW = nullptr;
     QPushButton *BitPROTEIN = nullptr;
     QPushButton *BitBtn6 = nullptr; ///< RFLP
-    QPushButton *BitCompare = nullptr;
 
     // Data the window holds in hidden controls
     QString Edit15; ///< scratch field of the save

@@ -60,6 +60,7 @@ void EditorWindow::buildEditorPopups()
             [this] { SelectAll3Click(); } });
     PopupMenu1 = menus.english;
     PopupMenuEs = menus.spanish;
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { editorPopup()->exec(RichEdit1->mapToGlobal(p)); });
 }

@@ -16,7 +16,11 @@
 #include <QStringList>
 #include <optional>
 
+class QFrame;
+class QLabel;
 class QMenu;
+class QPushButton;
+class QStatusBar;
 class QTextDocument;
 class QTextEdit;
 
@@ -41,6 +45,26 @@ public:
     RecordPanel &recordPanel() const { return *m_record; }
     /// The window's own sequence model; the type check leaves its kind here.
     ClaseSecuencia &model() { return m_model; }
+
+    // The controls every editor window has; each kind builds and places them.
+    QLabel *Cabecera = nullptr;
+    QPushButton *ButtonCERRAR = nullptr;
+    QPushButton *ButtonABRIR = nullptr;
+    QPushButton *ButtonSALVAR = nullptr;
+    QPushButton *BtnOPENtxt = nullptr; ///< import
+    QPushButton *BtnPRINT = nullptr;
+    QFrame *PanelEditar = nullptr; ///< the editing commands
+    QPushButton *BtnClear = nullptr; ///< delete the sequence
+    QPushButton *BtnLongitud = nullptr;
+    QPushButton *AdvSmoothButton8 = nullptr; ///< find
+    QPushButton *AdvSmoothButton9 = nullptr; ///< replace
+    QPushButton *BtnDivide10 = nullptr; ///< groups of ten
+    QPushButton *BtnLabelOthers = nullptr;
+    QFrame *PanelProcesar = nullptr; ///< the tools
+    QPushButton *BitCompare = nullptr;
+    QPushButton *BitOPENALIGNEMENT = nullptr;
+    QPushButton *BitOPENDATABASE = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
 
     /// The editor widget, placed by the window.
     QTextEdit *RichEdit1 = nullptr;

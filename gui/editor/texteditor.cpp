@@ -129,6 +129,25 @@ QTextDocumentFragment TextEditor::content() const
     return QTextDocumentFragment(m_edit->document());
 }
 
+void TextEditor::setContent(const QTextDocumentFragment &fragment)
+{
+    FormatGuard guard(*this);
+    QTextCursor c(m_edit->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.insertFragment(fragment);
+    c.endEditBlock();
+}
+
+void TextEditor::replaceRange(qsizetype start, qsizetype end, const QString &text)
+{
+    QTextCursor c(m_edit->document());
+    c.setPosition(int(start));
+    c.setPosition(int(end), QTextCursor::KeepAnchor);
+    c.insertText(text);
+}
+
 void TextEditor::undo()
 {
     m_edit->undo();

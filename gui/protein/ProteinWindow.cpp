@@ -218,7 +218,6 @@ void ProteinWindow::buildControls()
 
     auto *centre = new QVBoxLayout;
     RichEdit1->setAcceptRichText(false);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     {
         // The selection stays marked while the focus is elsewhere.
         QPalette p = RichEdit1->palette();

@@ -58,44 +58,27 @@ public:
     const yarwick::protein::ProteinWindowRules &rules() const { return m_rules; }
 
     // Title band
-    QLabel *Cabecera = nullptr;
     QPushButton *BitEspanol = nullptr;
     QPushButton *BitEnglish = nullptr;
     QPushButton *BtnSeQExample = nullptr; ///< "Sequence Example" (protein window 1)
-    QPushButton *ButtonCERRAR = nullptr;
     QLabel *AdvLongitud = nullptr; ///< length read-out
     PathField Edit3; ///< current file path, or the source path another window handed over
 
     // Command rows
-    QPushButton *ButtonABRIR = nullptr;
-    QPushButton *ButtonSALVAR = nullptr;
-    QPushButton *BtnOPENtxt = nullptr;
     QPushButton *AdvSmoothToggleButton2 = nullptr; ///< "Clear all"
     QPushButton *Btn1letter = nullptr;
     QPushButton *Btn3letter = nullptr;
-    QPushButton *BtnPRINT = nullptr;
 
     // Editing panel
-    QFrame *PanelEditar = nullptr;
-    QPushButton *BtnClear = nullptr; ///< "Delete Sequence"
-    QPushButton *BtnLongitud = nullptr;
     QPushButton *BtnTagStop = nullptr;
     QPushButton *BtnTagMet = nullptr;
     QPushButton *BtnORF = nullptr;
     QPushButton *AdvSmoothButton10 = nullptr; ///< font
-    QPushButton *AdvSmoothButton8 = nullptr; ///< find
-    QPushButton *AdvSmoothButton9 = nullptr; ///< replace
-    QPushButton *BtnDivide10 = nullptr;
     QPushButton *BtnContinue = nullptr;
-    QPushButton *BtnLabelOthers = nullptr;
     QPushButton *DeleteOthers = nullptr;
 
     // Tool panel
-    QFrame *PanelProcesar = nullptr;
-    QPushButton *BitCompare = nullptr;
-    QPushButton *BitOPENALIGNEMENT = nullptr;
     QPushButton *BtnAnalyze = nullptr;
-    QPushButton *BitOPENDATABASE = nullptr;
     QPushButton *BtnAminoacid = nullptr;
     QPushButton *BitBtn1 = nullptr; ///< "Nucleotide sequences" (windows 2 to 5)
     QFrame *Panel9 = nullptr; ///< "www"
@@ -104,7 +87,6 @@ public:
     QPushButton *Button10 = nullptr; ///< protein sequence database
 
     QProgressBar *ProgressBar1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
 
     /// The second copy of the flag that windows 3 to 5 keep (the import
     /// hand-off reads it there); empty in the windows without one.

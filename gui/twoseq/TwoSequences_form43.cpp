@@ -627,7 +627,7 @@ void TForm43::openFromWindow(Side side, int n)
 
 void TForm43::openPanelCheck()
 {
-    if (!RichEdit1->document()->isEmpty() && !RichEdit2->document()->isEmpty()) {
+    if (!m_editorA->isEmpty() && !m_editorB->isEmpty()) {
         Panel8->hide();
         ButtonABRIR->setChecked(false);
     }
