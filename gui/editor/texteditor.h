@@ -56,8 +56,8 @@ public:
     void setModified(bool modified);
     /// The text with its formats, for a report that prints it.
     QTextDocumentFragment content() const;
-    /// Replaces the text by formatted text as one edit; the formats are
-    /// the text's own, not a change of it.
+    /// Replaces the text by formatted text as one edit, which the window
+    /// does not hear of as the user's edit.
     void setContent(const QTextDocumentFragment &fragment);
     /// Replaces the characters from start to end by the text, as one edit.
     void replaceRange(qsizetype start, qsizetype end, const QString &text);
