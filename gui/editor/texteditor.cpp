@@ -153,6 +153,11 @@ void TextEditor::undo()
     m_edit->undo();
 }
 
+qsizetype TextEditor::caretPosition() const
+{
+    return m_edit->textCursor().position();
+}
+
 qsizetype TextEditor::selectionStart() const
 {
     return m_edit->textCursor().selectionStart();

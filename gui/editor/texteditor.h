@@ -67,6 +67,8 @@ public:
     // Selection and caret
     void selectRange(qsizetype start, qsizetype length);
     void caretToStart();
+    /// Where the caret stands (the moving end of a selection).
+    qsizetype caretPosition() const;
     qsizetype selectionStart() const;
     qsizetype selectionEnd() const;
     bool hasSelection() const;
