@@ -119,7 +119,7 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     counts->addStretch();
     body()->addLayout(counts);
 
-    m_pane = new editor::TextEditor(m_paneRuns, this);
+    m_pane = new editor::TextEditor(this);
     RichEdit2 = m_pane->widget();
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setFont(platform::pixelFont(QStringLiteral("Courier New"), 13));

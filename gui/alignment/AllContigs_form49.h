@@ -74,7 +74,6 @@ private:
     QString openerFlag() const;
     QPointer<TForm31> m_opener;
     yarwick::editor::TextEditor *m_pane = nullptr;
-    QStringList m_paneRuns;
     int m_positions = 0;
 };
 

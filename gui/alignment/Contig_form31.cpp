@@ -191,8 +191,8 @@ TForm31::TForm31(QWidget *parent)
     body()->addWidget(Panel22);
 
     // Sequences A and B with the swap between them
-    m_a = new editor::TextEditor(m_runsA, this);
-    m_b = new editor::TextEditor(m_runsB, this);
+    m_a = new editor::TextEditor(this);
+    m_b = new editor::TextEditor(this);
     RichEdit7 = m_a->widget();
     RichEdit7->setObjectName(QStringLiteral("RichEdit7"));
     RichEdit8 = m_b->widget();
@@ -231,7 +231,7 @@ TForm31::TForm31(QWidget *parent)
     ProgressBar1->hide();
     BtnJoin = button("BtnJoin", QStringLiteral("Join sequences"), true);
     BtnJoin->hide();
-    m_result = new editor::TextEditor(m_runsResult, this);
+    m_result = new editor::TextEditor(this);
     RichEdit2 = m_result->widget();
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setFont(platform::pixelFont(QStringLiteral("Courier New"), 13));

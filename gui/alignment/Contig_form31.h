@@ -126,7 +126,6 @@ private:
     yarwick::editor::TextEditor *m_a = nullptr;
     yarwick::editor::TextEditor *m_b = nullptr;
     yarwick::editor::TextEditor *m_result = nullptr;
-    QStringList m_runsA, m_runsB, m_runsResult;
     yarwick::ClaseSecuencia m_model;
 };
 

@@ -89,7 +89,7 @@ TForm35::TForm35(QWidget *parent)
     fields->addWidget(DateTimePicker1, 0, 3);
     body()->addWidget(AdvSmoothPanel1);
 
-    m_editor = new editor::TextEditor(m_runs, this);
+    m_editor = new editor::TextEditor(this);
     RichEdit1 = m_editor->widget();
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(platform::pixelFont(QStringLiteral("Courier New"), 15));

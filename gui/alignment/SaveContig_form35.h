@@ -55,7 +55,6 @@ public:
 
 private:
     yarwick::editor::TextEditor *m_editor = nullptr;
-    QStringList m_runs;
 };
 
 extern QPointer<TForm35> Form35;

@@ -645,7 +645,7 @@ void TForm44::sendTo(int number)
         return;
     }
     bool joinLines = false;
-    if (!target->RichEdit1->document()->isEmpty()) {
+    if (!target->editor().isEmpty()) {
         const QString question = number == 1
             ? QStringLiteral("The Sequence 1 contains nucleotides in it. Do you want to follow?")
             : QStringLiteral("The Sequence %1 contains text in it. Do you want to follow?").arg(number);

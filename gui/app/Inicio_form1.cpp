@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -332,8 +331,8 @@ bool TForm1::openSequenceFileByExtension(const QString &path)
         Edit6->clear();
         handProteinFile(path, result.content);
         ListBox1.clear();
-        RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
-        RichEdit1->document()->setModified(false);
+        editor().caretToStart();
+        editor().setModified(false);
         return true;
     }
     loadSequence({ result.content, path, true });
@@ -441,14 +440,14 @@ void TForm1::showEvent(QShowEvent *event)
 
 bool TForm1::confirmClose()
 {
-    if (RichEdit1->toPlainText().isEmpty() || !RichEdit1->document()->isModified())
+    if (editor().isEmpty() || !editor().isModified())
         return true;
     const auto a = platform::ask(QStringLiteral("Yarwick"),
         QStringLiteral("Do you Want To Save this Sequence before you leave?"), platform::Buttons::YesNoCancel);
     if (a == platform::Answer::No)
         return true;
     if (a == platform::Answer::Cancel)
-        RichEdit1->setFocus();
+        editor().focus();
     else
         saveWithDialog();
     return false;

@@ -34,13 +34,16 @@
 using namespace yarwick;
 
 SequenceEditorForm::SequenceEditorForm(QWidget *parent)
-    : QMainWindow(parent)
+    : EditorWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_saveEmptyEs = QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia");
+    // After the end message the replace dialog searches on from the second
+    // character.
+    m_search = { true, 1, true, false };
     buildEditor();
     buildCharacterPanel();
-    buildPopupMenus();
+    buildEditorPopups();
     connect(ButtonSALVAR, &QPushButton::clicked, this, &SequenceEditorForm::ButtonSALVARClick);
     connect(ButtonABRIR, &QPushButton::clicked, this, &SequenceEditorForm::ButtonABRIRClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &SequenceEditorForm::BtnPRINTClick);
@@ -88,11 +91,9 @@ void SequenceEditorForm::buildEditor()
     outer->addLayout(m_headerRow);
 
     // Record panel
-    m_record = new editor::RecordPanel(editor::RecordPanel::sequenceFields());
+    placeRecordPanel(new editor::RecordPanel(editor::RecordPanel::sequenceFields()));
     platform::styleWidget(
         m_record, platform::pixelFont(QStringLiteral("Tahoma"), 15), QStringLiteral("QGroupBox { color: blue; }"));
-    AdvSmoothPanel1 = m_record;
-    static_cast<editor::RecordFields &>(*this) = m_record->fields();
     outer->addWidget(AdvSmoothPanel1);
 
     // File commands
@@ -156,13 +157,10 @@ void SequenceEditorForm::buildEditor()
     body->addWidget(PanelEditar);
 
     m_editorColumn = new QVBoxLayout;
-    m_editor = new editor::TextEditor(ListBox4, this);
     m_editor->setTypeCheck([this] { TipoSecuenciaClick(); });
-    RichEdit1 = m_editor->widget();
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     m_editorColumn->addWidget(RichEdit1, 1);
     PanelCaracteres = platform::colouredPanel(QStringLiteral("PanelCaracteres"), platform::skyBlue());
     PanelCaracteres->hide();
@@ -212,7 +210,6 @@ void SequenceEditorForm::buildEditor()
     m_rightColumn->addWidget(PanelProcesar, 1);
     body->addLayout(m_rightColumn);
 
-    RPrint = new QTextDocument(this);
     connect(m_editor, &editor::TextEditor::edited, this, &SequenceEditorForm::RichEdit1Change);
     connect(m_editor, &editor::TextEditor::mousePressed, this, &SequenceEditorForm::RichEdit1MouseDown);
     connect(m_editor, &editor::TextEditor::mouseReleased, this, &SequenceEditorForm::RichEdit1MouseUp);
@@ -232,23 +229,6 @@ void SequenceEditorForm::buildEditor()
     connect(BtnUndo, &QPushButton::clicked, this, &SequenceEditorForm::BtnUndoClick);
     connect(BtnClear, &QPushButton::clicked, this, &SequenceEditorForm::BtnClearClick);
     connect(BtnReset, &QPushButton::clicked, this, &SequenceEditorForm::BtnResetClick);
-}
-
-void SequenceEditorForm::buildPopupMenus()
-{
-    // Both menus run the same four handlers.
-    const platform::ClipboardMenus menus = platform::clipboardMenus(this,
-        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
-            [this] { SelectAll3Click(); } });
-    PopupMenu1 = menus.english;
-    PopupMenuEs = menus.spanish;
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { editorPopup()->exec(RichEdit1->mapToGlobal(p)); });
-}
-
-QMenu *SequenceEditorForm::editorPopup() const
-{
-    return spanish() ? PopupMenuEs : PopupMenu1;
 }
 
 void SequenceEditorForm::buildCharacterPanel()
@@ -519,7 +499,7 @@ void SequenceEditorForm::BotonMinusClick()
 void SequenceEditorForm::BtnUndoClick()
 {
     if (typeCheckedText())
-        RichEdit1->undo();
+        m_editor->undo();
 }
 
 void SequenceEditorForm::clearSequenceState()
@@ -546,7 +526,7 @@ bool SequenceEditorForm::BtnClearClick()
             tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
             Buttons::YesNo)
         != Answer::Yes) {
-        RichEdit1->setFocus();
+        m_editor->focus();
         return false;
     }
     clearSequenceState();
@@ -564,7 +544,7 @@ bool SequenceEditorForm::BtnResetClick()
                 QStringLiteral("La secuencia y los datos se borrarán")),
             Buttons::YesNo)
         != Answer::Yes) {
-        RichEdit1->setFocus();
+        m_editor->focus();
         return false;
     }
     ListBox4.clear();
@@ -695,22 +675,11 @@ platform::CaptionTable SequenceEditorForm::editorCaptions() const
 
 void SequenceEditorForm::applyEditorTexts(const platform::CaptionTable &own)
 {
-    const bool es = spanish();
-    platform::applyCaptions(editorCaptions() + own, es);
-    m_record->setLanguage(es);
-    writePlaceholders(false);
+    applyEditorLanguage(editorCaptions() + own);
 }
 
 // ---------------------------------------------------------------------------
 // Find and replace
-
-namespace {
-void placeAtScreenCentre(QWidget *dialog)
-{
-    const QSize screen = platform::screenSize();
-    dialog->move(screen.width() / 2, screen.height() / 2);
-}
-} // namespace
 
 void SequenceEditorForm::AdvSmoothButton8Click()
 {
@@ -725,23 +694,7 @@ void SequenceEditorForm::AdvSmoothButton8Click()
     if (editorText().contains(QChar(0x00B7)))
         inform(QStringLiteral("Yarwick"),
             QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
-    if (!FindDialog1) {
-        FindDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
-        FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
-        connect(FindDialog1, &FindReplaceDialog::findNext, this, &SequenceEditorForm::FindDialog1Find);
-    }
-    FindDialog1->setFindText(RichEdit1->textCursor().selectedText());
-    placeAtScreenCentre(FindDialog1);
-    FindDialog1->show();
-}
-
-void SequenceEditorForm::FindDialog1Find()
-{
-    const QTextCursor cur = RichEdit1->textCursor();
-    const qsizetype from = editorText() != QLatin1String("0") ? cur.selectionEnd() : cur.selectionStart();
-    m_editor->findNext(FindDialog1, from, QStringLiteral("Find in Sequence"),
-        QStringLiteral("End of Document Reached!             "), 0);
-    FindDialog1->keepClearOfSelection(RichEdit1);
+    showSearchDialog(searchDialog(false), m_editor->selectedText());
 }
 
 void SequenceEditorForm::AdvSmoothButton9Click()
@@ -760,37 +713,7 @@ void SequenceEditorForm::AdvSmoothButton9Click()
         inform(QStringLiteral("Replacing"),
             QStringLiteral("The edition of the Sequence in groups of 10 nucleotides may not find your text"));
     m_editor->caretToStart();
-    if (!ReplaceDialog1) {
-        ReplaceDialog1 = new FindReplaceDialog(FindReplaceDialog::Mode::Replace, this);
-        ReplaceDialog1->setObjectName(QStringLiteral("ReplaceDialog1"));
-        connect(ReplaceDialog1, &FindReplaceDialog::findNext, this, &SequenceEditorForm::ReplaceDialog1Find);
-        connect(ReplaceDialog1, &FindReplaceDialog::replaceOne, this, [this] { ReplaceDialog1Replace(false); });
-        connect(ReplaceDialog1, &FindReplaceDialog::replaceAll, this, [this] { ReplaceDialog1Replace(true); });
-    }
-    ReplaceDialog1->setFindText(RichEdit1->textCursor().selectedText());
-    placeAtScreenCentre(ReplaceDialog1);
-    ReplaceDialog1->show();
-}
-
-void SequenceEditorForm::ReplaceDialog1Find()
-{
-    const QTextCursor cur = RichEdit1->textCursor();
-    // A match found at the very start is stepped over too; otherwise Find
-    // Next would select it again at every press. After the end message the
-    // search starts after the first character.
-    const qsizetype from
-        = (cur.selectionStart() != 0 || cur.hasSelection()) ? cur.selectionEnd() : cur.selectionStart();
-    m_editor->findNext(ReplaceDialog1, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
-    ReplaceDialog1->keepClearOfSelection(RichEdit1);
-}
-
-void SequenceEditorForm::ReplaceDialog1Replace(bool all)
-{
-    if (all)
-        m_editor->replaceAllAndReport(ReplaceDialog1);
-    else
-        m_editor->replaceSelection(ReplaceDialog1->replaceText());
-    RichEdit1->setFocus();
+    showSearchDialog(searchDialog(true), m_editor->selectedText());
 }
 
 // ---------------------------------------------------------------------------
@@ -833,7 +756,7 @@ void SequenceEditorForm::LabelOthersClick()
     for (const auto &r : ranges)
         count += r.length;
     const qsizetype first = ranges.isEmpty() ? -1 : ranges.first().start;
-    RichEdit1->setFocus();
+    m_editor->focus();
     if (count > 0) {
         inform(QStringLiteral("Yarwick"),
             QStringLiteral("The sequence has %1 characters that are not nucleotides").arg(count));
@@ -883,28 +806,7 @@ void SequenceEditorForm::BotonEncontrarRepeticionesClick()
 }
 
 // ---------------------------------------------------------------------------
-// Clipboard and status bar
-
-void SequenceEditorForm::Cut3Click()
-{
-    m_editor->cut();
-}
-
-void SequenceEditorForm::Copy3Click()
-{
-    if (!m_editor->copy())
-        m_record->copyFocused();
-}
-
-void SequenceEditorForm::Paste3Click()
-{
-    m_editor->paste();
-}
-
-void SequenceEditorForm::SelectAll3Click()
-{
-    m_editor->selectAll();
-}
+// Status bar
 
 void SequenceEditorForm::RichEdit1MouseDown()
 {
@@ -921,10 +823,6 @@ void SequenceEditorForm::RichEdit1MouseUp()
 // ---------------------------------------------------------------------------
 // Sequence file
 
-namespace {
-const QString kYwkFilter = QStringLiteral("Yarwick (*.YWK)");
-}
-
 void SequenceEditorForm::AdvSmoothDatePicker1Change()
 {
     Edit4 = dates::shortDateText(AdvSmoothDatePicker1->date());
@@ -939,25 +837,9 @@ void SequenceEditorForm::SaveDialog1CanClose()
     ListBox1 = seqfile::buildImage(ListBox1, rec, editorText(), runs);
 }
 
-bool SequenceEditorForm::writeImage(const QString &path)
-{
-    QString error;
-    if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
-        platform::inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The file %1 could not be saved: %2"),
-                QStringLiteral("No se pudo guardar el archivo %1: %2"))
-                .arg(path, error));
-        return false;
-    }
-    // Only a file that was written makes the sequence unchanged.
-    RichEdit1->document()->setModified(false);
-    return true;
-}
-
 bool SequenceEditorForm::saveWithDialog()
 {
-    platform::FileDialogRequest req { QStringLiteral("Save"), kYwkFilter, m_saveName, QStringLiteral("YWK") };
-    const auto path = platform::getSaveFileName(this, req);
+    const auto path = askSavePath(m_saveName);
     if (!path)
         return false;
     m_saveName = *path;
@@ -981,9 +863,7 @@ void SequenceEditorForm::ButtonSALVARClick()
 void SequenceEditorForm::ButtonABRIRClick()
 {
     using namespace platform;
-    platform::FileDialogRequest req { QStringLiteral("Open Archive"),
-        QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(), QStringLiteral("YWK") };
-    const auto path = getOpenFileName(this, req);
+    const auto path = askOpenPath();
     if (!path) {
         ButtonABRIR->setChecked(false);
         return;
@@ -1012,7 +892,7 @@ void SequenceEditorForm::ButtonABRIRClick()
                 tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
                 Buttons::YesNo)
             != Answer::Yes) {
-            RichEdit1->setFocus();
+            m_editor->focus();
             ButtonABRIR->setChecked(false);
             return;
         }
@@ -1033,15 +913,7 @@ void SequenceEditorForm::checkOpenedText(const LoadRequest &request)
 
 void SequenceEditorForm::showReadError(const QString &path, const seqfile::SequenceFileResult &result)
 {
-    QString text;
-    if (result.error == seqfile::ReadError::TooShort)
-        text
-            = tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
-                  .arg(path);
-    else
-        text = tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2"))
-                   .arg(path, result.detail);
-    platform::inform(QStringLiteral("Yarwick"), text);
+    EditorWindow::showReadError(path, result.error, result.detail);
 }
 
 void SequenceEditorForm::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
@@ -1076,7 +948,7 @@ void SequenceEditorForm::loadSequence(const LoadRequest &request)
     checkOpenedText(request);
     if (m_model.Kind != 'X' || request.byExtension)
         m_editor->caretToStart();
-    RichEdit1->document()->setModified(false);
+    m_editor->setModified(false);
     ButtonABRIR->setChecked(false);
 }
 
@@ -1089,19 +961,9 @@ void SequenceEditorForm::BtnPRINTClick()
     // all while the picker keeps showing its date.
     QStringList lines = seqfile::printReportLines(
         m_record->record(), dates::shortDateText(AdvSmoothDatePicker1->date()), Edit6->text(), editorText());
+    // A formatted print shows the editor's own text, formats included.
     if (m_print.formatted)
         lines.removeLast();
-    // Sizes in points: the report is laid out again for the printer's page.
-    // The header is plain black whatever format the sequence starts with.
-    QFont font(QStringLiteral("Courier New"), 10);
-    font.setStyleHint(QFont::Monospace);
-    platform::fillReport(*RPrint, lines, platform::ReportStyle { font, m_print.indent });
-    if (m_print.formatted) {
-        QTextCursor end(RPrint);
-        end.movePosition(QTextCursor::End);
-        end.insertBlock();
-        end.insertFragment(QTextDocumentFragment(RichEdit1->document()));
-    }
-    if (platform::printDocument(this, *RPrint, m_print.title, QPageLayout::Portrait))
+    if (printReport(lines, m_print.indent, m_print.title, m_print.formatted))
         BtnPRINT->setChecked(false);
 }

@@ -8,13 +8,11 @@
 #include "core/app/editing.h"
 #include "core/app/formatrecord.h"
 #include "core/app/sequencefile.h"
-#include "gui/editor/recordpanel.h"
-#include "gui/editor/texteditor.h"
+#include "gui/editor/editorwindow.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 
 #include <QDateEdit>
-#include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -37,49 +35,32 @@ class FindReplaceDialog;
 class QHBoxLayout;
 class QVBoxLayout;
 
-class SequenceEditorForm : public QMainWindow, public yarwick::editor::RecordFields {
+class SequenceEditorForm : public yarwick::editor::EditorWindow {
     Q_OBJECT
 public:
     explicit SequenceEditorForm(QWidget *parent = nullptr);
     ~SequenceEditorForm() override;
 
     // Header
-    QLabel *Cabecera = nullptr;
     QLabel *AdvSmoothLabel3 = nullptr; ///< operation label
-    QPushButton *ButtonCERRAR = nullptr;
-
-    // Record panel; its fields are the members of RecordFields
-    QGroupBox *AdvSmoothPanel1 = nullptr;
 
     // File commands
-    QPushButton *ButtonABRIR = nullptr;
-    QPushButton *ButtonSALVAR = nullptr;
-    QPushButton *BtnOPENtxt = nullptr;
     QPushButton *BtnReset = nullptr;
-    QPushButton *BtnPRINT = nullptr;
 
     // Editing panel
-    QFrame *PanelEditar = nullptr;
     QLabel *AdvSmoothLabel1 = nullptr;
-    QPushButton *BtnClear = nullptr;
     QPushButton *BotonAnalyzeSequence = nullptr;
-    QPushButton *BtnLongitud = nullptr;
     QPushButton *BtnRevCom = nullptr;
     QPushButton *BtnReversa = nullptr;
     QPushButton *BtnComplementaria = nullptr;
     QPushButton *BotonFont = nullptr;
-    QPushButton *AdvSmoothButton8 = nullptr; ///< find
-    QPushButton *AdvSmoothButton9 = nullptr; ///< replace
-    QPushButton *BtnDivide10 = nullptr;
     QPushButton *BtnLineal = nullptr;
     QPushButton *BotonMayus = nullptr;
     QPushButton *BotonMinus = nullptr;
-    QPushButton *BtnLabelOthers = nullptr;
     QPushButton *BotonEncontrarRepeticiones = nullptr;
     QPushButton *BtnUndo = nullptr;
 
     // Editor, character panel, status bar
-    QTextEdit *RichEdit1 = nullptr;
     QFrame *PanelCaracteres = nullptr;
     QLabel *Label1 = nullptr;
     QPushButton *SpeedButA = nullptr;
@@ -91,38 +72,19 @@ public:
     QPushButton *LabelOthers = nullptr;
     QPushButton *BtnRemoveN = nullptr;
     QFrame *Panel5 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
 
     // Tool panel
-    QFrame *PanelProcesar = nullptr;
     QPushButton *BitOPENTRANSLATION = nullptr;
     QPushButton *BitOPENRESTRICTION = nullptr;
     QPushButton *BitOPENPRIMERS = nullptr;
-    QPushButton *BitOPENALIGNEMENT = nullptr;
     QPushButton *BitOPENContig = nullptr;
-    QPushButton *BitOPENDATABASE = nullptr;
     QPushButton *BitOPENDRAW = nullptr;
     QPushButton *BitPROTEIN = nullptr;
     QPushButton *BitBtn6 = nullptr; ///< RFLP
-    QPushButton *BitCompare = nullptr;
-
-    // Popup menus of the editor
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenuEs = nullptr;
 
     // Data the window holds in hidden controls
-    QString LabelIdioma; ///< the window's language flag, "En" or "Es"
-    QString Edit4; ///< text of the date picker
     QString Edit15; ///< scratch field of the save
-    QStringList ListBox1; ///< the sequence file image
     QStringList ListBoxOPEN; ///< lines of the file being opened
-    QStringList ListBox4; ///< the run list, one format record a line
-
-    /// The window's own sequence model.
-    yarwick::ClaseSecuencia &model() { return m_model; }
-    /// The editor part and the record panel the window is built from.
-    yarwick::editor::TextEditor &editor() const { return *m_editor; }
-    yarwick::editor::RecordPanel &recordPanel() const { return *m_record; }
 
     /// Status bar panel texts (three panels).
     QString statusPanel(int index) const;
@@ -171,17 +133,10 @@ public:
     void SaveDialog1CanClose();
     void AdvSmoothDatePicker1Change();
     void BtnPRINTClick();
-    /// The print composition.
-    QTextDocument *RPrint = nullptr;
 
     // Find and replace
     void AdvSmoothButton8Click();
     void AdvSmoothButton9Click();
-    virtual void FindDialog1Find();
-    virtual void ReplaceDialog1Find();
-    void ReplaceDialog1Replace(bool all);
-    yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
-    yarwick::platform::FindReplaceDialog *ReplaceDialog1 = nullptr;
 
     // Formatting and highlighting
     void BotonFontClick();
@@ -194,21 +149,12 @@ public:
     void SpeedButton1Click();
     void BotonEncontrarRepeticionesClick();
 
-    // Clipboard and status bar
-    void Cut3Click();
-    void Copy3Click();
-    void Paste3Click();
-    void SelectAll3Click();
+    // Status bar
     void RichEdit1MouseDown();
     void RichEdit1MouseUp();
 
     /// Shows the word on the operation label, or hides it when it already shows it.
     void toggleOperationLabel(const QString &word);
-
-    /// True when the window's language flag asks for Spanish.
-    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
-    /// Picks the message of the window's language.
-    QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
 
 protected:
     /// Other text (kind "X") found by the type check: what the window does.
@@ -237,8 +183,6 @@ protected:
         bool formatted = false; ///< the editor's formats printed with the text
         qreal indent = 50;
     } m_print;
-    /// The editor's popup menu in use.
-    virtual QMenu *editorPopup() const;
     /// After Remove other characters wrote its text: the layout to restore
     /// from the text before.
     virtual void restoreLayoutAfterRemoval(const QString &before);
@@ -296,18 +240,10 @@ protected:
     QVBoxLayout *editorColumn() const { return m_editorColumn; }
     QVBoxLayout *rightColumn() const { return m_rightColumn; }
 
-    yarwick::ClaseSecuencia m_model;
-
 private:
     void buildEditor();
     void buildCharacterPanel();
-    void buildPopupMenus();
     void emptyMessage(const QString &spanish);
-    /// Writes the image to the path; on failure a message and the editor
-    /// stays marked modified.
-    bool writeImage(const QString &path);
-    yarwick::editor::TextEditor *m_editor = nullptr;
-    yarwick::editor::RecordPanel *m_record = nullptr;
     QString m_saveName = QStringLiteral(" ");
     QHBoxLayout *m_headerRow = nullptr;
     QHBoxLayout *m_fileRow = nullptr;

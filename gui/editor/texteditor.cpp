@@ -48,9 +48,8 @@ namespace {
     }
 } // namespace
 
-TextEditor::TextEditor(QStringList &runLines, QObject *parent)
+TextEditor::TextEditor(QObject *parent)
     : QObject(parent)
-    , m_runLines(runLines)
 {
     m_edit = new QTextEdit;
     m_edit->setObjectName(QStringLiteral("RichEdit1"));
@@ -108,6 +107,92 @@ void TextEditor::rewrite(const QString &text)
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     caretToStart();
+}
+
+bool TextEditor::isEmpty() const
+{
+    return m_edit->document()->isEmpty();
+}
+
+bool TextEditor::isModified() const
+{
+    return m_edit->document()->isModified();
+}
+
+void TextEditor::setModified(bool modified)
+{
+    m_edit->document()->setModified(modified);
+}
+
+QTextDocumentFragment TextEditor::content() const
+{
+    return QTextDocumentFragment(m_edit->document());
+}
+
+void TextEditor::setContent(const QTextDocumentFragment &fragment)
+{
+    FormatGuard guard(*this);
+    QTextCursor c(m_edit->document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.insertFragment(fragment);
+    c.endEditBlock();
+}
+
+void TextEditor::replaceRange(qsizetype start, qsizetype end, const QString &text)
+{
+    QTextCursor c(m_edit->document());
+    c.setPosition(int(start));
+    c.setPosition(int(end), QTextCursor::KeepAnchor);
+    c.insertText(text);
+}
+
+void TextEditor::undo()
+{
+    m_edit->undo();
+}
+
+qsizetype TextEditor::caretPosition() const
+{
+    return m_edit->textCursor().position();
+}
+
+qsizetype TextEditor::selectionStart() const
+{
+    return m_edit->textCursor().selectionStart();
+}
+
+qsizetype TextEditor::selectionEnd() const
+{
+    return m_edit->textCursor().selectionEnd();
+}
+
+bool TextEditor::hasSelection() const
+{
+    return m_edit->textCursor().hasSelection();
+}
+
+QString TextEditor::selectedText() const
+{
+    return m_edit->textCursor().selectedText();
+}
+
+void TextEditor::clearSelection()
+{
+    QTextCursor c = m_edit->textCursor();
+    c.clearSelection();
+    m_edit->setTextCursor(c);
+}
+
+void TextEditor::setTypingFormat(const QTextCharFormat &format)
+{
+    m_edit->setCurrentCharFormat(format);
+}
+
+void TextEditor::focus()
+{
+    m_edit->setFocus();
 }
 
 void TextEditor::selectRange(qsizetype start, qsizetype length)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QTextCharFormat;
+class QTextDocumentFragment;
 class QTextEdit;
 class QWidget;
 
@@ -27,13 +28,16 @@ namespace yarwick::editor {
 class TextEditor : public QObject {
     Q_OBJECT
 public:
-    /// runLines: the window's run list, one format record a line, which the
-    /// font command keeps up to date.
-    TextEditor(QStringList &runLines, QObject *parent);
+    explicit TextEditor(QObject *parent);
     ~TextEditor() override;
 
     /// The editor widget ("RichEdit1"), for the window to place.
     QTextEdit *widget() const { return m_edit; }
+
+    /// The run list, one format record a line, which the font command keeps
+    /// up to date; windows show it under their own names.
+    QStringList &runLines() { return m_runLines; }
+    const QStringList &runLines() const { return m_runLines; }
 
     // Text: program rewrites go through a text cursor in one edit block, so
     // the editor's own undo keeps working.
@@ -45,8 +49,36 @@ public:
     /// A command's rewrite of the whole text: as setText, except that the
     /// same text still loses its formats.
     void rewrite(const QString &text);
+    /// True when the editor holds no text (asked without building it).
+    bool isEmpty() const;
+    /// The user's or a command's change not yet saved.
+    bool isModified() const;
+    void setModified(bool modified);
+    /// The text with its formats, for a report that prints it.
+    QTextDocumentFragment content() const;
+    /// Replaces the text by formatted text as one edit, which the window
+    /// does not hear of as the user's edit.
+    void setContent(const QTextDocumentFragment &fragment);
+    /// Replaces the characters from start to end by the text, as one edit.
+    void replaceRange(qsizetype start, qsizetype end, const QString &text);
+    /// Undoes the last edit step.
+    void undo();
+
+    // Selection and caret
     void selectRange(qsizetype start, qsizetype length);
     void caretToStart();
+    /// Where the caret stands (the moving end of a selection).
+    qsizetype caretPosition() const;
+    qsizetype selectionStart() const;
+    qsizetype selectionEnd() const;
+    bool hasSelection() const;
+    QString selectedText() const;
+    /// Leaves the caret where the selection ends.
+    void clearSelection();
+    /// The format of what is typed next.
+    void setTypingFormat(const QTextCharFormat &format);
+    /// Gives the editor the keyboard focus.
+    void focus();
 
     // Formats
     /// Formats the text without counting as a change of the text.
@@ -123,7 +155,7 @@ private:
 
     QTextEdit *m_edit = nullptr;
     QWidget *m_viewport = nullptr;
-    QStringList &m_runLines;
+    QStringList m_runLines;
     bool m_formatting = false;
     std::function<void()> m_typeCheck;
 };

@@ -102,8 +102,8 @@ void TForm29::FuncionImportarDesdeNucleotidos()
     const auto result = protein::parseProteinFile(ListBox1, QDate::currentDate());
     if (!result.ok()) {
         platform::inform(QStringLiteral("Yarwick"),
-            (spanishFlag() ? QStringLiteral("%1 no es un archivo YWK completo.")
-                           : QStringLiteral("%1 is not a complete YWK file."))
+            (spanish() ? QStringLiteral("%1 no es un archivo YWK completo.")
+                       : QStringLiteral("%1 is not a complete YWK file."))
                 .arg(Edit3.text()));
         return;
     }
@@ -126,7 +126,7 @@ void TForm29::BtnOtherSequencesClick()
 void TForm29::handLanguageDown(ProteinWindow *window) const
 {
     // Texts and flag go together, so messages and captions never disagree.
-    if (spanishFlag())
+    if (spanish())
         window->BitEspanolClick();
     else
         window->BitEnglishClick();

@@ -103,9 +103,12 @@ QPushButton *ProteinWindow::commandButton(const char *name, const char *text, bo
 }
 
 ProteinWindow::ProteinWindow(const protein::ProteinWindowRules &rules, QWidget *parent)
-    : QMainWindow(parent)
+    : EditorWindow(parent)
     , m_rules(rules)
 {
+    LabelIdioma = QStringLiteral("En");
+    // Replace with nothing selected leaves the focus where it is.
+    m_search = { false, 0, true, true };
     setObjectName(QString::fromUtf8(rules.className));
     setWindowTitle(QString::fromUtf8(rules.caption));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
@@ -142,9 +145,7 @@ void ProteinWindow::buildControls()
     m_headerRow->addWidget(ButtonCERRAR);
     outer->addLayout(m_headerRow);
 
-    m_record = new editor::RecordPanel(editor::RecordPanel::proteinFields());
-    AdvSmoothPanel1 = m_record;
-    static_cast<editor::RecordFields &>(*this) = m_record->fields();
+    placeRecordPanel(new editor::RecordPanel(editor::RecordPanel::proteinFields()));
     Edit1->setText(QStringLiteral("Nombre"));
     ComboBox2->setCurrentText(QStringLiteral("Especie"));
     outer->addWidget(AdvSmoothPanel1);
@@ -216,10 +217,7 @@ void ProteinWindow::buildControls()
     body->addWidget(PanelEditar);
 
     auto *centre = new QVBoxLayout;
-    m_editor = new editor::TextEditor(ListBox4, this);
-    RichEdit1 = m_editor->widget();
     RichEdit1->setAcceptRichText(false);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     {
         // The selection stays marked while the focus is elsewhere.
         QPalette p = RichEdit1->palette();
@@ -279,12 +277,7 @@ void ProteinWindow::buildControls()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
 
-    const platform::ClipboardMenus menus = platform::clipboardMenus(this,
-        { [this] { Cut3Click(); }, [this] { Copy3Click(); }, [this] { Paste3Click(); },
-            [this] { SelectAll3Click(); } });
-    PopupMenu1 = menus.english;
-    PopupMenuEs = menus.spanish;
-    RPrint = new QTextDocument(this);
+    buildEditorPopups();
     ListBox1 = protein::proteinDesignImage();
 }
 
@@ -327,8 +320,6 @@ void ProteinWindow::connectControls()
     connect(ButtonSALVAR, &QPushButton::clicked, this, [this] { ButtonSALVARClick(); });
     if (m_rules.oneLetterOnFocus)
         Btn1letter->installEventFilter(new FocusRunFilter(Btn1letter, [this] { Btn1letterClick(); }));
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { (spanishFlag() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
     // A paste arrives as one cleaned line and is checked like any new text.
     m_editor->setTypeCheck([this] {
         m_editor->setText(m_model.CleanSequence(m_editor->text()));
@@ -363,18 +354,18 @@ void ProteinWindow::ButtonPANTALLAClick()
 
 void ProteinWindow::say(Message message, qsizetype count) const
 {
-    platform::inform(protein::messageCaption(message), protein::messageText(message, spanishFlag(), count));
+    platform::inform(protein::messageCaption(message), protein::messageText(message, spanish(), count));
 }
 
 platform::Answer ProteinWindow::askAbout(Message message, bool withCancel) const
 {
-    return platform::ask(protein::messageCaption(message), protein::messageText(message, spanishFlag()),
+    return platform::ask(protein::messageCaption(message), protein::messageText(message, spanish()),
         withCancel ? platform::Buttons::YesNoCancel : platform::Buttons::YesNo);
 }
 
 bool ProteinWindow::notEmpty(Message message) const
 {
-    if (!RichEdit1->document()->isEmpty())
+    if (!m_editor->isEmpty())
         return true;
     say(message);
     return false;
@@ -406,41 +397,37 @@ void ProteinWindow::BitEnglishClick()
 
 void ProteinWindow::applyTexts(bool es)
 {
-    LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
+    setSpanish(es);
     if (m_rules.secondLanguageLabel)
         Label3 = LabelIdioma;
     const QString title = QString::fromUtf8(es ? m_rules.spanishCaption : m_rules.caption);
     setWindowTitle(title);
     Cabecera->setText(title);
-    platform::applyCaptions(
-        {
-            { ButtonCERRAR, "Close", "Cerrar" },
-            { ButtonABRIR, "Open", "Abrir" },
-            { ButtonSALVAR, "Save", "Salvar" },
-            { BtnPRINT, "Print", "Imprimir" },
-            { Btn1letter, "1 letter code", "Código 1 letra" },
-            { Btn3letter, "3 letter code", "Código 3 letras" },
-            { BtnAminoacid, "Type of aminoacids", "Tipo de aminoácidos" },
-            { BtnAnalyze, "Analyze protein", "Analizar proteína" },
-            { BitOPENDATABASE, "Data base", "Base de datos" },
-            { BtnOPENtxt, "Import", "Importar" },
-            { BtnClear, m_rules.clearCaption, m_rules.clearSpanishCaption },
-            { BtnLongitud, "Protein length", "Longitud de secuencia" },
-            { BtnTagStop, "Tag stops", "Marcar stops" },
-            { BtnTagMet, "Tag methionine", "Marcar metioninas" },
-            { BtnORF, "Tag open reading frame", "Marcar marco de lectura" },
-            { AdvSmoothButton10, "Font", "Fuente de texto" },
-            { AdvSmoothButton8, "Find", "Buscar" },
-            { AdvSmoothButton9, "Replace", "Reemplazar" },
-            { BtnLabelOthers, "Label other characteres", "Marcar otros caracteres" },
-            { DeleteOthers, "Delete other characters", "Eliminar otros caracteres" },
-            { BitCompare, "Compare", "Comparar" },
-        },
-        es);
-    m_record->setLanguage(es);
     // Placeholder words never overwrite a name, memo or species the user
     // typed or a file filled in.
-    m_record->writePlaceholders(es, false);
+    applyEditorLanguage({
+        { ButtonCERRAR, "Close", "Cerrar" },
+        { ButtonABRIR, "Open", "Abrir" },
+        { ButtonSALVAR, "Save", "Salvar" },
+        { BtnPRINT, "Print", "Imprimir" },
+        { Btn1letter, "1 letter code", "Código 1 letra" },
+        { Btn3letter, "3 letter code", "Código 3 letras" },
+        { BtnAminoacid, "Type of aminoacids", "Tipo de aminoácidos" },
+        { BtnAnalyze, "Analyze protein", "Analizar proteína" },
+        { BitOPENDATABASE, "Data base", "Base de datos" },
+        { BtnOPENtxt, "Import", "Importar" },
+        { BtnClear, m_rules.clearCaption, m_rules.clearSpanishCaption },
+        { BtnLongitud, "Protein length", "Longitud de secuencia" },
+        { BtnTagStop, "Tag stops", "Marcar stops" },
+        { BtnTagMet, "Tag methionine", "Marcar metioninas" },
+        { BtnORF, "Tag open reading frame", "Marcar marco de lectura" },
+        { AdvSmoothButton10, "Font", "Fuente de texto" },
+        { AdvSmoothButton8, "Find", "Buscar" },
+        { AdvSmoothButton9, "Replace", "Reemplazar" },
+        { BtnLabelOthers, "Label other characteres", "Marcar otros caracteres" },
+        { DeleteOthers, "Delete other characters", "Eliminar otros caracteres" },
+        { BitCompare, "Compare", "Comparar" },
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -456,7 +443,7 @@ void ProteinWindow::releaseToggles()
 void ProteinWindow::ButtonCERRARClick()
 {
     ButtonCERRAR->setChecked(false);
-    if (RichEdit1->document()->isEmpty() || !RichEdit1->document()->isModified()) {
+    if (m_editor->isEmpty() || !m_editor->isModified()) {
         hide();
         return;
     }
@@ -469,17 +456,17 @@ void ProteinWindow::ButtonCERRARClick()
         hide();
         break;
     default:
-        RichEdit1->setFocus();
+        m_editor->focus();
         break;
     }
 }
 
 void ProteinWindow::BtnClearClick()
 {
-    if (RichEdit1->document()->isEmpty())
+    if (m_editor->isEmpty())
         return;
     if (askAbout(Message::WillClear) != platform::Answer::Yes) {
-        RichEdit1->setFocus();
+        m_editor->focus();
         return;
     }
     ListBox1 = protein::blankedImage(ListBox1);
@@ -495,13 +482,13 @@ void ProteinWindow::BtnClearClick()
 
 void ProteinWindow::AdvSmoothToggleButton2Click()
 {
-    if (RichEdit1->document()->isEmpty()) {
+    if (m_editor->isEmpty()) {
         AdvSmoothToggleButton2->setChecked(false);
         return;
     }
     if (askAbout(Message::WillClearAll) != platform::Answer::Yes) {
         AdvSmoothToggleButton2->setChecked(false);
-        RichEdit1->setFocus();
+        m_editor->focus();
         return;
     }
     ListBox1 = protein::blankedImage(ListBox1);
@@ -509,7 +496,7 @@ void ProteinWindow::AdvSmoothToggleButton2Click()
     Edit4.clear();
     // The species list stays: only the fields' texts go back to the words
     // of the window's language.
-    m_record->writePlaceholders(spanishFlag(), true);
+    m_record->writePlaceholders(spanish(), true);
     releaseToggles();
     m_editor->setText(QString());
     AdvSmoothDatePicker1->setDate(QDate::currentDate());
@@ -563,10 +550,8 @@ void ProteinWindow::BtnLabelOthersClick()
     m_editor->formatRanges(toEditorSpans(lab.marks), tagFormat(Qt::red));
     say(lab.report, lab.count);
     // What is typed next stands out; the text itself is not touched.
-    QTextCursor c = RichEdit1->textCursor();
-    c.clearSelection();
-    RichEdit1->setTextCursor(c);
-    RichEdit1->setCurrentCharFormat(tagFormat(Qt::black));
+    m_editor->clearSelection();
+    m_editor->setTypingFormat(tagFormat(Qt::black));
 }
 
 void ProteinWindow::DeleteOthersClick()
@@ -700,7 +685,7 @@ void ProteinWindow::ButtonLongitud3LetraClick()
 void ProteinWindow::tagFrom(QChar what, qsizetype width, Qt::CaseSensitivity cs, const QColor &colour, Message none)
 {
     const QString text = m_editor->text();
-    const qsizetype from = m_rules.tagFromCaret ? RichEdit1->textCursor().selectionEnd() : 0;
+    const qsizetype from = m_rules.tagFromCaret ? m_editor->selectionEnd() : 0;
     QList<protein::Span> hits = protein::tagHits(QStringView(text).mid(from), what, width, cs);
     for (auto &h : hits)
         h.start += from;
@@ -781,30 +766,21 @@ void ProteinWindow::loadProteinFile(const protein::ProteinFileContent &content, 
     m_editor->setRunList(content.runs);
     m_editor->applyRuns(content.runs, { false, true });
     m_editor->caretToStart();
-    RichEdit1->setCurrentCharFormat(QTextCharFormat());
-    RichEdit1->document()->setModified(false);
+    m_editor->setTypingFormat(QTextCharFormat());
+    m_editor->setModified(false);
     TipoSecuenciaClick();
 }
 
 void ProteinWindow::ButtonABRIRClick()
 {
-    const platform::FileDialogRequest req { QStringLiteral("Open Archive"),
-        QStringLiteral("Yarwick (*.YWK);;Text (*.txt);;All Files (*)"), QString(), QStringLiteral("YWK") };
-    const auto path = platform::getOpenFileName(this, req);
+    const auto path = askOpenPath();
     ButtonABRIR->setChecked(false);
     if (!path)
         return;
     // The whole file is read and checked before anything in the window changes.
     const auto result = protein::readProteinFile(*path, QDate::currentDate());
     if (!result.ok()) {
-        const bool es = spanishFlag();
-        platform::inform(QStringLiteral("Yarwick"),
-            result.error == seqfile::ReadError::TooShort
-                ? (es ? QStringLiteral("%1 no es un archivo YWK completo.")
-                      : QStringLiteral("%1 is not a complete YWK file."))
-                      .arg(*path)
-                : (es ? QStringLiteral("No se puede abrir %1: %2") : QStringLiteral("Cannot open %1: %2"))
-                      .arg(*path, result.detail));
+        showReadError(*path, result.error, result.detail);
         return;
     }
     loadProteinFile(result.content, *path);
@@ -817,33 +793,18 @@ void ProteinWindow::SaveDialog1CanClose()
     ListBox1 = protein::proteinSaveImage(m_record->record(), m_editor->text(), runs, m_rules.vectorLineBlank);
 }
 
-bool ProteinWindow::writeImage(const QString &path)
-{
-    QString error;
-    if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
-        platform::inform(QStringLiteral("Yarwick"),
-            (spanishFlag() ? QStringLiteral("No se pudo guardar el archivo %1: %2")
-                           : QStringLiteral("The file %1 could not be saved: %2"))
-                .arg(path, error));
-        return false;
-    }
-    // Only a file that was written makes the sequence unchanged.
-    Edit3 = path;
-    RichEdit1->document()->setModified(false);
-    return true;
-}
-
 bool ProteinWindow::ButtonSALVARClick()
 {
-    const platform::FileDialogRequest req { QStringLiteral("Save"), QStringLiteral("Yarwick (*.YWK)"),
-        protein::saveDialogName(Edit3, Edit1->text()), QStringLiteral("YWK") };
-    const auto path = platform::getSaveFileName(this, req);
+    const auto path = askSavePath(protein::saveDialogName(Edit3, Edit1->text()));
     fileCommandStarted();
     ButtonSALVAR->setChecked(false);
     if (!path)
         return false;
     SaveDialog1CanClose();
-    return writeImage(*path);
+    if (!writeImage(*path))
+        return false;
+    Edit3 = *path;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -862,92 +823,26 @@ void ProteinWindow::AdvSmoothButton10Click()
     m_editor->chooseFont(this, length);
 }
 
-platform::FindReplaceDialog *ProteinWindow::searchDialog(bool replace)
+void ProteinWindow::openSearch(bool replace)
 {
-    using platform::FindReplaceDialog;
-    FindReplaceDialog *&dialog = replace ? ReplaceDialog1 : FindDialog1;
-    if (!dialog) {
-        dialog
-            = new FindReplaceDialog(replace ? FindReplaceDialog::Mode::Replace : FindReplaceDialog::Mode::Find, this);
-        dialog->setObjectName(replace ? QStringLiteral("ReplaceDialog1") : QStringLiteral("FindDialog1"));
-        if (replace) {
-            connect(dialog, &FindReplaceDialog::findNext, this, &ProteinWindow::ReplaceDialog1Find);
-            connect(dialog, &FindReplaceDialog::replaceOne, this, [this] { ReplaceDialog1Replace(false); });
-            connect(dialog, &FindReplaceDialog::replaceAll, this, [this] { ReplaceDialog1Replace(true); });
-        } else {
-            connect(dialog, &FindReplaceDialog::findNext, this, &ProteinWindow::FindDialog1Find);
-        }
-    }
+    platform::FindReplaceDialog *dialog = searchDialog(replace);
     if (!notEmpty())
-        return nullptr;
+        return;
     TipoSecuenciaClick();
     m_editor->caretToStart();
     if (m_editor->text().contains(QChar(protein::kGroupSeparator)))
         say(replace ? Message::DotsMayHideReplace : Message::DotsMayHideFind);
-    dialog->setFindText(QString());
-    const QSize screen = platform::screenSize();
-    dialog->move(screen.width() / 2, screen.height() / 2);
-    dialog->show();
-    return dialog;
+    showSearchDialog(dialog, QString());
 }
 
 void ProteinWindow::AdvSmoothButton8Click()
 {
-    searchDialog(false);
+    openSearch(false);
 }
 
 void ProteinWindow::AdvSmoothButton9Click()
 {
-    searchDialog(true);
-}
-
-void ProteinWindow::FindDialog1Find()
-{
-    m_editor->findNext(FindDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find in Sequence"),
-        QStringLiteral("End of Document Reached!             "), 0);
-    FindDialog1->keepClearOfSelection(RichEdit1);
-}
-
-void ProteinWindow::ReplaceDialog1Find()
-{
-    // As in the find dialog: the search starts after the current match, and
-    // after the end message from the very start, so a match at position 0
-    // is found again on the next round.
-    m_editor->findNext(ReplaceDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find"),
-        QStringLiteral("End of Document Reached!"), 0);
-    ReplaceDialog1->keepClearOfSelection(RichEdit1);
-}
-
-void ProteinWindow::ReplaceDialog1Replace(bool all)
-{
-    if (all)
-        m_editor->replaceAllAndReport(ReplaceDialog1);
-    else if (RichEdit1->textCursor().hasSelection())
-        m_editor->replaceSelection(ReplaceDialog1->replaceText());
-    else
-        return;
-    RichEdit1->setFocus();
-}
-
-void ProteinWindow::Cut3Click()
-{
-    m_editor->cut();
-}
-
-void ProteinWindow::Copy3Click()
-{
-    if (!m_editor->copy())
-        m_record->copyFocused();
-}
-
-void ProteinWindow::Paste3Click()
-{
-    m_editor->paste();
-}
-
-void ProteinWindow::SelectAll3Click()
-{
-    m_editor->selectAll();
+    openSearch(true);
 }
 
 void ProteinWindow::BtnPRINTClick()
@@ -955,12 +850,8 @@ void ProteinWindow::BtnPRINTClick()
     const protein::ReportFields fields { Edit1->text(), ComboBox2->currentText(),
         dates::shortDateText(AdvSmoothDatePicker1->date()), Edit2->text(), Edit3 };
     const QStringList lines = protein::reportLines(m_rules.report, fields, seqfile::editorLines(m_editor->text()));
-    // Sizes in points: the report is laid out again for the printer's page.
-    QFont font(QStringLiteral("Courier New"), 10);
-    font.setStyleHint(QFont::Monospace);
     const bool indented = m_rules.report == protein::ReportStyle::ProteinOne;
-    platform::fillReport(*RPrint, lines, platform::ReportStyle { font, indented ? 50.0 : 0.0 });
-    platform::printDocument(this, *RPrint, protein::reportTitle(m_rules.report), QPageLayout::Portrait);
+    printReport(lines, indented ? 50.0 : 0.0, protein::reportTitle(m_rules.report));
     BtnPRINT->setChecked(false);
 }
 

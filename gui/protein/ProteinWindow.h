@@ -11,12 +11,10 @@
 #include "core/protein/messages.h"
 #include "core/protein/proteinfile.h"
 #include "core/protein/windowrules.h"
-#include "gui/editor/recordpanel.h"
-#include "gui/editor/texteditor.h"
+#include "gui/editor/editorwindow.h"
 #include "gui/platform/messages.h"
 
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 
@@ -33,10 +31,6 @@ class QTextDocument;
 class QTextEdit;
 class QHBoxLayout;
 class QVBoxLayout;
-
-namespace yarwick::platform {
-class FindReplaceDialog;
-}
 
 /// The file path field (Edit3): other windows write and read it as text;
 /// it is shown by a read and hidden by "Delete Sequence".
@@ -55,7 +49,7 @@ public:
     friend bool operator==(const PathField &f, const QString &s) { return f.text() == s; }
 };
 
-class ProteinWindow : public QMainWindow, public yarwick::editor::RecordFields {
+class ProteinWindow : public yarwick::editor::EditorWindow {
     Q_OBJECT
 public:
     explicit ProteinWindow(const yarwick::protein::ProteinWindowRules &rules, QWidget *parent = nullptr);
@@ -64,48 +58,27 @@ public:
     const yarwick::protein::ProteinWindowRules &rules() const { return m_rules; }
 
     // Title band
-    QLabel *Cabecera = nullptr;
     QPushButton *BitEspanol = nullptr;
     QPushButton *BitEnglish = nullptr;
     QPushButton *BtnSeQExample = nullptr; ///< "Sequence Example" (protein window 1)
-    QPushButton *ButtonCERRAR = nullptr;
-    /// The record band; its name, memo, species and date are the members
-    /// of RecordFields (the others stay null).
-    QGroupBox *AdvSmoothPanel1 = nullptr;
     QLabel *AdvLongitud = nullptr; ///< length read-out
     PathField Edit3; ///< current file path, or the source path another window handed over
-    QString Edit4; ///< the record date as text, mirrored from the picker
 
     // Command rows
-    QPushButton *ButtonABRIR = nullptr;
-    QPushButton *ButtonSALVAR = nullptr;
-    QPushButton *BtnOPENtxt = nullptr;
     QPushButton *AdvSmoothToggleButton2 = nullptr; ///< "Clear all"
     QPushButton *Btn1letter = nullptr;
     QPushButton *Btn3letter = nullptr;
-    QPushButton *BtnPRINT = nullptr;
 
     // Editing panel
-    QFrame *PanelEditar = nullptr;
-    QPushButton *BtnClear = nullptr; ///< "Delete Sequence"
-    QPushButton *BtnLongitud = nullptr;
     QPushButton *BtnTagStop = nullptr;
     QPushButton *BtnTagMet = nullptr;
     QPushButton *BtnORF = nullptr;
     QPushButton *AdvSmoothButton10 = nullptr; ///< font
-    QPushButton *AdvSmoothButton8 = nullptr; ///< find
-    QPushButton *AdvSmoothButton9 = nullptr; ///< replace
-    QPushButton *BtnDivide10 = nullptr;
     QPushButton *BtnContinue = nullptr;
-    QPushButton *BtnLabelOthers = nullptr;
     QPushButton *DeleteOthers = nullptr;
 
     // Tool panel
-    QFrame *PanelProcesar = nullptr;
-    QPushButton *BitCompare = nullptr;
-    QPushButton *BitOPENALIGNEMENT = nullptr;
     QPushButton *BtnAnalyze = nullptr;
-    QPushButton *BitOPENDATABASE = nullptr;
     QPushButton *BtnAminoacid = nullptr;
     QPushButton *BitBtn1 = nullptr; ///< "Nucleotide sequences" (windows 2 to 5)
     QFrame *Panel9 = nullptr; ///< "www"
@@ -113,26 +86,11 @@ public:
     QPushButton *Button9 = nullptr; ///< homology modelling
     QPushButton *Button10 = nullptr; ///< protein sequence database
 
-    QTextEdit *RichEdit1 = nullptr; ///< the protein sequence
     QProgressBar *ProgressBar1 = nullptr;
-    QStatusBar *StatusBar1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QMenu *PopupMenuEs = nullptr;
-    yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
-    yarwick::platform::FindReplaceDialog *ReplaceDialog1 = nullptr;
 
-    QStringList ListBox1; ///< the window's sequence file image
-    QStringList ListBox4; ///< the run list, one format record a line
-    QString LabelIdioma = QStringLiteral("En"); ///< the window's language flag, "En" or "Es"
     /// The second copy of the flag that windows 3 to 5 keep (the import
     /// hand-off reads it there); empty in the windows without one.
     QString Label3;
-
-    /// The editor part and the record panel the window is built from.
-    yarwick::editor::TextEditor &editor() const { return *m_editor; }
-    yarwick::editor::RecordPanel &recordPanel() const { return *m_record; }
-    /// The window's sequence model; the type check leaves its kind here.
-    yarwick::ClaseSecuencia &model() { return m_model; }
 
     // Language
     void BitEspanolClick();
@@ -177,16 +135,7 @@ public:
     void AdvSmoothButton10Click();
     void AdvSmoothButton8Click();
     void AdvSmoothButton9Click();
-    void FindDialog1Find();
-    void ReplaceDialog1Find();
-    void ReplaceDialog1Replace(bool all);
-    void Cut3Click();
-    void Copy3Click();
-    void Paste3Click();
-    void SelectAll3Click();
     void BtnPRINTClick();
-    /// The report the last print composed.
-    QTextDocument *RPrint = nullptr;
 
     /// "Nucleotide sequences": brings the main window up and steps aside.
     void BitBtn1Click();
@@ -209,7 +158,6 @@ protected:
     /// Puts a read protein file into the window: the image, record, path,
     /// sequence and runs, then the type check.
     void loadProteinFile(const yarwick::protein::ProteinFileContent &content, const QString &path);
-    bool spanishFlag() const { return LabelIdioma == QLatin1String("Es"); }
     /// A message of the protein editors in the window's language.
     void say(yarwick::protein::Message message, qsizetype count = 0) const;
     yarwick::platform::Answer askAbout(yarwick::protein::Message message, bool withCancel = false) const;
@@ -225,14 +173,11 @@ private:
     void connectControls();
     void tagFrom(
         QChar what, qsizetype width, Qt::CaseSensitivity cs, const QColor &colour, yarwick::protein::Message none);
-    bool writeImage(const QString &path);
-    yarwick::platform::FindReplaceDialog *searchDialog(bool replace);
+    /// The find or replace dialog shown after the checks.
+    void openSearch(bool replace);
 
     yarwick::protein::ProteinWindowRules m_rules;
-    yarwick::ClaseSecuencia m_model;
     QHBoxLayout *m_headerRow = nullptr;
     QHBoxLayout *m_commandRow = nullptr;
     QVBoxLayout *m_editingColumn = nullptr;
-    yarwick::editor::TextEditor *m_editor = nullptr;
-    yarwick::editor::RecordPanel *m_record = nullptr;
 };

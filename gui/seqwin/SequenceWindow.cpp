@@ -103,6 +103,8 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     m_rules = { false, false, true, 0, true, instance.letterKeepsSelection };
     m_saveEmptyEs = QString::fromUtf8(instance.saveEmptyEs);
     m_print = { name, true, 0 };
+    // The find dialogs stay where they are and search on from the start.
+    m_search = { false, 0, false, false };
     m_popup = PopupMenu1;
 
     ButtonSALVAR->setObjectName(QString::fromLatin1(instance.saveButton));
@@ -300,18 +302,6 @@ void SequenceWindow::BtnRevComClick()
     BtnReversaClick();
     AdvSmoothLabel3->setText(QStringLiteral("Reverse-Complementary"));
     AdvSmoothLabel3->show();
-}
-
-void SequenceWindow::FindDialog1Find()
-{
-    editor().findNext(FindDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find in Sequence"),
-        QStringLiteral("End of Document Reached!             "), 0);
-}
-
-void SequenceWindow::ReplaceDialog1Find()
-{
-    editor().findNext(ReplaceDialog1, RichEdit1->textCursor().selectionEnd(), QStringLiteral("Find"),
-        QStringLiteral("End of Document Reached!"), 0);
 }
 
 void SequenceWindow::checkOpenedText(const LoadRequest &request)

@@ -52,8 +52,6 @@ public:
 
     /// Complementary, then Reverse, each whole; the label ends naming both.
     void BtnRevComClick() override;
-    void FindDialog1Find() override;
-    void ReplaceDialog1Find() override;
     /// Shows protein window 1 maximised.
     void BitPROTEINClick();
     /// "Translation ORF": a new translation window in the window's language.

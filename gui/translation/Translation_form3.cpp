@@ -131,7 +131,7 @@ void TForm3::buildWindow()
     Edit6->setObjectName(QStringLiteral("Edit6"));
     Edit6->setReadOnly(true);
     Edit6->hide();
-    m_editor = new editor::TextEditor(m_runLines, this);
+    m_editor = new editor::TextEditor(this);
     RichEdit1 = m_editor->widget();
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -523,7 +523,7 @@ void TForm3::ButtonPRINTClick()
 
 bool TForm3::editorHasText()
 {
-    if (!RichEdit1->document()->isEmpty())
+    if (!m_editor->isEmpty())
         return true;
     BtnSequenceEmptyClick();
     return false;
@@ -543,13 +543,16 @@ void TForm3::TipoSecuenciaClick()
 
 bool TForm3::checkType(const QString &text, bool selectionOnly)
 {
-    if (RichEdit1->document()->isEmpty())
+    if (m_editor->isEmpty())
         return false;
     m_model.ClassifySequence(text);
     const QString refusal = tr2(QStringLiteral("Sorry, this text can not be used in this application"),
         u8("Lo sentimos pero este texto no puede ser usado en esta aplicación"));
     if (m_model.Kind == 'X') {
-        const QTextCursor checked = RichEdit1->textCursor();
+        // Only formats change until the question is answered: the checked
+        // stretch keeps its place.
+        const qsizetype checkedStart = m_editor->selectionStart();
+        const qsizetype checkedEnd = m_editor->selectionEnd();
         m_editor->colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
         const Answer a = platform::ask(kCaption,
             tr2(QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides "
@@ -566,12 +569,8 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         if (selectionOnly) {
             // Only the checked stretch is cleaned; the rest of the sequence
             // stays, and the cleaned stretch stays selected.
-            QTextCursor c(RichEdit1->document());
-            const int start = checked.selectionStart();
-            c.setPosition(start);
-            c.setPosition(checked.selectionEnd(), QTextCursor::KeepAnchor);
-            c.insertText(bases);
-            m_editor->selectRange(start, bases.size());
+            m_editor->replaceRange(checkedStart, checkedEnd, bases);
+            m_editor->selectRange(checkedStart, bases.size());
         } else {
             setEditorText(bases);
         }
@@ -600,12 +599,12 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
 
 void TForm3::BtnClearClick()
 {
-    if (RichEdit1->document()->isEmpty() && RichEditProt->document()->isEmpty())
+    if (m_editor->isEmpty() && RichEditProt->document()->isEmpty())
         return;
     if (platform::ask(kCaption, tr2(QStringLiteral("The sequence will be cleared"), u8("La secuencia se borrará")),
             Buttons::YesNo)
         != Answer::Yes) {
-        RichEdit1->setFocus();
+        m_editor->focus();
         return;
     }
     for (QString &line : ListBox1)
@@ -671,7 +670,7 @@ void TForm3::copyFromSequenceWindow(int number)
 void TForm3::copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty)
 {
     BtnClearClick();
-    if (!RichEdit1->document()->isEmpty() || !RichEditProt->document()->isEmpty())
+    if (!m_editor->isEmpty() || !RichEditProt->document()->isEmpty())
         return;
     if (!source || source->document()->isEmpty()) {
         platform::inform(kCaption, QStringLiteral("Sequence %1 is empty").arg(number));
@@ -684,15 +683,7 @@ void TForm3::copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool
         Edit6->setText(path);
     Edit6->show();
     // The source's text arrives with its colours and styles.
-    {
-        editor::TextEditor::FormatGuard guard(*m_editor);
-        QTextCursor c(RichEdit1->document());
-        c.beginEditBlock();
-        c.select(QTextCursor::Document);
-        c.removeSelectedText();
-        c.insertFragment(QTextDocumentFragment(source->document()));
-        c.endEditBlock();
-    }
+    m_editor->setContent(QTextDocumentFragment(source->document()));
     m_editor->caretToStart();
     Panel1->hide();
 }
@@ -743,7 +734,7 @@ void TForm3::BitOPENFILEClick()
         return;
     }
     BtnClearClick();
-    if (!RichEdit1->document()->isEmpty() || !RichEditProt->document()->isEmpty())
+    if (!m_editor->isEmpty() || !RichEditProt->document()->isEmpty())
         return;
     Panel1->hide();
     ButtonUpButtonsClick();
@@ -837,7 +828,7 @@ void TForm3::BtnSelectedTextClick()
         BtnSelectedText->setChecked(false);
         return;
     }
-    if (!RichEdit1->textCursor().hasSelection()) {
+    if (!m_editor->hasSelection()) {
         platform::inform(kCaption,
             QStringLiteral("Please, select nucleotides in the sequence with the mouse and clic the button again"));
         BtnSelectedText->setChecked(false);
@@ -1128,7 +1119,7 @@ void TForm3::ButtonGeneticCodeClick()
 
 void TForm3::ButtonEDITARClick()
 {
-    if (RichEdit1->document()->isEmpty()) {
+    if (m_editor->isEmpty()) {
         platform::inform(kCaption, QStringLiteral("Please, load one sequence"));
         ButtonEDITAR->setChecked(false);
         return;
@@ -1227,9 +1218,8 @@ void TForm3::AdvSmoothButton8Click()
 
 void TForm3::FindDialog1Find()
 {
-    const QTextCursor c = RichEdit1->textCursor();
     m_editor->findNext(
-        FindDialog1, c.selectionEnd(), QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
+        FindDialog1, m_editor->selectionEnd(), QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
     FindDialog1->keepClearOfSelection(RichEdit1);
 }
 

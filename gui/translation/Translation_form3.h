@@ -236,7 +236,6 @@ private:
 
     yarwick::ClaseSecuencia m_model;
     yarwick::editor::TextEditor *m_editor = nullptr;
-    QStringList m_runLines;
     int m_scale = 100;
 };
 

@@ -86,6 +86,10 @@ struct TForm43::SidePart {
 
 TForm43::TForm43(QWidget *parent)
     : ToolWindow(QStringLiteral("Two Sequences"), parent, yarwick::platform::ToolWindow::Menus::Language)
+    , m_editorA(new editor::TextEditor(this))
+    , m_editorB(new editor::TextEditor(this))
+    , ListBox4(m_editorA->runLines())
+    , ListBox5(m_editorB->runLines())
     , m_a(std::make_unique<SidePart>())
     , m_b(std::make_unique<SidePart>())
 {
@@ -299,7 +303,7 @@ void TForm43::buildSide(Side side, QFrame *panel)
     head->addWidget(saveBtn);
     col->addLayout(head);
 
-    s.editor = new editor::TextEditor(*s.formats, this);
+    s.editor = a ? m_editorA : m_editorB;
     s.edit = s.editor->widget();
     s.edit->setObjectName(a ? QStringLiteral("RichEdit1") : QStringLiteral("RichEdit2"));
     s.edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -345,28 +349,26 @@ void TForm43::buildSide(Side side, QFrame *panel)
     connect(s.editor, &editor::TextEditor::mousePressed, this, [this, sp] { statusOnPress(*sp); });
     connect(s.editor, &editor::TextEditor::mouseReleased, this, [this, sp] { statusOnRelease(*sp); });
     connect(s.find, &platform::FindReplaceDialog::findNext, this, [sp] {
-        const QTextCursor c = sp->edit->textCursor();
-        sp->editor->findNext(sp->find, c.selectionEnd(),
+        sp->editor->findNext(sp->find, sp->editor->selectionEnd(),
             sp->isA() ? QStringLiteral("Find in Sequence") : QStringLiteral("Find"),
             sp->isA() ? QStringLiteral("Sequence 1.  End of Document Reached!             ")
                       : QStringLiteral("Sequence 2.  End of Document Reached!             "),
             0);
     });
     connect(s.replace, &platform::FindReplaceDialog::findNext, this, [sp] {
-        const QTextCursor c = sp->edit->textCursor();
         // Sequence A stays on a match at the very start until it is replaced.
-        const qsizetype from = sp->isA() && c.selectionStart() == 0 ? 0 : c.selectionEnd();
+        const qsizetype from = sp->isA() && sp->editor->selectionStart() == 0 ? 0 : sp->editor->selectionEnd();
         sp->editor->findNext(sp->replace, from, QStringLiteral("Find"), QStringLiteral("End of Document Reached!"), 1);
     });
     connect(s.replace, &platform::FindReplaceDialog::replaceOne, this, [sp] {
-        if (!sp->edit->textCursor().hasSelection())
+        if (!sp->editor->hasSelection())
             return;
         sp->editor->replaceSelection(sp->replace->replaceText());
-        sp->edit->setFocus();
+        sp->editor->focus();
     });
     connect(s.replace, &platform::FindReplaceDialog::replaceAll, this, [sp] {
         sp->editor->replaceAllAndReport(sp->replace);
-        sp->edit->setFocus();
+        sp->editor->focus();
     });
 }
 
@@ -529,7 +531,7 @@ void TForm43::statusOnPress(SidePart &s)
     const QString t = s.text();
     if (t.contains(u'|') || t.contains(twoseq::kGroupSeparator))
         return;
-    const int caret = s.edit->textCursor().position();
+    const qsizetype caret = s.editor->caretPosition();
     if (s.isA())
         m_status[0]->setText(QStringLiteral("Nucleotide position=") + QString::number(caret));
     else
@@ -541,8 +543,7 @@ void TForm43::statusOnRelease(SidePart &s)
     const QString t = s.text();
     if (t.contains(u'|') || t.contains(twoseq::kGroupSeparator))
         return;
-    const QTextCursor c = s.edit->textCursor();
-    const int n = c.selectionEnd() - c.selectionStart();
+    const qsizetype n = s.editor->selectionEnd() - s.editor->selectionStart();
     if (s.isA())
         m_status[1]->setText(QStringLiteral(" SeqQ A selected=") + QString::number(n));
     else
@@ -623,7 +624,7 @@ void TForm43::openFromWindow(Side side, int n)
 
 void TForm43::openPanelCheck()
 {
-    if (!RichEdit1->document()->isEmpty() && !RichEdit2->document()->isEmpty()) {
+    if (!m_editorA->isEmpty() && !m_editorB->isEmpty()) {
         Panel8->hide();
         ButtonABRIR->setChecked(false);
     }
@@ -782,7 +783,7 @@ void TForm43::printSide(SidePart &s)
         c.insertBlock();
     }
     // The copy keeps the editor's own formatting.
-    c.insertFragment(QTextDocumentFragment(s.edit->document()));
+    c.insertFragment(s.editor->content());
     platform::printDocument(
         this, doc, s.isA() ? QStringLiteral("Sequence 1") : QStringLiteral("Sequence 2"), QPageLayout::Portrait);
 }
@@ -1160,7 +1161,7 @@ void TForm43::FindDialog3Find()
     const QString what = FindDialog3->findText();
     auto step = [&](SidePart &s) {
         const QString t = s.text();
-        const qsizetype from = s.edit->textCursor().selectionEnd();
+        const qsizetype from = s.editor->selectionEnd();
         const qsizetype at = what.isEmpty()
             ? -1
             : editing::findText(t, what, from, FindDialog3->matchCase(), FindDialog3->wholeWord());
@@ -1176,7 +1177,7 @@ void TForm43::FindDialog3Find()
         }
         s.editor->selectRange(at, what.size());
     };
-    auto atEnd = [](const SidePart &s) { return s.edit->textCursor().selectionStart() >= s.text().size(); };
+    auto atEnd = [](const SidePart &s) { return s.editor->selectionStart() >= s.text().size(); };
 
     step(*m_a);
     if (atEnd(*m_a) && m_b->text().isEmpty()) {

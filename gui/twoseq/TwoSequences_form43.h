@@ -38,6 +38,12 @@ public:
     explicit TForm43(QWidget *parent = nullptr);
     ~TForm43() override;
 
+private:
+    // Made first: ListBox4 and ListBox5 are their run lists.
+    yarwick::editor::TextEditor *m_editorA;
+    yarwick::editor::TextEditor *m_editorB;
+
+public:
     // Top bar
     QPushButton *ButtonABRIR = nullptr; ///< "Open" toggle: the open panel
     QPushButton *BtnJoin = nullptr;
@@ -102,8 +108,8 @@ public:
     // Working lists: file images and format lists of A and B.
     QStringList ListBox1;
     QStringList ListBox3;
-    QStringList ListBox4;
-    QStringList ListBox5;
+    QStringList &ListBox4; ///< side A's run list
+    QStringList &ListBox5; ///< side B's run list
     /// The sides' sequence models, this window's own.
     yarwick::ClaseSecuencia SequenceModelA;
     yarwick::ClaseSecuencia SequenceModelB;
