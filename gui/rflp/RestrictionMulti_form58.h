@@ -135,8 +135,7 @@ public:
 
 private:
     bool spanish() const { return LabelIdioma == u"Es"; }
-    QString text(const char16_t *english, const char16_t *spanishText) const;
-    void message(const char16_t *english, const char16_t *spanishText);
+    void message(const yarwick::TextPair &text);
     void openInto(QListWidget *list, QListWidget *names, QLabel *caption, QPushButton *button);
     void checkAllItems();
     void addRecord(QListWidget *list, const QString &item);
