@@ -71,20 +71,22 @@ bool ToolWindow::takeSpanishFromMain(const QString &spanishTitle)
     return true;
 }
 
-void ToolWindow::startUp(std::function<void()> showStep)
+screenfit::Fit ToolWindow::startUp(std::function<void()> showStep)
 {
     if (!showStep)
         showStep = [this] { takeLanguage(); };
     whenShown(this, std::move(showStep));
-    fitToSpec();
+    return fitToSpec();
 }
 
-void ToolWindow::fitToSpec()
+screenfit::Fit ToolWindow::fitToSpec()
 {
-    if (!m_spec.designedSize.isEmpty() && m_spec.fit) {
-        const QSize screen = screenSize();
-        fitToScreen(m_spec.designedSize, m_spec.fit(screen.width(), screen.height()));
-    }
+    if (m_spec.designedSize.isEmpty() || !m_spec.fit)
+        return {};
+    const QSize screen = screenSize();
+    const screenfit::Fit fit = m_spec.fit(screen.width(), screen.height());
+    fitToScreen(m_spec.designedSize, fit);
+    return fit;
 }
 
 bool ToolWindow::takeLanguage()

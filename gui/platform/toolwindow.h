@@ -83,9 +83,10 @@ protected:
     /// The start-up every window shares, called once its controls exist:
     /// the screen fit of its spec, and the show step (by default the
     /// language step) each time the program shows it.
-    void startUp(std::function<void()> showStep = {});
+    /// Returns the fit it applied (100 % when the window is not fitted).
+    screenfit::Fit startUp(std::function<void()> showStep = {});
     /// The spec's screen fit alone (once; a second call does nothing).
-    void fitToSpec();
+    screenfit::Fit fitToSpec();
 
     /// The language step: when the program's language is Spanish, the
     /// window's flag, caption, menu and control texts become Spanish and
