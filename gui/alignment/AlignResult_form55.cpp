@@ -22,8 +22,29 @@ namespace widgets = yarwick::alignment::widgets;
 
 QPointer<TForm55> Form55;
 
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Alineamiento. Método 1" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BitADDToLIST", {}, u"Añadir a lista de alineamiento" },
+    { u"ButtonPRINT", {}, u"Imprimir" },
+    { u"Label5", {}, u"Secuencia A" },
+    { u"Label6", {}, u"Secuencia B" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Align 1"),
+    .spanishCaption = QStringLiteral("Alineamiento 1"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 760),
+    .fit = platform::stagedFit<80>,
+};
+
+} // namespace
+
 TForm55::TForm55(QWidget *parent)
-    : ToolWindow(QStringLiteral("Align 1"), parent)
+    : ToolWindow(kSpec, parent)
 {
     setObjectName(QStringLiteral("Form55"));
     Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
@@ -77,11 +98,7 @@ TForm55::TForm55(QWidget *parent)
     widgets::hideOnClose(this, ButtonCERRAR);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm55::FuncionImprimirClick);
     connect(BitADDToLIST, &QPushButton::clicked, this, &TForm55::BitADDToLISTClick);
-    platform::whenShown(this, [this] { FormShow(); });
-
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    fitToScreen(QSize(1280, 760), fit);
+    const screenfit::Fit fit = startUp([this] { FormShow(); });
     // The alignment text stays readable on small screens: never below 9 pixels.
     widgets::keepReadable(RichEdit3, fit.percent);
 }
@@ -108,14 +125,7 @@ void TForm55::FormShow()
 
 void TForm55::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Alineamiento 1")))
-        return;
-    Cabecera->setText(QStringLiteral("Alineamiento. Método 1"));
-    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
-    BitADDToLIST->setText(QStringLiteral("Añadir a lista de alineamiento"));
-    ButtonPRINT->setText(QStringLiteral("Imprimir"));
-    Label5->setText(QStringLiteral("Secuencia A"));
-    Label6->setText(QStringLiteral("Secuencia B"));
+    takeLanguage();
 }
 
 void TForm55::FuncionImprimirClick()

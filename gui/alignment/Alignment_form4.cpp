@@ -119,10 +119,35 @@ QMenu *clipboardMenu(QWidget *parent, const char *name, bool spanish)
     return menu;
 }
 
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Alineamiento" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"ButtonABRIR", {}, u"Abrir" },
+    { u"BtnALIGN", {}, u"Alinear" },
+    { u"BitCompare", {}, u"Comparar" },
+    { u"BitBtn1", {}, u"Dos secuencias" },
+    { u"BitOPENFILE", {}, u"Archivo YWK" },
+    { u"BtnOpenTo2", {}, u"Archivo YWK" },
+    { u"Label4", {}, u"Secuencia A" },
+    { u"Label18", {}, u"Secuencia B" },
+    { u"AdvSmoothLabel3", {}, u"Secuencia A" },
+    { u"AdvSmoothLabel4", {}, u"Secuencia B" },
+    { u"BtnSeQExample", {}, u"Secuencias ejemplo" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Alignment"),
+    .spanishCaption = QStringLiteral("Alineamiento"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 760),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
 } // namespace
 
 TForm4::TForm4(QWidget *parent)
-    : ToolWindow(QStringLiteral("Alignment"), parent, yarwick::platform::ToolWindow::Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setStyleSheet(QStringLiteral("TForm4 { background: white; }"));
@@ -276,11 +301,7 @@ TForm4::TForm4(QWidget *parent)
     connect(BitCompare, &QPushButton::clicked, this, &TForm4::BitCompareClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TForm4::BitBtn6Click);
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    fitToScreen(QSize(1280, 760), fit);
+    const screenfit::Fit fit = startUp([this] { ButtonIDIOMAClick(); });
     // Sequence text stays readable on small screens: never below 9 pixels.
     for (QTextEdit *e : { RichEdit1, RichEdit2 })
         widgets::keepReadable(e, fit.percent);
@@ -294,24 +315,11 @@ bool TForm4::spanishHere() const
 
 void TForm4::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Alineamiento")))
+    if (!takeLanguage())
         return;
-    Cabecera->setText(QStringLiteral("Alineamiento"));
-    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
-    ButtonABRIR->setText(QStringLiteral("Abrir"));
-    BtnALIGN->setText(QStringLiteral("Alinear"));
-    BitCompare->setText(QStringLiteral("Comparar"));
-    BitBtn1->setText(QStringLiteral("Dos secuencias"));
-    BitOPENFILE->setText(QStringLiteral("Archivo YWK"));
-    BtnOpenTo2->setText(QStringLiteral("Archivo YWK"));
     for (int k = 0; k < 20; ++k)
         if (!kLoaders[k].protein)
             loaders.at(k)->setText(QStringLiteral("Secuencia %1").arg(kLoaders[k].number));
-    Label4->setText(QStringLiteral("Secuencia A"));
-    Label18->setText(QStringLiteral("Secuencia B"));
-    AdvSmoothLabel3->setText(QStringLiteral("Secuencia A"));
-    AdvSmoothLabel4->setText(QStringLiteral("Secuencia B"));
-    BtnSeQExample->setText(QStringLiteral("Secuencias ejemplo"));
 }
 
 void TForm4::showMenuFor(QTextEdit *editor, const QPoint &at)

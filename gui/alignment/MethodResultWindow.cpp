@@ -20,8 +20,23 @@
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
 
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BitADDToLIST", {}, u"Añadir a lista de alineamiento" },
+    { u"ButtonPRINT", {}, u"Imprimir" },
+};
+
+} // namespace
+
 MethodResultWindow::MethodResultWindow(int method, const QString &caption, const QString &addCaption, QWidget *parent)
-    : ToolWindow(caption, parent)
+    : ToolWindow(platform::WindowSpec { .caption = caption,
+                     .spanishCaption = QStringLiteral("Alineamiento %1").arg(method),
+                     .captions = kCaptions,
+                     .designedSize = QSize(1280, 760),
+                     .fit = platform::stagedFit<80> },
+        parent)
     , m_method(method)
 {
     Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align %1. Method %1").arg(method));
@@ -49,21 +64,15 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
     widgets::hideOnClose(this, ButtonCERRAR);
     connect(ButtonPRINT, &QPushButton::clicked, this, &MethodResultWindow::ButtonPRINTClick);
     connect(BitADDToLIST, &QPushButton::clicked, this, &MethodResultWindow::BitADDToLISTClick);
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    fitToScreen(QSize(1280, 760), fit);
+    const screenfit::Fit fit = startUp([this] { ButtonIDIOMAClick(); });
     widgets::keepReadable(RichEdit3, fit.percent);
 }
 
 void MethodResultWindow::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Alineamiento %1").arg(m_method)))
+    if (!takeLanguage())
         return;
     Cabecera->setText(QStringLiteral("Alineamiento. Método %1").arg(m_method));
-    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
-    BitADDToLIST->setText(QStringLiteral("Añadir a lista de alineamiento"));
-    ButtonPRINT->setText(QStringLiteral("Imprimir"));
 }
 
 void MethodResultWindow::ButtonPRINTClick()

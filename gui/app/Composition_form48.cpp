@@ -35,7 +35,25 @@ QPointer<TForm48> Form48;
 
 namespace {
 
-constexpr QSize kDesignedSize(653, 498);
+// The window has only Spanish texts to take; it never returns to English.
+constexpr CaptionText kCaptions[] = {
+    { u"AdvSmoothLabel4", {}, u"Análisis de secuencia" },
+    { u"AdvSmoothLabel1", {}, u"Nucleótidos totales" },
+    { u"AdvSmoothLabel2", {}, u"Otros caracteres" },
+    { u"AdvSmoothLabel3", {}, u"P.M. ADN dos hebras" },
+    { u"AdvSmoothLabel5", {}, u"P.M. ADN una hebra" },
+    { u"AdvSmoothLabel6", {}, u"P.M. ARN" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Sequence analysis"),
+    .spanishCaption = QStringLiteral("Análisis de secuencia"),
+    .captions = kCaptions,
+    .designedSize = QSize(653, 498),
+    .fit = screenfit::compositionWindowFit,
+};
 
 QLabel *namedLabel(const char *name, const QString &text)
 {
@@ -66,7 +84,7 @@ QPushButton *toggleButton(const char *name, const QString &text)
 } // namespace
 
 TForm48::TForm48(QWidget *parent)
-    : ToolWindow(QStringLiteral("Sequence analysis"), parent)
+    : ToolWindow(kSpec, parent)
 {
     RPrint = new QTextDocument(this);
 
@@ -155,10 +173,7 @@ TForm48::TForm48(QWidget *parent)
 
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm48::ButtonCERRARClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm48::BtnPRINTClick);
-    platform::whenShown(this, [this] { FormShow(); });
-
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::compositionWindowFit(screen.width(), screen.height()));
+    startUp([this] { FormShow(); });
     // Settled before the first showing, so that showing does not change
     // the window's size limits once it exists.
     setMinimumSize(minimumSizeHint());
@@ -298,21 +313,7 @@ void TForm48::FormShow()
 
 void TForm48::ButtonIDIOMAClick()
 {
-    // The window has only Spanish texts to take; it never returns to English.
-    if (!takeSpanishFromMain(QStringLiteral("Análisis de secuencia")))
-        return;
-    platform::applyCaptions(
-        {
-            { AdvSmoothLabel4, nullptr, "Análisis de secuencia" },
-            { AdvSmoothLabel1, nullptr, "Nucleótidos totales" },
-            { AdvSmoothLabel2, nullptr, "Otros caracteres" },
-            { AdvSmoothLabel3, nullptr, "P.M. ADN dos hebras" },
-            { AdvSmoothLabel5, nullptr, "P.M. ADN una hebra" },
-            { AdvSmoothLabel6, nullptr, "P.M. ARN" },
-            { BtnPRINT, nullptr, "Imprimir" },
-            { ButtonCERRAR, nullptr, "Cerrar" },
-        },
-        true);
+    takeLanguage();
 }
 
 void TForm48::BtnPRINTClick()
@@ -331,11 +332,10 @@ void TForm48::ButtonCERRARClick()
     platform::releaseWindow(this);
 }
 
-TForm48 *TForm48::openFrom(SequenceEditorForm *source, const QString &sourceName)
+TForm48 *TForm48::open(SequenceEditorForm *source, const QString &sourceName)
 {
-    TForm48 *w = platform::createCurrent(Form48);
-    w->Opener = source;
-    w->show();
+    TForm48 *w
+        = platform::openWindow<TForm48>(Form48, platform::Reuse::New, [source](TForm48 &f) { f.Opener = source; });
     w->RichEdit1 = source->editorText();
     const QString path = source->Edit6->text();
     w->Edit6->setText(path.isEmpty() ? sourceName : path);

@@ -87,7 +87,7 @@ public:
     /// The hand-over of a sequence window whose type check found
     /// nucleotides: a new window, shown, given the editor's text and the
     /// source's file path (or its name when it has none), and analysed.
-    static TForm48 *openFrom(SequenceEditorForm *source, const QString &sourceName);
+    static TForm48 *open(SequenceEditorForm *source, const QString &sourceName);
 
 private:
     void buildChart();

@@ -140,7 +140,7 @@ TForm21::TForm21(QWidget *parent)
     connect(FileListBox1, &QListView::clicked, this, &TForm21::FileListBox1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm21::BitBtn3Click);
     connect(BitOPENFILE, &QPushButton::clicked, this, &TForm21::BitOPENFILEClick);
-    platform::whenShown(this, [this] { ensureModels(); });
+    startUp([this] { ensureModels(); });
 }
 
 void TForm21::FormCreate()

@@ -82,22 +82,54 @@ QTextCharFormat fontChoiceFormat(const platform::FontChoice &choice)
 
 } // namespace
 
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", u"Open FASTA, text, sequencer files and others", u"Abrir archivos *.txt ó *.Seq (secuenciadores)" },
+    { u"BitOpenTXT", u"Open ", u"Abrir *txt" },
+    { u"BitBtn1", u"Open *Seq", u"Abrir *seq" },
+    { u"BitTXT", u"Save Txt", u"Salvar *.txt" },
+    { u"BitFontTXT", u"Font", u"Fuente" },
+    { u"SpeedCOPYRE6", u"Copy", u"Copiar" },
+    { u"SpeedCUTRE6", u"Cut", u"Cortar" },
+    { u"SpeedPASTERE6", u"Paste", u"Pegar" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"BtnPRINT", u"Print", u"Imprimir" },
+    { u"AdvSmoothLabel1", u"Send to:", u"Enviar a:" },
+    { u"SEQ1", u"Sequence 1", u"Secuencia 1" },
+    { u"SEQ2", u"Sequence 2", u"Secuencia 2" },
+    { u"SEQ3", u"Sequence 3", u"Secuencia 3" },
+    { u"SEQ4", u"Sequence 4", u"Secuencia 4" },
+    { u"SEQ5", u"Sequence 5", u"Secuencia 5" },
+    { u"PROT", u"Protein", u"Proteína" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("TEXT"),
+    .spanishCaption = QStringLiteral("Texto y Secuenciación"),
+    .captions = kCaptions,
+    .designedSize = QSize(1035, 674),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
+} // namespace
+
 TForm44::TForm44(QWidget *parent)
-    : ToolWindow(QStringLiteral("TEXT"), parent, Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     setObjectName(QStringLiteral("Form44"));
     setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();
+    startUp([this] { FormShow(); });
     FormCreate();
 }
 
 TForm44::~TForm44() = default;
 
-TForm44 *TForm44::openNew()
+TForm44 *TForm44::open()
 {
-    TForm44 *w = platform::createCurrent(Form44);
-    w->show();
-    return w;
+    return platform::openWindow(Form44);
 }
 
 void TForm44::buildControls()
@@ -260,7 +292,6 @@ void TForm44::buildControls()
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm44::ButtonCERRARClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm44::BtnPRINTClick);
     connect(RichEdit6, &QTextEdit::cursorPositionChanged, this, &TForm44::RichEdit6SelectionChange);
-    platform::whenShown(this, [this] { FormShow(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -268,7 +299,6 @@ void TForm44::buildControls()
 
 void TForm44::FormCreate()
 {
-    ButtonPANTALLAClick();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -279,31 +309,9 @@ void TForm44::FormShow()
 
 void TForm44::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QString::fromUtf8("Texto y Secuenciación")))
+    if (!takeLanguage())
         return;
     m_spanish = true;
-    platform::applyCaptions(
-        {
-            { Cabecera, "Open FASTA, text, sequencer files and others",
-                "Abrir archivos *.txt ó *.Seq (secuenciadores)" },
-            { BitOpenTXT, "Open ", "Abrir *txt" },
-            { BitBtn1, "Open *Seq", "Abrir *seq" },
-            { BitTXT, "Save Txt", "Salvar *.txt" },
-            { BitFontTXT, "Font", "Fuente" },
-            { SpeedCOPYRE6, "Copy", "Copiar" },
-            { SpeedCUTRE6, "Cut", "Cortar" },
-            { SpeedPASTERE6, "Paste", "Pegar" },
-            { ButtonCERRAR, "Close", "Cerrar" },
-            { BtnPRINT, "Print", "Imprimir" },
-            { AdvSmoothLabel1, "Send to:", "Enviar a:" },
-            { SEQ1, "Sequence 1", "Secuencia 1" },
-            { SEQ2, "Sequence 2", "Secuencia 2" },
-            { SEQ3, "Sequence 3", "Secuencia 3" },
-            { SEQ4, "Sequence 4", "Secuencia 4" },
-            { SEQ5, "Sequence 5", "Secuencia 5" },
-            { PROT, "Protein", "Proteína" },
-        },
-        true);
     // The Spanish header is set larger, in step with the screen fit.
     QFont f = Cabecera->font();
     f.setPixelSize(std::max(1, f.pixelSize() * 24 / 20));
@@ -312,13 +320,7 @@ void TForm44::ButtonIDIOMAClick()
 
 void TForm44::ButtonPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    const auto twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    // A small screen scales the window twice: the screen rule, then the
-    // further step.
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = fit.percent * twoStep.further / 100;
-    fitToScreen(QSize(1035, 674), fit);
+    fitToSpec();
 }
 
 void TForm44::closeAndRelease()

@@ -28,7 +28,7 @@ public:
 
     /// Creates a new window, owned by the application, as the current one
     /// (Form44), and shows it.
-    static TForm44 *openNew();
+    static TForm44 *open();
 
     // Header and toolbar
     QLabel *Cabecera = nullptr;

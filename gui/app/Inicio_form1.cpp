@@ -223,11 +223,11 @@ void TForm1::buildMain()
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
     connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
-        TForm44::openNew();
+        TForm44::open();
         Panel2->hide();
         BtnOtherSequences->setChecked(false);
     });
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [] { TForm44::openNew(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [] { TForm44::open(); });
 }
 
 void TForm1::buildMenus()
@@ -342,7 +342,7 @@ bool TForm1::openSequenceFileByExtension(const QString &path)
 void TForm1::BotonAnalyzeSequenceClick()
 {
     if (sequencePrologue())
-        TForm48::openFrom(this, QStringLiteral("Sequence 1"));
+        TForm48::open(this, QStringLiteral("Sequence 1"));
 }
 
 void TForm1::BitOPENDATABASEClick()

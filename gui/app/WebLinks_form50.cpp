@@ -31,8 +31,19 @@ QPushButton *pageButton(const QString &name, const QString &text)
 
 } // namespace
 
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"AdvSmoothLabel4", {}, u"Bases de datos en red" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+};
+
+const platform::WindowSpec kSpec { .caption = QStringLiteral("Yarwick"), .captions = kCaptions };
+
+} // namespace
+
 TForm50::TForm50(QWidget *parent)
-    : ToolWindow(QStringLiteral("Yarwick"), parent)
+    : ToolWindow(kSpec, parent)
 {
     // No taskbar button of its own; the window keeps its designed size.
     setWindowFlag(Qt::Tool);
@@ -74,7 +85,7 @@ TForm50::TForm50(QWidget *parent)
     connect(Button7, &QPushButton::clicked, this, &TForm50::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm50::Button8Click);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm50::ButtonCERRARClick);
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
 }
 
 void TForm50::Button3Click()
@@ -106,14 +117,11 @@ void TForm50::ButtonCERRARClick()
 
 void TForm50::ButtonIDIOMAClick()
 {
-    if (platform::language() != platform::Language::Spanish)
+    if (!takeLanguage())
         return;
-    LabelIdioma = platform::languageFlag(platform::Language::Spanish);
-    AdvSmoothLabel4->setText(QStringLiteral("Bases de datos en red"));
     QFont f = AdvSmoothLabel4->font();
     f.setPointSize(20);
     AdvSmoothLabel4->setFont(f);
-    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
 }
 
 void TForm50::FormShow()

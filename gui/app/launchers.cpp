@@ -77,13 +77,6 @@ QIcon institutionIcon()
     return QIcon(pm);
 }
 
-template <class T> T *createShown(QPointer<T> &reference)
-{
-    T *w = platform::createCurrent(reference);
-    w->show();
-    return w;
-}
-
 } // namespace
 
 void TForm1::buildLaunchers()
@@ -142,15 +135,14 @@ void TForm1::buildLaunchers()
 void TForm1::BitOPENPRIMERSClick()
 {
     // The primer window opens in English whatever the program's language.
-    createShown(Form23);
+    platform::openWindow(Form23);
 }
 
 void TForm1::BitOPENALIGNEMENTClick()
 {
     // One alignment window serves every press; a new one only when the
     // last was released.
-    TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
-    w->show();
+    TForm4 *w = platform::openWindow(Form4, platform::Reuse::Live);
     if (spanish()) {
         w->ButtonIDIOMAClick();
         w->setMenu(w->MainMenuEs);
@@ -159,12 +151,12 @@ void TForm1::BitOPENALIGNEMENTClick()
 
 void TForm1::BitOPENContigClick()
 {
-    createShown(Form31);
+    platform::openWindow(Form31);
 }
 
 void TForm1::BitOPENDRAWClick()
 {
-    TForm41 *w = createShown(Form41);
+    TForm41 *w = platform::openWindow(Form41);
     if (spanish())
         w->ButtonIDIOMAClick();
 }
@@ -177,7 +169,7 @@ void TForm1::BitPROTEINClick()
 
 void TForm1::BitBtn6Click()
 {
-    TForm39 *w = createShown(Form39);
+    TForm39 *w = platform::openWindow(Form39);
     w->RichEdit3->clear();
     w->ButCLEARAllEnzymesClick();
     w->Panel12->hide();
@@ -185,7 +177,7 @@ void TForm1::BitBtn6Click()
 
 void TForm1::BitCompareClick()
 {
-    TForm43 *w = createShown(Form43);
+    TForm43 *w = platform::openWindow(Form43);
     Panel2->hide();
     BtnOtherSequences->setChecked(false);
     if (spanish())
@@ -195,7 +187,7 @@ void TForm1::BitCompareClick()
 void TForm1::ButtonGeneticCodeClick()
 {
     // Every press opens one more window; the window's Close releases the toggle.
-    TForm45 *w = createShown(Form45);
+    TForm45 *w = platform::openWindow(Form45);
     if (spanish())
         w->ButtonIDIOMAClick();
 }
@@ -203,7 +195,7 @@ void TForm1::ButtonGeneticCodeClick()
 void TForm1::BtnwwwClick()
 {
     if (Btnwww->isChecked()) {
-        TForm50 *w = createShown(Form50);
+        TForm50 *w = platform::openWindow(Form50);
         if (spanish())
             w->ButtonIDIOMAClick();
     } else if (Form50) {
@@ -214,7 +206,7 @@ void TForm1::BtnwwwClick()
 void TForm1::Panel1Click()
 {
     platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker));
-    createShown(Form14);
+    platform::openWindow(Form14);
 }
 
 void TForm1::BtnMorvesaClick()
@@ -228,12 +220,12 @@ void TForm1::FormKeyDown(int key)
     switch (key) {
     case Qt::Key_F3:
         if (BitOPENPRIMERS->isEnabled())
-            createShown(Form23);
+            platform::openWindow(Form23);
         break;
     case Qt::Key_F4:
         // Unlike the Align button, a new alignment window.
         if (BitOPENALIGNEMENT->isEnabled())
-            createShown(Form4);
+            platform::openWindow(Form4);
         break;
     case Qt::Key_F5:
         if (BitOPENContig->isEnabled())
@@ -258,7 +250,7 @@ void TForm1::FormKeyDown(int key)
     case Qt::Key_F9:
         // The toggle is not pressed.
         if (ButtonGeneticCode->isEnabled())
-            createShown(Form45);
+            platform::openWindow(Form45);
         break;
     default:
         break;

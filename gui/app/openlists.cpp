@@ -21,7 +21,7 @@ void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
         return;
     }
     if (kind == seqfile::FileKind::PrimerDatabase) {
-        TForm25::openFile(path);
+        TForm25::open(path);
         Edit6->clear();
         return;
     }

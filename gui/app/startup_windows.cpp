@@ -161,7 +161,7 @@ void registerSourcesAndEntries()
         if (analyse)
             w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
     };
-    e.primerDatabase = [](bool) { TForm25::createShown(); };
+    e.primerDatabase = [](bool) { TForm25::open(); };
     e.primerPairs = [] {
         if (!Form23)
             return handover::PrimerPairs {};

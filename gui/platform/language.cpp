@@ -58,6 +58,21 @@ Language languageOfFlag(const QString &flag)
     return Language::Unset;
 }
 
+QString text(const TextPair &pair)
+{
+    return text(pair, spanish());
+}
+
+QString text(const TextPair &pair, bool spanish)
+{
+    return pair.choose(spanish).toString();
+}
+
+QString text(const TextPair &pair, const QString &languageFlag)
+{
+    return text(pair, languageOfFlag(languageFlag) == Language::Spanish);
+}
+
 namespace {
     void setControlText(QWidget *control, const QString &text)
     {
@@ -83,13 +98,19 @@ void applyCaptions(const CaptionTable &table, bool spanish)
 void applyCaptionTexts(QWidget *window, std::span<const CaptionText> table, bool spanish)
 {
     for (const CaptionText &c : table) {
-        const QString text = (spanish ? c.spanish : c.english).toString();
+        const QStringView chosen = spanish ? c.spanish : c.english;
+        if (chosen.isNull())
+            continue;
+        const QString text = chosen.toString();
         if (c.control.isEmpty()) {
             window->setWindowTitle(text);
             continue;
         }
         if (auto *w = window->findChild<QWidget *>(c.control.toString()))
             setControlText(w, text);
+        else
+            qWarning("%s: no control %s for its caption", qPrintable(window->objectName()),
+                qPrintable(c.control.toString()));
     }
 }
 

@@ -55,6 +55,13 @@ QString languageFlag(Language language);
 /// The language a flag text names; any other text is Unset.
 Language languageOfFlag(const QString &flag);
 
+/// The one way a text is chosen: a row of a text table in the program's
+/// language, or in a given one (a window that keeps its own flag).
+QString text(const TextPair &pair);
+QString text(const TextPair &pair, bool spanish);
+/// The same for a window that keeps its flag text ("En", "Es").
+QString text(const TextPair &pair, const QString &languageFlag);
+
 /// One row of a window's caption table. A null text leaves the control's
 /// text alone in that language.
 struct Caption {
@@ -70,7 +77,7 @@ void applyCaptions(const CaptionTable &table, bool spanish);
 
 /// The same for a caption table kept as data: each control is found among
 /// the window's children by its object name; the row without a name is the
-/// window's own caption.
+/// window's own caption. A null text leaves the control alone.
 void applyCaptionTexts(QWidget *window, std::span<const CaptionText> table, bool spanish);
 
 } // namespace yarwick::platform

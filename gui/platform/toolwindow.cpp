@@ -26,16 +26,22 @@ namespace {
 } // namespace
 
 ToolWindow::ToolWindow(const QString &caption, QWidget *parent, Menus menus)
-    : QMainWindow(parent)
+    : ToolWindow(WindowSpec { .caption = caption, .menus = menus }, parent)
 {
-    setWindowTitle(caption);
+}
+
+ToolWindow::ToolWindow(const WindowSpec &spec, QWidget *parent)
+    : QMainWindow(parent)
+    , m_spec(spec)
+{
+    setWindowTitle(spec.caption);
     m_content = new QWidget;
     m_body = new QVBoxLayout(m_content);
     auto *scroll = new ContentScrollArea;
     scroll->setObjectName(QStringLiteral("yarwickContentScroll"));
     scroll->setWidget(m_content);
     QMainWindow::setCentralWidget(scroll);
-    if (menus == Menus::Language) {
+    if (spec.menus == Menus::Language) {
         const auto pair = installLanguageMenus(this);
         MainMenu1 = pair.english;
         MainMenuEs = pair.spanish;
@@ -65,9 +71,58 @@ bool ToolWindow::takeSpanishFromMain(const QString &spanishTitle)
     return true;
 }
 
+screenfit::Fit ToolWindow::startUp(std::function<void()> showStep)
+{
+    if (!showStep)
+        showStep = [this] { takeLanguage(); };
+    whenShown(this, std::move(showStep));
+    return fitToSpec();
+}
+
+screenfit::Fit ToolWindow::fitToSpec()
+{
+    if (m_spec.designedSize.isEmpty() || !m_spec.fit)
+        return {};
+    const QSize screen = screenSize();
+    const screenfit::Fit fit = m_spec.fit(screen.width(), screen.height());
+    fitToScreen(m_spec.designedSize, fit);
+    return fit;
+}
+
+bool ToolWindow::takeLanguage()
+{
+    if (!takeSpanishFromMain(m_spec.spanishCaption.isEmpty() ? windowTitle() : m_spec.spanishCaption))
+        return false;
+    applyCaptionTexts(this, m_spec.captions, true);
+    return true;
+}
+
+void ToolWindow::setLanguageTexts(bool spanish)
+{
+    const Language language = spanish ? Language::Spanish : Language::English;
+    LabelIdioma = languageFlag(language);
+    setWindowTitle(spanish && !m_spec.spanishCaption.isEmpty() ? m_spec.spanishCaption : m_spec.caption);
+    if (MainMenu1)
+        setMenu(spanish ? MainMenuEs : MainMenu1);
+    applyCaptionTexts(this, m_spec.captions, spanish);
+}
+
 QSize ToolWindow::fitToScreen(const QSize &designedSize, const screenfit::Fit &fit)
 {
     return applyScreenFit(this, designedSize, fit);
+}
+
+} // namespace yarwick::platform
+
+namespace yarwick::platform {
+
+void showOpened(ToolWindow *window)
+{
+    if (window->spec().showing == Showing::Maximized)
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
 }
 
 } // namespace yarwick::platform

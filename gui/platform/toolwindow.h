@@ -1,22 +1,59 @@
 #pragma once
 // The frame every tool window starts from: a caption, a central widget with
 // a vertical layout to fill (inside a scroll area), optionally the English
-// and Spanish main menus, and the screen fit.
+// and Spanish main menus, the screen fit and the language step. A window
+// describes itself once (WindowSpec) and opens one way (openWindow).
 
+#include "core/common/captions.h"
 #include "core/common/screenfit.h"
+#include "gui/platform/windows.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <span>
 
 class QMenuBar;
 class QVBoxLayout;
 
 namespace yarwick::platform {
 
+/// A window's percentage rule: a pure function of the logical screen size.
+using FitRule = screenfit::Fit (*)(int width, int height);
+
+/// The two-step rule most tool windows share, at its 1024 x 768 percentage.
+template <int PercentAt1024x768> screenfit::Fit stagedFit(int width, int height)
+{
+    return screenfit::stagedWindowFitCombined(width, height, PercentAt1024x768);
+}
+
+/// How a window is shown when it opens.
+enum class Showing { Normal, Maximized };
+
+/// What a tool window is, written once: its captions in both languages, its
+/// designed size and screen-fit rule, its menus and how it shows.
+struct WindowSpec {
+    enum class Menus { None, Language };
+
+    QString caption = {}; ///< as designed (English)
+    QString spanishCaption = {}; ///< empty: the caption stays in Spanish too
+    /// The controls' texts by object name; a null text leaves a control alone
+    /// in that language.
+    std::span<const CaptionText> captions = {};
+    QSize designedSize = {}; ///< empty: the window is not fitted
+    FitRule fit = nullptr;
+    Menus menus = Menus::None;
+    Showing showing = Showing::Normal;
+};
+
 class ToolWindow : public QMainWindow {
     Q_OBJECT
 public:
-    enum class Menus { None, Language };
+    using Menus = WindowSpec::Menus;
 
+    explicit ToolWindow(const WindowSpec &spec, QWidget *parent = nullptr);
     explicit ToolWindow(const QString &caption, QWidget *parent = nullptr, Menus menus = Menus::None);
     ~ToolWindow() override;
 
@@ -24,6 +61,8 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QMenuBar *MainMenuEs = nullptr;
     QString LabelIdioma; ///< the window's language flag
+
+    const WindowSpec &spec() const { return m_spec; }
 
     /// The widget that holds the window's controls. The window's own central
     /// widget is a scroll area around it, so that content that does not fit
@@ -34,9 +73,29 @@ public:
     QMenuBar *menu() const;
     void setMenu(QMenuBar *menu);
 
+    /// Whether the window's own flag reads Spanish.
+    bool inSpanish() const { return LabelIdioma == QLatin1String("Es"); }
+
 protected:
     /// The central widget's layout, for the window's controls.
     QVBoxLayout *body() const { return m_body; }
+
+    /// The start-up every window shares, called once its controls exist:
+    /// the screen fit of its spec, and the show step (by default the
+    /// language step) each time the program shows it.
+    /// Returns the fit it applied (100 % when the window is not fitted).
+    screenfit::Fit startUp(std::function<void()> showStep = {});
+    /// The spec's screen fit alone (once; a second call does nothing).
+    screenfit::Fit fitToSpec();
+
+    /// The language step: when the program's language is Spanish, the
+    /// window's flag, caption, menu and control texts become Spanish and
+    /// the result is true; otherwise nothing changes.
+    bool takeLanguage();
+
+    /// Both ways: the window's flag, caption, menu and control texts in the
+    /// given language.
+    void setLanguageTexts(bool spanish);
 
     /// When the program's language is Spanish: the window's own flag, its
     /// caption and its menu become Spanish, and the result is true;
@@ -47,8 +106,29 @@ protected:
     QSize fitToScreen(const QSize &designedSize, const screenfit::Fit &fit);
 
 private:
+    WindowSpec m_spec;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_body = nullptr;
 };
+
+/// Whether opening reuses the kind's live window or always makes a new one.
+enum class Reuse { New, Live };
+
+/// Shows an opened window as its spec says, in front.
+void showOpened(ToolWindow *window);
+
+/// The one way a tool window opens: the kind's live window when reuse says
+/// so, otherwise a new one made the kind's current window; \a prepare runs
+/// before the showing (what the show step reads), then the window is shown
+/// and raised. What may ask the user runs after this returns.
+template <class T>
+T *openWindow(QPointer<T> &reference, Reuse reuse = Reuse::New, const std::function<void(T &)> &prepare = {})
+{
+    T *w = reuse == Reuse::Live && reference ? reference.data() : createCurrent(reference);
+    if (prepare)
+        prepare(*w);
+    showOpened(w);
+    return w;
+}
 
 } // namespace yarwick::platform

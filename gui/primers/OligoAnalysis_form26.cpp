@@ -81,10 +81,30 @@ QStringList listLines(const QListWidget *list)
     return lines;
 }
 
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Análisis de oligos" },
+    { u"BtnAnalysis", {}, u"Análisis" },
+    { u"AdvSmoothLabel3", {}, u"Autocomplementaridad del cebador sentido" },
+    { u"AdvSmoothLabel5", {}, u"Complementaridad entre los dos cebadores" },
+    { u"AdvSmoothLabel4", {}, u"Autocomplementaridad del cebador antisentido" },
+    { u"AdvSmoothLabel1", {}, u"Sentido" },
+    { u"AdvSmoothLabel2", {}, u"Antisentido" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Oligo analysis"),
+    .spanishCaption = QStringLiteral("Análisis de oligo"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+};
+
 } // namespace
 
 TForm26::TForm26(QWidget *parent)
-    : ToolWindow(QStringLiteral("Oligo analysis"), parent)
+    : ToolWindow(kSpec, parent)
 {
     setObjectName(QStringLiteral("Form26"));
     auto *top = new QHBoxLayout;
@@ -190,14 +210,12 @@ TForm26::TForm26(QWidget *parent)
     connect(BtnReset, &QPushButton::clicked, this, &TForm26::BtnResetClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm26::BtnPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm26::ButtonCERRARClick);
-    platform::whenShown(this, [this] { ButtonIDIOMA(); });
-    BtnPANTALLA();
+    startUp([this] { ButtonIDIOMA(); });
 }
 
 void TForm26::BtnPANTALLA()
 {
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    fitToSpec();
 }
 
 void TForm26::showPositions(bool visible)
@@ -318,21 +336,8 @@ void TForm26::ButtonCERRARClick()
 
 void TForm26::ButtonIDIOMA()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Análisis de oligo")))
+    if (!takeLanguage())
         return;
-    platform::applyCaptions(
-        {
-            { Cabecera, nullptr, "Análisis de oligos" },
-            { BtnAnalysis, nullptr, "Análisis" },
-            { AdvSmoothLabel3, nullptr, "Autocomplementaridad del cebador sentido" },
-            { AdvSmoothLabel5, nullptr, "Complementaridad entre los dos cebadores" },
-            { AdvSmoothLabel4, nullptr, "Autocomplementaridad del cebador antisentido" },
-            { AdvSmoothLabel1, nullptr, "Sentido" },
-            { AdvSmoothLabel2, nullptr, "Antisentido" },
-            { ButtonCERRAR, nullptr, "Cerrar" },
-            { BtnPRINT, nullptr, "Imprimir" },
-        },
-        true);
     const std::pair<const char *, const char *> panelTexts[] = {
         { "LabelLength", "Longitud" },
         { "LabelGC", "Contenido GC" },

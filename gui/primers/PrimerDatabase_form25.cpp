@@ -45,10 +45,34 @@ QString today()
     return dates::shortDateText(QDate::currentDate());
 }
 
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Base de datos de primers" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"ButtonABRIR", {}, u"Abrir" },
+    { u"ButtonSALVAR", {}, u"Salvar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"AdvSmoothPanel1", {}, u"Información de secuencia" },
+    { u"AdvSmoothButton7", {}, u"Incluir en la tabla los 2 primers seleccionados de la aplicación Cebadores" },
+    { u"AdvSmoothButton8", {}, u"Incluir en la tabla todos los primers de las listas de la aplicación Cebadores" },
+    { u"BtnNew", {}, u"Nueva tabla" },
+    { u"AdvSmoothLabel2", {}, u"Nuevo encabezamiento" },
+    { u"Button1", {}, u"Añadir" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Primer database"),
+    .spanishCaption = QStringLiteral("Base de datos de cebadores"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+    .showing = platform::Showing::Maximized,
+};
+
 } // namespace
 
 TForm25::TForm25(QWidget *parent)
-    : ToolWindow(QStringLiteral("Primer database"), parent, Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     setObjectName(QStringLiteral("Form25"));
     gridview::GridPartSetup setup { "Panel7", "Edit1", "Button1", "SpeedButton4",
@@ -128,36 +152,18 @@ TForm25::TForm25(QWidget *parent)
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm25::ButtonSALVARClick);
     connect(AdvSmoothButton7, &QPushButton::clicked, this, &TForm25::AdvSmoothButton7Click);
     connect(AdvSmoothButton8, &QPushButton::clicked, this, &TForm25::AdvSmoothButton8Click);
-    BtnPANTALLA();
-    platform::whenShown(this, [this] { ButtonIDIOMA(); });
+    startUp([this] { ButtonIDIOMA(); });
 }
 
 void TForm25::BtnPANTALLA()
 {
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    fitToSpec();
 }
 
 void TForm25::ButtonIDIOMA()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Base de datos de cebadores")))
+    if (!takeLanguage())
         return;
-    platform::applyCaptions(
-        {
-            { Cabecera, nullptr, "Base de datos de primers" },
-            { ButtonCERRAR, nullptr, "Cerrar" },
-            { ButtonABRIR, nullptr, "Abrir" },
-            { ButtonSALVAR, nullptr, "Salvar" },
-            { BtnPRINT, nullptr, "Imprimir" },
-            { AdvSmoothPanel1, nullptr, "Información de secuencia" },
-            { AdvSmoothButton7, nullptr, "Incluir en la tabla los 2 primers seleccionados de la aplicación Cebadores" },
-            { AdvSmoothButton8, nullptr,
-                "Incluir en la tabla todos los primers de las listas de la aplicación Cebadores" },
-            { Grid->BtnNew, nullptr, "Nueva tabla" },
-            { Grid->headingLabel, nullptr, "Nuevo encabezamiento" },
-            { Grid->headingButton, nullptr, "Añadir" },
-        },
-        true);
     Grid->headingBox->setText(QStringLiteral("Nombre"));
     grid::GridTable table = Grid->table();
     primerdb::writeHeadings(table, true);
@@ -267,17 +273,14 @@ void TForm25::ButtonCERRARClick()
     platform::releaseWindow(this);
 }
 
-TForm25 *TForm25::createShown()
+TForm25 *TForm25::open()
 {
-    TForm25 *w = platform::createCurrent(Form25);
-    w->setWindowState(w->windowState() | Qt::WindowMaximized);
-    w->show();
-    return w;
+    return platform::openWindow(Form25);
 }
 
-TForm25 *TForm25::openFile(const QString &path)
+TForm25 *TForm25::open(const QString &path)
 {
-    TForm25 *w = createShown();
+    TForm25 *w = open();
     const text::ReadResult read = text::readLines(path);
     if (!read.ok) {
         w->Edit24->setText(primerdb::shownPath(path));

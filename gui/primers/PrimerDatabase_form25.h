@@ -55,10 +55,10 @@ public:
     void BtnPANTALLA();
 
     /// A new window, made current and shown maximised.
-    static TForm25 *createShown();
+    static TForm25 *open();
     /// A primer database file opened by its extension; the window opens
     /// even when the file is refused, so that the user sees why.
-    static TForm25 *openFile(const QString &path);
+    static TForm25 *open(const QString &path);
 
 private:
     bool takeLines(const QString &shownPath);

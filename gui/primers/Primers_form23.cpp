@@ -188,10 +188,17 @@ QStringList modelLines(const PrimerListModel *m)
     return out;
 }
 
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Single DNA template application"),
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
 } // namespace
 
 TForm23::TForm23(QWidget *parent)
-    : ToolWindow(QStringLiteral("Single DNA template application"), parent, Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -643,9 +650,7 @@ TForm23::TForm23(QWidget *parent)
         EditLengthAS->setText(length);
     });
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-    platform::whenShown(this, [this] {
+    startUp([this] {
         const auto &e = handover::entries();
         BitBtn7->setEnabled(bool(e.oligoAnalysis));
         BitBtn8->setEnabled(bool(e.multiSequencePrimers));

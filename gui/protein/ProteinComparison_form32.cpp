@@ -5,6 +5,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -45,6 +46,56 @@ bool isProteinKind(char kind)
     return kind == 'A' || kind == 'B';
 }
 
+// The small-screen step applies twice on such screens.
+screenfit::Fit comparisonFit(int width, int height)
+{
+    const screenfit::StagedFit staged = screenfit::stagedWindowFit(width, height, 80);
+    screenfit::Fit fit = staged.fit;
+    fit.percent = fit.percent * staged.further / 100 * staged.further / 100;
+    return fit;
+}
+
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Comparar proteínas" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"ButtonABRIR", {}, u"Abrir" },
+    { u"BtnCompareProts", {}, u"Comparar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"Label36", {}, u"Proteína A" },
+    { u"Label37", {}, u"Proteína B" },
+    { u"AdvSmoothLabel1", {}, u"Abrir dos proteínas" },
+    { u"AdvSmoothLabel3", {}, u"Proteína A" },
+    { u"AdvSmoothLabel4", {}, u"Proteína B" },
+    { u"BitOPENFILE", {}, u"Archivo YWK" },
+    { u"BtnOpenTo2", {}, u"Archivo YWK" },
+    { u"BitOPENSEQ1", {}, u"Proteína 1" },
+    { u"ButtonOpenSeq1To2", {}, u"Proteína 1" },
+    { u"BitOPENSEQ2", {}, u"Proteína 2" },
+    { u"ButtonOpenSeq2To2", {}, u"Proteína 2" },
+    { u"BitOPENSEQ3", {}, u"Proteína 3" },
+    { u"BitBtnOpenSeq3To2", {}, u"Proteína 3" },
+    { u"BitOPENSEQ4", {}, u"Proteína 4" },
+    { u"BitBtnOpenSeq4To2", {}, u"Proteína 4" },
+    { u"BitOPENSEQ5", {}, u"Proteína 5" },
+    { u"BitBtnOpenSeq5To2", {}, u"Proteína 5" },
+    { u"Label21", {}, u"Aminoácidos totales" },
+    { u"Label27", {}, u"Aminoácidos totales" },
+    { u"Label26", {}, u"Otros" },
+    { u"Label32", {}, u"Otros" },
+    { u"BitOPENALIGNEMENT", {}, u"Alineamiento" },
+    { u"BtnAnalyze", {}, u"Analizar proteína A" },
+    { u"AnalyzeB", {}, u"Analizar proteína B" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Protein comparison"),
+    .spanishCaption = QStringLiteral("Comparar proteínas"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = comparisonFit,
+    .showing = platform::Showing::Maximized,
+};
+
 } // namespace
 
 void ComparisonEditor::insertFromMimeData(const QMimeData *source)
@@ -56,7 +107,7 @@ void ComparisonEditor::insertFromMimeData(const QMimeData *source)
 }
 
 TForm32::TForm32(QWidget *parent)
-    : ToolWindow(QStringLiteral("Protein comparison"), parent)
+    : ToolWindow(kSpec, parent)
 {
     RPrint = new QTextDocument(this);
 
@@ -177,17 +228,9 @@ TForm32::TForm32(QWidget *parent)
 
     // Clipboard menus act on the editor they were opened on; the keys are
     // the editors' own, and their paste runs the same check.
-    for (QMenu *menu : { PopupMenu1, PopupMenu1Es }) {
-        const bool es = menu == PopupMenu1Es;
-        menu->addAction(es ? QStringLiteral("Cortar") : QStringLiteral("Cut"), QKeySequence::Cut, this,
-            [this] { editor(PopupSide)->cut(); });
-        menu->addAction(es ? QStringLiteral("Copiar") : QStringLiteral("Copy"), QKeySequence::Copy, this,
-            [this] { editor(PopupSide)->copy(); });
-        menu->addAction(es ? QStringLiteral("Pegar") : QStringLiteral("Paste"), QKeySequence::Paste, this,
-            [this] { pasteInto(PopupSide); });
-        menu->addAction(es ? QStringLiteral("Seleccionar todo") : QStringLiteral("Select All"), QKeySequence::SelectAll,
-            this, [this] { editor(PopupSide)->selectAll(); });
-    }
+    platform::fillEditPopups(PopupMenu1, PopupMenu1Es, this,
+        { [this] { editor(PopupSide)->cut(); }, [this] { editor(PopupSide)->copy(); }, [this] { pasteInto(PopupSide); },
+            [this] { editor(PopupSide)->selectAll(); } });
 
     connect(BtnCompareProts, &QPushButton::clicked, this, &TForm32::BtnCompareProtsClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm32::ButtonCERRARClick);
@@ -198,14 +241,7 @@ TForm32::TForm32(QWidget *parent)
     connect(BitOPENALIGNEMENT, &QPushButton::clicked, this, &TForm32::BitOPENALIGNEMENTClick);
     connect(BtnAnalyze, &QPushButton::clicked, this, [this] { analyze(A); });
     connect(AnalyzeB, &QPushButton::clicked, this, [this] { analyze(B); });
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
-    // Screen fit: the small-screen step applies twice on such screens.
-    const QSize screen = platform::screenSize();
-    const screenfit::StagedFit staged = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = staged.fit;
-    fit.percent = fit.percent * staged.further / 100 * staged.further / 100;
-    fitToScreen(kDesignedSize, fit);
+    startUp([this] { ButtonIDIOMAClick(); });
     // The flag at creation is protein window 1's.
     LabelIdioma = platform::spanish() ? QStringLiteral("Es") : QStringLiteral("En");
     if (Form29)
@@ -413,7 +449,7 @@ void TForm32::analyze(Side side)
     typeCheck(side);
     if (!isProteinKind(model(side).Kind))
         return;
-    TForm19::openWith(editor(side)->toPlainText(), nameBox(side)->text());
+    TForm19::open(editor(side)->toPlainText(), nameBox(side)->text());
 }
 
 void TForm32::ButtonCERRARClick()
@@ -427,39 +463,5 @@ void TForm32::ButtonIDIOMAClick()
     const bool protein1Spanish = Form29 && Form29->LabelIdioma == QStringLiteral("Es");
     if (!platform::spanish() && !protein1Spanish)
         return;
-    LabelIdioma = QStringLiteral("Es");
-    setWindowTitle(QStringLiteral("Comparar proteínas"));
-    platform::applyCaptions(
-        {
-            { Cabecera, nullptr, "Comparar proteínas" },
-            { ButtonCERRAR, nullptr, "Cerrar" },
-            { ButtonABRIR, nullptr, "Abrir" },
-            { BtnCompareProts, nullptr, "Comparar" },
-            { BtnPRINT, nullptr, "Imprimir" },
-            { Label36, nullptr, "Proteína A" },
-            { Label37, nullptr, "Proteína B" },
-            { AdvSmoothLabel1, nullptr, "Abrir dos proteínas" },
-            { AdvSmoothLabel3, nullptr, "Proteína A" },
-            { AdvSmoothLabel4, nullptr, "Proteína B" },
-            { BitOPENFILE, nullptr, "Archivo YWK" },
-            { BtnOpenTo2, nullptr, "Archivo YWK" },
-            { BitOPENSEQ[1], nullptr, "Proteína 1" },
-            { OpenToB[1], nullptr, "Proteína 1" },
-            { BitOPENSEQ[2], nullptr, "Proteína 2" },
-            { OpenToB[2], nullptr, "Proteína 2" },
-            { BitOPENSEQ[3], nullptr, "Proteína 3" },
-            { OpenToB[3], nullptr, "Proteína 3" },
-            { BitOPENSEQ[4], nullptr, "Proteína 4" },
-            { OpenToB[4], nullptr, "Proteína 4" },
-            { BitOPENSEQ[5], nullptr, "Proteína 5" },
-            { OpenToB[5], nullptr, "Proteína 5" },
-            { Label21, nullptr, "Aminoácidos totales" },
-            { Label27, nullptr, "Aminoácidos totales" },
-            { Label26, nullptr, "Otros" },
-            { Label32, nullptr, "Otros" },
-            { BitOPENALIGNEMENT, nullptr, "Alineamiento" },
-            { BtnAnalyze, nullptr, "Analizar proteína A" },
-            { AnalyzeB, nullptr, "Analizar proteína B" },
-        },
-        true);
+    setLanguageTexts(true);
 }

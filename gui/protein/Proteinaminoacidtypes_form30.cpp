@@ -88,10 +88,50 @@ QColor qcolor(picture::Color c)
     return QColor(c.r, c.g, c.b);
 }
 
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Tipos de aminoácidos" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"Hydropathy", {}, u"Hidropatía" },
+    { u"Aliphatic", {}, u"Alifáticos" },
+    { u"Charged", {}, u"Cargados" },
+    { u"Hidroxy", {}, u"Hidroxi" },
+    { u"AdvSmoothLabel2", {}, u"Marcar:" },
+    { u"Label5", {}, u"Hidrofóbicos: rojo" },
+    { u"Label1", {}, u"Neutros: negro" },
+    { u"Label7", {}, u"Hidrofilico: azúl" },
+    { u"Label2", {}, u"Ácidos: D,E" },
+    { u"Label3", {}, u"Básicos: K,R,H" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Type of aminoacids"),
+    .spanishCaption = QStringLiteral("Tipos de aminoácidos"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
+constexpr TextPair kEmptySequence { u"The sequence is empty. Load, write or paste one sequence",
+    u"La secuencia está vacía; cargue, escriba o pegue una secuencia de aminoácidos" };
+constexpr TextPair kNotAminoacids {
+    u"Yarwick detected that the text contains characters that may be small letters or that they are not "
+    u"nucleotides or aminoacids. ",
+    u"Yarwick detecta que el texto contiene caracteres en minúsculas o que no pertenecen a un ácido nucleico o a "
+    u"una proteína."
+};
+constexpr TextPair kLooksNucleotides {
+    u"Yarwick detected that the sequence looks like nucleotides. Do you want to open the application of DNA/RNA?",
+    u"Yarwick detecta que la secuencia parece de nucleotidos. ¿Quiere abrir la aplicación de ácidos nucléicos?"
+};
+constexpr TextPair kAssumesAminoacids { u"Then, this application assumes that A=Ala, T=Thr, G=Gly and C=Cys",
+    u"Entonces, esta aplicación asume que A=Ala, T=Thr, G=Gly y C=Cys" };
+
 } // namespace
 
 TForm30::TForm30(QWidget *parent)
-    : ToolWindow(QStringLiteral("Type of aminoacids"), parent, Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     RPrint = new QTextDocument(this);
     for (QMenuBar *bar : { MainMenu1, MainMenuEs }) {
@@ -280,22 +320,14 @@ TForm30::TForm30(QWidget *parent)
         { Charged, AminoClass::Charged }, { Hidroxy, AminoClass::Hidroxy }, { Aliphatic, AminoClass::Aliphatic } };
     for (const auto &c : classButtons)
         connect(c.b, &QPushButton::clicked, this, [this, cls = c.cls] { classCommand(cls); });
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
     // Screen fit: the legends give way to the strip and chart.
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    startUp();
     Chart1->setMinimumSize(220, 180);
     for (QLabel *l : { Label1, Label2, Label3, Label5, Label7 })
         l->hide();
 }
 
 TForm30::~TForm30() = default;
-
-QString TForm30::tr2(const char *en, const char *es) const
-{
-    return QString::fromUtf8(LabelIdioma == QStringLiteral("Es") ? es : en);
-}
 
 int TForm30::StripWidth() const
 {
@@ -340,9 +372,7 @@ void TForm30::TipoSecuenciaClick()
 {
     const QString text = RichEdit1->toPlainText();
     if (text.isEmpty()) {
-        platform::inform(QStringLiteral("Yarwick"),
-            tr2("The sequence is empty. Load, write or paste one sequence",
-                "La secuencia está vacía; cargue, escriba o pegue una secuencia de aminoácidos"));
+        platform::inform(QStringLiteral("Yarwick"), platform::text(kEmptySequence, LabelIdioma));
         return;
     }
     Model.ClassifySequence(text);
@@ -350,23 +380,15 @@ void TForm30::TipoSecuenciaClick()
         const QString upper = Model.ToUpperCase(text);
         Model.ClassifySequence(upper);
         if (Model.Kind == 'X')
-            platform::inform(QStringLiteral("Yarwick"),
-                tr2("Yarwick detected that the text contains characters that may be small letters or that they are "
-                    "not nucleotides or aminoacids. ",
-                    "Yarwick detecta que el texto contiene caracteres en minúsculas o que no pertenecen a un ácido "
-                    "nucleico o a una proteína."));
+            platform::inform(QStringLiteral("Yarwick"), platform::text(kNotAminoacids, LabelIdioma));
         else
             setEditorText(upper);
         return;
     }
     if (Model.Kind != 'N')
         return;
-    const platform::Answer answer = platform::ask(QStringLiteral("Yarwick"),
-        tr2("Yarwick detected that the sequence looks like nucleotides. Do you want to open the application of "
-            "DNA/RNA?",
-            "Yarwick detecta que la secuencia parece de nucleotidos. ¿Quiere abrir la aplicación de ácidos "
-            "nucléicos?"),
-        platform::Buttons::YesNo);
+    const platform::Answer answer = platform::ask(
+        QStringLiteral("Yarwick"), platform::text(kLooksNucleotides, LabelIdioma), platform::Buttons::YesNo);
     if (answer == platform::Answer::Yes) {
         // The main window asks its own question before its sequence goes;
         // "No" there keeps both texts where they are.
@@ -377,9 +399,7 @@ void TForm30::TipoSecuenciaClick()
         }
         return;
     }
-    platform::inform(QStringLiteral("Yarwick"),
-        tr2("Then, this application assumes that A=Ala, T=Thr, G=Gly and C=Cys",
-            "Entonces, esta aplicación asume que A=Ala, T=Thr, G=Gly y C=Cys"));
+    platform::inform(QStringLiteral("Yarwick"), platform::text(kAssumesAminoacids, LabelIdioma));
     Model.Kind = 'A';
 }
 
@@ -654,31 +674,12 @@ void TForm30::ButtonCERRARClick()
 
 void TForm30::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Tipos de aminoácidos")))
-        return;
-    platform::applyCaptions(
-        {
-            { Cabecera, nullptr, "Tipos de aminoácidos" },
-            { ButtonCERRAR, nullptr, "Cerrar" },
-            { BtnPRINT, nullptr, "Imprimir" },
-            { Hydropathy, nullptr, "Hidropatía" },
-            { Aliphatic, nullptr, "Alifáticos" },
-            { Charged, nullptr, "Cargados" },
-            { Hidroxy, nullptr, "Hidroxi" },
-            { AdvSmoothLabel2, nullptr, "Marcar:" },
-            { Label5, nullptr, "Hidrofóbicos: rojo" },
-            { Label1, nullptr, "Neutros: negro" },
-            { Label7, nullptr, "Hidrofilico: azúl" },
-            { Label2, nullptr, "Ácidos: D,E" },
-            { Label3, nullptr, "Básicos: K,R,H" },
-        },
-        true);
+    takeLanguage();
 }
 
-TForm30 *TForm30::openWith(const QString &text, const QString &path)
+TForm30 *TForm30::open(const QString &text, const QString &path)
 {
-    TForm30 *w = platform::createCurrent(Form30);
-    w->show();
+    TForm30 *w = platform::openWindow(Form30);
     w->Edit3->setText(path);
     w->Edit3->show();
     w->setEditorText(w->Model.CleanSequence(text));

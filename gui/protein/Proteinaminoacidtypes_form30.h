@@ -86,14 +86,13 @@ public:
 
     /// What an opener does: a new current window, shown, with the path and
     /// the cleaned text.
-    static TForm30 *openWith(const QString &text, const QString &path);
+    static TForm30 *open(const QString &text, const QString &path);
 
 private:
     void setEditorText(const QString &text);
     void applyRuns(const QList<yarwick::protein::FormatRun> &runs);
     void showStrip(const yarwick::picture::DisplayList &strip);
     void fillChart(const QStringList &titles, const QList<QColor> &colours, const QList<qsizetype> &values);
-    QString tr2(const char *en, const char *es) const;
 };
 
 extern QPointer<TForm30> Form30;

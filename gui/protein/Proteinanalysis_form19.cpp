@@ -53,10 +53,28 @@ QLineEdit *valueBox(const char *name)
     return e;
 }
 
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Análisis de proteína" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"AdvSmoothLabel3", {}, u"Número total de aminoácidos" },
+    { u"AdvSmoothLabel1", {}, u"Peso molecular total (Da)" },
+    { u"AdvSmoothLabel2", {}, u"Otros caracteres" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Protein analysis"),
+    .spanishCaption = QStringLiteral("Análisis de proteína"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+    .showing = platform::Showing::Maximized,
+};
+
 } // namespace
 
 TForm19::TForm19(QWidget *parent)
-    : ToolWindow(QStringLiteral("Protein analysis"), parent)
+    : ToolWindow(kSpec, parent)
 {
     RichEdit2 = new QTextDocument(this);
 
@@ -125,10 +143,7 @@ TForm19::TForm19(QWidget *parent)
 
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm19::ButtonCERRARClick);
     connect(BtnPRINT, &QPushButton::clicked, this, [this] { Print1Click(); });
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    startUp();
     // The table keeps room for its four columns.
     StringGrid1->setMinimumWidth(4 * 83 + StringGrid1->verticalScrollBar()->sizeHint().width() + 4);
     Chart1->setMinimumSize(320, 200);
@@ -231,18 +246,7 @@ void TForm19::drawPicture(const protein::Composition &composition)
 
 void TForm19::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Análisis de proteína")))
-        return;
-    platform::applyCaptions(
-        {
-            { Cabecera, nullptr, "Análisis de proteína" },
-            { ButtonCERRAR, nullptr, "Cerrar" },
-            { BtnPRINT, nullptr, "Imprimir" },
-            { AdvSmoothLabel3, nullptr, "Número total de aminoácidos" },
-            { AdvSmoothLabel1, nullptr, "Peso molecular total (Da)" },
-            { AdvSmoothLabel2, nullptr, "Otros caracteres" },
-        },
-        true);
+    takeLanguage();
 }
 
 bool TForm19::Print1Click()
@@ -281,10 +285,9 @@ bool TForm19::eventFilter(QObject *watched, QEvent *event)
     return ToolWindow::eventFilter(watched, event);
 }
 
-TForm19 *TForm19::openWith(const QString &text, const QString &path)
+TForm19 *TForm19::open(const QString &text, const QString &path)
 {
-    TForm19 *w = platform::createCurrent(Form19);
-    w->showMaximized();
+    TForm19 *w = platform::openWindow(Form19);
     w->Edit7->setText(path);
     w->RichEdit1 = text;
     w->BitANALYZEClick();

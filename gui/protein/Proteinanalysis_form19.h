@@ -59,7 +59,7 @@ public:
 
     /// What an opener does: a new current window, shown, given the text and
     /// the path (or name) to show, and analysed.
-    static TForm19 *openWith(const QString &text, const QString &path);
+    static TForm19 *open(const QString &text, const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -37,16 +37,14 @@ void connectProteinTools(ProteinWindow &w)
         }
         // The check may rewrite the text; the analysis goes on whatever it found.
         w.TipoSecuenciaClick();
-        TForm19::openWith(w.editor().text(), w.Edit3.text());
+        TForm19::open(w.editor().text(), w.Edit3.text());
     });
     QObject::connect(
-        w.BtnAminoacid, &QPushButton::clicked, &w, [&w] { TForm30::openWith(w.editor().text(), w.Edit3.text()); });
+        w.BtnAminoacid, &QPushButton::clicked, &w, [&w] { TForm30::open(w.editor().text(), w.Edit3.text()); });
     QObject::connect(w.BitCompare, &QPushButton::clicked, &w, [&w] {
         // Protein window 1 shows the comparison window made at start-up;
         // the others make a new one.
-        TForm32 *compare = w.rules().number == 1 && Form32 ? Form32.data() : platform::createCurrent(Form32);
-        compare->showMaximized();
-        compare->raise();
+        platform::openWindow(Form32, w.rules().number == 1 ? platform::Reuse::Live : platform::Reuse::New);
     });
 }
 

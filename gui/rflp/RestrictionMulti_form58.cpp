@@ -45,7 +45,6 @@ const QString kCaption = QStringLiteral("YWKRestriction");
 
 // Texts the language action changes; the rest keep their design texts.
 constexpr CaptionText kCaptions[] = {
-    { u"", u"Restriction.Multi-sequence", u"Restricción. Multi-secuencia" },
     { u"BtnReset", u"Clear all", u"Borra todo" },
     { u"ButtonCERRAR", u"Close", u"Cerrar" },
     { u"ButtonABRIR", u"Open", u"Abrir" },
@@ -128,10 +127,19 @@ QPushButton *toggle(const char *name, const QString &caption)
     return b;
 }
 
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Restriction.Multi-sequence"),
+    .spanishCaption = QStringLiteral("Restricción. Multi-secuencia"),
+    .captions = kCaptions,
+    .designedSize = QSize(1362, 730),
+    .fit = platform::stagedFit<70>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
 } // namespace
 
 TForm58::TForm58(QWidget *parent)
-    : ToolWindow(QStringLiteral("Restriction.Multi-sequence"), parent, Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     LabelIdioma = QStringLiteral("En");
     // A companion of the other windows, without a taskbar entry of its own.
@@ -140,8 +148,8 @@ TForm58::TForm58(QWidget *parent)
     buildLayout();
     buildMenus();
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1362, 730), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 70));
+    // The window keeps its own language, set by its flag buttons.
+    startUp([] {});
     ButtonIDIOMAClick();
 }
 
@@ -401,14 +409,9 @@ void TForm58::buildMenus()
     }
 }
 
-QString TForm58::text(const char16_t *english, const char16_t *spanishText) const
+void TForm58::message(const TextPair &text)
 {
-    return QString::fromUtf16(spanish() ? spanishText : english);
-}
-
-void TForm58::message(const char16_t *english, const char16_t *spanishText)
-{
-    platform::inform(kCaption, text(english, spanishText));
+    platform::inform(kCaption, platform::text(text, LabelIdioma));
 }
 
 QListWidget *TForm58::focusedList() const
@@ -439,14 +442,14 @@ void TForm58::BtnCOMPAREClick()
 {
     if (CheckListBox1->anySelected()) {
         if (ListFiles1->count() == 0 || ListFiles2->count() == 0) {
-            message(u"The sequence boxes are empty. Please load one sequence per box",
-                u"Las cajas de secuencias están vacías. Por favor, cargue al menos una secuencia por caja");
+            message({ u"The sequence boxes are empty. Please load one sequence per box",
+                u"Las cajas de secuencias están vacías. Por favor, cargue al menos una secuencia por caja" });
             FuncionAllButtonsUpClick();
             return;
         }
         if (REsecuence1->checkedRecords().isEmpty() || REsecuence2->checkedRecords().isEmpty()) {
-            message(u"Please check at least one sequence per list of sequences",
-                u"Por favor chequee al menos una secuencia por lista de secuencias");
+            message({ u"Please check at least one sequence per list of sequences",
+                u"Por favor chequee al menos una secuencia por lista de secuencias" });
             FuncionAllButtonsUpClick();
             return;
         }
@@ -457,14 +460,15 @@ void TForm58::BtnCOMPAREClick()
         return;
     }
     if (REsecuence1->count() > 0 && REsecuence2->count() > 0)
-        message(u"Select the enzymes and finally click the green button of function",
-            u"Seleccione las enzimas y finalmente haga click en el botón verde de función");
+        message({ u"Select the enzymes and finally click the green button of function",
+            u"Seleccione las enzimas y finalmente haga click en el botón verde de función" });
     else
-        message(u"The sequence is empty. Load one sequence, then select the enzymes and finally click the green button "
-                u"of function",
+        message({ u"The sequence is empty. Load one sequence, then select the enzymes and finally click the green "
+                  u"button "
+                  u"of function",
             u"La secuencia esta vacía. Cargue una secuencia, después seleccione las enzimas y finalmente haga click en "
             u"el "
-            u"botón verde de función");
+            u"botón verde de función" });
     FuncionAllButtonsUpClick();
 }
 
@@ -605,8 +609,8 @@ void TForm58::DeleteClick()
     if (!list)
         return;
     if (list->currentRow() < 0 || !list->currentItem()) {
-        message(u"Please click the sequence until it becomes blue selected",
-            u"Por favor haga click en la secuencia hasta que se selecciona en azul");
+        message({ u"Please click the sequence until it becomes blue selected",
+            u"Por favor haga click en la secuencia hasta que se selecciona en azul" });
         return;
     }
     const int row = list->currentRow();
@@ -680,8 +684,7 @@ void TForm58::ButtonIDIOMAClick()
 {
     if (LabelIdioma != u"Es" && LabelIdioma != u"En")
         return;
-    platform::applyCaptionTexts(this, kCaptions, spanish());
-    setMenu(spanish() ? MainMenuEs : MainMenu1);
+    setLanguageTexts(spanish());
 }
 
 void TForm58::ButtonCERRARClick()
@@ -740,15 +743,16 @@ void TForm58::Paste3Click()
     REPaste = QApplication::clipboard()->text().toUpper();
     if (!RadioButton1->isChecked() && !RadioButton2->isChecked()) {
         Panel2->show();
-        Label1->setText(text(u"Please indicate to what input box the sequence will be pasted:",
-            u"Por favor indique en que caja de entrada se incluirá esa secuencia:"));
+        Label1->setText(platform::text({ u"Please indicate to what input box the sequence will be pasted:",
+                                           u"Por favor indique en que caja de entrada se incluirá esa secuencia:" },
+            LabelIdioma));
         updateLabelOpen();
         return;
     }
     const rflp::PasteText limited = rflp::limitPaste(REPaste);
     if (limited.cut) {
-        message(u"The length of the sequence is limited in this application. Only the first 4500 bases are loaded",
-            u"La longitud de secuencia está limitada en esta aplicación. Solo se cargan las primeras 4500 bases");
+        message({ u"The length of the sequence is limited in this application. Only the first 4500 bases are loaded",
+            u"La longitud de secuencia está limitada en esta aplicación. Solo se cargan las primeras 4500 bases" });
         REPaste = limited.text;
     }
     TipoSecClick();
@@ -801,10 +805,11 @@ void TForm58::Button2Click()
     REsecuence2->addRecord(rflp::allelesRecord(2));
     checkAllItems();
     LabelOpen->hide();
-    message(u"CLRP1 is a sequence of 1054 nucleotides. The CLRP2 is an allele with 2 SNPs compared with CLRP1. First "
-            u"check enzimes to analyze and then Click the function Compare enzimes. ",
+    message({ u"CLRP1 is a sequence of 1054 nucleotides. The CLRP2 is an allele with 2 SNPs compared with CLRP1. First "
+              u"check enzimes to analyze and then Click the function Compare enzimes. ",
         u"CLRP1 es una secuencia de 1054 nucleotidos. La secuencia CLRP2 es un alelo con 2 SNPs comparada con CLRP1. "
-        u"Primero selecciona las enzimas para analizar y después haga click en el botón de función Comparar enzimas.");
+        u"Primero selecciona las enzimas para analizar y después haga click en el botón de función Comparar "
+        u"enzimas." });
     for (QWidget *w : std::initializer_list<QWidget *> { ListFiles1, ListFiles2, LabelFile, LabelFile2, BtnUncheck })
         w->show();
 }
@@ -836,13 +841,15 @@ void TForm58::TipoSecClick()
     }
     // A refused text loads nothing; the lists and the selection stay as they are.
     const platform::Answer isNucleotide = platform::ask(kCaption,
-        text(u"The text contains characters that are not nucleotides. ¿Is this a nucleotide sequence?",
-            u"El texto tiene caracteres que no son nucleótidos. ¿Es una secuencia de nucleotidos? "),
+        platform::text({ u"The text contains characters that are not nucleotides. ¿Is this a nucleotide sequence?",
+                           u"El texto tiene caracteres que no son nucleótidos. ¿Es una secuencia de nucleotidos? " },
+            LabelIdioma),
         platform::Buttons::YesNo);
     if (isNucleotide == platform::Answer::Yes) {
         const platform::Answer remove = platform::ask(kCaption,
-            text(u"Do you want to delete other characters than A,G,C,T?",
-                u"Quiere eliminar los caracteres que no son A,G,C,T?"),
+            platform::text({ u"Do you want to delete other characters than A,G,C,T?",
+                               u"Quiere eliminar los caracteres que no son A,G,C,T?" },
+                LabelIdioma),
             platform::Buttons::YesNo);
         if (remove == platform::Answer::Yes) {
             RemoveForNucClick();
@@ -850,8 +857,8 @@ void TForm58::TipoSecClick()
             return;
         }
     }
-    message(u"Sorry, this text can not be used in this application",
-        u"Lo sentimos, este texto no puede ser usado por el programa");
+    message({ u"Sorry, this text can not be used in this application",
+        u"Lo sentimos, este texto no puede ser usado por el programa" });
 }
 
 void TForm58::RemoveForNucClick()
@@ -876,11 +883,11 @@ void TForm58::BitOPENRESTRICTIONClick()
     const QStringList a = REsecuence1->checkedRecords();
     const QStringList b = REsecuence2->checkedRecords();
     if (a.size() + b.size() >= 2) {
-        message(u"For this application you might also want to analyze one selected sequence. Check only one sequence "
-                u"in any of the input sequence boxes",
+        message({ u"For this application you might also want to analyze one selected sequence. Check only one sequence "
+                  u"in any of the input sequence boxes",
             u"Para esta aplicación se puede analizar una de secuencia seleccionadas. Seleccione solamente una "
             u"secuencia "
-            u"de cualquiera de las cajas de entrada de secuencias");
+            u"de cualquiera de las cajas de entrada de secuencias" });
         if (entry)
             entry(std::nullopt, LabelIdioma, false);
         return;
@@ -907,15 +914,15 @@ void TForm58::BitBtn6Click()
     const QStringList b = REsecuence2->checkedRecords();
     const bool empty = REsecuence1->count() == 0 && REsecuence2->count() == 0;
     if (!empty && (a.isEmpty() || b.isEmpty()))
-        message(u"For this application you might also want to compare the RFLP of two selected sequences. Check one "
-                u"sequence at each input sequence box.",
+        message({ u"For this application you might also want to compare the RFLP of two selected sequences. Check one "
+                  u"sequence at each input sequence box.",
             u"Para esta aplicación se pueden comparar dos secuencias seleccionadas. Seleccione una de cada caja de "
-            u"secuencias.");
+            u"secuencias." });
     else if (!empty && (a.size() > 1 || b.size() > 1))
-        message(u"This application only analyzes one checked sequence by input box. Check only one sequence at each "
-                u"box.",
+        message({ u"This application only analyzes one checked sequence by input box. Check only one sequence at each "
+                  u"box.",
             u"Para esta aplicación solo se puede seleccionar una secuencia de cada caja de secuencias. Seleccione solo "
-            u"una de cada caja de entrada.");
+            u"una de cada caja de entrada." });
     if (empty || a.size() != 1 || b.size() != 1) {
         if (entry)
             entry(pair);
@@ -948,13 +955,14 @@ void TForm58::BtnSaveClick()
     const QStringList b = REsecuence2->checkedRecords();
     BtnSave->setChecked(false);
     if (a.isEmpty() && b.isEmpty()) {
-        message(u"There is no nucleotide sequence to save. Please, paste one or several nucleotide sequences",
-            u"No hay secuencias de nucleótidos para salvar. Por favor, pegue una o varias secuencias de nucléoptidos");
+        message({ u"There is no nucleotide sequence to save. Please, paste one or several nucleotide sequences",
+            u"No hay secuencias de nucleótidos para salvar. Por favor, pegue una o varias secuencias de "
+            u"nucléoptidos" });
         return;
     }
     if (a.size() + b.size() > 1) {
-        message(u"Please, among the sequences check just one to save",
-            u"Por favor, entre las secuencias chequee solo una para salvar");
+        message({ u"Please, among the sequences check just one to save",
+            u"Por favor, entre las secuencias chequee solo una para salvar" });
         return;
     }
     const std::optional<QString> path = platform::getSaveFileName(this,
@@ -983,8 +991,10 @@ void TForm58::Excel1Click2()
         cells.push_back({ cell.row, cell.column, cell.text });
     if (!platform::openInSpreadsheet(cells))
         platform::inform(QStringLiteral("YWKPrimer"),
-            text(u"Probably Microsoft Excel is not installed, the application can not find it",
-                u"Probablemente Excel de Microsoft no está instalado, el programa no puede encontrarlo "));
+            platform::text(
+                { u"Probably Microsoft Excel is not installed, the application can not find it",
+                    u"Probablemente Excel de Microsoft no está instalado, el programa no puede encontrarlo " },
+                LabelIdioma));
 }
 
 void TForm58::BtnPRINTClick()

@@ -137,8 +137,7 @@ public:
 
 private:
     bool spanish() const { return LabelIdioma == u"Es"; }
-    QString text(const char16_t *english, const char16_t *spanishText) const;
-    void message(const char16_t *english, const char16_t *spanishText);
+    void message(const yarwick::TextPair &text);
     void openInto(yarwick::seqlist::SequenceList *list, QListWidget *names, QLabel *caption, QPushButton *button);
     void checkAllItems();
     void updateLabelOpen();

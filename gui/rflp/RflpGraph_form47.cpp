@@ -23,7 +23,6 @@ using namespace yarwick;
 namespace {
 
 constexpr CaptionText kCaptions[] = {
-    { u"", u"RFLP graph", u"Gráfica de RFLP" },
     { u"Cabecera", u"RFLP graph", u"Gráfica de RFLP" },
     { u"BitOPENDRAW", u"Draw", u"Dibujar" },
     { u"ButtonPRINT", u"Print", u"Imprimir" },
@@ -42,10 +41,19 @@ screenfit::Fit graphFit(int width, int height)
     return fit;
 }
 
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("RFLP graph"),
+    .spanishCaption = QStringLiteral("Gráfica de RFLP"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 810),
+    .fit = graphFit,
+    .showing = platform::Showing::Maximized,
+};
+
 } // namespace
 
 TForm47::TForm47(QWidget *parent)
-    : ToolWindow(QStringLiteral("RFLP graph"), parent)
+    : ToolWindow(kSpec, parent)
 {
     setStyleSheet(QStringLiteral("TForm47 { background: white; }"));
     auto *top = new QHBoxLayout;
@@ -78,31 +86,20 @@ TForm47::TForm47(QWidget *parent)
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm47::ButtonCERRARClick);
     connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm47::BitOPENDRAWClick);
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1280, 810), graphFit(screen.width(), screen.height()));
+    startUp();
 }
 
-TForm47 *TForm47::openGraph(const rflp::GraphSource &source)
+TForm47 *TForm47::open(const rflp::GraphSource &source)
 {
-    TForm47 *graph = platform::createCurrent(Form47);
-    graph->source = source;
-    graph->showMaximized();
+    TForm47 *graph
+        = platform::openWindow<TForm47>(Form47, platform::Reuse::New, [&source](TForm47 &g) { g.source = source; });
     graph->BitVIEWGRAPHClick();
     return graph;
 }
 
-void TForm47::showEvent(QShowEvent *event)
-{
-    ToolWindow::showEvent(event);
-    ButtonIDIOMAClick();
-}
-
 void TForm47::ButtonIDIOMAClick()
 {
-    if (platform::language() != platform::Language::Spanish)
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    platform::applyCaptionTexts(this, kCaptions, true);
+    takeLanguage();
 }
 
 void TForm47::BitVIEWGRAPHClick()

@@ -44,7 +44,7 @@ public:
 
     /// A new graph window made current, shown and drawn from the source: what
     /// the RFLP window's "Graph" command does after its checks.
-    static TForm47 *openGraph(const yarwick::rflp::GraphSource &source);
+    static TForm47 *open(const yarwick::rflp::GraphSource &source);
 
     void BitVIEWGRAPHClick();
     void ButtonPRINTClick();
@@ -55,9 +55,6 @@ public:
     /// The drawn picture (null before a drawing).
     const QImage &picture() const { return m_picture; }
     const yarwick::picture::DisplayList &displayList() const { return m_list; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QImage m_picture;

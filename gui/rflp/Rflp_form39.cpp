@@ -53,7 +53,6 @@ ClaseSecuencia &sequenceModel()
 const QString kYarwick = QStringLiteral("Yarwick");
 
 const CaptionText kCaptions[] = {
-    { u"", u"RFLP", u"Alineamiento-Restricción" },
     { u"Cabecera", u"Restriction fragment length polymorphism", u"RFLP" },
     { u"ButtonCERRAR", u"Close", u"Cerrar" },
     { u"ButtonABRIR", u"Open", u"Abrir" },
@@ -136,8 +135,21 @@ QString cleanedFileText(QString text)
 
 } // namespace
 
+namespace {
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("RFLP"),
+    .spanishCaption = QStringLiteral("Alineamiento-Restricción"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 780),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
+} // namespace
+
 TForm39::TForm39(QWidget *parent)
-    : ToolWindow(QStringLiteral("RFLP"), parent, Menus::Language)
+    : ToolWindow(kSpec, parent)
 {
     LabelIdioma = QStringLiteral("En");
     Cabecera = named(new QLabel, "Cabecera", QStringLiteral("Restriction fragment length polymorphism"));
@@ -308,9 +320,8 @@ TForm39::TForm39(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm39::BitBtn1Click);
     connect(ButSELECTALLEnzymes, &QPushButton::clicked, this, &TForm39::ButSELECTALLEnzymesClick);
 
-    ButtonPANTALLAClick();
+    startUp([this] { ButtonIDIOMAClick(); });
     ButtonIDIOMAClick();
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -318,19 +329,16 @@ TForm39::TForm39(QWidget *parent)
 
 void TForm39::ButtonPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1280, 780), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    fitToSpec();
 }
 
 void TForm39::ButtonIDIOMAClick()
 {
     // The main window's flag decides; English leaves earlier captions alone.
-    const bool es = platform::spanish();
-    LabelIdioma = es ? QStringLiteral("Es") : QStringLiteral("En");
-    if (!es)
-        return;
-    platform::applyCaptionTexts(this, kCaptions, true);
-    setMenu(MainMenuEs);
+    if (platform::spanish())
+        setLanguageTexts(true);
+    else
+        LabelIdioma = platform::languageFlag(platform::Language::English);
 }
 
 void TForm39::ButtonCERRARClick()
@@ -675,7 +683,7 @@ void TForm39::BitGraphicClick()
             ? QStringLiteral("La gráfica mostrará las dianas diferenciales entre ambas secuencias")
             : QStringLiteral("The graph will display different restriction sites between both sequences"));
     // The graph takes this window's run as values, whichever window is newest.
-    TForm47::openGraph({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), RichEdit6,
+    TForm47::open({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), RichEdit6,
         RichEdit7, RichEdit3->toPlainText().split(u'\n') });
 }
 
@@ -686,16 +694,16 @@ void TForm39::BitOPENLABLISTClick()
             QStringLiteral("To use the laboratory list of restriction enzimes, first load two sequences"));
         return;
     }
-    TForm16 *list = platform::createCurrent(Form16);
-    list->setMode(restriction::LabListMode::Rflp);
     // The list drives the window that opened it, not merely the newest one.
     QPointer<TForm39> self(this);
-    list->rflpTarget = [self](const QList<restriction::SelectionState> &states) {
-        TForm39 *target = self ? self.data() : Form39.data();
-        if (target)
-            target->takeLabSelection(states);
-    };
-    list->show();
+    TForm16 *list = platform::openWindow<TForm16>(Form16, platform::Reuse::New, [self](TForm16 &l) {
+        l.setMode(restriction::LabListMode::Rflp);
+        l.rflpTarget = [self](const QList<restriction::SelectionState> &states) {
+            TForm39 *target = self ? self.data() : Form39.data();
+            if (target)
+                target->takeLabSelection(states);
+        };
+    });
     if (platform::spanish())
         list->ButtonIDIOMAClick();
 }
@@ -728,8 +736,7 @@ void TForm39::BitCompareClick()
 void TForm39::BitBtn1Click()
 {
     // Nothing is handed over: the new window has its own inputs and language.
-    TForm58 *multi = platform::createCurrent(Form58);
-    multi->show();
+    platform::openWindow(Form58);
 }
 
 void TForm39::BtnFindClick()
@@ -782,12 +789,8 @@ namespace yarwick::rflp {
 
 void registerRflpEntries()
 {
-    handover::entries().rflpPair = [](const handover::RflpPair &pair) {
-        TForm39 *w = Form39 ? Form39.data() : platform::createCurrent(Form39);
-        w->show();
-        w->raise();
-        w->takePair(pair);
-    };
+    handover::entries().rflpPair
+        = [](const handover::RflpPair &pair) { platform::openWindow(Form39, platform::Reuse::Live)->takePair(pair); };
 }
 
 } // namespace yarwick::rflp

@@ -192,14 +192,14 @@ void SequenceWindow::BitOPENDATABASEClick()
 void SequenceWindow::BotonAnalyzeSequenceClick()
 {
     if (sequencePrologue())
-        TForm48::openFrom(this, QStringLiteral("Sequence %1").arg(m_instance.number));
+        TForm48::open(this, QStringLiteral("Sequence %1").arg(m_instance.number));
 }
 
 void SequenceWindow::BtnOPENtxtClick()
 {
     // The import window writes the sequence into this window when the user
     // sends it here; the toggle is the import window's to release.
-    TForm44::openNew();
+    TForm44::open();
 }
 
 void SequenceWindow::FormCreate()

@@ -50,8 +50,41 @@ QLineEdit *field(const QString &name)
 
 } // namespace
 
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Comparación de secuencias" },
+    { u"AdvSmoothLabel1", {}, u"Secuencia A" },
+    { u"AdvSmoothLabel2", {}, u"Secuencia B" },
+    { u"AdvSmoothLabel5", {}, u"Composición" },
+    { u"AdvSmoothLabel3", {}, u"Longitud" },
+    { u"Label4", {}, u"Total nucleótidos" },
+    { u"Label31", {}, u"Total nucleótidos" },
+    { u"Label13", {}, u"P.M. una hebra" },
+    { u"Label32", {}, u"P.M. una hebra" },
+    { u"Label14", {}, u"P.M. doble hebra" },
+    { u"Label33", {}, u"P.M. doble hebra" },
+    { u"Label15", {}, u"P.M. ARN" },
+    { u"Label34", {}, u"P.M. ARN" },
+    { u"Label16", {}, u"Otros" },
+    { u"Label17", {}, u"Otros" },
+    { u"Label18", {}, u"Otros caracteres no se evalúan en el análisis" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Sequence Comparison"),
+    .spanishCaption = QStringLiteral("Comparación de secuencias"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+};
+
+} // namespace
+
 TForm22::TForm22(QWidget *parent)
-    : ToolWindow(QStringLiteral("Sequence Comparison"), parent)
+    : ToolWindow(kSpec, parent)
 {
     auto *top = new QHBoxLayout;
     Cabecera = label(QStringLiteral("Cabecera"), QStringLiteral("Sequence comparison"));
@@ -143,9 +176,7 @@ TForm22::TForm22(QWidget *parent)
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm22::ButtonCERRARClick);
 
     ButtonIDIOMAClick();
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+    startUp([this] { ButtonIDIOMAClick(); });
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -187,10 +218,9 @@ void TForm22::buildChart()
     Chart1->setMinimumSize(300, 260);
 }
 
-TForm22 *TForm22::openWith(const handover::SequencePair &pair)
+TForm22 *TForm22::open(const handover::SequencePair &pair)
 {
-    TForm22 *w = platform::createCurrent(Form22);
-    w->show();
+    TForm22 *w = platform::openWindow(Form22);
     w->RichEdit2.clear();
     w->RichEdit3.clear();
     w->RichEdit2 = pair.textA;
@@ -247,32 +277,10 @@ void TForm22::ButtonCOMPAREClick()
 
 void TForm22::ButtonIDIOMAClick()
 {
+    // The flag follows the program's language, English included.
     LabelIdioma = platform::languageFlag(platform::language());
-    if (LabelIdioma != QLatin1String("Es"))
-        return;
-    setWindowTitle(QStringLiteral("Comparación de secuencias"));
-    const std::pair<QLabel *, const char *> texts[] = {
-        { Cabecera, "Comparación de secuencias" },
-        { AdvSmoothLabel1, "Secuencia A" },
-        { AdvSmoothLabel2, "Secuencia B" },
-        { AdvSmoothLabel5, "Composición" },
-        { AdvSmoothLabel3, "Longitud" },
-        { Label4, "Total nucleótidos" },
-        { Label31, "Total nucleótidos" },
-        { Label13, "P.M. una hebra" },
-        { Label32, "P.M. una hebra" },
-        { Label14, "P.M. doble hebra" },
-        { Label33, "P.M. doble hebra" },
-        { Label15, "P.M. ARN" },
-        { Label34, "P.M. ARN" },
-        { Label16, "Otros" },
-        { Label17, "Otros" },
-        { Label18, "Otros caracteres no se evalúan en el análisis" },
-    };
-    for (const auto &[l, text] : texts)
-        l->setText(QString::fromUtf8(text));
-    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
-    BtnPRINT->setText(QStringLiteral("Imprimir"));
+    if (inSpanish())
+        setLanguageTexts(true);
 }
 
 void TForm22::fillReport(QTextDocument &document) const

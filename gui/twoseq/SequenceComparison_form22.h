@@ -25,7 +25,7 @@ public:
 
     /// The opener's contract: a new window made current and shown, the pair
     /// as its inputs, then the comparison.
-    static TForm22 *openWith(const yarwick::handover::SequencePair &pair);
+    static TForm22 *open(const yarwick::handover::SequencePair &pair);
 
     // Inputs: the two texts (hidden) and the two names.
     QString RichEdit2;

@@ -84,8 +84,67 @@ struct TForm43::SidePart {
     QString text() const { return editor->text(); }
 };
 
+namespace {
+
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"ButtonABRIR", {}, u"Abrir" },
+    { u"BtnFindAB", {}, u"Buscar en A y B" },
+    { u"BtnJoin", {}, u"Unir B en A" },
+    { u"BitCompare", {}, u"Comparar" },
+    { u"BitOPENALIGNEMENT", {}, u"Alineamiento" },
+    { u"BitOPENContig", {}, u"Concatenación" },
+    { u"BitOpenPrimers", {}, u"Cebadores en 2 secuencias" },
+    { u"BitOPENFILE", {}, u"Archivo YWK" },
+    { u"BtnOpenTo2", {}, u"Archivo YWK" },
+    { u"BtnLongitud1", {}, u"Longitud de secuencia" },
+    { u"BtnLongitud2", {}, u"Longitud de secuencia" },
+    { u"RevCom1", {}, u"Rev-Comp" },
+    { u"RevCom2", {}, u"Rev-Comp" },
+    { u"Reverse1", {}, u"Reversa" },
+    { u"Reverse2", {}, u"Reversa" },
+    { u"Comp1", {}, u"Complementaria" },
+    { u"Complement2", {}, u"Complementaria" },
+    { u"BtnFind1", {}, u"Buscar" },
+    { u"BotonFind2", {}, u"Buscar" },
+    { u"BotonReplace1", {}, u"Reemplazar" },
+    { u"BotonReplace2", {}, u"Reemplazar" },
+    { u"BtnUNDO1", {}, u"Deshacer" },
+    { u"BtnUNDO2", {}, u"Deshacer" },
+    { u"BtnFont1", {}, u"Fuente" },
+    { u"Font2", {}, u"Fuente" },
+    { u"BitPRINT1", {}, u"Imprimir Sec A" },
+    { u"BitPRINTSEQ2", {}, u"Imprimir Sec B" },
+    { u"BitOPENSEQ1", {}, u"Secuencia 1" },
+    { u"BitOPENSEQ2", {}, u"Secuencia 2" },
+    { u"BitOPENSEQ3", {}, u"Secuencia 3" },
+    { u"BitOPENSEQ4", {}, u"Secuencia 4" },
+    { u"BitOPENSEQ5", {}, u"Secuencia 5" },
+    { u"ButtonOpenSeq1To2", {}, u"Secuencia 1" },
+    { u"ButtonOpenSeq2To2", {}, u"Secuencia 2" },
+    { u"BitBtnOpenSeq3To2", {}, u"Secuencia 3" },
+    { u"BitBtnOpenSeq4To2", {}, u"Secuencia 4" },
+    { u"BitBtnOpenSeq5To2", {}, u"Secuencia 5" },
+    { u"AdvSmoothLabel4", {}, u"Secuencia A" },
+    { u"AdvSmoothLabel5", {}, u"Secuencia B" },
+    { u"AdvSmoothLabel1", {}, u"Abrir dos secuencias" },
+    { u"Label4", {}, u"Secuencia A" },
+    { u"Label18", {}, u"Secuencia B" },
+};
+
+const platform::WindowSpec kSpec {
+    .caption = QStringLiteral("Two Sequences"),
+    .spanishCaption = QStringLiteral("Dos secuencias"),
+    .captions = kCaptions,
+    .designedSize = kDesignedSize,
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowSpec::Menus::Language,
+};
+
+} // namespace
+
 TForm43::TForm43(QWidget *parent)
-    : ToolWindow(QStringLiteral("Two Sequences"), parent, yarwick::platform::ToolWindow::Menus::Language)
+    : ToolWindow(kSpec, parent)
     , m_editorA(new editor::TextEditor(this))
     , m_editorB(new editor::TextEditor(this))
     , ListBox4(m_editorA->runLines())
@@ -106,9 +165,7 @@ TForm43::TForm43(QWidget *parent)
     build();
     connectCommands();
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-    platform::whenShown(this, [this] { BtnIDIOMAClick(); });
+    startUp();
 }
 
 TForm43::~TForm43() = default;
@@ -448,49 +505,7 @@ platform::FindReplaceDialog *TForm43::replaceDialog(int which) const
 
 void TForm43::BtnIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Dos secuencias")))
-        return;
-    const std::pair<QAbstractButton *, const char *> buttons[] = {
-        { ButtonCERRAR, "Cerrar" },
-        { ButtonABRIR, "Abrir" },
-        { BtnFindAB, "Buscar en A y B" },
-        { BtnJoin, "Unir B en A" },
-        { BitCompare, "Comparar" },
-        { BitOPENALIGNEMENT, "Alineamiento" },
-        { BitOPENContig, "Concatenación" },
-        { BitOpenPrimers, "Cebadores en 2 secuencias" },
-        { BitOPENFILE, "Archivo YWK" },
-        { BtnOpenTo2, "Archivo YWK" },
-        { BtnLongitud1, "Longitud de secuencia" },
-        { BtnLongitud2, "Longitud de secuencia" },
-        { RevCom1, "Rev-Comp" },
-        { RevCom2, "Rev-Comp" },
-        { Reverse1, "Reversa" },
-        { Reverse2, "Reversa" },
-        { Comp1, "Complementaria" },
-        { Complement2, "Complementaria" },
-        { BtnFind1, "Buscar" },
-        { BotonFind2, "Buscar" },
-        { BotonReplace1, "Reemplazar" },
-        { BotonReplace2, "Reemplazar" },
-        { BtnUNDO1, "Deshacer" },
-        { BtnUNDO2, "Deshacer" },
-        { BtnFont1, "Fuente" },
-        { Font2, "Fuente" },
-        { BitPRINT1, "Imprimir Sec A" },
-        { BitPRINTSEQ2, "Imprimir Sec B" },
-    };
-    for (const auto &[b, text] : buttons)
-        b->setText(QString::fromUtf8(text));
-    for (int n = 0; n < 5; ++n) {
-        OpenToA[n]->setText(QStringLiteral("Secuencia %1").arg(n + 1));
-        OpenToB[n]->setText(QStringLiteral("Secuencia %1").arg(n + 1));
-    }
-    AdvSmoothLabel4->setText(QStringLiteral("Secuencia A"));
-    AdvSmoothLabel5->setText(QStringLiteral("Secuencia B"));
-    AdvSmoothLabel1->setText(QStringLiteral("Abrir dos secuencias"));
-    Label4->setText(QStringLiteral("Secuencia A"));
-    Label18->setText(QStringLiteral("Secuencia B"));
+    takeLanguage();
 }
 
 void TForm43::ButtonABRIRClick()

@@ -11,12 +11,10 @@ namespace yarwick::twoseq {
 void registerEntries()
 {
     handover::Entries &e = handover::entries();
-    e.comparison = [](const handover::SequencePair &pair) { TForm22::openWith(pair); };
+    e.comparison = [](const handover::SequencePair &pair) { TForm22::open(pair); };
     e.twoSequences = [](const handover::SequencePair &pair) {
         // Opened by another window: no language step of its own here.
-        TForm43 *w = platform::createCurrent(Form43);
-        w->show();
-        w->takePair(pair);
+        platform::openWindow(Form43)->takePair(pair);
     };
 }
 

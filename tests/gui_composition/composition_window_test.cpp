@@ -153,7 +153,7 @@ TEST_F(CompositionWindow, SequenceWindowThreeGetsItsTextBack)
     Form11->RichEdit1->setPlainText("UUTT");
     ScriptedMessages boxes;
     boxes.expect("Change to DNA?", Answer::Yes);
-    TForm48 *w = TForm48::openFrom(Form11, "Sequence 3");
+    TForm48 *w = TForm48::open(Form11, "Sequence 3");
     EXPECT_EQ(w->Edit6->text(), "Sequence 3");
     EXPECT_EQ(Form11->RichEdit1->toPlainText(), "TTTT");
     EXPECT_EQ(Form1->RichEdit1->toPlainText(), "");
@@ -165,7 +165,7 @@ TEST_F(CompositionWindow, NothingToCountGivesZerosAndTheEmptyMessage)
 {
     ScriptedMessages boxes;
     boxes.expect("The sequence is empty");
-    TForm48 *w = TForm48::openFrom(Form1, "Sequence 1");
+    TForm48 *w = TForm48::open(Form1, "Sequence 1");
     EXPECT_EQ(w->Edit13->text(), "0");
     EXPECT_EQ(percents(w), QStringList({ "0", "0", "0", "0", "0" }));
     EXPECT_EQ(w->Edit5->text(), "0");

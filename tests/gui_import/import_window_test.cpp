@@ -54,7 +54,7 @@ protected:
 
     TForm44 *open(const QString &text = QString())
     {
-        TForm44 *w = TForm44::openNew();
+        TForm44 *w = TForm44::open();
         w->RichEdit6->setPlainText(text);
         return w;
     }

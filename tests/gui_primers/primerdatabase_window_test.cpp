@@ -173,7 +173,7 @@ TEST_F(PrimerDatabaseWindow, SavedTableOpensAgainAndRefusedFilesChangeNothing)
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.table, saved);
 
-    TForm25 *again = TForm25::createShown();
+    TForm25 *again = TForm25::open();
     {
         ScriptedDialogs d;
         d.openAnswers.enqueue(path);

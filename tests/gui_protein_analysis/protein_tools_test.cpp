@@ -143,7 +143,7 @@ TEST_F(ProteinTools, AnalysisFromProteinOneShowsTheExampleFigures)
 
 TEST_F(ProteinTools, AnalysisWithoutResiduesLeavesNothingStale)
 {
-    TForm19 *w = TForm19::openWith("MKV", "first");
+    TForm19 *w = TForm19::open("MKV", "first");
     ASSERT_EQ(w->Edit2->text(), "376.53");
     w->RichEdit1 = "***";
     w->BitANALYZEClick();
@@ -194,7 +194,7 @@ TEST_F(ProteinTools, ClassesWindowMarksHydropathy)
 
 TEST_F(ProteinTools, ClassesLoadersAndThreeLetterText)
 {
-    TForm30 *w = TForm30::openWith(QString(), QString());
+    TForm30 *w = TForm30::open(QString(), QString());
     Form51->RichEdit1->setPlainText("Met Lys\nGlu***");
     w->ButtonABRIR->click();
     EXPECT_TRUE(w->Panel2->isVisibleTo(w));
@@ -216,7 +216,7 @@ TEST_F(ProteinTools, ClassesLoadersAndThreeLetterText)
 TEST_F(ProteinTools, NucleotidesGoToTheMainWindowOnlyThroughItsOwnQuestion)
 {
     // No to the offer: the text is taken as protein.
-    TForm30 *w = TForm30::openWith("ACGT", QString());
+    TForm30 *w = TForm30::open("ACGT", QString());
     {
         ScriptedMessages messages;
         messages.expect("looks like nucleotides", Answer::No).expect("Then, this application assumes that A=Ala");
@@ -249,7 +249,7 @@ TEST_F(ProteinTools, NucleotidesGoToTheMainWindowOnlyThroughItsOwnQuestion)
 
 TEST_F(ProteinTools, StripClickSelectsAroundTheClickedPosition)
 {
-    TForm30 *w = TForm30::openWith(QString(), QString());
+    TForm30 *w = TForm30::open(QString(), QString());
     w->show();
     w->BtnSeQExample->click();
     EXPECT_EQ(w->RichEdit1->toPlainText().size(), 975);
@@ -448,7 +448,7 @@ TEST_F(ProteinTools, PicturesMatchTheirReferences)
         platform::renderDisplayList(protein::markLetter(example, u'L', strip, 570).strip),
         "protein_strip_leucine_example");
 
-    TForm30 *w = TForm30::openWith(example, QString());
+    TForm30 *w = TForm30::open(example, QString());
     w->show();
     w->Hydropathy->click();
     w->Chart1->setFixedSize(300, 240);
@@ -458,12 +458,12 @@ TEST_F(ProteinTools, PicturesMatchTheirReferences)
 TEST_F(ProteinTools, SpanishTextsAndPrintsFollowTheirFlags)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm19 *analysis = TForm19::openWith("MKV", "p");
+    TForm19 *analysis = TForm19::open("MKV", "p");
     EXPECT_EQ(analysis->windowTitle(), "Análisis de proteína");
     EXPECT_EQ(analysis->AdvSmoothLabel1->text(), "Peso molecular total (Da)");
     EXPECT_EQ(cell(analysis, 0, 0), "Aminoácido");
 
-    TForm30 *classes = TForm30::openWith("MKV", QString());
+    TForm30 *classes = TForm30::open("MKV", QString());
     EXPECT_EQ(classes->windowTitle(), "Tipos de aminoácidos");
     EXPECT_EQ(classes->LabelIdioma, "Es");
     EXPECT_EQ(classes->Hydropathy->text(), "Hidropatía");

@@ -47,10 +47,10 @@ TEST(ProteinToolsLook, ScreenshotsAndReports)
                 w->grab().save(dir + "/" + name + "_" + tag + ".png");
             };
             const QString example = ClaseSecuencia().CleanSequence(protein::classesExampleText());
-            TForm19 *analysis = TForm19::openWith(example, QStringLiteral("/home/lab/proteins/example.ywk"));
+            TForm19 *analysis = TForm19::open(example, QStringLiteral("/home/lab/proteins/example.ywk"));
             shoot(analysis, "analysis");
 
-            TForm30 *classes = TForm30::openWith(QString(), QStringLiteral("/home/lab/proteins/example.ywk"));
+            TForm30 *classes = TForm30::open(QString(), QStringLiteral("/home/lab/proteins/example.ywk"));
             classes->BtnSeQExample->click();
             classes->Hydropathy->click();
             shoot(classes, "classes");

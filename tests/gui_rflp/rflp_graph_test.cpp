@@ -144,8 +144,8 @@ TEST_F(GraphWindow, DrawsTheExampleAsItsReferencePicture)
 
 TEST_F(GraphWindow, EachGraphIsANewCurrentWindow)
 {
-    TForm47 *first = TForm47::openGraph(exampleSource());
-    TForm47 *second = TForm47::openGraph(exampleSource());
+    TForm47 *first = TForm47::open(exampleSource());
+    TForm47 *second = TForm47::open(exampleSource());
     EXPECT_NE(first, second);
     EXPECT_EQ(Form47.data(), second);
     EXPECT_TRUE(first->isVisible());

@@ -152,7 +152,7 @@ protected:
             { "orf", [] { return orfOnExample(); } },
             { "import",
                 [] {
-                    TForm44 *w = TForm44::openNew();
+                    TForm44 *w = TForm44::open();
                     w->show();
                     return w;
                 } },

@@ -478,7 +478,7 @@ TEST_F(TwoSequences, SpanishOneWay)
 TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TForm22 *w = TForm22::openWith({ "A", "acgu", "x,yz", QString(), QString() });
+    TForm22 *w = TForm22::open({ "A", "acgu", "x,yz", QString(), QString() });
     ASSERT_EQ(Form22.data(), w);
     EXPECT_EQ(w->Edit1->text(), "392,20");
     EXPECT_EQ(w->Edit5->text(), "784,41");
@@ -523,7 +523,7 @@ TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
 TEST_F(TwoSequences, ComparisonWindowInSpanish)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm22 *w = TForm22::openWith({ "ACGT", "ACGT", QString(), QString(), QString() });
+    TForm22 *w = TForm22::open({ "ACGT", "ACGT", QString(), QString(), QString() });
     EXPECT_EQ(w->windowTitle(), "Comparación de secuencias");
     EXPECT_EQ(w->Label13->text(), "P.M. una hebra");
     EXPECT_EQ(w->Series1->label(), "Secuencia A");
@@ -551,7 +551,7 @@ TEST_F(TwoSequences, Pictures)
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
             w->grab().save(dir + "/twoseq_" + tag + ".png");
-            TForm22 *c = TForm22::openWith({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", QString() });
+            TForm22 *c = TForm22::open({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", QString() });
             c->resize(screen.width(), screen.height() - 30);
             QCoreApplication::processEvents();
             c->grab().save(dir + "/comparison_" + tag + ".png");
