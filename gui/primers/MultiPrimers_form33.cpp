@@ -23,6 +23,7 @@
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/primers/SnpPrimers_form28.h"
+#include "gui/primers/primeroutputs.h"
 #include "gui/primers/primerwidgets.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStringListModel>
 #include <QTextCursor>
@@ -183,6 +185,32 @@ TForm33::TForm33(QWidget *parent)
     for (QPushButton *b : { BtnPRIMERS, BtnFindLP, BtnReset, BtnPRINT, ButtonCERRAR })
         header->addWidget(b);
     main->addLayout(header);
+
+    // Print selection: a row under the header while it is wanted.
+    Panel2 = panel("Panel2");
+    auto *selection = new QHBoxLayout(Panel2);
+    Label23 = label("Label23", QString());
+    platform::styleWidget(Label23, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
+    selection->addWidget(Label23);
+    const std::pair<QRadioButton **, const char *> choices[]
+        = { { &RadioButton1, "RadioButton1" }, { &RadioButton2, "RadioButton2" }, { &RadioButton3, "RadioButton3" },
+              { &RadioButton5, "RadioButton5" }, { &RadioButton4, "RadioButton4" } };
+    for (const auto &[choice, name] : choices) {
+        *choice = new QRadioButton;
+        (*choice)->setObjectName(QString::fromLatin1(name));
+        selection->addWidget(*choice);
+        if (*choice != RadioButton4)
+            connect(*choice, &QRadioButton::clicked, this, [this, c = *choice] { RadioButtonClick(c); });
+    }
+    RadioButton4->hide();
+    Image2 = button("Image2", QStringLiteral("\u2715"));
+    Label24 = label("Label24", QString());
+    selection->addWidget(Image2);
+    selection->addWidget(Label24);
+    selection->addStretch(1);
+    Panel2->hide();
+    main->addWidget(Panel2);
+    connect(Image2, &QPushButton::clicked, this, &TForm33::Image2Click);
 
     // Input row.
     ButtonABRIR = button("ButtonABRIR", QString(), true);
@@ -763,6 +791,12 @@ void TForm33::applyLanguage(bool es)
                 "Pares de cebadores idénticos en las secuencias que detectan polimorfismo de longitud" },
             { BitBtn2, "Primers in single DNA template", "Cebadores en un único DNA" },
             { BitBtn7, "Primer analysis", "Análisis de cebadores" },
+            { Label23, "Print selection", "Selección impresora" },
+            { Label24, "Cancel", "Cancelar" },
+            { RadioButton1, "Identical primers in pairs   ", "Cebadores idénticos en pares   " },
+            { RadioButton2, "Unique primers    ", "Cebadores únicos   " },
+            { RadioButton3, "All", "Todos" },
+            { RadioButton5, "Identical primers in all    ", "Cebadores idénticos en todas    " },
         },
         es);
     setWindowTitle(es ? QStringLiteral("Cebadores diferenciales") : QStringLiteral("YWKPrimer. Multi-sequence"));
@@ -794,12 +828,65 @@ void TForm33::BitBtn2Click()
         back(LabelLanguaje);
 }
 
+primers::MultiReportSource TForm33::reportSource() const
+{
+    return { fileNames(), conditionTexts(), LabelLanguaje == u"Es" };
+}
+
+primers::SharedPrimerLists TForm33::sharedPrimerLists() const
+{
+    return { linesOf(LBDifferent), linesOf(LBDifferentAS), linesOf(LBSame), linesOf(LBSameAS), linesOf(LBSameAllS),
+        linesOf(LBSameAllAS), !LBSameAllS->isHidden(), ListBoxUniqueVisible, ListBoxUnique };
+}
+
+primers::LengthPolymorphismLists TForm33::lengthPolymorphismLists() const
+{
+    return { linesOf(ListBoxSense), linesOf(ListBoxAntiSense), linesOf(LBSEQ) };
+}
+
 void TForm33::PrintClick()
 {
+    if (lengthPanelShown()) {
+        Panel2->hide();
+        // The repeat limit is read before the dialog: a limit that is not a
+        // number stops here, with nothing printed.
+        guarded([this] {
+            primers::printPrimerReport(this,
+                primers::lengthPolymorphismReportLines(reportSource(), lengthPolymorphismLists()),
+                platform::courierFont(15));
+        });
+        BtnPRINT->setChecked(false);
+        return;
+    }
+    // None of the choices selected, so that a click on any takes effect.
+    RadioButton4->setChecked(true);
+    RadioButton5->setVisible(!LBSameAllAS->isHidden());
+    Panel2->show();
+}
+
+void TForm33::RadioButtonClick(QRadioButton *choice)
+{
+    Panel2->hide();
+    const primers::ListReport report = choice == RadioButton1 ? primers::ListReport::IdenticalInPairs
+        : choice == RadioButton2                              ? primers::ListReport::Unique
+        : choice == RadioButton3                              ? primers::ListReport::All
+                                                              : primers::ListReport::IdenticalInAll;
+    primers::printPrimerReport(
+        this, primers::listReportLines(report, reportSource(), sharedPrimerLists()), platform::courierFont(15));
     BtnPRINT->setChecked(false);
 }
 
-void TForm33::Excel1Click() { }
+void TForm33::Image2Click()
+{
+    Panel2->hide();
+}
+
+void TForm33::Excel1Click()
+{
+    primers::exportPrimerCells(lengthPanelShown() ? primers::lengthPolymorphismCells(lengthPolymorphismLists())
+                                                  : primers::sharedPrimerCells(sharedPrimerLists()),
+        LabelLanguaje);
+}
 
 // ---- clipboard ------------------------------------------------------------
 
@@ -967,6 +1054,7 @@ void TForm33::BtnResetClick()
     m_comboReset = false;
     REsecuence->clear();
     LabelOpen->show();
+    ListBoxUniqueVisible = false;
     setLengthPanelShown(false);
     setResultCountersShown(false);
     for (QWidget *w :

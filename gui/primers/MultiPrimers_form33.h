@@ -9,6 +9,7 @@
 #include "core/common/displaylist.h"
 #include "core/primers/multiconditions.h"
 #include "core/primers/multisearch.h"
+#include "core/primers/reports.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -26,6 +27,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QStringListModel;
 class QTextEdit;
@@ -109,6 +111,17 @@ public:
     QPushButton *BitBtn2 = nullptr; ///< back to the single-template window
     QPushButton *ImageMaker = nullptr; ///< the maker's picture
 
+    // Print selection, shown by Print while the length panel is hidden.
+    QFrame *Panel2 = nullptr;
+    QLabel *Label23 = nullptr; ///< "Print selection"
+    QPushButton *Image2 = nullptr; ///< cancel
+    QLabel *Label24 = nullptr; ///< "Cancel"
+    QRadioButton *RadioButton1 = nullptr; ///< identical primers in pairs
+    QRadioButton *RadioButton2 = nullptr; ///< unique primers
+    QRadioButton *RadioButton3 = nullptr; ///< all
+    QRadioButton *RadioButton5 = nullptr; ///< identical primers in all
+    QRadioButton *RadioButton4 = nullptr; ///< hidden: checked so that none of the others is
+
     QMenu *PopMenuEn = nullptr;
     QMenu *PopMenuEs = nullptr;
 
@@ -120,6 +133,10 @@ public:
     QStringList LBBestAS; ///< 3'-distinct antisense pairs
     QString EditTemporal;
     bool CheckOKPassed = false;
+    /// A list of unique primers that nothing fills and nobody sees; its
+    /// report heading prints until the first "Clear all" hides it.
+    QStringList ListBoxUnique;
+    bool ListBoxUniqueVisible = true;
 
     /// The lines a result list holds (for the reports, the export and tests).
     QStringList linesOf(const QListView *list) const;
@@ -171,6 +188,15 @@ public slots:
     /// The reports and the spreadsheet export hook in here.
     void PrintClick();
     void Excel1Click();
+    /// A choice of the print-selection panel: its list report.
+    void RadioButtonClick(QRadioButton *choice);
+    /// Hides the print-selection panel; nothing is printed.
+    void Image2Click();
+    /// The report's view of this window: files, conditions, language.
+    yarwick::primers::MultiReportSource reportSource() const;
+    /// The unique and shared lists with the visibility the reports follow.
+    yarwick::primers::SharedPrimerLists sharedPrimerLists() const;
+    yarwick::primers::LengthPolymorphismLists lengthPolymorphismLists() const;
 
 private:
     bool say(const yarwick::primers::MultiNotice &notice);

@@ -1,9 +1,11 @@
 #include "gui/primers/SnpPrimers_form28.h"
 
 #include "gui/platform/language.h"
+#include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/MultiPrimers_form33.h"
+#include "gui/primers/primeroutputs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -157,7 +159,26 @@ void TForm28::ButtonCERRARClick()
 
 void TForm28::PrintClick()
 {
-    BtnPRINT->setChecked(false);
+    // The files, conditions and language are those of the newest
+    // multi-sequence window; with none open, the lists print alone.
+    std::optional<primers::MultiReportSource> source;
+    if (Form33)
+        source = Form33->reportSource();
+    QStringList lines;
+    try {
+        lines = primers::snpReportLines(source, senseLines(), antisenseLines());
+    } catch (const primers::ConversionError &e) {
+        platform::inform(QStringLiteral("Yarwick"), e.message());
+        return;
+    }
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::Monospace);
+    if (primers::printPrimerReport(this, lines, font))
+        BtnPRINT->setChecked(false);
 }
 
-void TForm28::Excel1Click() { }
+void TForm28::Excel1Click()
+{
+    primers::exportPrimerCells(
+        primers::snpCells(senseLines(), antisenseLines()), Form33 ? Form33->LabelLanguaje : QStringLiteral("En"));
+}
