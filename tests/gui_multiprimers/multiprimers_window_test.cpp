@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace yarwick;
@@ -236,6 +237,49 @@ TEST_F(MultiWindow, RecordsFromFilesAndPastes)
         press(w->LBSame, QKeySequence::Paste);
     }
     EXPECT_EQ(w->fileNames().size(), 3);
+}
+
+TEST_F(MultiWindow, CutInTheStoreKeepsEveryRecordWhole)
+{
+    paste(QStringLiteral("AAAACCCC"));
+    paste(QStringLiteral("GGGGTTTT"));
+    auto select = [this](int from, int to) {
+        QTextCursor c(w->REsecuence->document());
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        w->REsecuence->setTextCursor(c);
+        press(w->REsecuence, QKeySequence::Cut);
+    };
+    // "Seq1>AAAACCCC<": a selection across the ">" is left alone, one
+    // inside the sequence is cut.
+    select(3, 7);
+    EXPECT_EQ(w->recordLines(), (QStringList { "Seq1>AAAACCCC<", "Seq2>GGGGTTTT<" }));
+    select(5, 9);
+    EXPECT_EQ(w->recordLines(), (QStringList { "Seq1>CCCC<", "Seq2>GGGGTTTT<" }));
+    EXPECT_EQ(QApplication::clipboard()->text(), "AAAA");
+    EXPECT_EQ(w->fileNames().size(), 2);
+}
+
+TEST_F(MultiWindow, TheSnpWindowOutlivesTheMultiSequenceWindow)
+{
+    loadExample(w->Button2, QStringLiteral("CLRPB has 2 SNPs"));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("3' end"), Answer::Yes);
+        test::leftClick(w->BtnPRIMERS);
+    }
+    ASSERT_TRUE(Form28);
+    const QStringList shown = Form28->senseLines();
+    test::leftClick(w->ButtonCERRAR);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Form33);
+    // With no multi-sequence window the language stays as it was; the
+    // title-bar close keeps the lists.
+    Form28->ButtonIDIOMA();
+    EXPECT_EQ(Form28->windowTitle(), "Primers");
+    Form28->close();
+    EXPECT_EQ(Form28->senseLines(), shown);
 }
 
 TEST_F(MultiWindow, EveryExampleReplacesTheStoreAndSetsItsConditions)
