@@ -188,7 +188,18 @@ def main():
              '#include "core/primers/multiexampledata.h"', "",
              "namespace yarwick::primers {", "",
              "const MultiExampleData kMultiExampleData[kMultiExampleRecords] = {"]
-    for name, seq in sets:
+    # The table holds each set's first record only where the others are
+    # that record with the stated changes (core/primers/multiexamples.cpp
+    # makes them); check that they are.
+    d = dict(sets)
+    seq1, clrpa, h1288 = d["Seq1"], d["CLRPA"], d["Huntingtin1288"]
+    assert d["Del"] == seq1[:528] + seq1[529:]
+    assert d["Ins"] == seq1[:537] + "T" + seq1[537:]
+    assert d["CLRPB"] == clrpa[:1591] + "A" + clrpa[1592:1604] + "T" + clrpa[1605:]
+    assert d["Huntingtin1351"] == h1288[:196] + "CAG" * 21 + h1288[196:]
+    assert d["Human_CLRP"] == clrpa
+    stored = [(n, q) for n, q in sets if n in ("Seq1", "CLRPA", "Huntingtin1288", "Rat_CLRP", "CHO_CLRP")]
+    for name, seq in stored:
         lines.append('    { "%s",' % name)
         body = chunks(seq)
         for i, c in enumerate(body):

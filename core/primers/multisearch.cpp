@@ -3,6 +3,8 @@
 #include "core/primers/search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -10,58 +12,129 @@ namespace yarwick::primers {
 
 namespace {
 
-    std::u16string_view view(const QString &text, qsizetype from, qsizetype length)
-    {
-        return { reinterpret_cast<const char16_t *>(text.utf16()) + from, static_cast<size_t>(length) };
-    }
-
     // Every window of L letters of every record (a record shorter than L has
     // none), each distinct text given an id, with the records holding it in
-    // store order and its first position in each.
+    // store order and its first position in each. Flat arrays and one
+    // open-addressing table keyed by a rolling hash: a window costs a few
+    // operations, whatever L, and the index of two bacterial genomes fits
+    // in memory.
     class WindowIndex {
     public:
         WindowIndex(const std::vector<MultiRecord> &records, int length)
+            : m_records(records)
+            , m_length(length)
         {
-            m_ids.resize(records.size());
-            if (length <= 0)
+            m_start.assign(records.size() + 1, 0);
+            for (size_t r = 0; r < records.size(); ++r)
+                m_start[r + 1] = m_start[r] + windows(r);
+            const size_t total = m_start.back();
+            if (total == 0)
                 return;
-            std::unordered_map<std::u16string_view, int> ids;
+            m_idAt.resize(total);
+            size_t capacity = 16;
+            while (capacity < 2 * total)
+                capacity *= 2;
+            m_mask = capacity - 1;
+            m_bits = std::countr_zero(capacity);
+            m_slots.assign(capacity, 0);
+
+            constexpr std::uint64_t kBase = 0x100000001b3ULL;
+            std::uint64_t top = 1; // kBase^(L-1)
+            for (int i = 1; i < length; ++i)
+                top *= kBase;
             for (size_t r = 0; r < records.size(); ++r) {
-                const QString &seq = records[r].sequence;
-                const qsizetype windows = seq.size() - length + 1;
-                if (windows <= 0)
-                    continue;
-                std::vector<int> &at = m_ids[r];
-                at.resize(static_cast<size_t>(windows));
-                ids.reserve(ids.size() + static_cast<size_t>(windows));
-                for (qsizetype p = 0; p < windows; ++p) {
-                    const std::u16string_view w = view(seq, p, length);
-                    auto [it, fresh] = ids.try_emplace(w, static_cast<int>(m_hits.size()));
-                    if (fresh) {
-                        m_hits.emplace_back();
-                        m_texts.push_back(w);
-                    }
-                    std::vector<PrimerHit> &h = m_hits[static_cast<size_t>(it->second)];
-                    if (h.empty() || h.back().record != static_cast<int>(r))
-                        h.push_back({ static_cast<int>(r), static_cast<int>(p + 1) });
-                    at[static_cast<size_t>(p)] = it->second;
+                const char16_t *seq = letters(r);
+                const size_t count = windows(r);
+                std::uint64_t h = 0;
+                for (int i = 0; i < length && count; ++i)
+                    h = h * kBase + seq[i];
+                for (size_t p = 0; p < count; ++p) {
+                    if (p > 0)
+                        h = (h - seq[p - 1] * top) * kBase + seq[p + static_cast<size_t>(length) - 1];
+                    m_idAt[m_start[r] + p] = place(h, r, p);
                 }
             }
         }
-        size_t distinct() const { return m_hits.size(); }
+
+        size_t distinct() const { return m_first.size(); }
         /// Id of record r's window at 1-based position p.
-        int idAt(size_t r, int p) const { return m_ids[r][static_cast<size_t>(p - 1)]; }
-        const std::vector<PrimerHit> &hits(int id) const { return m_hits[static_cast<size_t>(id)]; }
+        int idAt(size_t r, int p) const { return m_idAt[m_start[r] + static_cast<size_t>(p - 1)]; }
+        /// The records holding window `id`, in order, with its first position in each.
+        std::vector<PrimerHit> hits(int id) const
+        {
+            std::vector<PrimerHit> out;
+            for (int h = m_first[static_cast<size_t>(id)]; h >= 0; h = m_next[static_cast<size_t>(h)])
+                out.push_back(m_hits[static_cast<size_t>(h)]);
+            return out;
+        }
         QString text(int id) const
         {
-            const std::u16string_view w = m_texts[static_cast<size_t>(id)];
-            return QString(reinterpret_cast<const QChar *>(w.data()), static_cast<qsizetype>(w.size()));
+            const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(id)])];
+            return m_records[static_cast<size_t>(first.record)].sequence.mid(first.position - 1, m_length);
         }
 
     private:
-        std::vector<std::vector<int>> m_ids;
-        std::vector<std::vector<PrimerHit>> m_hits;
-        std::vector<std::u16string_view> m_texts; // views into the records
+        size_t windows(size_t r) const
+        {
+            const qsizetype n = m_records[r].sequence.size() - m_length + 1;
+            return m_length > 0 && n > 0 ? static_cast<size_t>(n) : 0;
+        }
+        const char16_t *letters(size_t r) const
+        {
+            return reinterpret_cast<const char16_t *>(m_records[r].sequence.utf16());
+        }
+
+        // The id of the window at 0-based p of record r, new or found.
+        int place(std::uint64_t h, size_t r, size_t p)
+        {
+            // A slot holds the high half of the hash beside id + 1 (0: empty),
+            // so a probe rarely looks past the table.
+            const std::uint64_t tag = h & 0xFFFFFFFF00000000ULL;
+            const char16_t *w = letters(r) + p;
+            size_t slot = static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> (64 - m_bits));
+            for (;; slot = (slot + 1) & m_mask) {
+                const std::uint64_t held = m_slots[slot];
+                if (held == 0)
+                    break;
+                if ((held & 0xFFFFFFFF00000000ULL) != tag)
+                    continue;
+                const int id = static_cast<int>(held & 0xFFFFFFFFULL) - 1;
+                const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(id)])];
+                const char16_t *other = letters(static_cast<size_t>(first.record)) + first.position - 1;
+                if (std::equal(w, w + m_length, other)) {
+                    int &last = m_last[static_cast<size_t>(id)];
+                    if (m_hits[static_cast<size_t>(last)].record != static_cast<int>(r)) {
+                        const int hit = addHit(r, p);
+                        m_next[static_cast<size_t>(last)] = hit;
+                        last = hit;
+                    }
+                    return id;
+                }
+            }
+            const int id = static_cast<int>(m_first.size());
+            m_slots[slot] = tag | static_cast<std::uint64_t>(id + 1);
+            m_first.push_back(addHit(r, p));
+            m_last.push_back(m_first.back());
+            return id;
+        }
+        int addHit(size_t r, size_t p)
+        {
+            m_hits.push_back({ static_cast<int>(r), static_cast<int>(p + 1) });
+            m_next.push_back(-1);
+            return static_cast<int>(m_hits.size()) - 1;
+        }
+
+        const std::vector<MultiRecord> &m_records;
+        int m_length;
+        std::vector<size_t> m_start; // first flat window of each record
+        std::vector<int> m_idAt;
+        std::vector<std::uint64_t> m_slots;
+        size_t m_mask = 0;
+        int m_bits = 0;
+        std::vector<int> m_first; // by id: its first hit
+        std::vector<int> m_last; // by id: its latest hit
+        std::vector<PrimerHit> m_hits;
+        std::vector<int> m_next; // by hit: the next record's hit
     };
 
     bool onlyBases(const QString &seq)
@@ -134,31 +207,31 @@ SharedOutcome sharedPrimerSearch(
     const CandidateTest test(rules, length);
     const WindowIndex index(records, length);
 
-    std::vector<char> inSense(index.distinct(), 0);
-    std::vector<char> inAntisense(index.distinct(), 0);
-    std::vector<int> senseIds;
-    std::vector<int> antisenseIds;
+    // A pool keeps each window once, in the order first found.
+    struct Pool {
+        std::vector<char> holds;
+        std::vector<int> ids;
+        void add(size_t record, const std::vector<int> &positions, const WindowIndex &index)
+        {
+            for (int p : positions) {
+                const int id = index.idAt(record, p);
+                if (!holds[static_cast<size_t>(id)]) {
+                    holds[static_cast<size_t>(id)] = 1;
+                    ids.push_back(id);
+                }
+            }
+        }
+    };
+    Pool sense { std::vector<char>(index.distinct(), 0), {} };
+    Pool antisense { std::vector<char>(index.distinct(), 0), {} };
     for (size_t k = 0; k < records.size(); ++k) {
         const QString &seq = records[k].sequence;
         const QString entry = entryWithoutFolder(records[k].entry) + u'>';
-        const int last = static_cast<int>(seq.size()) - length + 1;
-        for (int p : test.scan(seq, 1, last)) {
-            const int id = index.idAt(k, p);
-            if (!inSense[static_cast<size_t>(id)]) {
-                inSense[static_cast<size_t>(id)] = 1;
-                senseIds.push_back(id);
-            }
-        }
-        if (senseIds.empty())
+        sense.add(k, test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1), index);
+        if (sense.ids.empty())
             out.notices.push_back({ MultiMessage::NoSensePrimers, 0, 0, entry });
-        for (int p : antisensePasses(test, seq, length)) {
-            const int id = index.idAt(k, p);
-            if (!inAntisense[static_cast<size_t>(id)]) {
-                inAntisense[static_cast<size_t>(id)] = 1;
-                antisenseIds.push_back(id);
-            }
-        }
-        if (antisenseIds.empty())
+        antisense.add(k, antisensePasses(test, seq, length), index);
+        if (antisense.ids.empty())
             out.notices.push_back({ MultiMessage::NoAntisensePrimers, 0, 0, entry });
     }
 
@@ -169,7 +242,7 @@ SharedOutcome sharedPrimerSearch(
         for (int id : ids) {
             const QString window = index.text(id);
             pool << window;
-            const std::vector<PrimerHit> &hits = index.hits(id);
+            const std::vector<PrimerHit> hits = index.hits(id);
             MultiPrimerLine line;
             line.primer = antisense ? reverseComplement(window) : window;
             if (hits.size() == 1) {
@@ -184,8 +257,8 @@ SharedOutcome sharedPrimerSearch(
             }
         }
     };
-    classify(senseIds, false, out.poolSense, out.different, out.same, out.sameAllS);
-    classify(antisenseIds, true, out.poolAntisense, out.differentAS, out.sameAS, out.sameAllAS);
+    classify(sense.ids, false, out.poolSense, out.different, out.same, out.sameAllS);
+    classify(antisense.ids, true, out.poolAntisense, out.differentAS, out.sameAS, out.sameAllAS);
     out.bestS = bestPrimerPairs(out.different, length);
     out.bestAS = bestPrimerPairs(out.differentAS, length);
     return out;
@@ -291,7 +364,7 @@ QString ampliconLengthLine(const QString &firstLabel, int firstLength, const QSt
 }
 
 LengthOutcome lengthPolymorphismSearch(
-    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale)
+    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale, qsizetype limit)
 {
     LengthOutcome out;
     const int length = toInt(texts.lengthS);
@@ -300,77 +373,92 @@ LengthOutcome lengthPolymorphismSearch(
     const WindowIndex index(records, length);
     const int n = static_cast<int>(records.size());
 
-    for (int s = 0; s < n && !out.cut; ++s) {
-        const QString &seq = records[static_cast<size_t>(s)].sequence;
-        const int later = n - s - 1;
-        // Candidate c: its first position in S and in every later record
-        // (0 where absent), so each distance is a subtraction.
+    // What the walk needs of each first sequence S: its candidates' first
+    // positions in S and in every later record (0 where absent), so each
+    // distance is a subtraction, and per later record how many candidates
+    // present there share each offset (position there minus position in
+    // S). An upstream primer whose offset all of them share cannot give a
+    // pair in that record, which spares the quadratic walk on collinear
+    // stretches.
+    struct FirstSequence {
         std::vector<int> firstS;
-        std::vector<int> firstT; // row c: later records s+1 .. n-1
+        std::vector<int> firstT; // row c: records s+1 .. n-1
+        std::vector<std::unordered_map<int, int>> offsets;
+        std::vector<int> present;
+    };
+    std::vector<FirstSequence> firsts(static_cast<size_t>(n));
+    for (int s = 0; s < n; ++s) {
+        FirstSequence &f = firsts[static_cast<size_t>(s)];
+        const QString &seq = records[static_cast<size_t>(s)].sequence;
+        const size_t later = static_cast<size_t>(n - s - 1);
         for (int p : test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1)) {
-            const std::vector<PrimerHit> &hits = index.hits(index.idAt(static_cast<size_t>(s), p));
+            const std::vector<PrimerHit> hits = index.hits(index.idAt(static_cast<size_t>(s), p));
             if (hits.size() < 2)
                 continue; // found in this record only
             int own = 0;
-            const size_t row = firstT.size();
-            firstT.resize(row + static_cast<size_t>(later), 0);
+            const size_t row = f.firstT.size();
+            f.firstT.resize(row + later, 0);
             for (const PrimerHit &h : hits) {
                 if (h.record == s)
                     own = h.position;
                 else if (h.record > s)
-                    firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
+                    f.firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
             }
-            firstS.push_back(own);
+            f.firstS.push_back(own);
         }
-        const size_t count = firstS.size();
-        if (count == 0 || later == 0)
-            continue;
-
-        // Per later record: how many candidates present there share each
-        // offset (position there minus position in S). An upstream primer
-        // whose offset all of them share cannot give a pair in that record,
-        // which spares the quadratic walk on collinear stretches.
-        std::vector<std::unordered_map<int, int>> offsets(static_cast<size_t>(later));
-        std::vector<int> present(static_cast<size_t>(later), 0);
-        for (size_t c = 0; c < count; ++c)
-            for (int t = 0; t < later; ++t)
-                if (const int f = firstT[c * static_cast<size_t>(later) + static_cast<size_t>(t)]) {
-                    ++offsets[static_cast<size_t>(t)][f - firstS[c]];
-                    ++present[static_cast<size_t>(t)];
+        f.offsets.resize(later);
+        f.present.assign(later, 0);
+        for (size_t c = 0; c < f.firstS.size(); ++c)
+            for (size_t t = 0; t < later; ++t)
+                if (const int at = f.firstT[c * later + t]) {
+                    ++f.offsets[t][at - f.firstS[c]];
+                    ++f.present[t];
                 }
-
-        std::vector<int> useful;
-        for (size_t u = 0; u < count && !out.cut; ++u) {
-            const int *rowU = &firstT[u * static_cast<size_t>(later)];
-            useful.clear();
-            for (int t = 0; t < later; ++t)
-                if (rowU[t] && offsets[static_cast<size_t>(t)][rowU[t] - firstS[u]] < present[static_cast<size_t>(t)])
-                    useful.push_back(t);
-            if (useful.empty())
-                continue;
-            for (size_t v = 0; v < count; ++v) {
-                const int d1 = firstS[v] - firstS[u];
-                if (d1 <= 0)
-                    continue;
-                const int *rowV = &firstT[v * static_cast<size_t>(later)];
-                for (int t : useful) {
-                    if (!rowV[t])
-                        continue;
-                    const int d2 = rowV[t] - rowU[t];
-                    if (d2 <= 0 || d2 == d1)
-                        continue;
-                    if (out.size() >= kMaxPairs) {
-                        out.cut = true;
-                        break;
-                    }
-                    out.pairs.push_back(
-                        { s, s + 1 + t, firstS[u], firstS[v], rowU[t], rowV[t], d1 + length, d2 + length });
-                }
-                if (out.cut)
-                    break;
-            }
-        }
     }
+
+    // The walk runs twice: once to count, so the list is allocated once
+    // (a loose search lists millions of pairs), then to fill it.
+    std::vector<int> useful;
+    auto walk = [&](auto sink) {
+        for (int s = 0; s < n; ++s) {
+            FirstSequence &f = firsts[static_cast<size_t>(s)];
+            const int later = n - s - 1;
+            const size_t count = f.firstS.size();
+            for (size_t u = 0; u < count; ++u) {
+                const int *rowU = &f.firstT[u * static_cast<size_t>(later)];
+                useful.clear();
+                for (int t = 0; t < later; ++t)
+                    if (rowU[t]
+                        && f.offsets[static_cast<size_t>(t)][rowU[t] - f.firstS[u]] < f.present[static_cast<size_t>(t)])
+                        useful.push_back(t);
+                for (size_t v = 0; v < count && !useful.empty(); ++v) {
+                    const int d1 = f.firstS[v] - f.firstS[u];
+                    if (d1 <= 0)
+                        continue;
+                    const int *rowV = &f.firstT[v * static_cast<size_t>(later)];
+                    for (int t : useful) {
+                        if (!rowV[t])
+                            continue;
+                        const int d2 = rowV[t] - rowU[t];
+                        if (d2 > 0 && d2 != d1
+                            && !sink(LengthPair {
+                                s, s + 1 + t, f.firstS[u], f.firstS[v], rowU[t], rowV[t], d1 + length, d2 + length }))
+                            return;
+                    }
+                }
+            }
+        }
+    };
+    qsizetype found = 0;
+    limit = std::max<qsizetype>(limit, 0);
+    walk([&](const LengthPair &) { return ++found <= limit; });
+    out.cut = found > limit;
+    out.pairs.reserve(static_cast<size_t>(std::min(found, limit)));
+    if (limit > 0)
+        walk([&](const LengthPair &p) {
+            out.pairs.push_back(p);
+            return out.size() < limit;
+        });
     if (out.cut)
         out.notices.push_back({ MultiMessage::TooManyPairs, 0, 0, {} });
     else if (out.pairs.empty())

@@ -14,6 +14,7 @@
 #include "core/primers/conditions.h"
 #include "core/primers/multiconditions.h"
 #include "core/primers/multirecords.h"
+#include "core/primers/search.h"
 
 #include <QLocale>
 #include <QString>
@@ -107,7 +108,7 @@ struct LengthOutcome {
     int length = 0; ///< L the search ran with
     std::vector<LengthPair> pairs; ///< in discovery order
     std::vector<MultiNotice> notices; ///< NoLengthPairs or TooManyPairs
-    bool cut = false; ///< stopped at kMaxPairs
+    bool cut = false; ///< stopped at the limit (kMaxPairs unless told)
 
     qsizetype size() const { return static_cast<qsizetype>(pairs.size()); }
     /// ListBoxSense line i: the upstream primer.
@@ -129,10 +130,11 @@ QString ampliconLengthLine(const QString &firstLabel, int firstLength, const QSt
 /// pass the candidate test (EditRepeat and EditDINT "0" count as 1); for
 /// each candidate pair U, V in candidate order whose first positions in S
 /// are d1 > 0 apart, and each later record T holding both d2 > 0 apart with
-/// d2 != d1, one pair. Throws ConversionError when a condition does not
+/// d2 != d1, one pair. The list stops at `limit` pairs (cut set, with the
+/// TooManyPairs message). Throws ConversionError when a condition does not
 /// convert.
-LengthOutcome lengthPolymorphismSearch(
-    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale = QLocale());
+LengthOutcome lengthPolymorphismSearch(const std::vector<MultiRecord> &records, const ConditionTexts &texts,
+    const QLocale &locale = QLocale(), qsizetype limit = kMaxPairs);
 
 /// The parts of an AmpliconLengthLine. The names keep their ">"; the second
 /// name starts after the "-" that follows the first product length, so a

@@ -24,6 +24,7 @@
 #include "gui/primers/Primers_form23.h"
 #include "gui/primers/SnpPrimers_form28.h"
 #include "gui/primers/primeroutputs.h"
+#include "gui/primers/primerwidgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,6 +54,7 @@
 #include <exception>
 
 using namespace yarwick;
+using namespace yarwick::primers::widgets;
 using primers::MultiMessage;
 
 QPointer<TForm33> Form33;
@@ -61,64 +63,6 @@ namespace {
 
 constexpr QSize kDesignedSize(1280, 810);
 const QString kCaption = QStringLiteral("YWKPrimer");
-
-QPushButton *button(const char *name, const QString &text, bool toggle = false)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56)
-{
-    auto *e = new QLineEdit(text);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(width);
-    return e;
-}
-
-QFrame *panel(const char *name)
-{
-    auto *f = new QFrame;
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-
-// The up and down arrows beside a condition field: they step its whole
-// value within the field's range and start a non-number at the low end.
-QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
-{
-    auto *box = new QWidget;
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(edit);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(0);
-    for (int step : { 1, -1 }) {
-        auto *b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(name) + (step > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
-        b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFixedSize(16, 11);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, step, low, high] {
-            bool ok = false;
-            const int v = edit->text().trimmed().toInt(&ok);
-            edit->setText(QString::number(ok ? std::clamp(v + step, low, high) : low));
-        });
-        column->addWidget(b);
-    }
-    row->addLayout(column);
-    return box;
-}
 
 QListView *resultList(const char *name, QObject *owner)
 {
@@ -1429,47 +1373,35 @@ void TForm33::BitBtn7Click()
         return;
     auto empty = [&open] { open(false, {}, {}, {}, {}); };
     guarded([&] {
+        const int length = std::max(0, primerLength());
+        bool anyLines = false, anySelected = false;
+        QString sense, antisense;
         if (!m_delInShown) {
-            bool anyLines = false, anySelected = false;
-            for (QListView *list : std::as_const(m_resultLists)) {
-                anyLines = anyLines || list->model()->rowCount() > 0;
-                anySelected = anySelected || selectedRow(list) >= 0;
-            }
-            if (!anyLines) {
-                empty();
-                return;
-            }
-            if (!anySelected) {
-                empty();
-                say(MultiMessage::MaySelectPrimers);
-                return;
-            }
-            if (!ask(MultiMessage::AnalyzeSelected)) {
-                empty();
-                return;
-            }
             // A later list overwrites an earlier one, in this order.
-            QString sense, antisense;
-            const int length = primerLength();
             for (QListView *list : { LBSame, LBDifferent, LBDifferentAS, LBSameAS, LBSameAllS, LBSameAllAS }) {
+                anyLines = anyLines || list->model()->rowCount() > 0;
                 const int row = selectedRow(list);
                 if (row < 0)
                     continue;
-                const QString primer = linesOf(list).at(row).left(std::max(0, length));
+                anySelected = true;
                 const bool senseList = list == LBSame || list == LBDifferent || list == LBSameAllS;
-                (senseList ? sense : antisense) = primer;
+                (senseList ? sense : antisense) = linesOf(list).at(row).left(length);
             }
-            open(true, sense, antisense, {}, {});
-            return;
+        } else {
+            anyLines = m_lengthOutcome.size() > 0;
+            const int senseRow = selectedRow(ListBoxSense);
+            const int antisenseRow = selectedRow(ListBoxAntiSense);
+            anySelected = senseRow >= 0 || antisenseRow >= 0 || selectedRow(LBSEQ) >= 0;
+            if (senseRow >= 0)
+                sense = m_lengthOutcome.senseLine(m_lengthRecords, senseRow).left(length);
+            if (antisenseRow >= 0)
+                antisense = m_lengthOutcome.antisenseLine(m_lengthRecords, antisenseRow).left(length);
         }
-        const bool anyLines = m_lengthOutcome.size() > 0;
-        const int senseRow = selectedRow(ListBoxSense);
-        const int antisenseRow = selectedRow(ListBoxAntiSense);
         if (!anyLines) {
             empty();
             return;
         }
-        if (senseRow < 0 && antisenseRow < 0 && selectedRow(LBSEQ) < 0) {
+        if (!anySelected) {
             empty();
             say(MultiMessage::MaySelectPrimers);
             return;
@@ -1478,13 +1410,9 @@ void TForm33::BitBtn7Click()
             empty();
             return;
         }
-        const int length = std::max(0, primerLength());
-        const QString sense
-            = senseRow < 0 ? QString() : m_lengthOutcome.senseLine(m_lengthRecords, senseRow).left(length);
-        const QString antisense
-            = antisenseRow < 0 ? QString() : m_lengthOutcome.antisenseLine(m_lengthRecords, antisenseRow).left(length);
         open(true, sense, antisense, {}, {});
-        say(MultiMessage::ShowsSelectedPair);
+        if (m_delInShown)
+            say(MultiMessage::ShowsSelectedPair);
     });
 }
 

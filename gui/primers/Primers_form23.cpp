@@ -18,6 +18,7 @@
 #include "gui/platform/webpages.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/primeroutputs.h"
+#include "gui/primers/primerwidgets.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -45,6 +46,7 @@
 #include <exception>
 
 using namespace yarwick;
+using namespace yarwick::primers::widgets;
 using primers::Message;
 
 QPointer<TForm23> Form23;
@@ -120,65 +122,6 @@ struct Caption {
     const char *en;
     const char *es;
 };
-
-QPushButton *button(const char *name, const QString &text, bool toggle = false)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56)
-{
-    auto *e = new QLineEdit(text);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(width);
-    return e;
-}
-
-QFrame *panel(const char *name)
-{
-    auto *f = new QFrame;
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-
-// The little up and down arrows beside a condition field: they step its
-// integer value within the field's range and leave a non-number alone.
-QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
-{
-    auto *box = new QWidget;
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(edit);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(0);
-    for (int step : { 1, -1 }) {
-        auto *b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(name) + (step > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
-        b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFixedSize(16, 11);
-        QObject::connect(b, &QToolButton::clicked, edit, [edit, step, low, high] {
-            bool ok = false;
-            const int v = edit->text().trimmed().toInt(&ok);
-            const int next = ok ? std::clamp(v + step, low, high) : low;
-            edit->setText(QString::number(next));
-        });
-        column->addWidget(b);
-    }
-    row->addLayout(column);
-    return box;
-}
 
 QStringList modelLines(const PrimerListModel *m)
 {

@@ -1,6 +1,8 @@
 #include "core/primers/multiconditions.h"
 #include "core/primers/multimap.h"
 #include "core/primers/multirecords.h"
+#include "core/primers/multisearch.h"
+#include "tests/support/fuzz_mutator.h"
 
 #include <gtest/gtest.h>
 
@@ -202,4 +204,80 @@ TEST(MultiMap, BarsAndMarks)
     yarwick::picture::DisplayList blank = lengthMap({});
     markPrimer(blank, {}, "ACGT", false);
     EXPECT_TRUE(blank.items.empty());
+}
+
+TEST(MultiRecords, TypedStoreTextNeverBreaksTheSearches)
+{
+    // The store editor takes any typing: stray marks, lost marks, line
+    // breaks, letters of every kind. Reading it and searching it must not
+    // fail, and a written line always reads back as the one record written.
+    class StoreMutator : public FuzzMutator {
+    public:
+        using FuzzMutator::FuzzMutator;
+        int ownKinds() const override { return 1; }
+        void mutateOwn(QByteArray &b, qsizetype pos, int) override { b.insert(pos, "<>\n"[below(3)]); }
+    };
+    StoreMutator fuzz(2911);
+    const QByteArray seed = "Seq1>ACGTTGCAACGTAGC<\nSeq2>ACGTTGCAUCGTAGCN<\nx>AC<";
+    ConditionTexts t;
+    t.lengthS = "4";
+    t.gc = "50";
+    t.rangeGC = "50";
+    t.tmUser = "12";
+    t.tmVar = "100";
+    t.repeat = "9";
+    for (int i = 0; i < 400; ++i) {
+        const QString text = QString::fromLatin1(fuzz.mutate(seed));
+        const auto records = pairRecords(text, { "a", "b", "c", "d" });
+        EXPECT_EQ(records.size(), 4u);
+        const SharedOutcome shared = sharedPrimerSearch(records, t);
+        const LengthOutcome lengths = lengthPolymorphismSearch(records, t);
+        for (qsizetype k = 0; k < lengths.size(); ++k)
+            EXPECT_TRUE(parseLengthLine(lengths.lengthLine(records, k)).has_value());
+        yarwick::picture::DisplayList map = lengthMap(records);
+        markPair(map, records, lengths, 0, 4);
+        for (const MultiPrimerLine &l : shared.same)
+            markPrimer(map, records, l.primer, false);
+
+        const QString line = recordLine(text.left(8), "ACGT");
+        EXPECT_EQ(parseStore(line), (std::vector<StoreRecord> { { line.left(line.indexOf('>')), "ACGT" } }));
+    }
+}
+
+TEST(MultiMap, PairSpanInBothRecordsByPlace)
+{
+    // Two records with the same label: the span is drawn on the rows the
+    // pair names, found by place, not by the first matching label.
+    const QString left = "GATCCTAGGC";
+    const QString right = "TTGACCATGA";
+    const std::vector<MultiRecord> records { { "x", QString(40, u'A'), "x" }, { "s", left + "CCCC" + right, "s" },
+        { "s", left + right, "s" } };
+    ConditionTexts t;
+    t.lengthS = "5";
+    t.gc = "50";
+    t.rangeGC = "50";
+    t.formula = "Basic";
+    t.tmUser = "12";
+    t.tmVar = "100";
+    t.repeat = "9";
+    t.dinucleotide = "9";
+    const LengthOutcome o = lengthPolymorphismSearch(records, t);
+    ASSERT_FALSE(o.pairs.empty());
+    const LengthPair &p = o.pairs[0];
+    EXPECT_EQ((std::array { p.first, p.second }), (std::array { 1, 2 }));
+    yarwick::picture::DisplayList map = lengthMap(records);
+    const size_t bars = map.items.size();
+    markPair(map, records, o, 0, 5);
+    const auto rects = map.all<yarwick::picture::Rect>();
+    ASSERT_EQ(map.items.size(), bars + 2);
+    const auto &one = rects[rects.size() - 2];
+    const auto &two = rects.back();
+    // M = 40: x = position * 250 div 40.
+    EXPECT_EQ((std::array { one.x1, one.y1, one.x2, one.y2 }),
+        (std::array { p.upstream * 250 / 40 + 25, 35, p.downstream * 250 / 40 + 28, 40 }));
+    EXPECT_EQ((std::array { two.x1, two.y1, two.x2, two.y2 }),
+        (std::array { p.secondUpstream * 250 / 40 + 25, 55, p.secondDownstream * 250 / 40 + 28, 60 }));
+    // A row past the end draws nothing.
+    markPair(map, records, o, o.size(), 5);
+    EXPECT_EQ(map.items.size(), bars + 2);
 }

@@ -3,6 +3,7 @@
 #include "core/primers/multirecords.h"
 #include "core/primers/multisearch.h"
 #include "core/primers/search.h"
+#include "tests/support/multiprimers_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 
 using namespace yarwick::primers;
+using namespace yarwick::primers::literal;
 
 namespace {
 
@@ -37,112 +39,6 @@ std::vector<MultiRecord> recordsOf(const QStringList &seqs)
     std::vector<MultiRecord> out;
     for (qsizetype i = 0; i < seqs.size(); ++i)
         out.push_back({ QStringLiteral("R%1").arg(i + 1), seqs[i], QStringLiteral("/d/R%1.ywk").arg(i + 1) });
-    return out;
-}
-
-// The searches as the window's documentation walks them, one substring
-// search per count and position, kept here to pin the indexed searches'
-// output on small inputs.
-struct Literal {
-    QStringList poolS, poolAS, diff, diffAS, same, sameAS, allS, allAS, bestS, bestAS;
-    std::vector<MultiNotice> notices;
-};
-
-QStringList literalBest(const QStringList &lines, int length)
-{
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-        for (qsizetype j = i + 1; j < lines.size(); ++j)
-            if (lines[i].left(std::max(0, length - 1)) == lines[j].left(std::max(0, length - 1)))
-                out << lines[i] << lines[j];
-    return out;
-}
-
-Literal literalShared(const std::vector<MultiRecord> &records, const ConditionTexts &texts)
-{
-    Literal out;
-    const int length = toInt(texts.lengthS);
-    CandidateTest::Rules rules = CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true);
-    if (texts.dinucleotide == "0")
-        rules.dinucleotide = -1;
-    const CandidateTest test(rules, length);
-    for (const MultiRecord &r : records) {
-        const QString entry = entryWithoutFolder(r.entry) + ">";
-        for (qsizetype m = 1; length > 0 && m <= r.sequence.size() - length + 1; ++m) {
-            const QString w = r.sequence.mid(m - 1, length);
-            if (test.passes(w) && !out.poolS.contains(w))
-                out.poolS << w;
-        }
-        if (out.poolS.isEmpty())
-            out.notices.push_back({ MultiMessage::NoSensePrimers, 0, 0, entry });
-        for (qsizetype m = 1; length > 0 && m <= r.sequence.size() - length + 1; ++m) {
-            const QString w = r.sequence.mid(m - 1, length);
-            if (test.passes(reverseComplement(w)) && !out.poolAS.contains(w))
-                out.poolAS << w;
-        }
-        if (out.poolAS.isEmpty())
-            out.notices.push_back({ MultiMessage::NoAntisensePrimers, 0, 0, entry });
-    }
-    const qsizetype n = static_cast<qsizetype>(records.size());
-    auto lists = [&](const QStringList &pool, bool as, QStringList &one, QStringList &two, QStringList &all) {
-        for (const QString &p : pool) {
-            const QString primer = as ? reverseComplement(p) : p;
-            int count = 0;
-            QString collected;
-            QString single;
-            for (const MultiRecord &r : records)
-                if (r.sequence.contains(p)) {
-                    ++count;
-                    const QString pos = QString::number(r.sequence.indexOf(p) + 1);
-                    collected += "-" + r.label + ">" + pos;
-                    single = r.label + ">" + pos;
-                }
-            if (count == 1)
-                one << primer + "," + single;
-            else if (count == 2)
-                two << primer + "," + collected;
-            else if (count == n && n >= 3)
-                all << primer + "," + collected;
-        }
-    };
-    lists(out.poolS, false, out.diff, out.same, out.allS);
-    lists(out.poolAS, true, out.diffAS, out.sameAS, out.allAS);
-    out.bestS = literalBest(out.diff, length);
-    out.bestAS = literalBest(out.diffAS, length);
-    return out;
-}
-
-QStringList literalLengthLines(const std::vector<MultiRecord> &records, const ConditionTexts &texts)
-{
-    QStringList out;
-    const int length = toInt(texts.lengthS);
-    const CandidateTest test(CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true), length);
-    for (size_t s = 0; s < records.size(); ++s) {
-        const QString &S = records[s].sequence;
-        QStringList cand;
-        for (qsizetype p = 1; length > 0 && p <= S.size() - length + 1; ++p) {
-            const QString w = S.mid(p - 1, length);
-            bool elsewhere = false;
-            for (size_t o = 0; o < records.size(); ++o)
-                elsewhere = elsewhere || (o != s && records[o].sequence.contains(w));
-            if (elsewhere && test.passes(w))
-                cand << w;
-        }
-        for (const QString &u : cand)
-            for (const QString &v : cand) {
-                const qsizetype d1 = S.indexOf(v) - S.indexOf(u);
-                if (d1 <= 0)
-                    continue;
-                for (size_t t = s + 1; t < records.size(); ++t) {
-                    const QString &T = records[t].sequence;
-                    const qsizetype d2 = T.contains(u) && T.contains(v) ? T.indexOf(v) - T.indexOf(u) : 0;
-                    if (d2 > 0 && d2 != d1)
-                        out << u + "|" + reverseComplement(v) + "|"
-                                + ampliconLengthLine(
-                                    records[s].label, int(d1 + length), records[t].label, int(d2 + length));
-                }
-            }
-    }
     return out;
 }
 
@@ -399,4 +295,33 @@ TEST(MultiSearch, LengthLinesParse)
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseLengthLine(c.line), c.parts) << c.line.toStdString();
+}
+
+TEST(MultiSearch, WindowsWithULeaveTheAntisensePool)
+{
+    // The reverse complement drops U, so such a window's antisense text is
+    // shorter than the primer and fails; its sense text is tested as it is.
+    const auto records = recordsOf({ "ACGUACG", "GGGGGGG" });
+    const SharedOutcome o = sharedPrimerSearch(records, loose(4));
+    EXPECT_EQ(o.poolSense.mid(0, 4), (QStringList { "ACGU", "CGUA", "GUAC", "UACG" }));
+    EXPECT_EQ(o.poolAntisense, (QStringList { "GGGG" }));
+    EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::NoAntisensePrimers, 0, 0, "R1.ywk>" } }));
+}
+
+TEST(MultiSearch, LengthPairsStopAtTheLimitAndSaySo)
+{
+    // Every window passes and an insertion sits mid-way: each window before
+    // it pairs with each after it, more than the list takes.
+    std::mt19937 rng(1351);
+    const QString base = randomBases(rng, 200);
+    const auto records = recordsOf({ base, base.left(100) + "T" + base.mid(100) });
+    const LengthOutcome all = lengthPolymorphismSearch(records, loose(8));
+    ASSERT_GT(all.size(), 1000);
+    EXPECT_FALSE(all.cut);
+    const LengthOutcome o = lengthPolymorphismSearch(records, loose(8), QLocale(), 1000);
+    EXPECT_TRUE(o.cut);
+    ASSERT_EQ(o.size(), 1000);
+    EXPECT_TRUE(std::equal(o.pairs.begin(), o.pairs.end(), all.pairs.begin()));
+    EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::TooManyPairs, 0, 0, {} } }));
+    EXPECT_EQ(o.lengthLine(records, o.size() - 1).count('-'), 1);
 }

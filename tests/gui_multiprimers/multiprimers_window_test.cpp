@@ -2,6 +2,7 @@
 // pastes and examples, the conditions check, both searches with their lists
 // and counters, the map marks of a list click, the clipboard commands, the
 // hand-offs, and the SNP window it fills.
+#include "core/app/weblinks.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/handover/sources.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace yarwick;
@@ -161,6 +163,54 @@ TEST_F(MultiWindow, OpensInEnglishAndSwitchesLanguageBothWays)
     EXPECT_EQ(older->LabelLanguaje, "En");
 }
 
+TEST_F(MultiWindow, ConditionFieldsRunTheirChangeHandlers)
+{
+    // "Default values" under the combo's first text, Simple.
+    test::leftClick(w->AdvSmoothButton3);
+    EXPECT_EQ(w->EditLengthS->text(), "22");
+    EXPECT_EQ(w->TMUser->text(), "54.83");
+    EXPECT_EQ(w->TMvar->text(), "2");
+    EXPECT_EQ(w->EditLengthMax->text(), "500");
+
+    const struct {
+        QLineEdit *edit;
+        const char *text;
+        QLineEdit *watched;
+        const char *expected;
+    } cases[] = {
+        { w->EdRangeGC, "5", w->TMvar, "2" },
+        { w->EdRangeGC, "1", w->TMvar, "0" },
+        { w->TMUser, "61.23456", w->TMUser, "61.23" },
+    };
+    for (const auto &c : cases) {
+        c.edit->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(c.watched->text(), c.expected) << c.text;
+    }
+    // "1" in the repeat fields shows the "1=0" note in their place.
+    w->EditRepeat->setText(QStringLiteral("1"));
+    EXPECT_TRUE(w->Edit1->isVisibleTo(w));
+    EXPECT_FALSE(w->EditRepeat->isVisibleTo(w));
+    w->EditRepeat->setText(QStringLiteral("2"));
+    EXPECT_FALSE(w->Edit1->isVisibleTo(w));
+
+    // "Help" in the combo shows its message and falls back to Simple with
+    // the target left alone.
+    w->TMUser->setText(QStringLiteral("60"));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("Click the help menu up in the form"));
+        w->ComboTM->setCurrentText(QStringLiteral("Help"));
+    }
+    EXPECT_EQ(w->ComboTM->currentText(), "Simple");
+    EXPECT_EQ(w->TMUser->text(), "60");
+
+    // The maker's picture opens its page, when one is configured.
+    test::CapturedWebPages pages;
+    test::leftClick(w->ImageMaker);
+    const QUrl maker = weblinks::pageUrl(weblinks::Page::Maker);
+    EXPECT_EQ(pages.urls, maker.isEmpty() ? QList<QUrl> {} : QList<QUrl> { maker });
+}
+
 TEST_F(MultiWindow, RecordsFromFilesAndPastes)
 {
     const QString dna = writeFile(QStringLiteral("sample.old.YWK"), sequenceFile("acgtacgtAAA\r\nCCCGGG"));
@@ -187,6 +237,49 @@ TEST_F(MultiWindow, RecordsFromFilesAndPastes)
         press(w->LBSame, QKeySequence::Paste);
     }
     EXPECT_EQ(w->fileNames().size(), 3);
+}
+
+TEST_F(MultiWindow, CutInTheStoreKeepsEveryRecordWhole)
+{
+    paste(QStringLiteral("AAAACCCC"));
+    paste(QStringLiteral("GGGGTTTT"));
+    auto select = [this](int from, int to) {
+        QTextCursor c(w->REsecuence->document());
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        w->REsecuence->setTextCursor(c);
+        press(w->REsecuence, QKeySequence::Cut);
+    };
+    // "Seq1>AAAACCCC<": a selection across the ">" is left alone, one
+    // inside the sequence is cut.
+    select(3, 7);
+    EXPECT_EQ(w->recordLines(), (QStringList { "Seq1>AAAACCCC<", "Seq2>GGGGTTTT<" }));
+    select(5, 9);
+    EXPECT_EQ(w->recordLines(), (QStringList { "Seq1>CCCC<", "Seq2>GGGGTTTT<" }));
+    EXPECT_EQ(QApplication::clipboard()->text(), "AAAA");
+    EXPECT_EQ(w->fileNames().size(), 2);
+}
+
+TEST_F(MultiWindow, TheSnpWindowOutlivesTheMultiSequenceWindow)
+{
+    loadExample(w->Button2, QStringLiteral("CLRPB has 2 SNPs"));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("3' end"), Answer::Yes);
+        test::leftClick(w->BtnPRIMERS);
+    }
+    ASSERT_TRUE(Form28);
+    const QStringList shown = Form28->senseLines();
+    test::leftClick(w->ButtonCERRAR);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Form33);
+    // With no multi-sequence window the language stays as it was; the
+    // title-bar close keeps the lists.
+    Form28->ButtonIDIOMA();
+    EXPECT_EQ(Form28->windowTitle(), "Primers");
+    Form28->close();
+    EXPECT_EQ(Form28->senseLines(), shown);
 }
 
 TEST_F(MultiWindow, EveryExampleReplacesTheStoreAndSetsItsConditions)

@@ -1,0 +1,26 @@
+#pragma once
+// The small controls the primer windows build their panels from: named
+// buttons, labels, condition fields and panels, and the up and down arrows
+// beside a condition field.
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace yarwick::primers::widgets {
+
+/// A push button with its object name; a toggle button when asked.
+QPushButton *button(const char *name, const QString &text, bool toggle = false);
+QLabel *label(const char *name, const QString &text);
+/// A condition field: its text stays text ("0" means unset).
+QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56);
+QFrame *panel(const char *name);
+/// The field with up and down arrows (named name + "Up" / "Down") that step
+/// its whole value within low..high and start a non-number at low.
+QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high);
+
+} // namespace yarwick::primers::widgets
