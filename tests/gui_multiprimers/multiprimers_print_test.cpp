@@ -33,22 +33,6 @@ using test::ScriptedMessages;
 
 namespace {
 
-class CapturedSheets : public platform::SpreadsheetSink {
-public:
-    CapturedSheets() { m_previous = platform::setSpreadsheetSink(this); }
-    ~CapturedSheets() override { platform::setSpreadsheetSink(m_previous); }
-    bool open(const std::vector<platform::SpreadsheetCell> &c) override
-    {
-        cells.push_back(c);
-        return answer;
-    }
-    std::vector<std::vector<platform::SpreadsheetCell>> cells;
-    bool answer = true;
-
-private:
-    platform::SpreadsheetSink *m_previous = nullptr;
-};
-
 // A document's lines as printed, trailing blanks aside.
 QStringList trimmed(const QStringList &lines)
 {
@@ -157,12 +141,12 @@ TEST_F(MultiPrint, LengthPolymorphismReportAndExport)
     EXPECT_TRUE(
         expected.contains("     No Nucleotide Repeats >=" + QString::number(w->EditRepeat->text().toInt() + 1)));
 
-    CapturedSheets sheets;
+    test::CapturedSheets sheets;
     test::leftClick(w->Excel1);
-    ASSERT_EQ(sheets.cells.size(), 1u);
-    EXPECT_EQ(sheets.cells[0], primers::lengthPolymorphismCells(w->lengthPolymorphismLists()));
+    ASSERT_EQ(sheets.workbooks.size(), 1u);
+    EXPECT_EQ(sheets.workbooks[0], primers::lengthPolymorphismCells(w->lengthPolymorphismLists()));
     std::map<int, int> perColumn;
-    for (const auto &cell : sheets.cells[0])
+    for (const auto &cell : sheets.workbooks[0])
         ++perColumn[cell.column];
     const int rows = static_cast<int>(w->linesOf(w->LBSEQ).size()) + 1;
     EXPECT_EQ(perColumn, (std::map<int, int> { { 1, rows }, { 5, rows }, { 10, rows } }));
@@ -217,12 +201,12 @@ TEST_F(MultiPrint, PrintSelectionPanelAndItsListReports)
         = primers::listReportLines(primers::ListReport::All, w->reportSource(), w->sharedPrimerLists());
     EXPECT_EQ(all.at(all.size() - 2), w->linesOf(w->LBSameAS).last());
 
-    CapturedSheets sheets;
+    test::CapturedSheets sheets;
     test::leftClick(w->Excel1);
-    ASSERT_EQ(sheets.cells.size(), 1u);
-    EXPECT_EQ(sheets.cells[0], primers::sharedPrimerCells(w->sharedPrimerLists()));
+    ASSERT_EQ(sheets.workbooks.size(), 1u);
+    EXPECT_EQ(sheets.workbooks[0], primers::sharedPrimerCells(w->sharedPrimerLists()));
     std::set<int> columns;
-    for (const auto &cell : sheets.cells[0])
+    for (const auto &cell : sheets.workbooks[0])
         columns.insert(cell.column);
     EXPECT_EQ(columns, (std::set<int> { 1, 3, 5, 7 }));
 }
@@ -260,13 +244,13 @@ TEST_F(MultiPrint, ThreeRecordsAddTheAllRecordsChoiceAndColumns)
     EXPECT_EQ(trimmed(prints.jobs[0].plainText), trimmed(expected));
     EXPECT_TRUE(expected.contains("Identical antisense primers in all sequences "));
 
-    CapturedSheets sheets;
+    test::CapturedSheets sheets;
     test::leftClick(w->Excel1);
-    ASSERT_EQ(sheets.cells.size(), 1u);
-    EXPECT_EQ(sheets.cells[0], primers::sharedPrimerCells(w->sharedPrimerLists()));
-    EXPECT_NE(std::find(sheets.cells[0].begin(), sheets.cells[0].end(),
+    ASSERT_EQ(sheets.workbooks.size(), 1u);
+    EXPECT_EQ(sheets.workbooks[0], primers::sharedPrimerCells(w->sharedPrimerLists()));
+    EXPECT_NE(std::find(sheets.workbooks[0].begin(), sheets.workbooks[0].end(),
                   SheetCell { 1, 11, "Unique Antisense Primers in All Sequences" }),
-        sheets.cells[0].end());
+        sheets.workbooks[0].end());
 }
 
 TEST_F(MultiPrint, SnpReportFollowsTheNewestMultiSequenceWindow)
@@ -292,15 +276,15 @@ TEST_F(MultiPrint, SnpReportFollowsTheNewestMultiSequenceWindow)
     ASSERT_EQ(prints.jobs.size(), 2);
     EXPECT_TRUE(prints.jobs[1].plainText.contains("     No repeticiones de nucleotidos >=" + w->EditRepeat->text()));
 
-    CapturedSheets sheets;
+    test::CapturedSheets sheets;
     sheets.answer = false;
     {
         ScriptedMessages m;
         m.expect("Probablemente Excel de Microsoft no está instalado");
         test::leftClick(snp->Excel1);
     }
-    ASSERT_EQ(sheets.cells.size(), 1u);
-    EXPECT_EQ(sheets.cells[0], primers::snpCells(snp->senseLines(), snp->antisenseLines()));
+    ASSERT_EQ(sheets.workbooks.size(), 1u);
+    EXPECT_EQ(sheets.workbooks[0], primers::snpCells(snp->senseLines(), snp->antisenseLines()));
 
     // The multi-sequence window closed: the lists print alone.
     test::leftClick(w->ButtonCERRAR);

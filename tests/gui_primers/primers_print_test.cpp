@@ -26,22 +26,6 @@ using namespace yarwick;
 
 namespace {
 
-class CapturedSheets : public platform::SpreadsheetSink {
-public:
-    CapturedSheets() { m_previous = platform::setSpreadsheetSink(this); }
-    ~CapturedSheets() override { platform::setSpreadsheetSink(m_previous); }
-    bool open(const std::vector<platform::SpreadsheetCell> &c) override
-    {
-        cells.push_back(c);
-        return answer;
-    }
-    std::vector<std::vector<platform::SpreadsheetCell>> cells;
-    bool answer = true;
-
-private:
-    platform::SpreadsheetSink *m_previous = nullptr;
-};
-
 class PrimerPrint : public ::testing::Test {
 protected:
     void SetUp() override
@@ -169,18 +153,18 @@ TEST_F(PrimerPrint, MapPrintsInsideThePageAfterTheReport)
 
 TEST_F(PrimerPrint, ExportWritesThePairListsOrSaysWhyNot)
 {
-    CapturedSheets sheets;
+    test::CapturedSheets sheets;
     test::ScriptedMessages m;
     // Before a search: the headings alone.
     test::leftClick(w->Excel1);
-    ASSERT_EQ(sheets.cells.size(), 1u);
-    EXPECT_EQ(sheets.cells[0], primers::singleTemplateCells({}, {}));
+    ASSERT_EQ(sheets.workbooks.size(), 1u);
+    EXPECT_EQ(sheets.workbooks[0], primers::singleTemplateCells({}, {}));
 
     examplePairs();
     test::leftClick(w->Excel1);
-    ASSERT_EQ(sheets.cells.size(), 2u);
-    EXPECT_EQ(sheets.cells[1], primers::singleTemplateCells(w->senseLines(), w->antisenseLines()));
-    EXPECT_EQ(sheets.cells[1].size(), 2 + 2 * static_cast<size_t>(w->senseCount()));
+    ASSERT_EQ(sheets.workbooks.size(), 2u);
+    EXPECT_EQ(sheets.workbooks[1], primers::singleTemplateCells(w->senseLines(), w->antisenseLines()));
+    EXPECT_EQ(sheets.workbooks[1].size(), 2 + 2 * static_cast<size_t>(w->senseCount()));
 
     // No workbook: the message in the window's language.
     sheets.answer = false;

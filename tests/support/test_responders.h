@@ -6,6 +6,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/spreadsheet.h"
 #include "gui/platform/webpages.h"
 
 #include "qt_printers.h"
@@ -125,6 +126,24 @@ public:
 
 private:
     QString m_path;
+};
+
+/// Workbooks captured in place of the spreadsheet program, each as its
+/// cells; answer false stands for a workbook that could not be opened.
+class CapturedSheets : public platform::SpreadsheetSink {
+public:
+    CapturedSheets() { m_previous = platform::setSpreadsheetSink(this); }
+    ~CapturedSheets() override { platform::setSpreadsheetSink(m_previous); }
+    bool open(const std::vector<platform::SpreadsheetCell> &cells) override
+    {
+        workbooks.push_back(cells);
+        return answer;
+    }
+    std::vector<std::vector<platform::SpreadsheetCell>> workbooks;
+    bool answer = true;
+
+private:
+    platform::SpreadsheetSink *m_previous = nullptr;
 };
 
 class CapturedPrints : public platform::PrintSink {
