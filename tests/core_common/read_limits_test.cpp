@@ -162,7 +162,7 @@ TEST(ReadLimits, EveryReaderOfOutsideFilesGoesThroughTheOneReader)
         QStringLiteral(R"(\bQFile\s+\w+\s*[({]|\bQFile\s*\(|std::ifstream|)"
                        R"(\bfopen\s*\(|\bQTextStream\s+\w+\s*\(\s*&|)"
                        R"(QImageReader|QPixmap\s*\(\s*\w*[pP]ath|\.load\s*\(\s*\w*[pP]ath|)"
-                       R"(::open\s*\()"));
+                       R"((?<!\w)::open\s*\()"));
     const QString theReader = QStringLiteral("core/common/textfile.cpp");
     QStringList found;
     for (const QString &folder : { QStringLiteral("core"), QStringLiteral("gui"), QStringLiteral("src") }) {

@@ -509,8 +509,8 @@ TEST_F(DatabaseWindow, EachDatabaseWindowKeepsItsPressRules)
             QAbstractItemView::SelectItems },
         { TForm15::openWithSequencePanel()->Grid, Qt::LeftButton, 10, Qt::CustomContextMenu,
             QAbstractItemView::SelectRows },
-        { TForm25::createShown()->Grid, Qt::LeftButton, 50, Qt::NoContextMenu, QAbstractItemView::SelectItems },
-        { TForm25::createShown()->Grid, Qt::RightButton, 10, Qt::CustomContextMenu, QAbstractItemView::SelectItems },
+        { TForm25::open()->Grid, Qt::LeftButton, 50, Qt::NoContextMenu, QAbstractItemView::SelectItems },
+        { TForm25::open()->Grid, Qt::RightButton, 10, Qt::CustomContextMenu, QAbstractItemView::SelectItems },
     };
     for (const auto &c : cases) {
         press(c.grid->StringGrid1, c.button, c.x);
@@ -533,7 +533,7 @@ TEST_F(DatabaseWindow, NumberColumnFixedOnceTheBarChangesRows)
     EXPECT_TRUE(w->numberColumnFixed());
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
     // The primer database fixes it whenever the table has several columns.
-    TForm25 *p = TForm25::createShown();
+    TForm25 *p = TForm25::open();
     EXPECT_TRUE(p->Grid->numberColumnFixed());
     EXPECT_FALSE(p->Grid->StringGrid1->item(0, 0)->flags() & Qt::ItemIsEditable);
 }
@@ -548,7 +548,7 @@ TEST_F(DatabaseWindow, GridControlsCarryTheWindowsNames)
         { TForm15::openWithSequencePanel(),
             { "AdvSmoothPanel2", "AdvSmoothButton1", "AdvSmoothButton6", "BtnNew", "Panel8", "AdvSmoothLabel2",
                 "Edit23", "ButtonCHANGEHEADING", "SpeedButton1", "StringGrid1" } },
-        { TForm25::createShown(), { "AdvSmoothPanel2", "Panel7", "Edit1", "Button1", "SpeedButton4", "StringGrid1" } },
+        { TForm25::open(), { "AdvSmoothPanel2", "Panel7", "Edit1", "Button1", "SpeedButton4", "StringGrid1" } },
     };
     for (const auto &c : cases) {
         for (const QString &name : c.names)
