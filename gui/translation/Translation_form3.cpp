@@ -1101,7 +1101,7 @@ void TForm3::BitGraphicClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
         return;
     }
-    openTranslationGraphWindow(this);
+    TForm17::open(this);
 }
 
 void TForm3::BitOpenORFClick()
@@ -1112,13 +1112,12 @@ void TForm3::BitOpenORFClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate the sequence"));
         return;
     }
-    openReadingFrameWindow(this);
+    TForm27::open(this);
 }
 
 void TForm3::ButtonGeneticCodeClick()
 {
-    TForm45 *code = createGeneticCodeWindow();
-    code->show();
+    TForm45 *code = TForm45::open();
     if (platform::spanish())
         code->ButtonIDIOMAClick();
 }
