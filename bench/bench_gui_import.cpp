@@ -57,7 +57,7 @@ void BM_OpenFastaAndSendToSequence1(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         Form1->RichEdit1->clear();
-        TForm44 *w = TForm44::openNew();
+        TForm44 *w = TForm44::open();
         QCoreApplication::processEvents();
         state.ResumeTiming();
         w->openFile(path);
