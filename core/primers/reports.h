@@ -14,7 +14,7 @@
 
 namespace yarwick::primers {
 
-/// Report printing and export share one caption and one document title.
+/// The document title of every primer report.
 inline constexpr QStringView kReportTitle = u"Primer";
 
 // ---- the single-template window ----

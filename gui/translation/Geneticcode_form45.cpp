@@ -160,6 +160,11 @@ TForm45::TForm45(QWidget *parent)
     platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
 }
 
+TForm45 *TForm45::open()
+{
+    return platform::openWindow<TForm45>(Form45, platform::Reuse::New, [](TForm45 &w) { w.FormCreate(); });
+}
+
 TForm45 *createGeneticCodeWindow()
 {
     TForm45 *w = platform::createCurrent(Form45);

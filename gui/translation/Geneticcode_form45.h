@@ -19,6 +19,10 @@ class QPushButton;
 class TForm45 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
+    /// A new genetic-code window, made the current one, through its
+    /// creation step and shown.
+    static TForm45 *open();
+
     explicit TForm45(QWidget *parent = nullptr);
 
     QLabel *AdvSmoothLabel4 = nullptr; ///< header

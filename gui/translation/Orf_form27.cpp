@@ -82,13 +82,12 @@ template <class T> T *named(const QString &name, const QString &text)
 
 } // namespace
 
-TForm27 *openReadingFrameWindow(TForm3 *source)
+TForm27 *TForm27::open(TForm3 *source)
 {
-    TForm27 *w = platform::createCurrent(Form27);
-    w->setSource(source);
-    w->FormCreate();
-    w->show();
-    return w;
+    return platform::openWindow<TForm27>(Form27, platform::Reuse::New, [source](TForm27 &w) {
+        w.setSource(source);
+        w.FormCreate();
+    });
 }
 
 TForm27::TForm27(QWidget *parent)

@@ -30,6 +30,10 @@ class TForm3;
 class TForm27 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
+    /// A new reading-frame window on the translation window's frames, made the
+    /// current one, through its creation step and shown.
+    static TForm27 *open(TForm3 *source);
+
     explicit TForm27(QWidget *parent = nullptr);
 
     QLabel *Cabecera = nullptr;
@@ -128,8 +132,3 @@ private:
 };
 
 extern QPointer<TForm27> Form27;
-
-/// Creates a reading-frame window on the translation window's frames (owned
-/// by the application), makes it the current one, runs its creation step and
-/// shows it.
-TForm27 *openReadingFrameWindow(TForm3 *source);

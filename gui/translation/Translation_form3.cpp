@@ -1092,7 +1092,7 @@ void TForm3::BitGraphicClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
         return;
     }
-    openTranslationGraphWindow(this);
+    TForm17::open(this);
 }
 
 void TForm3::BitOpenORFClick()
@@ -1103,13 +1103,12 @@ void TForm3::BitOpenORFClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate the sequence"));
         return;
     }
-    openReadingFrameWindow(this);
+    TForm27::open(this);
 }
 
 void TForm3::ButtonGeneticCodeClick()
 {
-    TForm45 *code = createGeneticCodeWindow();
-    code->show();
+    TForm45 *code = TForm45::open();
     if (platform::spanish())
         code->ButtonIDIOMAClick();
 }

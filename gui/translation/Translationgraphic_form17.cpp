@@ -60,13 +60,12 @@ QPushButton *toggle(const QString &name, const QString &text)
 
 } // namespace
 
-TForm17 *openTranslationGraphWindow(TForm3 *source)
+TForm17 *TForm17::open(TForm3 *source)
 {
-    TForm17 *w = platform::createCurrent(Form17);
-    w->setSource(source);
-    w->FormCreate();
-    w->show();
-    return w;
+    return platform::openWindow<TForm17>(Form17, platform::Reuse::New, [source](TForm17 &w) {
+        w.setSource(source);
+        w.FormCreate();
+    });
 }
 
 TForm17::TForm17(QWidget *parent)

@@ -21,6 +21,10 @@ class TForm3;
 class TForm17 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
+    /// A new translation graph window on the translation window's frames, made the
+    /// current one, through its creation step and shown.
+    static TForm17 *open(TForm3 *source);
+
     explicit TForm17(QWidget *parent = nullptr);
 
     QLabel *Cabecera = nullptr;
@@ -99,8 +103,3 @@ private:
 };
 
 extern QPointer<TForm17> Form17;
-
-/// Creates a translation graph window on the translation window's frames
-/// (owned by the application), makes it the current one, runs its creation
-/// step and shows it.
-TForm17 *openTranslationGraphWindow(TForm3 *source);
