@@ -10,10 +10,10 @@
 #include "core/app/sequencefile.h"
 #include "core/protein/messages.h"
 #include "core/protein/proteinfile.h"
-#include "core/protein/windowrules.h"
 #include "gui/editor/recordpanel.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/messages.h"
+#include "gui/protein/windowrules.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

@@ -3,7 +3,8 @@
 #include "core/common/screenfit.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/handover.h"
-#include "gui/app/Inicio_form1.h"
+#include "gui/enzymes/cataloguelist.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -11,7 +12,6 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
-#include "gui/restriction/cataloguelist.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -62,6 +62,17 @@ TForm16 *TForm16::openForRestriction(TForm2 *opener)
     // was set, as the window's own show step does.
     w->FormShow();
     return w;
+}
+
+TForm16 *TForm16::openForRflp(std::function<void(const QList<restriction::SelectionState> &)> target)
+{
+    TForm16 *list = platform::createCurrent(Form16);
+    list->setMode(restriction::LabListMode::Rflp);
+    list->rflpTarget = std::move(target);
+    list->show();
+    if (platform::spanish())
+        list->ButtonIDIOMAClick();
+    return list;
 }
 
 TForm16 *TForm16::openListFile(const QString &path)
@@ -345,8 +356,8 @@ void TForm16::reportUnmatchedLines(const QStringList &lines)
 
 void TForm16::BtnAbrirExtClick()
 {
-    if (Form1)
-        showPath(Form1->Edit6->text());
+    if (const handover::SequenceValue main = handover::sequence(1); main.available)
+        showPath(main.path);
     ButtonABRIR->setChecked(false);
     setCatalogueStates(restriction::selectionFromLines(labList()));
 }

@@ -7,6 +7,7 @@
 #include "core/rflp/multiexamples.h"
 #include "core/rflp/multioutputs.h"
 #include "core/rflp/multirecords.h"
+#include "gui/enzymes/cataloguelist.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -14,7 +15,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/cataloguelist.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,6 +8,7 @@
 #include "core/rflp/rflpresult.h"
 #include "core/rflp/rflprun.h"
 #include "gui/editor/editorformat.h"
+#include "gui/enzymes/cataloguelist.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
@@ -16,8 +17,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/LabList_form16.h"
-#include "gui/restriction/cataloguelist.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/RflpGraph_form47.h"
 
@@ -483,6 +482,13 @@ void TForm39::ClearResultsClick()
     ClearResults->setChecked(false);
 }
 
+void TForm39::showEmpty()
+{
+    RichEdit3->clear();
+    ButCLEARAllEnzymesClick();
+    Panel12->hide();
+}
+
 void TForm39::ButCLEARAllEnzymesClick()
 {
     for (int i = 0; i < CheckListBox1->count(); ++i)
@@ -691,18 +697,14 @@ void TForm39::BitOPENLABLISTClick()
             QStringLiteral("To use the laboratory list of restriction enzimes, first load two sequences"));
         return;
     }
-    TForm16 *list = platform::createCurrent(Form16);
-    list->setMode(restriction::LabListMode::Rflp);
     // The list drives the window that opened it, not merely the newest one.
     QPointer<TForm39> self(this);
-    list->rflpTarget = [self](const QList<restriction::SelectionState> &states) {
-        TForm39 *target = self ? self.data() : Form39.data();
-        if (target)
-            target->takeLabSelection(states);
-    };
-    list->show();
-    if (platform::spanish())
-        list->ButtonIDIOMAClick();
+    if (const auto &open = handover::entries().rflpLabList)
+        open([self](const QList<restriction::SelectionState> &states) {
+            TForm39 *target = self ? self.data() : Form39.data();
+            if (target)
+                target->takeLabSelection(states);
+        });
 }
 
 void TForm39::takeLabSelection(const QList<restriction::SelectionState> &states)

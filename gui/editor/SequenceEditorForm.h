@@ -10,6 +10,7 @@
 #include "core/app/sequencefile.h"
 #include "gui/editor/recordpanel.h"
 #include "gui/editor/texteditor.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 
@@ -207,6 +208,9 @@ public:
 
     /// True when the window's language flag asks for Spanish.
     bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
+    /// This window as the source of a tool window it launches: its
+    /// language, its sequence as a value and its empty message.
+    yarwick::launch::LaunchContext launchContext(const QString &sourceName);
     /// Picks the message of the window's language.
     QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
 

@@ -1,4 +1,4 @@
-#include "gui/restriction/cataloguelist.h"
+#include "gui/enzymes/cataloguelist.h"
 
 #include "core/restriction/catalogue.h"
 
