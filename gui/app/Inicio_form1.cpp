@@ -205,9 +205,10 @@ void TForm1::buildMain()
     for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION })
         b->setEnabled(true);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
-        [this] { launch::open(launch::ToolWindow::Restriction, launch::pressed(spanish())); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this,
-        [] { launch::open(launch::ToolWindow::Restriction, launch::pressed(false, launch::Trigger::FunctionKey)); });
+        [this] { launch::openWindow(launch::ToolWindow::Restriction, launch::pressed(spanish())); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] {
+        launch::openWindow(launch::ToolWindow::Restriction, launch::pressed(false, launch::Trigger::FunctionKey));
+    });
     connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);
     connect(BitOPENSEQ3, &QPushButton::clicked, this, &TForm1::BitOPENSEQ3Click);
     connect(BitOPENSEQ4, &QPushButton::clicked, this, &TForm1::BitOPENSEQ4Click);
@@ -219,17 +220,18 @@ void TForm1::buildMain()
     setWindowIcon(programIcon());
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
     // F1 opens a translation window maximised, in the language of its creation step.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-        [] { launch::open(launch::ToolWindow::Translation, launch::pressed(false, launch::Trigger::FunctionKey)); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] {
+        launch::openWindow(launch::ToolWindow::Translation, launch::pressed(false, launch::Trigger::FunctionKey));
+    });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
     connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
-        launch::open(launch::ToolWindow::Import);
+        launch::openWindow(launch::ToolWindow::Import);
         Panel2->hide();
         BtnOtherSequences->setChecked(false);
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-        [] { launch::open(launch::ToolWindow::Import, launch::pressed(false, launch::Trigger::FunctionKey)); });
+        [] { launch::openWindow(launch::ToolWindow::Import, launch::pressed(false, launch::Trigger::FunctionKey)); });
 }
 
 void TForm1::buildMenus()
@@ -296,14 +298,14 @@ void TForm1::openSequenceWindow(int number)
 {
     launch::LaunchContext context;
     context.number = number;
-    launch::open(launch::ToolWindow::Sequence, context);
+    launch::openWindow(launch::ToolWindow::Sequence, context);
     closeOtherSequences();
 }
 
 void TForm1::BtnAllClick()
 {
     // The "Other sequences" toggle stays down.
-    launch::open(launch::ToolWindow::AllSequences);
+    launch::openWindow(launch::ToolWindow::AllSequences);
     Panel2->hide();
 }
 
@@ -346,12 +348,12 @@ bool TForm1::openSequenceFileByExtension(const QString &path)
 void TForm1::BotonAnalyzeSequenceClick()
 {
     if (sequencePrologue())
-        launch::open(launch::ToolWindow::Composition, launchContext(QStringLiteral("Sequence 1")));
+        launch::openWindow(launch::ToolWindow::Composition, launchContext(QStringLiteral("Sequence 1")));
 }
 
 void TForm1::BitOPENDATABASEClick()
 {
-    launch::open(launch::ToolWindow::Database, launchContext(QStringLiteral("Sequence 1")));
+    launch::openWindow(launch::ToolWindow::Database, launchContext(QStringLiteral("Sequence 1")));
 }
 
 void TForm1::REGISTROClick()
@@ -482,5 +484,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::BitOPENTRANSLATIONClick()
 {
-    launch::open(launch::ToolWindow::Translation, launch::pressed(LabelIdioma == QLatin1String("Es")));
+    launch::openWindow(launch::ToolWindow::Translation, launch::pressed(LabelIdioma == QLatin1String("Es")));
 }

@@ -69,7 +69,7 @@ QIcon institutionIcon()
 // A tool window from the launch table, in this window's language.
 void openTool(launch::ToolWindow kind, bool spanish, launch::Trigger trigger = launch::Trigger::Button)
 {
-    launch::open(kind, launch::pressed(spanish, trigger));
+    launch::openWindow(kind, launch::pressed(spanish, trigger));
 }
 
 } // namespace

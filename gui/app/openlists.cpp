@@ -13,21 +13,21 @@ void TForm1::openListOrTable(const QString &path, seqfile::FileKind kind)
     context.path = path;
     switch (kind) {
     case seqfile::FileKind::SequenceDatabase:
-        launch::open(ToolWindow::SequenceDatabaseFile, context);
+        launch::openWindow(ToolWindow::SequenceDatabaseFile, context);
         Edit6->clear();
         return;
     case seqfile::FileKind::PrimerDatabase:
-        launch::open(ToolWindow::PrimerDatabaseFile, context);
+        launch::openWindow(ToolWindow::PrimerDatabaseFile, context);
         Edit6->clear();
         return;
     case seqfile::FileKind::EnzymeList:
         // The whole file is read first: an unreadable one opens no window.
         // The list window shows the path from Edit6, so it is emptied after.
-        if (launch::open(ToolWindow::EnzymeListFile, context))
+        if (launch::openWindow(ToolWindow::EnzymeListFile, context))
             Edit6->clear();
         return;
     case seqfile::FileKind::AlignmentList:
-        if (launch::open(ToolWindow::AlignmentListFile, context))
+        if (launch::openWindow(ToolWindow::AlignmentListFile, context))
             Edit6->clear();
         return;
     case seqfile::FileKind::SequenceFile:

@@ -36,7 +36,7 @@ void registerOpener(ToolWindow kind, Opener opener)
         openers().erase(kind);
 }
 
-bool open(ToolWindow kind, const LaunchContext &context)
+bool openWindow(ToolWindow kind, const LaunchContext &context)
 {
     const auto it = openers().find(kind);
     if (it == openers().end())

@@ -51,7 +51,7 @@ using Opener = std::function<bool(const LaunchContext &context)>;
 void registerOpener(ToolWindow kind, Opener opener);
 /// Opens a window of the kind; false when none opened, or the table holds
 /// no opener for it.
-bool open(ToolWindow kind, const LaunchContext &context = {});
+bool openWindow(ToolWindow kind, const LaunchContext &context = {});
 bool hasOpener(ToolWindow kind);
 
 /// A launcher whose toggle a window of its kind releases on closing

@@ -82,24 +82,6 @@ namespace {
         return SequenceWindow::window(number);
     }
 
-    ProteinWindow *proteinWindow(int number)
-    {
-        switch (number) {
-        case 1:
-            return Form29;
-        case 2:
-            return Form51;
-        case 3:
-            return Form52;
-        case 4:
-            return Form53;
-        case 5:
-            return Form54;
-        default:
-            return nullptr;
-        }
-    }
-
     template <class T> T *createShown(QPointer<T> &reference)
     {
         T *w = platform::createCurrent(reference);
@@ -244,7 +226,7 @@ void registerSourcesAndEntries()
     registerLaunchers();
     for (int n = 1; n <= 5; ++n) {
         handover::provideSequence(n, [n] { return sequenceValueOf(sequenceWindow(n)); });
-        handover::provideProtein(n, [n] { return proteinValueOf(proteinWindow(n)); });
+        handover::provideProtein(n, [n] { return proteinValueOf(TForm29::proteinWindow(n)); });
         handover::provideFormattedSequence(n, [n]() -> std::optional<QTextDocumentFragment> {
             const SequenceEditorForm *w = sequenceWindow(n);
             if (!w)

@@ -24,10 +24,11 @@ QPointer<TForm29> Form29;
 
 using namespace yarwick;
 
-namespace {
-ProteinWindow *proteinWindow(int n)
+ProteinWindow *TForm29::proteinWindow(int number)
 {
-    switch (n) {
+    switch (number) {
+    case 1:
+        return Form29;
     case 2:
         return Form51;
     case 3:
@@ -40,7 +41,6 @@ ProteinWindow *proteinWindow(int n)
         return nullptr;
     }
 }
-} // namespace
 
 TForm29::TForm29(QWidget *parent)
     : ProteinWindow(protein::proteinWindowRules(1), parent)

@@ -37,6 +37,8 @@ public:
     void takeFileLines(const QString &path, const QStringList &lines);
     /// A protein from a window that makes proteins, into the window the
     /// hand-over names.
+    /// Protein 1 to 5 (Form29, Form51 to Form54); null for other numbers.
+    static ProteinWindow *proteinWindow(int number);
     static TForm29 *takeHandOver(const yarwick::handover::ProteinHandOver &protein);
 
     void BtnOtherSequencesClick();

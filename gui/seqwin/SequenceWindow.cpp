@@ -158,7 +158,7 @@ void SequenceWindow::openTool(yarwick::launch::ToolWindow kind)
 {
     yarwick::launch::LaunchContext context = launchContext(QStringLiteral("Sequence %1").arg(m_instance.number));
     context.trigger = yarwick::launch::Trigger::SequenceWindow;
-    yarwick::launch::open(kind, context);
+    yarwick::launch::openWindow(kind, context);
 }
 
 void SequenceWindow::BitOPENTRANSLATIONClick()

@@ -227,7 +227,7 @@ TEST_F(LaunchTable, OpenersOpenTheWindowOfEachKind)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(int(r.kind));
-        EXPECT_TRUE(launch::open(r.kind, r.context));
+        EXPECT_TRUE(launch::openWindow(r.kind, r.context));
         QWidget *w = r.window();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
@@ -236,10 +236,10 @@ TEST_F(LaunchTable, OpenersOpenTheWindowOfEachKind)
     // The RFLP button's window comes empty: no result, no enzyme checked.
     EXPECT_TRUE(Form39->RichEdit3->toPlainText().isEmpty());
     // The www toggle released hides its window again.
-    launch::open(ToolWindow::WebLinks, context(Trigger::Withdraw));
+    launch::openWindow(ToolWindow::WebLinks, context(Trigger::Withdraw));
     EXPECT_FALSE(Form50->isVisible());
     // Sequence windows 2 to 5 all at once.
-    launch::open(ToolWindow::AllSequences);
+    launch::openWindow(ToolWindow::AllSequences);
     for (QWidget *w : { static_cast<QWidget *>(Form10.data()), static_cast<QWidget *>(Form11.data()),
              static_cast<QWidget *>(Form12.data()), static_cast<QWidget *>(Form13.data()) })
         EXPECT_TRUE(w->isVisible());
@@ -253,12 +253,12 @@ TEST_F(LaunchTable, DatabaseAndCompositionStartFromTheSourceValue)
     c.source.record.name = QStringLiteral("clone 7");
     c.source.record.vector = QStringLiteral("pUC");
     c.sourceName = QStringLiteral("Sequence 2");
-    EXPECT_TRUE(launch::open(ToolWindow::Database, c));
+    EXPECT_TRUE(launch::openWindow(ToolWindow::Database, c));
     ASSERT_TRUE(Form15);
     EXPECT_EQ(Form15->Edit1->text(), u"clone 7");
     EXPECT_EQ(Form15->ComboBox1->currentText(), u"pUC");
 
-    EXPECT_TRUE(launch::open(ToolWindow::Composition, c));
+    EXPECT_TRUE(launch::openWindow(ToolWindow::Composition, c));
     ASSERT_TRUE(Form48);
     EXPECT_EQ(Form48->RichEdit1, u"ACGGT");
     EXPECT_EQ(Form48->Edit6->text(), u"Sequence 2") << "a source without a path is named";
@@ -269,6 +269,6 @@ TEST_F(LaunchTable, AKindWithoutOpenerOpensNothing)
 {
     launch::registerOpener(ToolWindow::About, {});
     EXPECT_FALSE(launch::hasOpener(ToolWindow::About));
-    EXPECT_FALSE(launch::open(ToolWindow::About));
+    EXPECT_FALSE(launch::openWindow(ToolWindow::About));
     EXPECT_FALSE(Form14);
 }
