@@ -8,6 +8,7 @@
 #include "../tests/core_restriction/search_helpers.h"
 
 #include "core/restriction/cutting.h"
+#include "core/restriction/site_search.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,5 +35,24 @@ void BM_DigestAllEntries(benchmark::State &state)
     state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_DigestAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+// The groups alone, as the tool prints them: the same search without a
+// million result-list entries.
+void BM_CutGroupsAllEntries(benchmark::State &state)
+{
+    const QString &sequence = testing::cachedRandomSequence(state.range(0));
+    const auto states = testing::allSelected();
+    std::size_t fragments = 0;
+    for (auto _ : state) {
+        const QString upper = upperCaseLetters(sequence);
+        const std::vector<CutGroup> groups = findCutGroups(upper, upper, states);
+        fragments = 0;
+        for (const CutGroup &group : groups)
+            fragments += group.fragments.size();
+        benchmark::DoNotOptimize(groups);
+    }
+    state.counters["fragments"] = static_cast<double>(fragments);
+}
+BENCHMARK(BM_CutGroupsAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

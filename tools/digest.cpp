@@ -19,7 +19,12 @@
 #include "core/restriction/cutting.h"
 #include "core/restriction/site_search.h"
 
+#include "core/app/clasesecuencia.h"
+
 #include <QTextStream>
+
+#include <array>
+#include <charconv>
 
 #include <cstdio>
 #include <vector>
@@ -34,19 +39,63 @@ int usage()
     return 2;
 }
 
-QString cleanSequence(const QStringList &lines)
+// The sequence of the whole decoded file in one pass: header lines dropped,
+// blanks, line breaks, digits, "|", "." and "·" removed. Reading the file as
+// one text rather than a list of lines keeps a 5 Mb genome to two copies.
+QString cleanSequence(QStringView text)
 {
-    QString clean;
-    for (const QString &line : lines) {
-        if (line.startsWith(u'>') || line.startsWith(u';'))
+    static const auto dropped = [] {
+        std::array<bool, 256> table {};
+        for (char16_t c = 0; c < 256; ++c)
+            table[c] = QChar(c).isSpace() || QChar(c).isDigit() || c == u'|' || c == u'.' || c == u'\u00b7';
+        return table;
+    }();
+    QString clean(text.size(), Qt::Uninitialized);
+    QChar *out = clean.data();
+    qsizetype n = 0;
+    bool header = false;
+    bool lineStart = true;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (lineStart)
+            header = c == u'>' || c == u';';
+        lineStart = c == u'\n' || c == u'\r';
+        if (header || (c < 256 ? dropped[c] : ch.isSpace() || ch.isDigit()))
             continue;
-        for (QChar ch : line) {
-            if (ch.isSpace() || ch.isDigit() || ch == u'|' || ch == u'.' || ch == u'\u00b7')
-                continue;
-            clean.append(ch);
-        }
+        out[n++] = ch;
     }
+    clean.truncate(n);
     return clean;
+}
+
+// The result lines of the groups, one per line, straight into bytes: the
+// same lines resultLines() gives, without a million list entries on the way.
+QByteArray resultText(const std::vector<CutGroup> &groups)
+{
+    QByteArray text;
+    qsizetype size = 64;
+    for (const CutGroup &group : groups)
+        size += 64 + 8 * qsizetype(group.fragments.size());
+    text.reserve(size);
+    char digits[24];
+    for (const CutGroup &group : groups) {
+        const CatalogueEntry *entry = entryAt(group.entry);
+        if (!entry)
+            continue;
+        text += entry->nameLine.toLocal8Bit();
+        text += '\n';
+        for (QStringView isoschizomer : entry->isoschizomerLines) {
+            text += isoschizomer.toLocal8Bit();
+            text += '\n';
+        }
+        for (const qsizetype fragment : group.fragments) {
+            const auto end = std::to_chars(digits, digits + sizeof digits, fragment).ptr;
+            text.append(digits, end - digits);
+            text += '\n';
+        }
+        text += " \n";
+    }
+    return text;
 }
 
 } // namespace
@@ -69,12 +118,14 @@ int main(int argc, char **argv)
     }
     if (argc < first + 2)
         return usage();
-    const auto file = yarwick::text::readLines(yarwick::text::pathFromNative(argv[first]));
-    if (!file.ok) {
-        std::fprintf(stderr, "digest: cannot read %s: %s\n", argv[first], file.error.toLocal8Bit().constData());
+    QByteArray bytes;
+    QString error;
+    if (!yarwick::text::readBytes(yarwick::text::pathFromNative(argv[first]), bytes, &error)) {
+        std::fprintf(stderr, "digest: cannot read %s: %s\n", argv[first], error.toLocal8Bit().constData());
         return 1;
     }
-    const QString sequence = cleanSequence(file.lines);
+    const QString sequence = cleanSequence(yarwick::text::decodeText(bytes));
+    bytes = QByteArray();
 
     std::vector<SelectionState> states(kCatalogueSize, SelectionState::Unchecked);
     for (int a = first + 1; a < argc; ++a) {
@@ -102,10 +153,35 @@ int main(int argc, char **argv)
     }
     // Only what is printed is computed: the map and the position list cost
     // more than the search itself.
+    if (output == Output::Linear) {
+        const QString upper = upperCaseLetters(sequence);
+        const std::vector<CutGroup> groups
+            = findCutGroups(yarwick::ClaseSecuencia().CleanSequence(upper), upper, states);
+        QByteArray text = resultText(groups);
+        // The entries that cut, each once, ascending, as the search checks them.
+        std::vector<char> cut(kCatalogueSize, 0);
+        for (const CutGroup &group : groups)
+            if (entryAt(group.entry))
+                cut[std::size_t(group.entry)] = 1;
+        text += "cut:";
+        bool none = true;
+        for (int index = 0; index < kCatalogueSize; ++index) {
+            if (cut[std::size_t(index)]) {
+                text += ' ';
+                text += QByteArray::number(index);
+                none = false;
+            }
+        }
+        text += '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fflush(stdout);
+        if (none)
+            std::fprintf(stderr, "%s\n", kNoCutMessage.toString().toLocal8Bit().constData());
+        return 0;
+    }
     const SiteSearchResult result = searchLinear(sequence, states);
-    const QStringList lines = output == Output::Circular ? circularResultList(result.lines)
-        : output == Output::Positions                    ? cutPositionList(result.lines)
-                                                         : result.lines;
+    const QStringList lines
+        = output == Output::Circular ? circularResultList(result.lines) : cutPositionList(result.lines);
     // One buffer, one write: a million short lines through a text stream
     // cost more than the search that made them.
     QString text;
@@ -123,8 +199,8 @@ int main(int argc, char **argv)
         text += QString::number(index);
     }
     text += u'\n';
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    const QByteArray encoded = text.toLocal8Bit();
+    std::fwrite(encoded.constData(), 1, size_t(encoded.size()), stdout);
     std::fflush(stdout);
     if (result.noneCut)
         std::fprintf(stderr, "%s\n", kNoCutMessage.toString().toLocal8Bit().constData());

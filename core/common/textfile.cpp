@@ -213,6 +213,14 @@ QString resolveShownPath(const QString &path)
 
 QString fromCp1252(const QByteArray &bytes)
 {
+    // Windows-1252 differs from Latin-1 only in 0x80-0x9F; text without
+    // those bytes (every plain sequence file) takes Qt's vectorised path.
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    bool latin1 = true;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        latin1 &= (p[i] & 0xE0) != 0x80;
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QString out(bytes.size(), Qt::Uninitialized);
     QChar *d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {

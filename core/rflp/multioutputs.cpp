@@ -37,31 +37,21 @@ QStringList multiPrintLines(
 
 std::vector<SheetCell> multiExportCells(const MultiResultLists &lists, bool spanish)
 {
-    const struct {
-        int column;
-        QString heading;
-        const QStringList *lines;
-    } columns[] = {
+    const SheetColumn columns[] = {
         { 1,
             spanish ? QStringLiteral("Sitios y posicion de sitios de restricción idénticos")
                     : QStringLiteral("Identical restriction sites and positions"),
-            &lists.LBSame },
+            lists.LBSame },
         { 5,
             spanish ? QStringLiteral("Sitios y posicion de sitios de restricción diferentes")
                     : QStringLiteral("Different restricion sites and positions"),
-            &lists.LBDif },
+            lists.LBDif },
         { 10,
             spanish ? QStringLiteral("Enzimas que no cortan en pares de secuencias")
                     : QStringLiteral("Enzymes that do not cut pairs of sequences"),
-            &lists.LBNocut },
+            lists.LBNocut },
     };
-    std::vector<SheetCell> cells;
-    for (const auto &c : columns)
-        cells.push_back({ 1, c.column, c.heading });
-    for (const auto &c : columns)
-        for (qsizetype k = 0; k < c.lines->size(); ++k)
-            cells.push_back({ static_cast<int>(k) + 2, c.column, c.lines->at(k) });
-    return cells;
+    return columnCells(columns);
 }
 
 QStringList multiSaveLines(const QString &rawSequence)

@@ -2,6 +2,8 @@
 // What the multi-sequence window prints, exports and saves, as plain lines
 // and cells.
 
+#include "core/common/sheetcells.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,13 +22,7 @@ struct MultiResultLists {
 QStringList multiPrintLines(
     const QStringList &checkedLabelsA, const QStringList &checkedLabelsB, const MultiResultLists &lists, bool spanish);
 
-// A spreadsheet cell, 1-based row and column.
-struct SheetCell {
-    int row;
-    int column;
-    QString text;
-    friend bool operator==(const SheetCell &, const SheetCell &) = default;
-};
+using yarwick::SheetCell;
 
 // Headings in row 1, columns 1, 5 and 10; each list's lines below its heading.
 std::vector<SheetCell> multiExportCells(const MultiResultLists &lists, bool spanish);

@@ -135,4 +135,42 @@ FrameOrfs frameOrfs(QByteArrayView bases, int k)
     return r;
 }
 
+std::vector<AlternativeStartOrf> alternativeStarts(QByteArrayView bases, int k, StartCodon codon, GeneticCode code)
+{
+    // The codon's index in the table (T, C, A, G order) and the amino acid
+    // the standard code gives it.
+    static constexpr struct {
+        unsigned index;
+        char residue;
+    } kStart[] = { { 16 * 3 + 4 * 0 + 3, 'V' }, { 16 * 0 + 4 * 0 + 3, 'L' }, { 16 * 1 + 4 * 0 + 3, 'L' },
+        { 16 * 2 + 4 * 0 + 0, 'I' } };
+    std::vector<AlternativeStartOrf> out;
+    if (k < 1 || k > 3)
+        return out;
+    const std::array<char, 64> &table = codeTable(code);
+    const unsigned wanted = kStart[int(codon)].index;
+    if (table[wanted] != kStart[int(codon)].residue)
+        return out;
+    const qsizetype n = bases.size();
+    const qsizetype whole = n >= k + 2 ? (n - k + 1) / 3 : 0;
+    const auto *s = reinterpret_cast<const unsigned char *>(bases.data()) + (k - 1);
+    // Starts waiting for their stop, as base positions; each stop closes all.
+    std::vector<qsizetype> waiting;
+    for (qsizetype j = 0; j < whole; ++j, s += 3) {
+        const unsigned a = kCode.v[s[0]], b = kCode.v[s[1]], c = kCode.v[s[2]];
+        if ((a | b | c) & 64)
+            continue;
+        const unsigned index = 16 * a + 4 * b + c;
+        const qsizetype base = 3 * j + k;
+        if (index == wanted) {
+            waiting.push_back(base);
+        } else if (table[index] == '*') {
+            for (const qsizetype start : waiting)
+                out.push_back({ start, base - start, {} });
+            waiting.clear();
+        }
+    }
+    return out;
+}
+
 } // namespace yarwick::translation::bases

@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <vector>
+
 namespace yarwick::translation::bases {
 
 /// The bases a standard translation reads, from 8-bit text: decoration
@@ -42,5 +44,14 @@ struct FrameOrfs {
     LargestSummary largest;
 };
 FrameOrfs frameOrfs(QByteArrayView bases, int k);
+
+/// The ORFs of frame k that begin with an alternative start codon, straight
+/// from the bases in one pass: the starts and lengths alternativeStartOrfs
+/// gives on the frame text translated under the same code (a start counts
+/// only where the code reads the codon as its standard amino acid; each ends
+/// at the frame's first stop after it). The cell texts are left empty: a
+/// window that lists them takes them from the frame text it shows.
+std::vector<AlternativeStartOrf> alternativeStarts(
+    QByteArrayView bases, int k, StartCodon codon, GeneticCode code = GeneticCode::Standard);
 
 } // namespace yarwick::translation::bases

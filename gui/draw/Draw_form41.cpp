@@ -4,6 +4,7 @@
 #include "core/common/displaylist.h"
 #include "core/common/textfile.h"
 #include "core/draw/drawing.h"
+#include "core/draw/vector.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
@@ -49,12 +50,11 @@ constexpr QSize kDesignedSize(1280, 810);
 // A printed picture grows to at most three times its own size.
 constexpr double kPrintFactor = 3.0;
 
-// The one canvas font, so that every machine writes the header alike.
+// The one canvas font, the pictures' own, so that every machine writes the
+// header alike and the tags and captions match it.
 QFont canvasFont()
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    return f;
+    return yarwick::platform::pictureFont();
 }
 
 // Only the "Sequence 1" load uses it, as the main window's cleaner.
@@ -202,12 +202,6 @@ TForm41::TForm41(QWidget *parent)
     AdvSmoothButton6 = button(QStringLiteral("AdvSmoothButton6"), QStringLiteral("Arrow "));
     AdvSmoothButton8 = button(QStringLiteral("AdvSmoothButton8"), QStringLiteral("5'-  -3'"));
     AdvSmoothButton9 = button(QStringLiteral("AdvSmoothButton9"), QStringLiteral("3'-  -5'"));
-    // The stamps belong to the vector drawing, which this window does not
-    // offer yet.
-    AdvSmoothButton5->setEnabled(false);
-    AdvSmoothButton6->setEnabled(false);
-    AdvSmoothButton5->hide();
-    AdvSmoothButton6->hide();
     for (QPushButton *b : { AdvSmoothButton3, AdvSmoothButton5, AdvSmoothButton6, AdvSmoothButton8, AdvSmoothButton9 })
         pen->addWidget(b);
     top->addWidget(AdvSmoothPanel2);
@@ -306,7 +300,6 @@ TForm41::TForm41(QWidget *parent)
     AdvSmoothButton29 = button(QStringLiteral("AdvSmoothButton29"), QStringLiteral("Find"));
     AdvSmoothButton30 = button(QStringLiteral("AdvSmoothButton30"), QStringLiteral("Font"));
     BtnADD = button(QStringLiteral("BtnADD"), QStringLiteral("Add sequence to graph"));
-    BtnADD->setEnabled(false); // the sequence map comes with the vector drawing
     bottom->addWidget(AdvSmoothButton29);
     bottom->addWidget(AdvSmoothButton30);
     bottom->addStretch(1);
@@ -376,9 +369,6 @@ TForm41::TForm41(QWidget *parent)
     for (QPushButton *b : { BtnTagSelected, BtnTagNucleo, BtnTagMouse })
         tags->addWidget(b);
     col->addWidget(panel11);
-    for (QPushButton *b :
-        { BtnNew, BtnDrawVector, BtnResist, BtnPoly, BtnPromo, BtnTagSelected, BtnTagNucleo, BtnTagMouse })
-        b->setEnabled(false);
     col->addStretch(1);
     middle->addWidget(Panel20);
     body()->addLayout(middle, 1);
@@ -394,8 +384,9 @@ TForm41::TForm41(QWidget *parent)
     poly->addWidget(Panel18);
     Panel4->setParent(this);
     Panel4->hide();
-    Edit2 = edit(QStringLiteral("Edit2"), QString::number(kCanvasSize.width()));
-    Edit4 = edit(QStringLiteral("Edit4"), QString::number(kCanvasSize.height()));
+    // Empty until a graph window hands its picture over.
+    Edit2 = edit(QStringLiteral("Edit2"));
+    Edit4 = edit(QStringLiteral("Edit4"));
     for (QLineEdit *e : { Edit2, Edit4 }) {
         e->setParent(this);
         e->hide();
@@ -532,6 +523,8 @@ TForm41::TForm41(QWidget *parent)
         p.end();
         Image1->setImage(c);
     }
+    // The map and vector panels are made before the fit, which scales them.
+    setUpMapAndVector();
     const QSize screen = platform::screenSize();
     fitToScreen(kDesignedSize, yarwick::screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
 
@@ -607,6 +600,7 @@ void TForm41::ButtonIDIOMAClick()
     Edit19->setText(QStringLiteral("Nombre"));
     ComboBox3->setEditText(QStringLiteral("Especie"));
     ComboBox4->setEditText(QStringLiteral("Origen"));
+    mapTextsSpanish();
 }
 
 // ---- Tools ----
@@ -728,6 +722,10 @@ void TForm41::drawCurrentShape(QImage &on, QPoint from, QPoint to) const
 void TForm41::Image1MouseDown(QPoint at)
 {
     MouseState = QStringLiteral("Down");
+    if (Panel6->isVisible()) {
+        Label3->setText(QString::number(at.x()));
+        Label4->setText(QString::number(at.y()));
+    }
     if (BtnBORRA->isChecked()) {
         QImage c = Image1->image();
         QPainter(&c).fillRect(draw::eraserSquare(at), Qt::white);
@@ -754,6 +752,11 @@ void TForm41::Image1MouseMove(QPoint at)
             return;
         }
     }
+    for (QLabel *stamp : { Image15, Image16 })
+        if (stamp->isVisible()) {
+            stamp->move(draw::stampCorner(at));
+            Image1->setCursor(Qt::ArrowCursor);
+        }
     if (DragActive) {
         // The rubber band is drawn over the canvas as it was at the press,
         // so earlier bands leave no trace.

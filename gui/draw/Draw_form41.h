@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QTextEdit;
@@ -32,6 +33,11 @@ class FindReplaceDialog;
 
 namespace yarwick::draw {
 struct Record;
+enum class Stock;
+}
+
+namespace yarwick::picture {
+struct DisplayList;
 }
 
 /// The canvas: the picture at its own size, reporting presses, moves and
@@ -178,6 +184,74 @@ public:
     /// Pastes, then sets the whole text in the editor's plain style.
     void Paste3Click();
 
+    // Sequence map and tags.
+    QFrame *Panel6 = nullptr; ///< mouse-position tag
+    QLabel *Label3 = nullptr, *Label4 = nullptr; ///< X and Y of the last press while Panel6 shows
+    QLineEdit *Edit3 = nullptr;
+    QPushButton *AdvSmoothButton12 = nullptr, *AdvSmoothButton15 = nullptr, *SpeedButton4 = nullptr;
+    QFrame *Panel10 = nullptr; ///< nucleotide-range tag
+    QLineEdit *MaskEdit1 = nullptr, *MaskEdit2 = nullptr; ///< start and end, digits only
+    QLineEdit *Edit7 = nullptr;
+    QPushButton *AdvSmoothButton13 = nullptr, *AdvSmoothButton16 = nullptr, *SpeedButton5 = nullptr;
+    QFrame *Panel2 = nullptr; ///< selection tag
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *AdvSmoothButton14 = nullptr, *AdvSmoothButton17 = nullptr, *SpeedButton7 = nullptr;
+    QColor TagColor = Qt::blue; ///< the tag colour the colour buttons choose
+    QLabel *AdvSmoothLabel1 = nullptr, *AdvSmoothLabel2 = nullptr, *AdvSmoothLabel5 = nullptr, *Label8 = nullptr,
+           *Label10 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr;
+
+    void BtnNewClick();
+    void BtnTagMouseClick();
+    void BtnTagNucleoClick();
+    void BtnTagSelectedClick();
+    void AdvSmoothButton12Click(); ///< mouse-position tag
+    void AdvSmoothButton13Click(); ///< nucleotide-range tag
+    void AdvSmoothButton14Click(); ///< selection tag
+    void AdvSmoothButton15Click(); ///< tag colour
+    /// A click into a position field puts the caret at its first place.
+    void MaskEdit1Click();
+    void MaskEdit2Click();
+    void BtnADDClick();
+    /// Hides the six option panels.
+    void BtnClearPanels();
+
+    // Vector drawing.
+    QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QFrame *Panel13 = nullptr; ///< resistance
+    QRadioButton *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr;
+    QLineEdit *Edit16 = nullptr; ///< other resistance
+    QFrame *Panel14 = nullptr; ///< promoter
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QLineEdit *Edit14 = nullptr, *Edit15 = nullptr; ///< other left and right promoter
+    QLineEdit *Edit10 = nullptr, *Edit11 = nullptr; ///< left and right polylinker enzymes
+    QPushButton *AdvSmoothButton1 = nullptr, *AdvSmoothButton2 = nullptr;
+    QLabel *Image15 = nullptr, *Image16 = nullptr; ///< the arrow stamps over the canvas
+    QLabel *AdvSmoothLabel6 = nullptr, *AdvSmoothLabel7 = nullptr, *AdvSmoothLabel8 = nullptr,
+           *AdvSmoothLabel9 = nullptr, *AdvSmoothLabel12 = nullptr, *AdvSmoothLabel13 = nullptr,
+           *AdvSmoothLabel14 = nullptr;
+
+    void BtnDrawVectorClick();
+    void BtnResistClick();
+    void BtnPolyClick();
+    void BtnPromoClick();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void Edit12Change(const QString &text);
+    void Edit13Change(const QString &text);
+    void Edit14Change(const QString &text);
+    void Edit15Change(const QString &text);
+    void Edit16Change(const QString &text);
+    void ComboBox2Change(const QString &text);
+    void AdvSmoothButton1Click(); ///< left polylinker tag
+    void AdvSmoothButton2Click(); ///< right polylinker tag
+    void AdvSmoothButton5Click(); ///< shows the left stamp
+    void AdvSmoothButton6Click(); ///< shows the right stamp
+    void Image15Click();
+    void Image16Click();
+
     int ShapeTool = 0;
     bool DragActive = false;
     QPoint DragStart, DragEnd;
@@ -195,6 +269,15 @@ private:
     void showSelectionLabels();
     void strandEnds(const QString &left, const QString &right);
     yarwick::draw::Record record() const;
+
+    // The map, tag and vector commands (Draw_form41_map.cpp).
+    void setUpMapAndVector();
+    void mapTextsSpanish();
+    void paintOnCanvas(const yarwick::picture::DisplayList &items);
+    void transfer(yarwick::draw::Stock stock, QPoint at);
+    void openOptionPanel(QFrame *panel, bool centred);
+    void dropStamp(QLabel *stamp, yarwick::draw::Stock stock);
+    qsizetype sequenceLength() const;
 
     QColor m_penColor = Qt::black; ///< pen colour choice
     QColor m_brushColor = Qt::black; ///< brush colour choice

@@ -176,6 +176,9 @@ struct Entries {
     std::function<void(bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
         const QString &antisensePosition)>
         oligoAnalysis;
+    /// The current single-template primer window (a new one when none is
+    /// open), shown maximised in the language "En" or "Es".
+    std::function<void(const QString &language)> singleTemplatePrimers;
     /// A new multi-sequence primer window in the language "En" or "Es".
     std::function<void(const QString &language)> multiSequencePrimers;
     /// A new primer database window, in Spanish when asked.

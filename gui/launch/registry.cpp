@@ -19,6 +19,7 @@
 #include "gui/launch/launch.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/OligoAnalysis_form26.h"
 #include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/primers/Primers_form23.h"
@@ -300,6 +301,7 @@ void registerSourcesAndEntries()
             return true;
         };
     twoseq::registerEntries();
+    primers::registerMultiSequenceEntries();
     e.proteinText = [](const QString &text) {
         if (!Form29)
             return;

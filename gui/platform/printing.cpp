@@ -182,9 +182,12 @@ namespace {
         }
         if (size <= 0)
             return;
-        const QList<LineWidth> lines = lineWidths(document);
         // A hair of room for rounding in the layout.
         const qreal room = width - 0.5;
+        // A line too wide even at the smallest size wraps whatever the size:
+        // the size is chosen by the lines that can be kept whole.
+        QList<LineWidth> lines = lineWidths(document);
+        lines.removeIf([&](const LineWidth &l) { return l.indent + l.text * (kSmallest / size) > room; });
         if (widest(lines, 1) <= room)
             return;
         // Whole points: laid out at 72 dots an inch, a font takes a whole
@@ -350,6 +353,28 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
     paintImage(painter, image, maxFactor);
     printer.setPageLayout(reportPage(reportOrientation));
     paintReport(painter, printer, report, true);
+    return true;
+}
+
+bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const QImage &image, double maxFactor,
+    const QString &title, QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportPage(orientation));
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    if (g_sink) {
+        g_sink->print({ title, orientation, report.toPlainText(), report.toHtml(), {} });
+        g_sink->print({ title, orientation, {}, {}, image, maxFactor });
+        return true;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return true;
+    paintReport(painter, printer, report, false);
+    printer.newPage();
+    paintImage(painter, image, maxFactor);
     return true;
 }
 

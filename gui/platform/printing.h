@@ -63,12 +63,18 @@ bool printImage(
 /// Returns false, printing nothing, when the dialog was cancelled.
 bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFactor, const QTextDocument &report,
     const QString &title, QPageLayout::Orientation reportOrientation);
+/// One print dialog, then, in one job: the report in its orientation and the
+/// picture on a page of its own after it, fitted as printImage does.
+/// Returns false, printing nothing, when the dialog was cancelled.
+bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const QImage &image, double maxFactor,
+    const QString &title, QPageLayout::Orientation orientation);
+
 /// A report as it goes to paper: a copy of the document laid out at the
 /// page's printable width in its own fonts (lengths and font sizes in
 /// points), lines broken anywhere, on as many pages as it needs. When its
 /// widest line is wider than the page, the fonts shrink a point at a time to
 /// the largest size, down to 7 pt, at which it fits; a line too wide even
-/// at 7 pt leaves the fonts as they are.
+/// at 7 pt wraps and has no say in the size.
 std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const QPageLayout &page);
 
 /// The page a report starts from: A4 in the given orientation, 10 mm margins.

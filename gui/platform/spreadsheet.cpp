@@ -30,8 +30,14 @@ bool openInSpreadsheet(const std::vector<SpreadsheetCell> &cells)
     if (!folder.isValid())
         return false;
     folder.setAutoRemove(false);
-    const QByteArray path = QDir::toNativeSeparators(folder.filePath(QStringLiteral("Yarwick.xlsx"))).toLocal8Bit();
-    lxw_workbook *book = workbook_new(path.constData());
+    const QString path = folder.filePath(QStringLiteral("Yarwick.xlsx"));
+    return writeWorkbook(path, cells) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool writeWorkbook(const QString &path, const std::vector<SpreadsheetCell> &cells)
+{
+    const QByteArray name = QDir::toNativeSeparators(path).toLocal8Bit();
+    lxw_workbook *book = workbook_new(name.constData());
     if (!book)
         return false;
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
@@ -44,8 +50,7 @@ bool openInSpreadsheet(const std::vector<SpreadsheetCell> &cells)
                  static_cast<lxw_col_t>(cell.column - 1), text.constData(), nullptr)
             == LXW_NO_ERROR;
     }
-    ok = workbook_close(book) == LXW_NO_ERROR && ok;
-    return ok && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path)));
+    return workbook_close(book) == LXW_NO_ERROR && ok;
 }
 
 } // namespace yarwick::platform

@@ -7,14 +7,17 @@
 #include "core/common/textfile.h"
 #include "core/primers/examplesequence.h"
 #include "core/primers/product.h"
+#include "core/primers/reports.h"
 #include "core/primers/templatefile.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/picturerenderer.h"
+#include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
 #include "gui/platform/windows.h"
+#include "gui/primers/primeroutputs.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -35,6 +38,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -81,6 +85,10 @@ private:
 namespace {
 
 constexpr QSize kDesignedSize(1280, 810);
+// The pair map prints across the page's width: its 660 pixels are narrower
+// than an A4 page at 96 dpi, and four times is the largest enlargement any
+// picture gets.
+constexpr double kMapPrintFactor = 4;
 
 // A click on a list below its lines is still a click on the list: it shows
 // the map panel, as a click on a line does before anything else.
@@ -205,7 +213,6 @@ TForm23::TForm23(QWidget *parent)
     ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
     ButtonSALVAR = button("ButtonSALVAR", QStringLiteral("Save"), true);
     ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonPRINT->setEnabled(false); // the reports come with their own window work
     BtnReset = button("BtnReset", QStringLiteral("Clear all"), true);
     ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
     BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequence Example"));
@@ -467,7 +474,6 @@ TForm23::TForm23(QWidget *parent)
     BitBtn7 = button("BitBtn7", QStringLiteral("Primer analysis"));
     BitOPENDATABASE = button("BitOPENDATABASE", QStringLiteral("Primers database"));
     Excel1 = button("Excel1", QStringLiteral("Excel"));
-    Excel1->setEnabled(false); // the export comes with its own work
     BtnMorvesa = button("BtnMorvesa", QStringLiteral("Institution"));
     ImageMaker = button("ImageMaker", QStringLiteral("Yarwick"));
     ImageMaker->setFlat(true);
@@ -583,6 +589,8 @@ TForm23::TForm23(QWidget *parent)
     connect(BitBtn7, &QPushButton::clicked, this, &TForm23::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TForm23::BitBtn8Click);
     connect(BitOPENDATABASE, &QPushButton::clicked, this, &TForm23::BitOPENDATABASEClick);
+    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm23::ButtonPRINTClick);
+    connect(Excel1, &QPushButton::clicked, this, &TForm23::Excel1Click);
     connect(BtnMorvesa, &QPushButton::clicked, this,
         [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); });
     connect(ImageMaker, &QPushButton::clicked, this,
@@ -1307,6 +1315,37 @@ void TForm23::BitOPENDATABASEClick()
     const auto &open = handover::entries().primerDatabase;
     if (open)
         open(LabelLanguaje == u"Es");
+}
+
+void TForm23::ButtonPRINTClick()
+{
+    const QStringList sense = senseLines();
+    const QStringList antisense = antisenseLines();
+    if (sense.isEmpty() && antisense.isEmpty()) {
+        // The button stays down, as after a cancelled dialog.
+        platform::inform(QStringLiteral("YWKPrimer"), primers::noDataToPrintMessage());
+        return;
+    }
+    QTextDocument RPrint;
+    platform::fillReport(RPrint,
+        primers::singleTemplateReportLines({ EditFile->text(), RichEdit1.size(), conditionTexts(), sense, antisense }));
+    const QString title = primers::kReportTitle.toString();
+    bool printed = false;
+    if (!Edit20.isEmpty() && !Edit21.isEmpty()) {
+        // The map follows the report in the same job, across the page's
+        // width with its own proportions.
+        const QImage map = Image4->pixmap().toImage();
+        printed = platform::printReportAndPicture(this, RPrint, map, kMapPrintFactor, title, QPageLayout::Portrait);
+    } else {
+        printed = platform::printDocument(this, RPrint, title, QPageLayout::Portrait);
+    }
+    if (printed)
+        ButtonPRINT->setChecked(false);
+}
+
+void TForm23::Excel1Click()
+{
+    primers::exportPrimerCells(primers::singleTemplateCells(senseLines(), antisenseLines()), LabelLanguaje);
 }
 
 void TForm23::takeLanguageFromMultiSequence(const QString &flag)

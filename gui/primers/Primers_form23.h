@@ -150,6 +150,11 @@ public slots:
     void BitBtn7Click();
     void BitBtn8Click();
     void BitOPENDATABASEClick();
+    /// The report of the conditions and pair lists, then the selected
+    /// pair's map.
+    void ButtonPRINTClick();
+    /// The pair lists to the spreadsheet program.
+    void Excel1Click();
     void CutClick();
     void CopyClick();
     void PasteClick();

@@ -1,8 +1,184 @@
 #include "gui/primers/SnpPrimers_form28.h"
 
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/style.h"
+#include "gui/platform/windows.h"
+#include "gui/primers/MultiPrimers_form33.h"
+#include "gui/primers/primeroutputs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace yarwick;
+
 QPointer<TForm28> Form28;
+
+namespace {
+
+QLabel *heading(const char *name, int pixels)
+{
+    auto *l = new QLabel;
+    l->setObjectName(QString::fromLatin1(name));
+    platform::styleWidget(
+        l, platform::pixelFont(QStringLiteral("Verdana"), pixels, true), QStringLiteral("color: blue;"));
+    return l;
+}
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
 
 TForm28::TForm28(QWidget *parent)
     : ToolWindow(QStringLiteral("Best primers for SNP analysis"), parent)
 {
+    // A companion of the multi-sequence windows: no taskbar entry of its own.
+    setWindowFlag(Qt::Tool);
+    BtnPRINT = new QPushButton(QStringLiteral("Print"));
+    BtnPRINT->setObjectName(QStringLiteral("BtnPRINT"));
+    BtnPRINT->setCheckable(true);
+    ButtonCERRAR = new QPushButton(QStringLiteral("Close"));
+    ButtonCERRAR->setObjectName(QStringLiteral("ButtonCERRAR"));
+    ButtonCERRAR->setCheckable(true);
+    Excel1 = new QPushButton(QStringLiteral("Excel"));
+    Excel1->setObjectName(QStringLiteral("Excel1"));
+    Label1 = heading("Label1", 16);
+    Label1->setText(QStringLiteral("Best primers for SNP analysis"));
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setEnabled(false);
+    Memo1->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 12));
+    Memo1->setFixedHeight(64);
+    Label4 = heading("Label4", 12);
+    Label6 = heading("Label6", 12);
+    Label2 = heading("Label2", 11);
+    // The Spanish title is long: it wraps inside the designed width.
+    Label1->setWordWrap(true);
+    Label1->setMinimumWidth(200);
+    ListBoxS = new QListWidget;
+    ListBoxS->setObjectName(QStringLiteral("ListBoxS"));
+    ListBoxAS = new QListWidget;
+    ListBoxAS->setObjectName(QStringLiteral("ListBoxAS"));
+    for (QListWidget *l : { ListBoxS, ListBoxAS })
+        l->setFont(platform::courierFont(12));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(Label1, 1);
+    auto *buttons = new QGridLayout;
+    buttons->addWidget(BtnPRINT, 0, 0);
+    buttons->addWidget(ButtonCERRAR, 0, 1);
+    buttons->addWidget(Excel1, 1, 0, 1, 2);
+    top->addLayout(buttons);
+    body()->addLayout(top);
+    body()->addWidget(Memo1);
+    auto *lists = new QGridLayout;
+    lists->addWidget(Label4, 0, 0);
+    lists->addWidget(Label6, 0, 1);
+    lists->addWidget(ListBoxS, 1, 0);
+    lists->addWidget(ListBoxAS, 1, 1);
+    lists->addWidget(Label2, 2, 1);
+    body()->addLayout(lists, 1);
+
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm28::ButtonCERRARClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, &TForm28::PrintClick);
+    connect(Excel1, &QPushButton::clicked, this, &TForm28::Excel1Click);
+
+    // Its designed size and place on every screen: no screen fit.
+    resize(613, 460);
+    move(platform::availableArea().topLeft());
+}
+
+QStringList TForm28::senseLines() const
+{
+    return itemTexts(ListBoxS);
+}
+
+QStringList TForm28::antisenseLines() const
+{
+    return itemTexts(ListBoxAS);
+}
+
+void TForm28::fill(const QStringList &sense, const QStringList &antisense)
+{
+    show();
+    raise();
+    ListBoxS->clear();
+    ListBoxAS->clear();
+    ListBoxS->addItems(sense);
+    ListBoxAS->addItems(antisense);
+    ButtonIDIOMA();
+}
+
+void TForm28::ButtonIDIOMA()
+{
+    // A released multi-sequence window leaves no flag to follow: the texts
+    // stay as they are.
+    if (!Form33)
+        return;
+    const QString flag = Form33->LabelLanguaje;
+    if (flag != u"En" && flag != u"Es")
+        return;
+    const bool es = flag == u"Es";
+    platform::applyCaptions(
+        {
+            { ButtonCERRAR, "Close", "Cerrar" },
+            { BtnPRINT, "Print", "Imprimir" },
+            { Label1, "Best primers for SNP analysis", "Mejores cebadores para evitar uniones del primer erróneas" },
+            { Label4, "Sense (5'->3')           ", "Sentido (5'->3')         " },
+            { Label6, "Antisense (3'->5')              ", "Antisentido (3'->5')              " },
+            { Label2, "Sequences reverse and complementary", "Secuencias reversas y complementarias" },
+        },
+        es);
+    Memo1->setPlainText(es ? QStringLiteral("Generalmente se acepta que los mejores cebadores que reconocen los "
+                                            "polimorfismos de base única son aquellos que tienen el nucleótido "
+                                            "diferencial en el extremo 3'. Estos son:")
+                           : QStringLiteral("It is generally accepted that among the different primers, the best "
+                                            "ones to recognize the SNP are those that have the differential "
+                                            "nucleotide at the extreme 3'. These are:"));
+    setWindowTitle(es ? QStringLiteral("Cebadores") : QStringLiteral("Primers"));
+}
+
+void TForm28::ButtonCERRARClick()
+{
+    // The toggle button stays down, as designed.
+    close();
+    ListBoxS->clear();
+    ListBoxAS->clear();
+}
+
+void TForm28::PrintClick()
+{
+    // The files, conditions and language are those of the newest
+    // multi-sequence window; with none open, the lists print alone.
+    std::optional<primers::MultiReportSource> source;
+    if (Form33)
+        source = Form33->reportSource();
+    QStringList lines;
+    try {
+        lines = primers::snpReportLines(source, senseLines(), antisenseLines());
+    } catch (const primers::ConversionError &e) {
+        platform::inform(QStringLiteral("Yarwick"), e.message());
+        return;
+    }
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::Monospace);
+    if (primers::printPrimerReport(this, lines, font))
+        BtnPRINT->setChecked(false);
+}
+
+void TForm28::Excel1Click()
+{
+    primers::exportPrimerCells(
+        primers::snpCells(senseLines(), antisenseLines()), Form33 ? Form33->LabelLanguaje : QStringLiteral("En"));
 }

@@ -83,3 +83,40 @@ TEST(TranslationBaseKernels, MitochondrialCodesReadTheirOwnTable)
     EXPECT_EQ(bases::frameResidues(bases, 1, GeneticCode::Mus), QByteArray("M*WI"));
     EXPECT_EQ(bases::frameResidues(bases, 1, GeneticCode::Vertebrate), QByteArray("M*WM"));
 }
+
+TEST(TranslationBaseKernels, AlternativeStartsAsOnTheFrameTexts)
+{
+    // Start codons, stops of every code and runs of other bases; "N" makes
+    // codons that are none. Vertebrate frames read ATT as M, so its ATT
+    // starts must vanish; Mus frames keep them.
+    static const char *pieces[] = { "GTG", "TTG", "CTG", "ATT", "TAA", "TGA", "AGA", "A", "C", "G", "T", "N" };
+    const GeneticCode codes[] = { GeneticCode::Standard, GeneticCode::Vertebrate, GeneticCode::Mus };
+    const StartCodon starts[] = { StartCodon::Gtg, StartCodon::Ttg, StartCodon::Ctg, StartCodon::Att };
+    QRandomGenerator rng(7);
+    std::size_t found = 0;
+    for (int round = 0; round < 300; ++round) {
+        QString s;
+        const int length = round < 30 ? round % 8 : rng.bounded(0, 400);
+        while (s.size() < length)
+            s += QString::fromLatin1(pieces[rng.bounded(12)]);
+        const GeneticCode code = codes[round % 3];
+        const FrameTexts frames = code == GeneticCode::Standard ? standardFrames(s) : mitochondrialFrames(s, code);
+        const QByteArray bytes = s.toLatin1();
+        for (int k = 1; k <= 3; ++k) {
+            const LoadedFrame frame = loadFrame(frames[k - 1]);
+            for (const StartCodon start : starts) {
+                SCOPED_TRACE(s.toStdString() + " frame " + std::to_string(k) + " code " + std::to_string(int(code))
+                    + " start " + std::to_string(int(start)));
+                const auto expected = alternativeStartOrfs(s, frame, k, start);
+                const auto got = bases::alternativeStarts(bytes, k, start, code);
+                ASSERT_EQ(got.size(), expected.size());
+                for (std::size_t i = 0; i < got.size(); ++i) {
+                    EXPECT_EQ(got[i].start, expected[i].start);
+                    EXPECT_EQ(got[i].length, expected[i].length);
+                }
+                found += got.size();
+            }
+        }
+    }
+    EXPECT_GT(found, 1000u);
+}

@@ -3,6 +3,7 @@
 // sequence and record input.
 
 #include "core/common/textfile.h"
+#include "draw_window_fixture.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
@@ -38,83 +39,13 @@ using namespace yarwick;
 
 namespace {
 
-bool isWhite(const QImage &image, QPoint at)
-{
-    return image.pixel(at) == qRgb(255, 255, 255);
-}
-
-// Pixels not white in a rectangle of the picture.
-int inked(const QImage &image, const QRect &r)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += !isWhite(image, { x, y });
-    return n;
-}
-
-// A mouse event on the canvas as the window system delivers it.
-void mouse(QWidget *on, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), on->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(on, &e);
-}
-
-void press(QWidget *on, QPoint at)
-{
-    mouse(on, QEvent::MouseButtonPress, at, Qt::LeftButton);
-}
-void moveTo(QWidget *on, QPoint at, bool held = true)
-{
-    mouse(on, QEvent::MouseMove, at, held ? Qt::LeftButton : Qt::NoButton);
-}
-void release(QWidget *on, QPoint at)
-{
-    mouse(on, QEvent::MouseButtonRelease, at, Qt::NoButton);
-}
-
-void keep(QWidget *w, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) {
-        EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
-    }
-}
-
-class DrawWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::setScreenSizeOverride({ 1366, 768 });
-        w = platform::createCurrent(Form41);
-        w->resize(1366, 768);
-        w->show();
-        QCoreApplication::processEvents();
-        blank = w->canvas();
-    }
-    void TearDown() override
-    {
-        for (int n = 1; n <= 5; ++n)
-            handover::provideSequence(n, {});
-        platform::setScreenSizeOverride({});
-        platform::releaseAllWindows();
-    }
-    void drag(QPoint from, const QList<QPoint> &through, QPoint to)
-    {
-        press(w->Image1, from);
-        for (const QPoint p : through)
-            moveTo(w->Image1, p);
-        moveTo(w->Image1, to);
-        release(w->Image1, to);
-    }
-    void click(QAbstractButton *b) { b->click(); }
-
-    TForm41 *w = nullptr;
-    QImage blank;
-    QTemporaryDir dir;
-};
+using drawtest::DrawWindow;
+using drawtest::inked;
+using drawtest::isWhite;
+using drawtest::keep;
+using drawtest::moveTo;
+using drawtest::press;
+using drawtest::release;
 
 TEST_F(DrawWindow, CreationDrawsTheEmptyBarAndTheDateAndSetsTheOriginTag)
 {
@@ -130,10 +61,13 @@ TEST_F(DrawWindow, CreationDrawsTheEmptyBarAndTheDateAndSetsTheOriginTag)
     EXPECT_FALSE(w->Panel15->isVisible());
     EXPECT_EQ(w->windowTitle(), "Draw");
     EXPECT_EQ(w->menu(), w->MainMenu1);
-    // The map, tag and vector commands come later; their buttons do nothing.
     for (QPushButton *b : { w->BtnNew, w->BtnDrawVector, w->BtnResist, w->BtnPoly, w->BtnPromo, w->BtnTagSelected,
              w->BtnTagNucleo, w->BtnTagMouse, w->BtnADD, w->AdvSmoothButton5, w->AdvSmoothButton6 })
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    // The option panels and the stamps wait hidden.
+    for (QWidget *p : std::initializer_list<QWidget *> {
+             w->Panel6, w->Panel10, w->Panel2, w->Panel4, w->Panel13, w->Panel14, w->Image15, w->Image16 })
+        EXPECT_FALSE(p->isVisible()) << p->objectName().toStdString();
     keep(w, QStringLiteral("draw_en_1366x768"));
 }
 
@@ -172,6 +106,23 @@ TEST_F(DrawWindow, SpanishStepTranslatesAndWritesTheNameIntoTheHeader)
     EXPECT_EQ(es->AdvSmoothLabel17->text(), QString::fromUtf8("Tamaño"));
     EXPECT_LE(es->width(), 800);
     keep(es, QStringLiteral("draw_es_800x600"));
+    // The option panels speak Spanish too.
+    const std::pair<QWidget *, const char *> panelTexts[] = {
+        { es->AdvSmoothLabel6, "Seleccione resistencia" },
+        { es->AdvSmoothLabel2, "Seleccione secuencia con el ratón y marque" },
+        { es->AdvSmoothLabel13, "Enzimas a izquierda" },
+        { es->Label10, "El ratón está en:" },
+        { es->Label17, "Inicial" },
+        { es->AdvSmoothButton13, "Etiquetar" },
+        { es->AdvSmoothButton1, "Etiquetar" },
+    };
+    for (const auto &[widget, text] : panelTexts)
+        EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(text)) << text;
+    EXPECT_EQ(
+        es->AdvSmoothLabel9->text(), QStringLiteral("Otro izda.") + QString(31, ' ') + QStringLiteral("Otro dcha."));
+    es->BtnPromo->click();
+    EXPECT_TRUE(es->rect().contains(es->Panel14->geometry()));
+    keep(es, QStringLiteral("draw_es_promoter_800x600"));
 }
 
 TEST_F(DrawWindow, OneToolButtonDownAtATimeAndTheBrushPanelFollowsTheShapeTools)

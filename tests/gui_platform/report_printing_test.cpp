@@ -199,6 +199,9 @@ TEST(ReportPrinting, ColumnsShrinkToTheLargestSizeAtWhichNoLineWraps)
         { "fits already", { bases.left(70) }, courier15, 0, QPageLayout::Portrait, 11.25, 11.25 },
         { "landscape", { column }, courier15, 0, QPageLayout::Landscape, 11.25, 11.25 },
         { "one long sequence", { exampleSequence() }, courier15, 0, QPageLayout::Portrait, 11.25, 11.25 },
+        // A heading that wraps at any size leaves the columns under it whole.
+        { "columns under a wide heading", { QString(150, u'h'), column, column }, courier15, 0, QPageLayout::Portrait,
+            9.0, 9.0 },
     };
     for (const auto &c : cases) {
         QFont font = c.font;
@@ -212,8 +215,11 @@ TEST(ReportPrinting, ColumnsShrinkToTheLargestSizeAtWhichNoLineWraps)
         if (c.lines.first().size() > 1000)
             continue;
         EXPECT_GE(laidOut->pageCount(), 1); // lays the pages out
-        for (QTextBlock b = laidOut->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = laidOut->begin(); b.isValid(); b = b.next()) {
+            if (b.text().size() >= 150)
+                continue;
             EXPECT_EQ(b.layout()->lineCount(), 1) << c.name << ": " << b.text().toStdString() << " at " << size;
+        }
     }
 }
 

@@ -1,0 +1,497 @@
+#include "core/primers/multisearch.h"
+
+#include "core/primers/search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+namespace yarwick::primers {
+
+namespace {
+
+    // Every window of L letters of every record (a record shorter than L has
+    // none), each distinct text given an id, with the records holding it in
+    // store order and its first position in each. Flat arrays and one
+    // open-addressing table keyed by a rolling hash: a window costs a few
+    // operations, whatever L, and the index of two bacterial genomes fits
+    // in memory.
+    class WindowIndex {
+    public:
+        WindowIndex(const std::vector<MultiRecord> &records, int length)
+            : m_records(records)
+            , m_length(length)
+        {
+            m_start.assign(records.size() + 1, 0);
+            for (size_t r = 0; r < records.size(); ++r)
+                m_start[r + 1] = m_start[r] + windows(r);
+            const size_t total = m_start.back();
+            if (total == 0)
+                return;
+            m_idAt.resize(total);
+            size_t capacity = 16;
+            while (capacity < 2 * total)
+                capacity *= 2;
+            m_mask = capacity - 1;
+            m_bits = std::countr_zero(capacity);
+            m_slots.assign(capacity, 0);
+
+            constexpr std::uint64_t kBase = 0x100000001b3ULL;
+            std::uint64_t top = 1; // kBase^(L-1)
+            for (int i = 1; i < length; ++i)
+                top *= kBase;
+            for (size_t r = 0; r < records.size(); ++r) {
+                const char16_t *seq = letters(r);
+                const size_t count = windows(r);
+                std::uint64_t h = 0;
+                for (int i = 0; i < length && count; ++i)
+                    h = h * kBase + seq[i];
+                for (size_t p = 0; p < count; ++p) {
+                    if (p > 0)
+                        h = (h - seq[p - 1] * top) * kBase + seq[p + static_cast<size_t>(length) - 1];
+                    m_idAt[m_start[r] + p] = place(h, r, p);
+                }
+            }
+        }
+
+        size_t distinct() const { return m_first.size(); }
+        /// Id of record r's window at 1-based position p.
+        int idAt(size_t r, int p) const { return m_idAt[m_start[r] + static_cast<size_t>(p - 1)]; }
+        /// The records holding window `id`, in order, with its first position in each.
+        std::vector<PrimerHit> hits(int id) const
+        {
+            std::vector<PrimerHit> out;
+            for (int h = m_first[static_cast<size_t>(id)]; h >= 0; h = m_next[static_cast<size_t>(h)])
+                out.push_back(m_hits[static_cast<size_t>(h)]);
+            return out;
+        }
+        QString text(int id) const
+        {
+            const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(id)])];
+            return m_records[static_cast<size_t>(first.record)].sequence.mid(first.position - 1, m_length);
+        }
+
+    private:
+        size_t windows(size_t r) const
+        {
+            const qsizetype n = m_records[r].sequence.size() - m_length + 1;
+            return m_length > 0 && n > 0 ? static_cast<size_t>(n) : 0;
+        }
+        const char16_t *letters(size_t r) const
+        {
+            return reinterpret_cast<const char16_t *>(m_records[r].sequence.utf16());
+        }
+
+        // The id of the window at 0-based p of record r, new or found.
+        int place(std::uint64_t h, size_t r, size_t p)
+        {
+            // A slot holds the high half of the hash beside id + 1 (0: empty),
+            // so a probe rarely looks past the table.
+            const std::uint64_t tag = h & 0xFFFFFFFF00000000ULL;
+            const char16_t *w = letters(r) + p;
+            size_t slot = static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> (64 - m_bits));
+            for (;; slot = (slot + 1) & m_mask) {
+                const std::uint64_t held = m_slots[slot];
+                if (held == 0)
+                    break;
+                if ((held & 0xFFFFFFFF00000000ULL) != tag)
+                    continue;
+                const int id = static_cast<int>(held & 0xFFFFFFFFULL) - 1;
+                const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(id)])];
+                const char16_t *other = letters(static_cast<size_t>(first.record)) + first.position - 1;
+                if (std::equal(w, w + m_length, other)) {
+                    int &last = m_last[static_cast<size_t>(id)];
+                    if (m_hits[static_cast<size_t>(last)].record != static_cast<int>(r)) {
+                        const int hit = addHit(r, p);
+                        m_next[static_cast<size_t>(last)] = hit;
+                        last = hit;
+                    }
+                    return id;
+                }
+            }
+            const int id = static_cast<int>(m_first.size());
+            m_slots[slot] = tag | static_cast<std::uint64_t>(id + 1);
+            m_first.push_back(addHit(r, p));
+            m_last.push_back(m_first.back());
+            return id;
+        }
+        int addHit(size_t r, size_t p)
+        {
+            m_hits.push_back({ static_cast<int>(r), static_cast<int>(p + 1) });
+            m_next.push_back(-1);
+            return static_cast<int>(m_hits.size()) - 1;
+        }
+
+        const std::vector<MultiRecord> &m_records;
+        int m_length;
+        std::vector<size_t> m_start; // first flat window of each record
+        std::vector<int> m_idAt;
+        std::vector<std::uint64_t> m_slots;
+        size_t m_mask = 0;
+        int m_bits = 0;
+        std::vector<int> m_first; // by id: its first hit
+        std::vector<int> m_last; // by id: its latest hit
+        std::vector<PrimerHit> m_hits;
+        std::vector<int> m_next; // by hit: the next record's hit
+    };
+
+    bool onlyBases(const QString &seq)
+    {
+        for (QChar c : seq)
+            if (c != u'A' && c != u'C' && c != u'G' && c != u'T')
+                return false;
+        return true;
+    }
+
+    // Positions p (ascending) whose window's reverse complement passes. On
+    // A, C, G and T only, the reverse complement of the whole record holds
+    // every window's reverse complement; any other letter is dropped by the
+    // reverse complement, so such a window's is shorter than L and fails.
+    std::vector<int> antisensePasses(const CandidateTest &test, const QString &seq, int length)
+    {
+        std::vector<int> out;
+        const int windows = static_cast<int>(seq.size()) - length + 1;
+        if (length <= 0 || windows <= 0)
+            return out;
+        if (onlyBases(seq)) {
+            const QString rc = reverseComplement(seq);
+            const std::vector<int> q = test.scan(rc, 1, windows);
+            out.reserve(q.size());
+            for (auto it = q.rbegin(); it != q.rend(); ++it)
+                out.push_back(windows + 1 - *it);
+            return out;
+        }
+        for (int p = 1; p <= windows; ++p)
+            if (test.passes(reverseComplement(QStringView(seq).mid(p - 1, length))))
+                out.push_back(p);
+        return out;
+    }
+
+} // namespace
+
+QStringList lineTexts(const MultiPrimerList &list)
+{
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(list.size()));
+    for (const MultiPrimerLine &l : list)
+        out << l.text;
+    return out;
+}
+
+QString uniquePrimerLine(const QString &primer, const QString &label, int position)
+{
+    return primer + u',' + label + u'>' + QString::number(position);
+}
+
+QString sharedPrimerLine(
+    const QString &primer, const std::vector<PrimerHit> &hits, const std::vector<MultiRecord> &records)
+{
+    QString out = primer + u',';
+    for (const PrimerHit &h : hits)
+        out += u'-' + records[static_cast<size_t>(h.record)].label + u'>' + QString::number(h.position);
+    return out;
+}
+
+SharedOutcome sharedPrimerSearch(
+    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale)
+{
+    SharedOutcome out;
+    const int length = toInt(texts.lengthS);
+    out.length = length;
+    out.allRecordLists = records.size() > 2;
+    CandidateTest::Rules rules = CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true, locale);
+    if (texts.dinucleotide == QStringLiteral("0"))
+        rules.dinucleotide = -1; // a pattern of no letters: the step passes every window
+    const CandidateTest test(rules, length);
+    const WindowIndex index(records, length);
+
+    // A pool keeps each window once, in the order first found.
+    struct Pool {
+        std::vector<char> holds;
+        std::vector<int> ids;
+        void add(size_t record, const std::vector<int> &positions, const WindowIndex &index)
+        {
+            for (int p : positions) {
+                const int id = index.idAt(record, p);
+                if (!holds[static_cast<size_t>(id)]) {
+                    holds[static_cast<size_t>(id)] = 1;
+                    ids.push_back(id);
+                }
+            }
+        }
+    };
+    Pool sense { std::vector<char>(index.distinct(), 0), {} };
+    Pool antisense { std::vector<char>(index.distinct(), 0), {} };
+    for (size_t k = 0; k < records.size(); ++k) {
+        const QString &seq = records[k].sequence;
+        const QString entry = entryWithoutFolder(records[k].entry) + u'>';
+        sense.add(k, test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1), index);
+        if (sense.ids.empty())
+            out.notices.push_back({ MultiMessage::NoSensePrimers, 0, 0, entry });
+        antisense.add(k, antisensePasses(test, seq, length), index);
+        if (antisense.ids.empty())
+            out.notices.push_back({ MultiMessage::NoAntisensePrimers, 0, 0, entry });
+    }
+
+    const size_t n = records.size();
+    auto classify = [&](const std::vector<int> &ids, bool antisense, QStringList &pool, MultiPrimerList &unique,
+                        MultiPrimerList &two, MultiPrimerList &all) {
+        pool.reserve(static_cast<qsizetype>(ids.size()));
+        for (int id : ids) {
+            const QString window = index.text(id);
+            pool << window;
+            const std::vector<PrimerHit> hits = index.hits(id);
+            MultiPrimerLine line;
+            line.primer = antisense ? reverseComplement(window) : window;
+            if (hits.size() == 1) {
+                line.text = uniquePrimerLine(
+                    line.primer, records[static_cast<size_t>(hits[0].record)].label, hits[0].position);
+                line.hits = hits;
+                unique.push_back(std::move(line));
+            } else if (hits.size() == 2 || (hits.size() == n && n >= 3)) {
+                line.text = sharedPrimerLine(line.primer, hits, records);
+                line.hits = hits;
+                (hits.size() == 2 ? two : all).push_back(std::move(line));
+            }
+        }
+    };
+    classify(sense.ids, false, out.poolSense, out.different, out.same, out.sameAllS);
+    classify(antisense.ids, true, out.poolAntisense, out.differentAS, out.sameAS, out.sameAllAS);
+    out.bestS = bestPrimerPairs(out.different, length);
+    out.bestAS = bestPrimerPairs(out.differentAS, length);
+    return out;
+}
+
+namespace {
+
+    // Index i of each line, grouped by key, then every (i, j) with i < j of
+    // one group in the order i, then j.
+    template <typename KeyOf> std::vector<std::pair<size_t, size_t>> pairsByKey(size_t count, KeyOf keyOf)
+    {
+        std::unordered_map<std::u16string_view, std::vector<size_t>> groups;
+        std::vector<size_t> rank(count);
+        for (size_t i = 0; i < count; ++i) {
+            std::vector<size_t> &g = groups[keyOf(i)];
+            rank[i] = g.size();
+            g.push_back(i);
+        }
+        std::vector<std::pair<size_t, size_t>> out;
+        for (size_t i = 0; i < count; ++i) {
+            const std::vector<size_t> &g = groups[keyOf(i)];
+            for (size_t r = rank[i] + 1; r < g.size(); ++r)
+                out.emplace_back(i, g[r]);
+        }
+        return out;
+    }
+
+    std::u16string_view keyView(const QString &text, int length)
+    {
+        const qsizetype k = std::clamp<qsizetype>(qsizetype(length) - 1, 0, text.size());
+        return { reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(k) };
+    }
+
+} // namespace
+
+MultiPrimerList bestPrimerPairs(const MultiPrimerList &unique, int length)
+{
+    MultiPrimerList out;
+    for (const auto &[i, j] : pairsByKey(unique.size(), [&](size_t i) { return keyView(unique[i].text, length); })) {
+        out.push_back(unique[i]);
+        out.push_back(unique[j]);
+    }
+    return out;
+}
+
+QStringList bestPrimerPairs(const QStringList &uniqueLines, int length)
+{
+    QStringList out;
+    const auto pairs = pairsByKey(static_cast<size_t>(uniqueLines.size()),
+        [&](size_t i) { return keyView(uniqueLines[static_cast<qsizetype>(i)], length); });
+    for (const auto &[i, j] : pairs)
+        out << uniqueLines[static_cast<qsizetype>(i)] << uniqueLines[static_cast<qsizetype>(j)];
+    return out;
+}
+
+QString LengthOutcome::senseLine(const std::vector<MultiRecord> &records, qsizetype i) const
+{
+    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    return records[static_cast<size_t>(p.first)].sequence.mid(p.upstream - 1, length);
+}
+
+QString LengthOutcome::antisenseLine(const std::vector<MultiRecord> &records, qsizetype i) const
+{
+    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    return reverseComplement(QStringView(records[static_cast<size_t>(p.first)].sequence).mid(p.downstream - 1, length));
+}
+
+QString LengthOutcome::lengthLine(const std::vector<MultiRecord> &records, qsizetype i) const
+{
+    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    return ampliconLengthLine(records[static_cast<size_t>(p.first)].label, p.firstLength,
+        records[static_cast<size_t>(p.second)].label, p.secondLength);
+}
+
+QStringList LengthOutcome::senseLines(const std::vector<MultiRecord> &records) const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < size(); ++i)
+        out << senseLine(records, i);
+    return out;
+}
+
+QStringList LengthOutcome::antisenseLines(const std::vector<MultiRecord> &records) const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < size(); ++i)
+        out << antisenseLine(records, i);
+    return out;
+}
+
+QStringList LengthOutcome::lengthLines(const std::vector<MultiRecord> &records) const
+{
+    QStringList out;
+    for (qsizetype i = 0; i < size(); ++i)
+        out << lengthLine(records, i);
+    return out;
+}
+
+QString ampliconLengthLine(const QString &firstLabel, int firstLength, const QString &secondLabel, int secondLength)
+{
+    return firstLabel + QStringLiteral(">=") + QString::number(firstLength) + u'-' + secondLabel + QStringLiteral(">=")
+        + QString::number(secondLength);
+}
+
+LengthOutcome lengthPolymorphismSearch(
+    const std::vector<MultiRecord> &records, const ConditionTexts &texts, const QLocale &locale, qsizetype limit)
+{
+    LengthOutcome out;
+    const int length = toInt(texts.lengthS);
+    out.length = length;
+    const CandidateTest test(CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true, locale), length);
+    const WindowIndex index(records, length);
+    const int n = static_cast<int>(records.size());
+
+    // What the walk needs of each first sequence S: its candidates' first
+    // positions in S and in every later record (0 where absent), so each
+    // distance is a subtraction, and per later record how many candidates
+    // present there share each offset (position there minus position in
+    // S). An upstream primer whose offset all of them share cannot give a
+    // pair in that record, which spares the quadratic walk on collinear
+    // stretches.
+    struct FirstSequence {
+        std::vector<int> firstS;
+        std::vector<int> firstT; // row c: records s+1 .. n-1
+        std::vector<std::unordered_map<int, int>> offsets;
+        std::vector<int> present;
+    };
+    std::vector<FirstSequence> firsts(static_cast<size_t>(n));
+    for (int s = 0; s < n; ++s) {
+        FirstSequence &f = firsts[static_cast<size_t>(s)];
+        const QString &seq = records[static_cast<size_t>(s)].sequence;
+        const size_t later = static_cast<size_t>(n - s - 1);
+        for (int p : test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1)) {
+            const std::vector<PrimerHit> hits = index.hits(index.idAt(static_cast<size_t>(s), p));
+            if (hits.size() < 2)
+                continue; // found in this record only
+            int own = 0;
+            const size_t row = f.firstT.size();
+            f.firstT.resize(row + later, 0);
+            for (const PrimerHit &h : hits) {
+                if (h.record == s)
+                    own = h.position;
+                else if (h.record > s)
+                    f.firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
+            }
+            f.firstS.push_back(own);
+        }
+        f.offsets.resize(later);
+        f.present.assign(later, 0);
+        for (size_t c = 0; c < f.firstS.size(); ++c)
+            for (size_t t = 0; t < later; ++t)
+                if (const int at = f.firstT[c * later + t]) {
+                    ++f.offsets[t][at - f.firstS[c]];
+                    ++f.present[t];
+                }
+    }
+
+    // The walk runs twice: once to count, so the list is allocated once
+    // (a loose search lists millions of pairs), then to fill it.
+    std::vector<int> useful;
+    auto walk = [&](auto sink) {
+        for (int s = 0; s < n; ++s) {
+            FirstSequence &f = firsts[static_cast<size_t>(s)];
+            const int later = n - s - 1;
+            const size_t count = f.firstS.size();
+            for (size_t u = 0; u < count; ++u) {
+                const int *rowU = &f.firstT[u * static_cast<size_t>(later)];
+                useful.clear();
+                for (int t = 0; t < later; ++t)
+                    if (rowU[t]
+                        && f.offsets[static_cast<size_t>(t)][rowU[t] - f.firstS[u]] < f.present[static_cast<size_t>(t)])
+                        useful.push_back(t);
+                for (size_t v = 0; v < count && !useful.empty(); ++v) {
+                    const int d1 = f.firstS[v] - f.firstS[u];
+                    if (d1 <= 0)
+                        continue;
+                    const int *rowV = &f.firstT[v * static_cast<size_t>(later)];
+                    for (int t : useful) {
+                        if (!rowV[t])
+                            continue;
+                        const int d2 = rowV[t] - rowU[t];
+                        if (d2 > 0 && d2 != d1
+                            && !sink(LengthPair {
+                                s, s + 1 + t, f.firstS[u], f.firstS[v], rowU[t], rowV[t], d1 + length, d2 + length }))
+                            return;
+                    }
+                }
+            }
+        }
+    };
+    qsizetype found = 0;
+    limit = std::max<qsizetype>(limit, 0);
+    walk([&](const LengthPair &) { return ++found <= limit; });
+    out.cut = found > limit;
+    out.pairs.reserve(static_cast<size_t>(std::min(found, limit)));
+    if (limit > 0)
+        walk([&](const LengthPair &p) {
+            out.pairs.push_back(p);
+            return out.size() < limit;
+        });
+    if (out.cut)
+        out.notices.push_back({ MultiMessage::TooManyPairs, 0, 0, {} });
+    else if (out.pairs.empty())
+        out.notices.push_back({ MultiMessage::NoLengthPairs, 0, 0, {} });
+    return out;
+}
+
+std::optional<LengthLineParts> parseLengthLine(const QString &line)
+{
+    // name1>=n1-name2>=n2, the names free of ">" but not of "-".
+    auto number = [&line](qsizetype from, qsizetype &end, int &value) {
+        end = from;
+        while (end < line.size() && line[end].isDigit())
+            ++end;
+        bool ok = false;
+        value = line.mid(from, end - from).toInt(&ok);
+        return ok;
+    };
+    LengthLineParts parts;
+    const qsizetype gt1 = line.indexOf(u'>');
+    if (gt1 < 0 || gt1 + 1 >= line.size() || line[gt1 + 1] != u'=')
+        return std::nullopt;
+    parts.firstName = line.left(gt1 + 1);
+    qsizetype end = 0;
+    if (!number(gt1 + 2, end, parts.firstLength) || end >= line.size() || line[end] != u'-')
+        return std::nullopt;
+    const qsizetype gt2 = line.indexOf(u'>', end + 1);
+    if (gt2 < 0 || gt2 + 1 >= line.size() || line[gt2 + 1] != u'=')
+        return std::nullopt;
+    parts.secondName = line.mid(end + 1, gt2 - end);
+    if (!number(gt2 + 2, end, parts.secondLength) || end != line.size())
+        return std::nullopt;
+    return parts;
+}
+
+} // namespace yarwick::primers

@@ -1,0 +1,1518 @@
+#include "gui/primers/MultiPrimers_form33.h"
+
+#include "core/app/clasesecuencia.h"
+#include "core/app/weblinks.h"
+#include "core/common/screenfit.h"
+#include "core/common/textfile.h"
+#include "core/primers/conditions.h"
+#include "core/primers/messages.h"
+#include "core/primers/multiconditions.h"
+#include "core/primers/multiexamples.h"
+#include "core/primers/multimap.h"
+#include "core/primers/multirecords.h"
+#include "core/primers/multisearch.h"
+#include "core/primers/multiwindow_texts.h"
+#include "core/primers/templatefile.h"
+#include "gui/handover/sources.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/language.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/picturerenderer.h"
+#include "gui/platform/style.h"
+#include "gui/platform/webpages.h"
+#include "gui/platform/windows.h"
+#include "gui/primers/Primers_form23.h"
+#include "gui/primers/SnpPrimers_form28.h"
+#include "gui/primers/primeroutputs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStringListModel>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <exception>
+
+using namespace yarwick;
+using primers::MultiMessage;
+
+QPointer<TForm33> Form33;
+
+namespace {
+
+constexpr QSize kDesignedSize(1280, 810);
+const QString kCaption = QStringLiteral("YWKPrimer");
+
+QPushButton *button(const char *name, const QString &text, bool toggle = false)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(toggle);
+    return b;
+}
+
+QLabel *label(const char *name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56)
+{
+    auto *e = new QLineEdit(text);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(width);
+    return e;
+}
+
+QFrame *panel(const char *name)
+{
+    auto *f = new QFrame;
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+// The up and down arrows beside a condition field: they step its whole
+// value within the field's range and start a non-number at the low end.
+QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(edit);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (int step : { 1, -1 }) {
+        auto *b = new QToolButton;
+        b->setObjectName(QString::fromLatin1(name) + (step > 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
+        b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        QObject::connect(b, &QToolButton::clicked, edit, [edit, step, low, high] {
+            bool ok = false;
+            const int v = edit->text().trimmed().toInt(&ok);
+            edit->setText(QString::number(ok ? std::clamp(v + step, low, high) : low));
+        });
+        column->addWidget(b);
+    }
+    row->addLayout(column);
+    return box;
+}
+
+QListView *resultList(const char *name, QObject *owner)
+{
+    auto *v = new QListView;
+    v->setObjectName(QString::fromLatin1(name));
+    v->setModel(new QStringListModel(owner));
+    v->setUniformItemSizes(true);
+    v->setFont(platform::courierFont(12));
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->setMinimumHeight(48);
+    return v;
+}
+
+// A length-polymorphism list: a loose search finds millions of pairs, so
+// each line is written only when the view asks for it.
+class LazyLineModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void reset(qsizetype count, std::function<QString(qsizetype)> line)
+    {
+        beginResetModel();
+        m_count = count;
+        m_line = std::move(line);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_count);
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_count)
+            return {};
+        return m_line(index.row());
+    }
+
+private:
+    qsizetype m_count = 0;
+    std::function<QString(qsizetype)> m_line;
+};
+
+// The editor's and the lists' own clipboard keys would bypass the window's
+// commands (a paste must become a record, a copy from a list only the
+// primer): the keys are taken here and run the commands.
+class ClipboardKeys : public QObject {
+public:
+    ClipboardKeys(QObject *parent, std::function<void(QKeySequence::StandardKey)> run)
+        : QObject(parent)
+        , m_run(std::move(run))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        for (QKeySequence::StandardKey k :
+            { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll }) {
+            if (!key->matches(k))
+                continue;
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept(); // delivered as a key press, not as the window's shortcut
+                return false;
+            }
+            m_run(k);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QKeySequence::StandardKey)> m_run;
+};
+
+int selectedRow(const QListView *list)
+{
+    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+} // namespace
+
+TForm33::TForm33(QWidget *parent)
+    : ToolWindow(QStringLiteral("YWKPrimer. Multi-sequence"), parent, Menus::Language)
+{
+    // Every multi-sequence window has a taskbar entry of its own.
+    setWindowFlag(Qt::Window);
+    auto *outer = new QHBoxLayout;
+    body()->addLayout(outer);
+    auto *main = new QVBoxLayout;
+    outer->addLayout(main, 1);
+
+    // Header: the two flags one above the other, the bar, the commands.
+    Cabecera = label("Cabecera", QStringLiteral("YWKPrimer "));
+    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: #1d3f73; padding: 4px;"));
+    BitEnglish = button("BitEnglish", QStringLiteral("EN"));
+    BitEspanol = button("BitEspanol", QStringLiteral("ES"));
+    for (QPushButton *flag : { BitEnglish, BitEspanol })
+        flag->setFixedSize(34, 23);
+    auto *flags = new QVBoxLayout;
+    flags->setSpacing(1);
+    flags->addWidget(BitEnglish);
+    flags->addWidget(BitEspanol);
+    BtnPRIMERS = button("BtnPRIMERS", QString(), true);
+    BtnFindLP = button("BtnFindLP", QString(), true);
+    BtnReset = button("BtnReset", QString(), true);
+    BtnPRINT = button("BtnPRINT", QString(), true);
+    ButtonCERRAR = button("ButtonCERRAR", QString(), true);
+    // The search buttons are the window's green commands.
+    for (QPushButton *b : { BtnPRIMERS, BtnFindLP })
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #2e8b3e; color: white; padding: 4px 8px; }"
+                                        "QPushButton:checked { background: #1f5f2a; }"));
+    auto *header = new QHBoxLayout;
+    header->addLayout(flags);
+    header->addWidget(Cabecera, 1);
+    for (QPushButton *b : { BtnPRIMERS, BtnFindLP, BtnReset, BtnPRINT, ButtonCERRAR })
+        header->addWidget(b);
+    main->addLayout(header);
+
+    // Print selection: a row under the header while it is wanted.
+    Panel2 = panel("Panel2");
+    auto *selection = new QHBoxLayout(Panel2);
+    Label23 = label("Label23", QString());
+    platform::styleWidget(Label23, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
+    selection->addWidget(Label23);
+    const std::pair<QRadioButton **, const char *> choices[]
+        = { { &RadioButton1, "RadioButton1" }, { &RadioButton2, "RadioButton2" }, { &RadioButton3, "RadioButton3" },
+              { &RadioButton5, "RadioButton5" }, { &RadioButton4, "RadioButton4" } };
+    for (const auto &[choice, name] : choices) {
+        *choice = new QRadioButton;
+        (*choice)->setObjectName(QString::fromLatin1(name));
+        selection->addWidget(*choice);
+        if (*choice != RadioButton4)
+            connect(*choice, &QRadioButton::clicked, this, [this, c = *choice] { RadioButtonClick(c); });
+    }
+    RadioButton4->hide();
+    Image2 = button("Image2", QStringLiteral("\u2715"));
+    Label24 = label("Label24", QString());
+    selection->addWidget(Image2);
+    selection->addWidget(Label24);
+    selection->addStretch(1);
+    Panel2->hide();
+    main->addWidget(Panel2);
+    connect(Image2, &QPushButton::clicked, this, &TForm33::Image2Click);
+
+    // Input row.
+    ButtonABRIR = button("ButtonABRIR", QString(), true);
+    LabelOpen = label("LabelOpen", QString());
+    AdvSmoothLabelLength = label("AdvSmoothLabelLength", QString());
+    platform::styleWidget(AdvSmoothLabelLength, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
+    AdvSmoothLabelLength->hide();
+    auto *inputRow = new QHBoxLayout;
+    inputRow->addWidget(ButtonABRIR);
+    inputRow->addWidget(LabelOpen);
+    inputRow->addStretch(1);
+    inputRow->addWidget(AdvSmoothLabelLength);
+    main->addLayout(inputRow);
+
+    auto *work = new QHBoxLayout;
+    main->addLayout(work, 1);
+    auto *left = new QVBoxLayout;
+    work->addLayout(left, 4);
+
+    REsecuence = new QTextEdit;
+    REsecuence->setObjectName(QStringLiteral("REsecuence"));
+    REsecuence->setAcceptRichText(false);
+    REsecuence->setFont(platform::courierFont(13));
+    REsecuence->setLineWrapMode(QTextEdit::NoWrap);
+    REsecuence->setMinimumHeight(60);
+    REsecuence->setContextMenuPolicy(Qt::CustomContextMenu);
+    left->addWidget(REsecuence, 1);
+    LabelFile = label("LabelFile", QString());
+    ListFiles = new QListWidget;
+    ListFiles->setObjectName(QStringLiteral("ListFiles"));
+    ListFiles->setMaximumHeight(64);
+    // Both appear with the first record opened, pasted or loaded.
+    LabelFile->hide();
+    ListFiles->hide();
+    left->addWidget(LabelFile);
+    left->addWidget(ListFiles);
+
+    // Conditions panel.
+    AdvSmoothPanel1 = new QGroupBox;
+    AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
+    auto *grid = new QGridLayout(AdvSmoothPanel1);
+    EditLengthS = field("EditLengthS");
+    EditGCS = field("EditGCS");
+    EdRangeGC = field("EdRangeGC");
+    ComboTM = new QComboBox;
+    ComboTM->setObjectName(QStringLiteral("ComboTM"));
+    ComboTM->setEditable(true);
+    ComboTM->addItems(
+        { QStringLiteral("Basic"), QStringLiteral("Simple"), QStringLiteral("Salt 50mM"), QStringLiteral("Help") });
+    ComboTM->setCurrentText(QStringLiteral("Simple"));
+    TMUser = field("TMUser", QStringLiteral("0"), 80);
+    TMvar = field("TMvar");
+    EditLengthMin = field("EditLengthMin");
+    EditLengthMax = field("EditLengthMax");
+    EditRepeat = field("EditRepeat");
+    EditDINT = field("EditDINT");
+    Edit1 = field("Edit1", QStringLiteral("1=0"));
+    Edit2 = field("Edit2", QStringLiteral("1=0"));
+    for (QLineEdit *e : { Edit1, Edit2 }) {
+        e->setReadOnly(true);
+        e->hide();
+    }
+    Label1 = label("Label1", QString());
+    Label20 = label("Label20", QString());
+    Label7 = label("Label7", QString());
+    Label25 = label("Label25", QString());
+    Label30 = label("Label30", QString());
+    Label31 = label("Label31", QString());
+    for (QLabel *l : { Label7, Label25, Label30, Label31 })
+        l->setWordWrap(true);
+    auto *repeatBox = new QHBoxLayout;
+    repeatBox->addWidget(withUpDown(EditRepeat, "UpDown2", 0, 100));
+    repeatBox->addWidget(Edit1);
+    repeatBox->addWidget(new QLabel(QStringLiteral("nt")));
+    auto *dintBox = new QHBoxLayout;
+    dintBox->addWidget(withUpDown(EditDINT, "UpDown10", 0, 100));
+    dintBox->addWidget(Edit2);
+    int r = 0;
+    grid->addWidget(Label1, r, 0);
+    grid->addWidget(withUpDown(EditLengthS, "UpDown8", 0, 100), r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("nt")), r, 2);
+    ++r;
+    grid->addWidget(new QLabel(QStringLiteral("% GC")), r, 0);
+    grid->addWidget(withUpDown(EditGCS, "UpDown5", 0, 100), r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(EdRangeGC, "UpDown1", 0, 100), r, 3);
+    ++r;
+    grid->addWidget(new QLabel(QStringLiteral("Tm")), r, 0);
+    grid->addWidget(ComboTM, r, 1, 1, 3);
+    ++r;
+    grid->addWidget(TMUser, r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(TMvar, "UpDown3", 0, 100), r, 3);
+    ++r;
+    grid->addWidget(Label20, r, 0, 1, 4);
+    ++r;
+    grid->addWidget(new QLabel(QStringLiteral("Min:")), r, 0, Qt::AlignRight);
+    grid->addWidget(withUpDown(EditLengthMin, "UpDown6", 0, 1000), r, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Max:")), r, 2, Qt::AlignRight);
+    grid->addWidget(withUpDown(EditLengthMax, "UpDown7", 0, 1000), r, 3);
+    ++r;
+    grid->addWidget(Label7, r, 0, 1, 2);
+    grid->addWidget(Label30, r, 0, 1, 2);
+    grid->addLayout(repeatBox, r, 2, 1, 2);
+    ++r;
+    grid->addWidget(Label25, r, 0, 1, 2);
+    grid->addWidget(Label31, r, 0, 1, 2);
+    grid->addLayout(dintBox, r, 2, 1, 2);
+    ++r;
+    AdvSmoothButton3 = button("AdvSmoothButton3", QString());
+    grid->addWidget(AdvSmoothButton3, r, 0, 1, 4);
+    left->addWidget(AdvSmoothPanel1);
+
+    // Results.
+    auto *middle = new QVBoxLayout;
+    work->addLayout(middle, 6);
+    LabelAllPrimers = label("LabelAllPrimers", QString());
+    LabelAllPrimers->setWordWrap(true);
+    LabelAllPrimers->hide();
+    middle->addWidget(LabelAllPrimers);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 5000);
+    ProgressBar1->hide();
+    middle->addWidget(ProgressBar1);
+
+    PanelSimDif = panel("PanelSimDif");
+    auto *lists = new QGridLayout(PanelSimDif);
+    Label16 = label("Label16", QString());
+    Label11 = label("Label11", QString());
+    Label26 = label("Label26", QString());
+    Label13 = label("Label13", QString());
+    Label14 = label("Label14", QString());
+    LBDifferent = resultList("LBDifferent", this);
+    LBDifferentAS = resultList("LBDifferentAS", this);
+    LBSame = resultList("LBSame", this);
+    LBSameAS = resultList("LBSameAS", this);
+    LBSameAllS = resultList("LBSameAllS", this);
+    LBSameAllAS = resultList("LBSameAllAS", this);
+    Label17 = label("Label17", QStringLiteral("0"));
+    Label18 = label("Label18", QStringLiteral("0"));
+    Label19 = label("Label19", QStringLiteral("0"));
+    Label22 = label("Label22", QStringLiteral("0"));
+    Label32 = label("Label32", QStringLiteral("0"));
+    Label2 = label("Label2", QStringLiteral("0"));
+    for (QLabel *heading : { Label16, Label11, Label26 })
+        platform::styleWidget(
+            heading, platform::pixelFont(QStringLiteral("Verdana"), 14, true), QStringLiteral("color: #1d3f73;"));
+    lists->addWidget(Label13, 0, 0);
+    lists->addWidget(Label14, 0, 1);
+    const struct {
+        QLabel *heading;
+        QListView *sense, *antisense;
+        QLabel *senseCount, *antisenseCount;
+    } groups[] = {
+        { Label16, LBDifferent, LBDifferentAS, Label17, Label18 },
+        { Label11, LBSame, LBSameAS, Label19, Label22 },
+        { Label26, LBSameAllS, LBSameAllAS, Label32, Label2 },
+    };
+    int row = 1;
+    for (const auto &g : groups) {
+        lists->addWidget(g.heading, row++, 0, 1, 2);
+        lists->addWidget(g.sense, row, 0);
+        lists->addWidget(g.antisense, row++, 1);
+        lists->addWidget(g.senseCount, row, 0);
+        lists->addWidget(g.antisenseCount, row++, 1);
+        m_resultLists << g.sense << g.antisense;
+    }
+    middle->addWidget(PanelSimDif, 3);
+
+    PanelDelIn = panel("PanelDelIn");
+    auto *delIn = new QGridLayout(PanelDelIn);
+    Label15 = label("Label15", QString());
+    Label4 = label("Label4", QString());
+    Label6 = label("Label6", QString());
+    Label12 = label("Label12", QString());
+    Label12->setWordWrap(true);
+    platform::styleWidget(
+        Label15, platform::pixelFont(QStringLiteral("Verdana"), 13, true), QStringLiteral("color: #1d3f73;"));
+    ListBoxSense = resultList("ListBoxSense", this);
+    ListBoxAntiSense = resultList("ListBoxAntiSense", this);
+    LBSEQ = resultList("LBSEQ", this);
+    for (QListView *list : { ListBoxSense, ListBoxAntiSense, LBSEQ }) {
+        delete list->model();
+        list->setModel(new LazyLineModel(this));
+    }
+    delIn->addWidget(Label15, 0, 0, 1, 3);
+    delIn->addWidget(Label4, 1, 0);
+    delIn->addWidget(Label6, 1, 1);
+    delIn->addWidget(Label12, 1, 2);
+    delIn->addWidget(ListBoxSense, 2, 0);
+    delIn->addWidget(ListBoxAntiSense, 2, 1);
+    delIn->addWidget(LBSEQ, 2, 2);
+    delIn->setColumnStretch(2, 1);
+    PanelDelIn->hide();
+    middle->addWidget(PanelDelIn, 3);
+
+    ScrollBox1 = new QScrollArea;
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    Image1 = label("Image1", QString());
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setMinimumHeight(70);
+    ScrollBox1->setMaximumHeight(130);
+    left->addWidget(ScrollBox1, 1);
+
+    // Side panel.
+    Panel20 = panel("Panel20");
+    auto *side = new QVBoxLayout(Panel20);
+    AdvSmoothLabel2 = label("AdvSmoothLabel2", QString());
+    platform::styleWidget(AdvSmoothLabel2, platform::pixelFont(QStringLiteral("Verdana"), 12, true));
+    side->addWidget(AdvSmoothLabel2);
+    Button3 = button("Button3", QStringLiteral("InsertionDeletion"));
+    Button2 = button("Button2", QStringLiteral("SNP Alleles"));
+    Button5 = button("Button5", QStringLiteral("Triplet expansion"));
+    Button6 = button("Button6", QStringLiteral("Species "));
+    for (QPushButton *b : { Button3, Button2, Button5, Button6 })
+        side->addWidget(b);
+    side->addSpacing(12);
+    BitBtn7 = button("BitBtn7", QString());
+    Excel1 = button("Excel1", QStringLiteral("Excel"));
+    BitBtn2 = button("BitBtn2", QString());
+    for (QPushButton *b : { BitBtn7, Excel1, BitBtn2 }) {
+        // The Spanish captions are long: a smaller face keeps them whole.
+        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
+        side->addWidget(b);
+    }
+    side->addStretch(1);
+    ImageMaker = button("ImageMaker", QStringLiteral("Yarwick"));
+    ImageMaker->setFlat(true);
+    ImageMaker->setCursor(Qt::PointingHandCursor);
+    side->addWidget(ImageMaker);
+    outer->addWidget(Panel20);
+
+    // Menus: static help lines.
+    auto fillHelp = [](QMenuBar *bar, const QString &title, const QStringList &items) {
+        QMenu *m = bar->addMenu(title);
+        for (const QString &item : items) {
+            if (item.isEmpty())
+                m->addSeparator();
+            else
+                m->addAction(item);
+        }
+    };
+    fillHelp(MainMenu1, QStringLiteral("Help"),
+        { QStringLiteral("1-Open or paste two or several sequences. Use example sequences to familiarize the "
+                         "application"),
+            QStringLiteral("2-Enter primer conditions: length, %GC, and Tm. "),
+            QStringLiteral("    (Alternativley, click the DEFAULT button to display preselected values)"),
+            QStringLiteral("    Proportion GC= (Count GC/ Primer length) * 100"), QStringLiteral("    Select Tm:"),
+            QStringLiteral("          Basic: Count ATx2 + Count GCx4"),
+            QStringLiteral("          Simple: 64.9\u00B0C+41\u00B0Cx(GC-16.4)/Primer length"),
+            QStringLiteral("          Salt 50 mM: 81.5\u00B0C+16.6\u00B0Cx(log10[0.05])+0.41\u00B0Cx(%GC)-675/Primer "
+                           "length                      "),
+            QStringLiteral("3-Press one of the FIND PRIMERS applications"), QString(),
+            QStringLiteral("After the primers are displayed:"),
+            QStringLiteral("Select one primer in one of the lists to Primer analisys of chemical properties and "
+                           "self-alignment") });
+    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+        { QStringLiteral("1-Abrir dos o más secuencias. Puede cargar las secuencias ejemplo para familiarizarse con la "
+                         "aplicación"),
+            QStringLiteral("2-Introducir condiciones de los primers: longitud, %GC, y Tm. Alternativamente, click el "
+                           "botón Predeterminados para valores establecidos"),
+            QStringLiteral("    Proportion GC= (Count GC/ Primer length) * 100"),
+            QStringLiteral("    Tm= Count AT*2 + Count GC*4"), QStringLiteral("3-Click Encontrar primers"), QString(),
+            QStringLiteral("Una vez que se muestren los cebadores:"),
+            QStringLiteral(
+                "Seleccione un cebador de cualquier lista para el análisis de nucleótidos o para añadir a la "
+                "base de datos") });
+
+    PopMenuEn = new QMenu(this);
+    PopMenuEn->setObjectName(QStringLiteral("PopMenuEn"));
+    PopMenuEs = new QMenu(this);
+    PopMenuEs->setObjectName(QStringLiteral("PopMenuEs"));
+    const struct {
+        QMenu *menu;
+        const char *cut, *copy, *paste, *selectAll;
+    } popups[] = { { PopMenuEn, "Cut ", "Copy", "Paste", "Select All" },
+        { PopMenuEs, "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
+    const char *itemNames[2][4]
+        = { { "Cut1", "Copy3", "Paste3", "SelectAll1" }, { "Cortar1", "MenuItem9", "MenuItem10", "Seleccionartodo1" } };
+    for (int i = 0; i < 2; ++i) {
+        QMenu *menu = popups[i].menu;
+        QAction *actions[] = {
+            menu->addAction(QString::fromUtf8(popups[i].cut), QKeySequence::Cut, this, &TForm33::CutClick),
+            menu->addAction(QString::fromUtf8(popups[i].copy), QKeySequence::Copy, this, &TForm33::CopyClick),
+            menu->addAction(QString::fromUtf8(popups[i].paste), QKeySequence::Paste, this, &TForm33::PasteClick),
+            menu->addAction(QString::fromUtf8(popups[i].selectAll), this, &TForm33::SelectAllClick),
+        };
+        for (int k = 0; k < 4; ++k) {
+            actions[k]->setObjectName(QString::fromLatin1(itemNames[i][k]));
+            actions[k]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+    }
+    // The shortcuts act wherever the focus is in the window; each command
+    // decides by the focused control. The editors' own shortcuts are
+    // overridden so that a paste becomes a record.
+    addActions(PopMenuEn->actions());
+    auto popupAt = [this](QAbstractScrollArea *area) {
+        connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint &p) {
+            area->setFocus();
+            (LabelLanguaje == u"Es" ? PopMenuEs : PopMenuEn)->exec(area->viewport()->mapToGlobal(p));
+        });
+    };
+    popupAt(REsecuence);
+    auto *keys = new ClipboardKeys(this, [this](QKeySequence::StandardKey k) {
+        switch (k) {
+        case QKeySequence::Cut:
+            CutClick();
+            break;
+        case QKeySequence::Copy:
+            CopyClick();
+            break;
+        case QKeySequence::Paste:
+            PasteClick();
+            break;
+        default:
+            SelectAllClick();
+            break;
+        }
+    });
+    REsecuence->installEventFilter(keys);
+    for (QListView *list : { LBDifferent, LBDifferentAS, LBSame, LBSameAS, LBSameAllS, LBSameAllAS }) {
+        popupAt(list);
+        list->installEventFilter(keys);
+    }
+
+    // Commands.
+    connect(BitEnglish, &QPushButton::clicked, this, &TForm33::BitEnglishClick);
+    connect(BitEspanol, &QPushButton::clicked, this, &TForm33::BitEspanolClick);
+    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm33::ButtonCERRARClick);
+    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm33::ButtonABRIRClick);
+    connect(Button3, &QPushButton::clicked, this, &TForm33::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm33::Button2Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm33::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm33::Button6Click);
+    connect(BtnReset, &QPushButton::clicked, this, &TForm33::BtnResetClick);
+    connect(AdvSmoothButton3, &QPushButton::clicked, this, &TForm33::AdvSmoothButton3Click);
+    connect(BtnPRIMERS, &QPushButton::clicked, this, &TForm33::BtnPRIMERSClick);
+    connect(BtnFindLP, &QPushButton::clicked, this, &TForm33::BtnFindLPClick);
+    connect(BtnPRINT, &QPushButton::clicked, this, &TForm33::PrintClick);
+    connect(Excel1, &QPushButton::clicked, this, &TForm33::Excel1Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &TForm33::BitBtn7Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm33::BitBtn2Click);
+    connect(ImageMaker, &QPushButton::clicked, this,
+        [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker)); });
+    for (QListView *list : std::as_const(m_resultLists))
+        connect(list, &QListView::clicked, this, [this, list] { markPrimer(list); });
+    for (QListView *list : { ListBoxSense, ListBoxAntiSense, LBSEQ })
+        connect(list, &QListView::clicked, this, [this](const QModelIndex &i) {
+            DibujarEnDiferentesSecuencias(i.row());
+            ListSize();
+        });
+
+    // Change handlers of the conditions.
+    auto recomputeWhenSet = [this] {
+        if (EditLengthS->text() != u"0" && EditGCS->text() != u"0")
+            guarded([this] { ButtonTM(); });
+    };
+    connect(EditLengthS, &QLineEdit::textChanged, this, recomputeWhenSet);
+    connect(EditGCS, &QLineEdit::textChanged, this, recomputeWhenSet);
+    connect(EdRangeGC, &QLineEdit::textChanged, this, [this, recomputeWhenSet] {
+        recomputeWhenSet();
+        guarded([this] { TMvar->setText(primers::toleranceFromRange(EdRangeGC->text())); });
+    });
+    connect(ComboTM, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+        if (m_comboReset)
+            return;
+        if (t.contains(u"Help")) {
+            say(MultiMessage::ComboHelp);
+            m_comboReset = true;
+            ComboTM->setCurrentIndex(1);
+            m_comboReset = false;
+            return;
+        }
+        guarded([this] { ButtonTM(); });
+    });
+    connect(TMUser, &QLineEdit::textChanged, this, [this](const QString &t) {
+        const QString cut = primers::cutTwoDecimals(t);
+        if (cut != t)
+            TMUser->setText(cut);
+    });
+    const std::pair<QLineEdit *, QLineEdit *> oneIsZero[] = { { EditRepeat, Edit1 }, { EditDINT, Edit2 } };
+    for (const auto &[edit, stand] : oneIsZero)
+        connect(edit, &QLineEdit::textChanged, this, [edit, stand](const QString &t) {
+            edit->setVisible(t != u"1");
+            stand->setVisible(t == u"1");
+        });
+
+    const QSize screen = platform::screenSize();
+    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    DibujaSecuencia();
+    BitEnglishClick();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TForm33::~TForm33() = default;
+
+// ---- state readers --------------------------------------------------------
+
+QStringListModel *TForm33::modelOf(const QListView *list) const
+{
+    return static_cast<QStringListModel *>(list->model());
+}
+
+QStringList TForm33::linesOf(const QListView *list) const
+{
+    if (auto *plain = qobject_cast<QStringListModel *>(list->model()))
+        return plain->stringList();
+    QStringList out;
+    const QAbstractItemModel *m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        out << m->data(m->index(i, 0)).toString();
+    return out;
+}
+
+void TForm33::setLines(QListView *list, const QStringList &lines)
+{
+    modelOf(list)->setStringList(lines);
+}
+
+QStringList TForm33::recordLines() const
+{
+    QStringList out;
+    for (const primers::StoreRecord &r : primers::parseStore(REsecuence->toPlainText()))
+        out << r.label + u'>' + r.sequence + u'<';
+    return out;
+}
+
+QStringList TForm33::fileNames() const
+{
+    QStringList out;
+    for (int i = 0; i < ListFiles->count(); ++i)
+        out << ListFiles->item(i)->text();
+    return out;
+}
+
+std::vector<primers::MultiRecord> TForm33::records() const
+{
+    return primers::pairRecords(REsecuence->toPlainText(), fileNames());
+}
+
+primers::ConditionTexts TForm33::conditionTexts() const
+{
+    // One length and one target serve both strands.
+    primers::ConditionTexts t;
+    t.lengthS = t.lengthAS = EditLengthS->text();
+    t.gc = EditGCS->text();
+    t.rangeGC = EdRangeGC->text();
+    t.formula = ComboTM->currentText();
+    t.tmUser = t.tmUserAs = TMUser->text();
+    t.tmVar = t.tmVarAs = TMvar->text();
+    t.lengthMin = EditLengthMin->text();
+    t.lengthMax = EditLengthMax->text();
+    t.repeat = EditRepeat->text();
+    t.dinucleotide = EditDINT->text();
+    return t;
+}
+
+int TForm33::primerLength() const
+{
+    return primers::toInt(EditLengthS->text());
+}
+
+QListView *TForm33::focusedResultList() const
+{
+    for (QListView *list : m_resultLists)
+        if (list->hasFocus())
+            return list;
+    return nullptr;
+}
+
+// ---- messages -------------------------------------------------------------
+
+bool TForm33::say(const primers::MultiNotice &notice)
+{
+    const QString text = primers::multiMessageText(notice, LabelLanguaje);
+    if (!text.isEmpty())
+        platform::inform(primers::multiMessageCaption(notice.message), text);
+    return !text.isEmpty();
+}
+
+bool TForm33::say(primers::MultiMessage message)
+{
+    primers::MultiNotice notice;
+    notice.message = message;
+    return say(notice);
+}
+
+bool TForm33::ask(primers::MultiMessage message)
+{
+    primers::MultiNotice notice;
+    notice.message = message;
+    const QString text = primers::multiMessageText(notice, LabelLanguaje);
+    return !text.isEmpty()
+        && platform::ask(primers::multiMessageCaption(message), text, platform::Buttons::YesNo)
+        == platform::Answer::Yes;
+}
+
+template <typename F> bool TForm33::guarded(F &&f)
+{
+    // A condition that is not a number ends the command with the reason;
+    // what was done before stays.
+    try {
+        f();
+        return true;
+    } catch (const primers::ConversionError &e) {
+        platform::inform(QStringLiteral("Yarwick"), e.message());
+    } catch (const std::exception &e) {
+        platform::inform(QStringLiteral("Yarwick"), QString::fromLocal8Bit(e.what()));
+    }
+    ProgressBar1->hide();
+    return false;
+}
+
+// ---- frame ----------------------------------------------------------------
+
+void TForm33::BitEnglishClick()
+{
+    LabelLanguaje = QStringLiteral("En");
+    applyLanguage(false);
+}
+
+void TForm33::BitEspanolClick()
+{
+    LabelLanguaje = QStringLiteral("Es");
+    applyLanguage(true);
+}
+
+void TForm33::applyLanguage(bool es)
+{
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        if (!b->isCheckable())
+            continue;
+        QFont f = b->font();
+        f.setPointSize(10);
+        b->setFont(f);
+    }
+    platform::applyCaptions(
+        {
+            { Cabecera, "YWKPrimer ", "YWKPrimer" },
+            { LabelOpen, "Open or paste at least two sequences of nucleotides",
+                "Abrir o pegar al menos dos secuencias de nucleótidos" },
+            { LabelFile, "Files", "Archivo" },
+            { ButtonCERRAR, "Close", "Cerrar" },
+            { ButtonABRIR, "Open", "Abrir" },
+            { BtnPRINT, "Print", "Imprimir" },
+            { BtnReset, "Clear all", "Borrar todo" },
+            { BtnPRIMERS, "Find unique/identical Primers", "Encontrar cebadores únicos/idénticos" },
+            { BtnFindLP, "Find primers that detect length polymorhism",
+                "Cebadores que detectan polimorfismo en longitud" },
+            { AdvSmoothButton3, "Default values", "Predeterminados" },
+            { AdvSmoothPanel1, "Primer conditions", "Condiciones de cebador" },
+            { AdvSmoothLabel2, "Example Sequences", "Secuencias Ejemplo" },
+            { LabelAllPrimers,
+                "All primers are shown 5'->3'. Click the lists to see the primer position in the graph or to select "
+                "that primer for primer analysis             ",
+                "Los cebadores se muestran 5'->3'. Click las listas para ver la posición del primer en la gráfica o "
+                "para seleccionarlo en el análisis de oligonucleótidos                " },
+            { Label1, "Primer Length:", "Longitud cebador:" },
+            { Label20, "Length of DNA between primers", "Longitud de ADN entre primers" },
+            { Label7, "Allow primers with              nt repeats   ", nullptr },
+            { Label25, "with               dinucleotide repeats               ", nullptr },
+            { Label30, nullptr, "Permitir cebadores con                   repetición de nt" },
+            { Label31, nullptr, "con           repeticiones de dinucleótidos" },
+            { Label11, "Identical primers in pairs of sequences", "Cebadores idénticos en pares de secuencias" },
+            { Label16, "Unique primers in sequences", "Cebadores únicos en secuencias" },
+            { Label26, "Identical primers in all sequences", "Cebadores idénticos en todas las secuencias" },
+            { Label13, "Sense", "Sentido" },
+            { Label14, "Antisense", "AntiSentido" },
+            { Label4, "Sense", "Sentido" },
+            { Label6, "AntiSense", "AntiSentido" },
+            { Label12, "Length between selected sense and antisense primers in pairs of sequences",
+                "Longitud del amplicón entre los cebadores sentido y antisentido en cada par de secuencias "
+                "comparadas   " },
+            { Label15, "Pairs of identical primers in the sequences that detect length polymorphism        ",
+                "Pares de cebadores idénticos en las secuencias que detectan polimorfismo de longitud" },
+            { BitBtn2, "Primers in single DNA template", "Cebadores en un único DNA" },
+            { BitBtn7, "Primer analysis", "Análisis de cebadores" },
+            { Label23, "Print selection", "Selección impresora" },
+            { Label24, "Cancel", "Cancelar" },
+            { RadioButton1, "Identical primers in pairs   ", "Cebadores idénticos en pares   " },
+            { RadioButton2, "Unique primers    ", "Cebadores únicos   " },
+            { RadioButton3, "All", "Todos" },
+            { RadioButton5, "Identical primers in all    ", "Cebadores idénticos en todas    " },
+        },
+        es);
+    setWindowTitle(es ? QStringLiteral("Cebadores diferenciales") : QStringLiteral("YWKPrimer. Multi-sequence"));
+    Label7->setVisible(!es);
+    Label25->setVisible(!es);
+    Label30->setVisible(es);
+    Label31->setVisible(es);
+    for (QLabel *heading : { Label16, Label26, Label11 }) {
+        QFont f = heading->font();
+        f.setPixelSize(es ? 12 : 14);
+        heading->setFont(f);
+    }
+    int sideWidth = 0;
+    for (QPushButton *b : { BitBtn7, BitBtn2 })
+        sideWidth = std::max(sideWidth, b->sizeHint().width());
+    Panel20->setMinimumWidth(sideWidth + 24);
+    setMenu(es ? MainMenuEs : MainMenu1);
+}
+
+void TForm33::ButtonCERRARClick()
+{
+    platform::releaseWindow(this);
+}
+
+void TForm33::BitBtn2Click()
+{
+    const auto &back = handover::entries().singleTemplatePrimers;
+    if (back)
+        back(LabelLanguaje);
+}
+
+primers::MultiReportSource TForm33::reportSource() const
+{
+    return { fileNames(), conditionTexts(), LabelLanguaje == u"Es" };
+}
+
+primers::SharedPrimerLists TForm33::sharedPrimerLists() const
+{
+    return { linesOf(LBDifferent), linesOf(LBDifferentAS), linesOf(LBSame), linesOf(LBSameAS), linesOf(LBSameAllS),
+        linesOf(LBSameAllAS), !LBSameAllS->isHidden(), ListBoxUniqueVisible, ListBoxUnique };
+}
+
+primers::LengthPolymorphismLists TForm33::lengthPolymorphismLists() const
+{
+    return { linesOf(ListBoxSense), linesOf(ListBoxAntiSense), linesOf(LBSEQ) };
+}
+
+void TForm33::PrintClick()
+{
+    if (lengthPanelShown()) {
+        Panel2->hide();
+        // The repeat limit is read before the dialog: a limit that is not a
+        // number stops here, with nothing printed.
+        guarded([this] {
+            primers::printPrimerReport(this,
+                primers::lengthPolymorphismReportLines(reportSource(), lengthPolymorphismLists()),
+                platform::courierFont(15));
+        });
+        BtnPRINT->setChecked(false);
+        return;
+    }
+    // None of the choices selected, so that a click on any takes effect.
+    RadioButton4->setChecked(true);
+    RadioButton5->setVisible(!LBSameAllAS->isHidden());
+    Panel2->show();
+}
+
+void TForm33::RadioButtonClick(QRadioButton *choice)
+{
+    Panel2->hide();
+    const primers::ListReport report = choice == RadioButton1 ? primers::ListReport::IdenticalInPairs
+        : choice == RadioButton2                              ? primers::ListReport::Unique
+        : choice == RadioButton3                              ? primers::ListReport::All
+                                                              : primers::ListReport::IdenticalInAll;
+    primers::printPrimerReport(
+        this, primers::listReportLines(report, reportSource(), sharedPrimerLists()), platform::courierFont(15));
+    BtnPRINT->setChecked(false);
+}
+
+void TForm33::Image2Click()
+{
+    Panel2->hide();
+}
+
+void TForm33::Excel1Click()
+{
+    primers::exportPrimerCells(lengthPanelShown() ? primers::lengthPolymorphismCells(lengthPolymorphismLists())
+                                                  : primers::sharedPrimerCells(sharedPrimerLists()),
+        LabelLanguaje);
+}
+
+// ---- clipboard ------------------------------------------------------------
+
+void TForm33::CopyClick()
+{
+    if (REsecuence->hasFocus()) {
+        REsecuence->copy();
+        return;
+    }
+    QListView *list = focusedResultList();
+    if (!list)
+        return;
+    const int row = selectedRow(list);
+    if (row < 0)
+        return;
+    guarded([this, list, row] {
+        EditTemporal = linesOf(list).at(row).left(std::max(0, primerLength()));
+        if (!EditTemporal.isEmpty())
+            QApplication::clipboard()->setText(EditTemporal);
+    });
+}
+
+void TForm33::CutClick()
+{
+    if (QListView *list = focusedResultList()) {
+        const int row = selectedRow(list);
+        if (row < 0)
+            return;
+        modelOf(list)->removeRows(row, 1);
+        DibujaSecuencia();
+        return;
+    }
+    // A cut in the store may only take what leaves every record whole: a
+    // selection with a record's ">" or "<" would put the store and the
+    // names list out of step, so it is left alone.
+    if (REsecuence->hasFocus()) {
+        const QString selected = REsecuence->textCursor().selectedText();
+        if (!selected.contains(u'>') && !selected.contains(u'<'))
+            REsecuence->cut();
+    }
+}
+
+void TForm33::SelectAllClick()
+{
+    if (REsecuence->hasFocus()) {
+        REsecuence->selectAll();
+        return;
+    }
+    if (focusedResultList()) {
+        const QString text = primers::selectAllInListsText(LabelLanguaje);
+        if (!text.isEmpty())
+            platform::inform(kCaption, text);
+    }
+}
+
+// ---- record store ---------------------------------------------------------
+
+void TForm33::appendRecord(const QString &line, const QString &entry)
+{
+    // Appended through a cursor so the editor's undo keeps working.
+    QTextCursor end(REsecuence->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(REsecuence->document()->isEmpty() ? line : u'\n' + line);
+    ListFiles->addItem(entry);
+}
+
+void TForm33::refreshCounter()
+{
+    AdvSmoothLabelLength->setText(primers::counterText(ListFiles->count()));
+    AdvSmoothLabelLength->show();
+    if (ListFiles->count() >= 2)
+        LabelOpen->hide();
+}
+
+void TForm33::takeRecords(const QStringList &lines, const QStringList &names)
+{
+    // The names come from editable fields: each record is written anew so
+    // that no ">" or "<" of a name splits it.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        appendRecord(primers::handedRecordLine(lines[i]), i < names.size() ? names[i] : QString());
+}
+
+void TForm33::ButtonABRIRClick()
+{
+    ButtonABRIR->setChecked(false);
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Open Archive");
+    request.filter = platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
+    request.defaultSuffix = QStringLiteral("YWK");
+    const std::optional<QString> path = platform::getOpenFileName(this, request);
+    if (!path)
+        return;
+    // The file is read whole before the store changes: a file that cannot
+    // be read leaves it as it was.
+    const text::ReadResult read = text::readLines(*path);
+    if (!read.ok) {
+        platform::inform(QStringLiteral("Yarwick"), read.error);
+        return;
+    }
+    ListFiles->show();
+    LabelFile->show();
+    const primers::NewRecord added = primers::fileRecord(*path, read.lines);
+    switch (added.kind) {
+    case primers::NewRecord::Kind::Nucleotides:
+        appendRecord(added.line, added.entry);
+        DibujaSecuencia();
+        break;
+    case primers::NewRecord::Kind::Protein:
+        say(primers::MultiMessage::ProteinFile);
+        break;
+    case primers::NewRecord::Kind::Other:
+        say(primers::MultiMessage::NotNucleotidesFile);
+        break;
+    }
+    refreshCounter();
+}
+
+void TForm33::PasteClick()
+{
+    if (focusedResultList()) {
+        say(primers::MultiMessage::PasteInLists);
+        return;
+    }
+    if (!REsecuence->hasFocus())
+        return;
+    const primers::NewRecord added = primers::pasteRecord(QApplication::clipboard()->text(), ListFiles->count());
+    ListFiles->show();
+    LabelFile->show();
+    appendRecord(added.line, added.entry);
+    DibujaSecuencia();
+    refreshCounter();
+}
+
+// ---- clearing -------------------------------------------------------------
+
+void TForm33::setCondition(QLineEdit *edit, const QString &text)
+{
+    if (edit)
+        edit->setText(text);
+}
+
+void TForm33::setResultCountersShown(bool shown)
+{
+    for (QLabel *count : { Label17, Label18, Label19, Label22, Label32, Label2 }) {
+        count->setText(QStringLiteral("0"));
+        count->setVisible(shown);
+    }
+}
+
+void TForm33::setLengthPanelShown(bool shown)
+{
+    // The length panel takes the place of the six lists.
+    m_delInShown = shown;
+    PanelDelIn->setVisible(shown);
+    PanelSimDif->setVisible(!shown);
+}
+
+void TForm33::BtnResetClick()
+{
+    BtnPRIMERS->setChecked(false);
+    BtnFindLP->setChecked(false);
+    BtnPRINT->setChecked(false);
+    m_comboReset = true;
+    ComboTM->setCurrentIndex(0);
+    m_comboReset = false;
+    REsecuence->clear();
+    LabelOpen->show();
+    ListBoxUniqueVisible = false;
+    setLengthPanelShown(false);
+    setResultCountersShown(false);
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { Label26, LBSameAllS, LBSameAllAS, AdvSmoothLabelLength, LabelAllPrimers })
+        w->hide();
+    // Every edit reads "0", each firing its change handler; the range goes
+    // first so that the %GC handler finds a number there.
+    guarded([this] {
+        for (QLineEdit *e :
+            { EdRangeGC, EditGCS, EditLengthS, TMUser, TMvar, EditLengthMin, EditLengthMax, EditRepeat, EditDINT })
+            e->setText(QStringLiteral("0"));
+    });
+    Edit1->setText(QStringLiteral("1=0"));
+    Edit2->setText(QStringLiteral("1=0"));
+    BtnClearList();
+    ListSize();
+    DibujaSecuencia();
+}
+
+void TForm33::BtnClearList()
+{
+    ListFiles->clear();
+    BtnClearList2();
+    for (QLabel *count : { Label32, Label2 })
+        count->setText(QStringLiteral("0"));
+}
+
+void TForm33::BtnClearList2()
+{
+    for (QListView *list : std::as_const(m_resultLists))
+        setLines(list, {});
+    m_lengthOutcome = {};
+    m_lengthRecords.clear();
+    showLengthOutcome();
+    LBSecA.clear();
+    LBSecAAS.clear();
+    LBBestS.clear();
+    LBBestAS.clear();
+    for (QLabel *count : { Label17, Label18, Label19, Label22 })
+        count->setText(QStringLiteral("0"));
+}
+
+// ---- conditions -----------------------------------------------------------
+
+void TForm33::AdvSmoothButton3Click()
+{
+    runAssignments(primers::multiDefaultAssignments(), -1);
+}
+
+void TForm33::runAssignments(const std::vector<primers::Assignment> &steps, int example)
+{
+    guarded([&] {
+        for (const primers::Assignment &a : steps) {
+            const QString control = QString::fromLatin1(a.control);
+            if (control == QLatin1String(primers::kRunDefaults))
+                AdvSmoothButton3Click();
+            else if (control == QLatin1String(primers::kRunButtonTM))
+                ButtonTM();
+            else if (control == QLatin1String(primers::kShowMessage)) {
+                if (example >= 0)
+                    say(primers::multiExample(static_cast<primers::MultiExample>(example)).message);
+            } else if (control == QLatin1String(primers::kHideProgress))
+                ProgressBar1->hide();
+            else
+                setCondition(findChild<QLineEdit *>(control), QString::fromLatin1(a.text));
+        }
+    });
+}
+
+void TForm33::ButtonTM()
+{
+    const std::optional<double> target = primers::multiTarget(conditionTexts());
+    if (target)
+        TMUser->setText(primers::targetText(*target));
+}
+
+void TForm33::CheckOK()
+{
+    const primers::MultiCheck check = primers::multiCheck(conditionTexts(), records());
+    CheckOKPassed = check.passed;
+    if (check.notice)
+        say(*check.notice);
+    if (check.releaseSearch)
+        BtnPRIMERS->setChecked(false);
+    if (check.passed)
+        ProgressBar1->show();
+}
+
+// ---- searches -------------------------------------------------------------
+
+void TForm33::BtnPRIMERSClick()
+{
+    BtnFindLP->setChecked(false);
+    BtnReset->setChecked(false);
+    setLengthPanelShown(false);
+    guarded([this] {
+        CheckOK();
+        if (!CheckOKPassed)
+            return;
+        DibujaSecuencia();
+        FuncionSimDif();
+    });
+}
+
+void TForm33::BtnFindLPClick()
+{
+    BtnPRIMERS->setChecked(false);
+    BtnReset->setChecked(false);
+    setResultCountersShown(false);
+    Label26->hide();
+    guarded([this] {
+        CheckOK();
+        if (!CheckOKPassed)
+            return;
+        DibujaSecuencia();
+        setLengthPanelShown(true);
+        Label26->hide();
+        LBSameAllS->hide();
+        LBSameAllAS->hide();
+        FuncionDelIn();
+        DibujaSecuencia();
+    });
+}
+
+void TForm33::FuncionSimDif()
+{
+    BtnClearList2();
+    DibujaSecuencia();
+    setLengthPanelShown(false);
+    AdvSmoothLabelLength->show();
+    LabelAllPrimers->show();
+    setResultCountersShown(false);
+    Label26->hide();
+    const primers::SharedOutcome o = primers::sharedPrimerSearch(records(), conditionTexts());
+    LBSecA = o.poolSense;
+    LBSecAAS = o.poolAntisense;
+    for (const primers::MultiNotice &n : o.notices)
+        say(n);
+    const std::pair<QListView *, const primers::MultiPrimerList *> filled[] = {
+        { LBDifferent, &o.different },
+        { LBDifferentAS, &o.differentAS },
+        { LBSame, &o.same },
+        { LBSameAS, &o.sameAS },
+        { LBSameAllS, &o.sameAllS },
+        { LBSameAllAS, &o.sameAllAS },
+    };
+    for (const auto &[list, lines] : filled)
+        setLines(list, primers::lineTexts(*lines));
+    const std::pair<QLabel *, QListView *> counts[] = { { Label17, LBDifferent }, { Label18, LBDifferentAS },
+        { Label19, LBSame }, { Label22, LBSameAS }, { Label32, LBSameAllS }, { Label2, LBSameAllAS } };
+    for (const auto &[count, list] : counts)
+        count->setText(QString::number(list->model()->rowCount()));
+    for (QLabel *count : { Label17, Label18, Label19, Label22 })
+        count->show();
+    for (QWidget *w : std::initializer_list<QWidget *> { Label26, Label32, Label2, LBSameAllS, LBSameAllAS })
+        w->setVisible(o.allRecordLists);
+    if (!o.different.empty() || !o.differentAS.empty()) {
+        BtnBestPrimers();
+        LBBestS = primers::lineTexts(o.bestS);
+        LBBestAS = primers::lineTexts(o.bestAS);
+        if (o.asksBestPrimers() && ask(MultiMessage::ShowBestPrimers) && Form28)
+            Form28->fill(LBBestS, LBBestAS);
+    }
+    LabelAllPrimers->show();
+    ProgressBar1->hide();
+    ListSize();
+}
+
+void TForm33::BtnBestPrimers()
+{
+    // The pairing runs inside the search, on the lists as found.
+}
+
+void TForm33::FuncionDelIn()
+{
+    BtnClearList2();
+    DibujaSecuencia();
+    setLengthPanelShown(true);
+    AdvSmoothLabelLength->show();
+    LabelAllPrimers->show();
+    ProgressBar1->show();
+    const std::vector<primers::MultiRecord> searched = records();
+    primers::LengthOutcome o = primers::lengthPolymorphismSearch(searched, conditionTexts());
+    m_lengthRecords = searched;
+    m_lengthOutcome = std::move(o);
+    showLengthOutcome();
+    for (const primers::MultiNotice &n : m_lengthOutcome.notices)
+        say(n);
+    if (m_lengthOutcome.pairs.empty())
+        setLengthPanelShown(false);
+    ProgressBar1->hide();
+}
+
+void TForm33::showLengthOutcome()
+{
+    const qsizetype n = m_lengthOutcome.size();
+    const primers::LengthOutcome *o = &m_lengthOutcome;
+    const std::vector<primers::MultiRecord> *recs = &m_lengthRecords;
+    static_cast<LazyLineModel *>(ListBoxSense->model())->reset(n, [o, recs](qsizetype i) {
+        return o->senseLine(*recs, i);
+    });
+    static_cast<LazyLineModel *>(ListBoxAntiSense->model())->reset(n, [o, recs](qsizetype i) {
+        return o->antisenseLine(*recs, i);
+    });
+    static_cast<LazyLineModel *>(LBSEQ->model())->reset(n, [o, recs](qsizetype i) { return o->lengthLine(*recs, i); });
+}
+
+// ---- map ------------------------------------------------------------------
+
+void TForm33::DibujaSecuencia()
+{
+    const picture::DisplayList map = primers::lengthMap(records());
+    showMap(map);
+}
+
+void TForm33::showMap(const picture::DisplayList &map)
+{
+    const QImage image = platform::renderDisplayList(map);
+    Image1->setPixmap(QPixmap::fromImage(image));
+    Image1->resize(image.size());
+}
+
+void TForm33::markPrimer(QListView *list)
+{
+    // A click on one list leaves some other lists' selections: the hand-off
+    // can then fill both of its fields.
+    const std::pair<QListView *, QList<QListView *>> cleared[] = {
+        { LBDifferent, { LBSame, LBSameAS, LBDifferentAS, LBSameAllS, LBSameAllAS } },
+        { LBDifferentAS, {} },
+        { LBSame, { LBDifferent, LBSameAS, LBDifferentAS, LBSameAllS, LBSameAllAS } },
+        { LBSameAS, { LBDifferent, LBSame, LBDifferentAS, LBSameAllS, LBSameAllAS } },
+        { LBSameAllS, { LBDifferent, LBSame, LBSameAS, LBDifferentAS, LBSameAllAS } },
+        { LBSameAllAS, { LBDifferent, LBSame, LBSameAS, LBDifferentAS, LBSameAllS } },
+    };
+    for (const auto &[clicked, others] : cleared)
+        if (clicked == list)
+            for (QListView *other : others)
+                other->clearSelection();
+    const int row = selectedRow(list);
+    if (row < 0)
+        return;
+    guarded([this, list, row] {
+        const bool antisense = list == LBDifferentAS || list == LBSameAS || list == LBSameAllAS;
+        const bool firstOnly = list == LBDifferent || list == LBDifferentAS;
+        const QString primer = primers::primerOfLine(linesOf(list).at(row), primerLength(), antisense);
+        const std::vector<primers::MultiRecord> recs = records();
+        picture::DisplayList map = primers::lengthMap(recs);
+        primers::markPrimer(map, recs, primer, firstOnly);
+        showMap(map);
+    });
+    ListSize();
+}
+
+void TForm33::DibujarEnDiferentesSecuencias(int row)
+{
+    for (QListView *list : { ListBoxSense, ListBoxAntiSense, LBSEQ }) {
+        const QModelIndex i = list->model()->index(row, 0);
+        list->setCurrentIndex(i);
+        list->scrollTo(i);
+    }
+    guarded([this, row] {
+        const std::vector<primers::MultiRecord> recs = records();
+        picture::DisplayList map = primers::lengthMap(recs);
+        primers::markPair(map, recs, m_lengthOutcome, row, primerLength());
+        showMap(map);
+    });
+}
+
+void TForm33::ListSize()
+{
+    // The list views scroll sideways by themselves.
+}
+
+// ---- examples -------------------------------------------------------------
+
+void TForm33::loadExample(int which)
+{
+    const primers::MultiExampleSet set = primers::multiExample(static_cast<primers::MultiExample>(which));
+    BtnResetClick();
+    LabelFile->show();
+    ListFiles->show();
+    for (const primers::MultiExampleRecord &r : set.records)
+        appendRecord(primers::recordLine(r.name, r.sequence), r.name);
+    AdvSmoothLabelLength->setText(primers::counterText(ListFiles->count()));
+    AdvSmoothLabelLength->show();
+    DibujaSecuencia();
+    runAssignments(set.steps, which);
+}
+
+void TForm33::Button3Click()
+{
+    loadExample(static_cast<int>(primers::MultiExample::InsertionDeletion));
+}
+
+void TForm33::Button2Click()
+{
+    loadExample(static_cast<int>(primers::MultiExample::SnpAlleles));
+}
+
+void TForm33::Button5Click()
+{
+    loadExample(static_cast<int>(primers::MultiExample::TripletExpansion));
+}
+
+void TForm33::Button6Click()
+{
+    loadExample(static_cast<int>(primers::MultiExample::Species));
+}
+
+// ---- oligonucleotide hand-off ---------------------------------------------
+
+void TForm33::BitBtn7Click()
+{
+    const auto &open = handover::entries().oligoAnalysis;
+    if (!open)
+        return;
+    auto empty = [&open] { open(false, {}, {}, {}, {}); };
+    guarded([&] {
+        if (!m_delInShown) {
+            bool anyLines = false, anySelected = false;
+            for (QListView *list : std::as_const(m_resultLists)) {
+                anyLines = anyLines || list->model()->rowCount() > 0;
+                anySelected = anySelected || selectedRow(list) >= 0;
+            }
+            if (!anyLines) {
+                empty();
+                return;
+            }
+            if (!anySelected) {
+                empty();
+                say(MultiMessage::MaySelectPrimers);
+                return;
+            }
+            if (!ask(MultiMessage::AnalyzeSelected)) {
+                empty();
+                return;
+            }
+            // A later list overwrites an earlier one, in this order.
+            QString sense, antisense;
+            const int length = primerLength();
+            for (QListView *list : { LBSame, LBDifferent, LBDifferentAS, LBSameAS, LBSameAllS, LBSameAllAS }) {
+                const int row = selectedRow(list);
+                if (row < 0)
+                    continue;
+                const QString primer = linesOf(list).at(row).left(std::max(0, length));
+                const bool senseList = list == LBSame || list == LBDifferent || list == LBSameAllS;
+                (senseList ? sense : antisense) = primer;
+            }
+            open(true, sense, antisense, {}, {});
+            return;
+        }
+        const bool anyLines = m_lengthOutcome.size() > 0;
+        const int senseRow = selectedRow(ListBoxSense);
+        const int antisenseRow = selectedRow(ListBoxAntiSense);
+        if (!anyLines) {
+            empty();
+            return;
+        }
+        if (senseRow < 0 && antisenseRow < 0 && selectedRow(LBSEQ) < 0) {
+            empty();
+            say(MultiMessage::MaySelectPrimers);
+            return;
+        }
+        if (!ask(MultiMessage::AnalyzeSelected)) {
+            empty();
+            return;
+        }
+        const int length = std::max(0, primerLength());
+        const QString sense
+            = senseRow < 0 ? QString() : m_lengthOutcome.senseLine(m_lengthRecords, senseRow).left(length);
+        const QString antisense
+            = antisenseRow < 0 ? QString() : m_lengthOutcome.antisenseLine(m_lengthRecords, antisenseRow).left(length);
+        open(true, sense, antisense, {}, {});
+        say(MultiMessage::ShowsSelectedPair);
+    });
+}
+
+// ---- entry points ---------------------------------------------------------
+
+namespace yarwick::primers {
+
+void registerMultiSequenceEntries()
+{
+    handover::Entries &e = handover::entries();
+    e.singleTemplatePrimers = [](const QString &language) {
+        // With no single-template window left, the hand-back opens one.
+        TForm23 *w = Form23 ? Form23.data() : platform::createCurrent(Form23);
+        w->takeLanguageFromMultiSequence(language);
+    };
+    e.multiSequencePrimers = [](const QString &language) {
+        TForm33 *w = platform::createCurrent(Form33);
+        w->showMaximized();
+        if (language == u"Es")
+            w->BitEspanolClick();
+        else if (language == u"En")
+            w->BitEnglishClick();
+    };
+    e.primerSequences = [](const QStringList &records, const QStringList &names) {
+        TForm33 *w = platform::createCurrent(Form33);
+        w->showMaximized();
+        w->takeRecords(records, names);
+    };
+}
+
+} // namespace yarwick::primers

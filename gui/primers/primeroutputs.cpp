@@ -1,0 +1,27 @@
+#include "gui/primers/primeroutputs.h"
+
+#include "core/primers/reports.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/printing.h"
+#include "gui/platform/spreadsheet.h"
+
+#include <QTextDocument>
+
+namespace yarwick::primers {
+
+bool printPrimerReport(QWidget *parent, const QStringList &lines, const QFont &font)
+{
+    QTextDocument RPrint;
+    platform::fillReport(RPrint, lines, platform::ReportStyle { font, 0 });
+    return platform::printDocument(parent, RPrint, kReportTitle.toString(), QPageLayout::Portrait);
+}
+
+void exportPrimerCells(const std::vector<SheetCell> &cells, const QString &languageFlag)
+{
+    if (platform::openInSpreadsheet(cells))
+        return;
+    if (const std::optional<QString> message = spreadsheetFailureMessage(languageFlag))
+        platform::inform(QStringLiteral("YWKPrimer"), *message);
+}
+
+} // namespace yarwick::primers

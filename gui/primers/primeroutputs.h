@@ -1,0 +1,25 @@
+#pragma once
+// What the primer windows share for their printed reports and their
+// spreadsheet export: one document title, one orientation, one message.
+
+#include "core/common/sheetcells.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include <vector>
+
+class QWidget;
+
+namespace yarwick::primers {
+
+/// Shows the print dialog, then prints the report lines in the font as one
+/// portrait document titled "Primer". False when the dialog was cancelled.
+bool printPrimerReport(QWidget *parent, const QStringList &lines, const QFont &font);
+
+/// Opens the cells in the spreadsheet program; when no workbook could be
+/// written or opened, says so in the language of the flag ("En", "Es";
+/// nothing for any other flag).
+void exportPrimerCells(const std::vector<SheetCell> &cells, const QString &languageFlag);
+
+} // namespace yarwick::primers
