@@ -313,6 +313,11 @@ bool TForm4::spanishHere() const
     return LabelIdioma == QLatin1String("Es");
 }
 
+std::pair<QString, QString> TForm4::sequenceNames() const
+{
+    return { Edit1->text(), Edit2->text() };
+}
+
 void TForm4::ButtonIDIOMAClick()
 {
     if (!takeLanguage())

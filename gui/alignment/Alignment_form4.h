@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -81,6 +83,8 @@ public:
     /// Spanish texts and menu when the main window's flag reads "Es";
     /// otherwise nothing.
     void ButtonIDIOMAClick();
+    /// The names of A and B, as the result windows print them.
+    std::pair<QString, QString> sequenceNames() const;
     void ButtonABRIRClick();
     void BtnEditarREClick();
     void BtnSequenceEmptyClick();

@@ -79,8 +79,7 @@ void MethodResultWindow::ButtonPRINTClick()
 {
     ButtonPRINT->setChecked(false);
     // The names of the current alignment window, as this window has none.
-    const QString nameA = Form4 ? Form4->Edit1->text() : QString();
-    const QString nameB = Form4 ? Form4->Edit2->text() : QString();
+    const auto [nameA, nameB] = Form4 ? Form4->sequenceNames() : std::pair<QString, QString>();
     const QStringList lines = alignment::methodResultPrintLines(
         m_method, nameA, nameB, Label1->text(), Label2->text(), Label11->text(), RichEdit3->toPlainText());
     platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 0 });

@@ -1,16 +1,11 @@
 #include "gui/app/Composition_form48.h"
 
-#include "gui/app/Inicio_form1.h"
+#include "gui/editor/SequenceEditorForm.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
-#include "gui/seqwin/SequenceWindow.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -240,8 +235,8 @@ void TForm48::ButtonFUNCTIONClick()
     const composition::Composition result = composition::analyse(handed, changed);
     showComposition(result);
     // Nothing to count: zeros in the boxes and the source's empty message.
-    if (result.empty && Opener)
-        Opener->BtnSequenceEmptyClick();
+    if (result.empty && SourceEmpty)
+        SourceEmpty();
 }
 
 void TForm48::showComposition(const composition::Composition &result)
@@ -283,8 +278,8 @@ void TForm48::showComposition(const composition::Composition &result)
 
 void TForm48::writeBack(const QString &text)
 {
-    if (SequenceEditorForm *target = SequenceWindow::source(composition::writeBackWindow(Edit6->text())))
-        target->setEditorText(text);
+    if (const auto &replace = handover::entries().sequenceReplace)
+        replace(composition::writeBackWindow(Edit6->text()), text);
 }
 
 composition::CompositionTexts TForm48::currentTexts() const
@@ -334,11 +329,21 @@ void TForm48::ButtonCERRARClick()
 
 TForm48 *TForm48::open(SequenceEditorForm *source, const QString &sourceName)
 {
-    TForm48 *w
-        = platform::openWindow<TForm48>(Form48, platform::Reuse::New, [source](TForm48 &f) { f.Opener = source; });
-    w->RichEdit1 = source->editorText();
-    const QString path = source->Edit6->text();
-    w->Edit6->setText(path.isEmpty() ? sourceName : path);
+    const QPointer<SequenceEditorForm> guarded(source);
+    return open(
+        { true, source->editorText(), source->Edit6->text(), source->recordPanel().record() }, sourceName, [guarded] {
+            if (guarded)
+                guarded->BtnSequenceEmptyClick();
+        });
+}
+
+TForm48 *TForm48::open(
+    const handover::SequenceValue &source, const QString &sourceName, std::function<void()> sourceEmpty)
+{
+    TForm48 *w = platform::openWindow<TForm48>(
+        Form48, platform::Reuse::New, [&sourceEmpty](TForm48 &f) { f.SourceEmpty = std::move(sourceEmpty); });
+    w->RichEdit1 = source.text;
+    w->Edit6->setText(source.path.isEmpty() ? sourceName : source.path);
     w->ButtonFUNCTIONClick();
     return w;
 }

@@ -5,6 +5,7 @@
 // and closes.
 
 #include "core/app/composition.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -71,9 +72,10 @@ public:
     QString RichEdit1; ///< the handed-over sequence text
     QTextDocument *RPrint = nullptr; ///< the report's composition
 
-    /// The sequence window that handed the sequence over; it gets the text
-    /// back when the user changes a T-and-U text to DNA.
-    QPointer<SequenceEditorForm> Opener;
+    /// The sequence window's own empty-sequence message, given by the
+    /// window that handed the sequence over (the text itself goes back by
+    /// the number in the source box).
+    std::function<void()> SourceEmpty;
 
     /// The analysis: the T-and-U question, the boxes and the chart.
     void ButtonFUNCTIONClick();
@@ -88,6 +90,10 @@ public:
     /// nucleotides: a new window, shown, given the editor's text and the
     /// source's file path (or its name when it has none), and analysed.
     static TForm48 *open(SequenceEditorForm *source, const QString &sourceName);
+    /// The same from the sequence as a value; sourceEmpty shows the source
+    /// window's empty message.
+    static TForm48 *open(
+        const yarwick::handover::SequenceValue &source, const QString &sourceName, std::function<void()> sourceEmpty);
 
 private:
     void buildChart();

@@ -4,9 +4,9 @@
 #include "core/common/dates.h"
 #include "core/common/gridfile.h"
 #include "core/common/textfile.h"
-#include "gui/app/Inicio_form1.h"
 #include "gui/editor/recordpanel.h"
 #include "gui/grid/gridpart.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -398,7 +398,7 @@ bool TForm15::loadLines(const QString &path)
 
 void TForm15::BtnAbrirExtClick(const QString &path)
 {
-    takeLines(!path.isEmpty() ? path : Form1 ? Form1->Edit6->text() : QString());
+    takeLines(!path.isEmpty() ? path : handover::sequence(1).path);
 }
 
 void TForm15::ButtonSALVARClick()
@@ -538,6 +538,19 @@ TForm15 *TForm15::openForSequence(const editor::RecordFields &source)
     return w;
 }
 
+TForm15 *TForm15::openForSequence(const seqfile::SequenceRecord &record)
+{
+    TForm15 *w = createShown();
+    w->showPanel(true);
+    w->Edit1->setText(record.name);
+    w->Edit17 = record.colony;
+    w->Edit2->setText(record.memo);
+    w->ComboBox1->setEditText(record.vector);
+    w->ComboBox2->setEditText(record.species);
+    w->ComboBox3->setEditText(record.origin);
+    return w;
+}
+
 TForm15 *TForm15::openWithSequencePanel()
 {
     TForm15 *w = createShown();
@@ -553,6 +566,17 @@ TForm15 *TForm15::openForProtein(const editor::RecordFields &source)
     w->Edit27->setText(source.Edit2->text());
     w->ComboBox4->setEditText(source.ComboBox2->currentText());
     w->AdvSmoothDatePicker1->setDate(source.AdvSmoothDatePicker1->date());
+    return w;
+}
+
+TForm15 *TForm15::openForProtein(const seqfile::SequenceRecord &record)
+{
+    TForm15 *w = createShown();
+    w->showPanel(false);
+    w->Edit25->setText(record.name);
+    w->Edit27->setText(record.memo);
+    w->ComboBox4->setEditText(record.species);
+    w->AdvSmoothDatePicker1->setDate(record.date);
     return w;
 }
 

@@ -5,6 +5,7 @@
 // table" turns the shown panel into a row. The table is the window's own
 // GridTable; the grid only shows it and passes the user's typing back.
 
+#include "core/app/sequencefile.h"
 #include "core/common/gridtable.h"
 #include "gui/platform/toolwindow.h"
 
@@ -122,6 +123,10 @@ public:
     /// A sequence window's record (name, colony, memo, vector, species,
     /// origin) in the sequence panel; the date is not handed over.
     static TForm15 *openForSequence(const yarwick::editor::RecordFields &source);
+    /// The same from a sequence's record as a value.
+    static TForm15 *openForSequence(const yarwick::seqfile::SequenceRecord &record);
+    /// The protein panel from a protein's record (name, memo, species, date).
+    static TForm15 *openForProtein(const yarwick::seqfile::SequenceRecord &record);
     /// The sequence panel with its own texts (the main window's F6).
     static TForm15 *openWithSequencePanel();
     /// A protein window's record (name, memo, species, date) in the protein panel.

@@ -2,21 +2,16 @@
 
 #include "core/common/screenfit.h"
 #include "core/common/textfile.h"
-#include "gui/app/Inicio_form1.h"
 #include "gui/editor/editorformat.h"
 #include "gui/editor/richtextdocument.h"
+#include "gui/handover/sources.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
-#include "gui/seqwin/SequenceWindow.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -26,6 +21,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -327,8 +323,7 @@ void TForm44::closeAndRelease()
 {
     RichEdit6->clear();
     Edit1->clear();
-    if (Form1 && Form1->BtnOPENtxt)
-        Form1->BtnOPENtxt->setChecked(false);
+    launch::closed(launch::ToolWindow::Import);
     platform::releaseWindow(this);
 }
 
@@ -569,10 +564,8 @@ void TForm44::markForeign()
 
 void TForm44::handOverProtein()
 {
-    if (Form29) {
-        Form29->show();
-        Form29->editor().setText(RichEdit1);
-    }
+    if (const auto &toProtein = handover::entries().proteinTextAsIs)
+        toProtein(RichEdit1);
     RichEdit1.clear();
     showMinimized();
 }
@@ -641,13 +634,14 @@ void TForm44::sendTo(int number)
     TipoSecuenciaClick();
     if (Label2 != QLatin1String("Nucleotide"))
         return;
-    SequenceEditorForm *target = SequenceWindow::source(number);
-    if (!target) {
+    const handover::SequenceValue target = handover::sequence(number);
+    const auto &toSequence = handover::entries().importedSequence;
+    if (!target.available || !toSequence) {
         inform(kCaption, QStringLiteral("Sequence %1 is not available yet").arg(number));
         return;
     }
     bool joinLines = false;
-    if (!target->editor().isEmpty()) {
+    if (!target.text.isEmpty()) {
         const QString question = number == 1
             ? QStringLiteral("The Sequence 1 contains nucleotides in it. Do you want to follow?")
             : QStringLiteral("The Sequence %1 contains text in it. Do you want to follow?").arg(number);
@@ -655,10 +649,6 @@ void TForm44::sendTo(int number)
             return;
         joinLines = true;
     }
-    if (number != 1)
-        target->show();
-    // The target's own clear-all question; the send goes on whatever its answer.
-    target->BtnResetClick();
     // Name lines (FASTA or PIR headers) are no sequence: they stay behind.
     QString text = import::withoutNameLines(RichEdit6->toPlainText());
     if (joinLines) {
@@ -666,10 +656,10 @@ void TForm44::sendTo(int number)
         text.remove(u'\r');
         replaceEditorText(text);
     }
-    target->setSourcePath(Edit1->text());
-    target->setEditorText(text);
+    // The target's own clear-all question comes first there; the send goes
+    // on whatever its answer.
+    toSequence(number, Edit1->text(), text);
     if (number == 1) {
-        target->show();
         showMinimized();
     } else if (number == 5) {
         hide();

@@ -4,20 +4,12 @@
 #include "core/app/filetypes.h"
 #include "core/app/openbyextension.h"
 #include "core/app/sequencefile.h"
-#include "gui/app/Composition_form48.h"
-#include "gui/app/Database_form15.h"
-#include "gui/app/Import_form44.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
-#include "gui/restriction/LabList_form16.h"
-#include "gui/restriction/Restriction_form2.h"
-#include "gui/seqwin/SequenceWindow.h"
-#include "gui/translation/Geneticcode_form45.h"
-#include "gui/translation/Translation_form3.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -93,10 +85,17 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Yarwick"));
     buildMain();
     // A genetic-code window's Close button pops this window's toggle up.
-    TForm45::setMainToggleRelease([main = QPointer<TForm1>(this)] {
-        if (main)
-            main->ButtonGeneticCode->setChecked(false);
-    });
+    // The windows whose Close pops this window's toggles up.
+    const std::pair<launch::ToolWindow, QPushButton *> toggles[] = {
+        { launch::ToolWindow::GeneticCode, ButtonGeneticCode },
+        { launch::ToolWindow::WebLinks, Btnwww },
+        { launch::ToolWindow::Import, BtnOPENtxt },
+    };
+    for (const auto &[kind, toggle] : toggles)
+        launch::whenClosed(kind, [toggle = QPointer<QPushButton>(toggle)] {
+            if (toggle)
+                toggle->setChecked(false);
+        });
 }
 
 TForm1::~TForm1()
@@ -205,8 +204,10 @@ void TForm1::buildMain()
     for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION })
         b->setEnabled(true);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
-        [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] { TForm2::openNew(false); });
+        [this] { launch::openWindow(launch::ToolWindow::Restriction, launch::pressed(spanish())); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] {
+        launch::openWindow(launch::ToolWindow::Restriction, launch::pressed(false, launch::Trigger::FunctionKey));
+    });
     connect(BitOPENSEQ2, &QPushButton::clicked, this, &TForm1::BitOPENSEQ2Click);
     connect(BitOPENSEQ3, &QPushButton::clicked, this, &TForm1::BitOPENSEQ3Click);
     connect(BitOPENSEQ4, &QPushButton::clicked, this, &TForm1::BitOPENSEQ4Click);
@@ -218,16 +219,18 @@ void TForm1::buildMain()
     setWindowIcon(programIcon());
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &TForm1::BitOPENTRANSLATIONClick);
     // F1 opens a translation window maximised, in the language of its creation step.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-        [] { createTranslationWindow()->showMaximized(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [] {
+        launch::openWindow(launch::ToolWindow::Translation, launch::pressed(false, launch::Trigger::FunctionKey));
+    });
     connect(
         BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
     connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
-        TForm44::open();
+        launch::openWindow(launch::ToolWindow::Import);
         Panel2->hide();
         BtnOtherSequences->setChecked(false);
     });
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [] { TForm44::open(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+        [] { launch::openWindow(launch::ToolWindow::Import, launch::pressed(false, launch::Trigger::FunctionKey)); });
 }
 
 void TForm1::buildMenus()
@@ -292,14 +295,16 @@ void TForm1::closeOtherSequences()
 
 void TForm1::openSequenceWindow(int number)
 {
-    SequenceWindow::showFromMain(number);
+    launch::LaunchContext context;
+    context.number = number;
+    launch::openWindow(launch::ToolWindow::Sequence, context);
     closeOtherSequences();
 }
 
 void TForm1::BtnAllClick()
 {
     // The "Other sequences" toggle stays down.
-    SequenceWindow::showAllCascaded();
+    launch::openWindow(launch::ToolWindow::AllSequences);
     Panel2->hide();
 }
 
@@ -342,12 +347,12 @@ bool TForm1::openSequenceFileByExtension(const QString &path)
 void TForm1::BotonAnalyzeSequenceClick()
 {
     if (sequencePrologue())
-        TForm48::open(this, QStringLiteral("Sequence 1"));
+        launch::openWindow(launch::ToolWindow::Composition, launchContext(QStringLiteral("Sequence 1")));
 }
 
 void TForm1::BitOPENDATABASEClick()
 {
-    TForm15::openForSequence(*this);
+    launch::openWindow(launch::ToolWindow::Database, launchContext(QStringLiteral("Sequence 1")));
 }
 
 void TForm1::REGISTROClick()
@@ -478,8 +483,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::BitOPENTRANSLATIONClick()
 {
-    TForm3 *w = createTranslationWindow();
-    w->show();
-    if (LabelIdioma == QLatin1String("Es"))
-        w->ButtonIDIOMAClick();
+    launch::openWindow(launch::ToolWindow::Translation, launch::pressed(LabelIdioma == QLatin1String("Es")));
 }

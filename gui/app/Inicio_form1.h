@@ -3,7 +3,7 @@
 // language flag every other window reads, and the launchers of the tools.
 
 #include "core/app/openbyextension.h"
-#include "gui/app/SequenceEditorForm.h"
+#include "gui/editor/SequenceEditorForm.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "gui/app/WebLinks_form50.h"
 
 #include "core/app/weblinks.h"
-#include "gui/app/Inicio_form1.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/language.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
@@ -110,8 +110,7 @@ void TForm50::Button8Click()
 
 void TForm50::ButtonCERRARClick()
 {
-    if (Form1 && Form1->Btnwww)
-        Form1->Btnwww->setChecked(false);
+    launch::closed(launch::ToolWindow::WebLinks);
     platform::releaseWindow(this);
 }
 

@@ -2,22 +2,11 @@
 // toggles that other windows release when they close, the header's links
 // and the function keys.
 #include "core/app/weblinks.h"
-#include "gui/alignment/Alignment_form4.h"
-#include "gui/alignment/Contig_form31.h"
-#include "gui/app/About_form14.h"
-#include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/WebLinks_form50.h"
-#include "gui/draw/Draw_form41.h"
 #include "gui/handover/builtwindows.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
-#include "gui/platform/windows.h"
-#include "gui/primers/Primers_form23.h"
-#include "gui/protein/Protein1_form29.h"
-#include "gui/rflp/Rflp_form39.h"
-#include "gui/translation/Geneticcode_form45.h"
-#include "gui/twoseq/TwoSequences_form43.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -75,6 +64,12 @@ QIcon institutionIcon()
     p.drawLine(20, 20, 20, 9);
     p.drawLine(6, 8, 22, 8);
     return QIcon(pm);
+}
+
+// A tool window from the launch table, in this window's language.
+void openTool(launch::ToolWindow kind, bool spanish, launch::Trigger trigger = launch::Trigger::Button)
+{
+    launch::openWindow(kind, launch::pressed(spanish, trigger));
 }
 
 } // namespace
@@ -135,78 +130,60 @@ void TForm1::buildLaunchers()
 void TForm1::BitOPENPRIMERSClick()
 {
     // The primer window opens in English whatever the program's language.
-    platform::openWindow(Form23);
+    openTool(launch::ToolWindow::Primers, false);
 }
 
 void TForm1::BitOPENALIGNEMENTClick()
 {
     // One alignment window serves every press; a new one only when the
     // last was released.
-    TForm4 *w = platform::openWindow(Form4, platform::Reuse::Live);
-    if (spanish()) {
-        w->ButtonIDIOMAClick();
-        w->setMenu(w->MainMenuEs);
-    }
+    openTool(launch::ToolWindow::Alignment, spanish());
 }
 
 void TForm1::BitOPENContigClick()
 {
-    platform::openWindow(Form31);
+    openTool(launch::ToolWindow::Contig, false);
 }
 
 void TForm1::BitOPENDRAWClick()
 {
-    TForm41 *w = platform::openWindow(Form41);
-    if (spanish())
-        w->ButtonIDIOMAClick();
+    openTool(launch::ToolWindow::Drawing, spanish());
 }
 
 void TForm1::BitPROTEINClick()
 {
     // The new window becomes Protein 1 for every later hand-over.
-    platform::createCurrent(Form29)->showMaximized();
+    openTool(launch::ToolWindow::Protein, false);
 }
 
 void TForm1::BitBtn6Click()
 {
-    TForm39 *w = platform::openWindow(Form39);
-    w->RichEdit3->clear();
-    w->ButCLEARAllEnzymesClick();
-    w->Panel12->hide();
+    openTool(launch::ToolWindow::Rflp, false);
 }
 
 void TForm1::BitCompareClick()
 {
-    TForm43 *w = platform::openWindow(Form43);
+    openTool(launch::ToolWindow::TwoSequences, spanish());
     Panel2->hide();
     BtnOtherSequences->setChecked(false);
-    if (spanish())
-        w->BtnIDIOMAClick();
 }
 
 void TForm1::ButtonGeneticCodeClick()
 {
     // Every press opens one more window; the window's Close releases the toggle.
-    TForm45 *w = platform::openWindow(Form45);
-    if (spanish())
-        w->ButtonIDIOMAClick();
+    openTool(launch::ToolWindow::GeneticCode, spanish());
 }
 
 void TForm1::BtnwwwClick()
 {
-    if (Btnwww->isChecked()) {
-        TForm50 *w = platform::openWindow(Form50);
-        if (spanish())
-            w->ButtonIDIOMAClick();
-    } else if (Form50) {
-        Form50->hide();
-    }
+    openTool(launch::ToolWindow::WebLinks, spanish(),
+        Btnwww->isChecked() ? launch::Trigger::Button : launch::Trigger::Withdraw);
 }
 
 void TForm1::Panel1Click()
 {
     platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker));
-    platform::openWindow(Form14);
+    openTool(launch::ToolWindow::About, false);
 }
 
 void TForm1::BtnMorvesaClick()
@@ -217,42 +194,24 @@ void TForm1::BtnMorvesaClick()
 void TForm1::FormKeyDown(int key)
 {
     // No language step: the windows open as they are created.
-    switch (key) {
-    case Qt::Key_F3:
-        if (BitOPENPRIMERS->isEnabled())
-            platform::openWindow(Form23);
-        break;
-    case Qt::Key_F4:
+    using launch::ToolWindow;
+    const struct {
+        Qt::Key key;
+        QPushButton *launcher;
+        ToolWindow kind;
+    } keys[] = {
+        { Qt::Key_F3, BitOPENPRIMERS, ToolWindow::Primers },
         // Unlike the Align button, a new alignment window.
-        if (BitOPENALIGNEMENT->isEnabled())
-            platform::openWindow(Form4);
-        break;
-    case Qt::Key_F5:
-        if (BitOPENContig->isEnabled())
-            platform::createCurrent(Form31)->showMaximized();
-        break;
-    case Qt::Key_F6:
+        { Qt::Key_F4, BitOPENALIGNEMENT, ToolWindow::Alignment },
+        { Qt::Key_F5, BitOPENContig, ToolWindow::Contig },
         // The database's own field texts: unlike its button, no record copied.
-        if (BitOPENDATABASE->isEnabled())
-            TForm15::openWithSequencePanel();
-        break;
-    case Qt::Key_F7:
-        if (BitOPENDRAW->isEnabled()) {
-            TForm41 *w = platform::createCurrent(Form41);
-            w->showMaximized();
-            w->RichEdit1->setFocus();
-        }
-        break;
-    case Qt::Key_F8:
-        if (BitPROTEIN->isEnabled())
-            (Form29 ? Form29.data() : platform::createCurrent(Form29))->show();
-        break;
-    case Qt::Key_F9:
+        { Qt::Key_F6, BitOPENDATABASE, ToolWindow::Database },
+        { Qt::Key_F7, BitOPENDRAW, ToolWindow::Drawing },
+        { Qt::Key_F8, BitPROTEIN, ToolWindow::Protein },
         // The toggle is not pressed.
-        if (ButtonGeneticCode->isEnabled())
-            platform::openWindow(Form45);
-        break;
-    default:
-        break;
-    }
+        { Qt::Key_F9, ButtonGeneticCode, ToolWindow::GeneticCode },
+    };
+    for (const auto &k : keys)
+        if (k.key == key && k.launcher->isEnabled())
+            openTool(k.kind, false, launch::Trigger::FunctionKey);
 }

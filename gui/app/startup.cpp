@@ -1,7 +1,7 @@
 #include "gui/app/startup.h"
 
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup_windows.h"
+#include "gui/launch/registry.h"
 #include "gui/platform/application.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"

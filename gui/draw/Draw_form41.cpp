@@ -558,6 +558,11 @@ void TForm41::takeGraphPicture(const QImage &picture, QPoint at, const QString &
     Image1->setImage(canvas);
 }
 
+void TForm41::focusSequence()
+{
+    RichEdit1->setFocus();
+}
+
 void TForm41::ButtonIDIOMAClick()
 {
     if (!takeSpanishFromMain(QStringLiteral("Dibujar")))

@@ -145,6 +145,8 @@ public:
     /// Spanish texts and menu when the main window's flag reads "Es";
     /// otherwise nothing.
     void ButtonIDIOMAClick();
+    /// The keyboard goes to the sequence editor, ready for typing.
+    void focusSequence();
 
     // Tools.
     void BtnLINEAClick();

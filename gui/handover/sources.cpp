@@ -18,6 +18,12 @@ namespace {
         return providers;
     }
 
+    std::array<FormattedProvider, 5> &formattedProviders()
+    {
+        static std::array<FormattedProvider, 5> providers;
+        return providers;
+    }
+
     bool inRange(int number)
     {
         return number >= 1 && number <= 5;
@@ -37,6 +43,19 @@ ProteinValue protein(int number)
     if (!inRange(number) || !proteinProviders()[number - 1])
         return {};
     return proteinProviders()[number - 1]();
+}
+
+std::optional<QTextDocumentFragment> formattedSequence(int number)
+{
+    if (!inRange(number) || !formattedProviders()[number - 1])
+        return std::nullopt;
+    return formattedProviders()[number - 1]();
+}
+
+void provideFormattedSequence(int number, FormattedProvider provider)
+{
+    if (inRange(number))
+        formattedProviders()[number - 1] = std::move(provider);
 }
 
 void provideSequence(int number, SequenceProvider provider)

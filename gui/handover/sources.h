@@ -7,11 +7,13 @@
 // own and see what a window hands on.
 
 #include "core/app/sequencefile.h"
+#include "core/restriction/site_search.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTextDocumentFragment>
 
 #include <functional>
 #include <optional>
@@ -39,6 +41,7 @@ struct ProteinValue {
     QString text; ///< the editor's plain text
     QString name; ///< the name field
     QString path; ///< the current file path
+    QString language; ///< its language flag ("En", "Es", ...)
 };
 
 /// Sequence 1 to 5; an unavailable value for any other number or a window
@@ -46,13 +49,18 @@ struct ProteinValue {
 SequenceValue sequence(int number);
 /// Protein 1 to 5.
 ProteinValue protein(int number);
+/// Sequence n's editor content with its colours and styles; none when the
+/// window is not there.
+std::optional<QTextDocumentFragment> formattedSequence(int number);
 
 using SequenceProvider = std::function<SequenceValue()>;
 using ProteinProvider = std::function<ProteinValue()>;
+using FormattedProvider = std::function<std::optional<QTextDocumentFragment>()>;
 /// The window behind "Sequence n" registers how to read it; an empty
 /// function withdraws it.
 void provideSequence(int number, SequenceProvider provider);
 void provideProtein(int number, ProteinProvider provider);
+void provideFormattedSequence(int number, FormattedProvider provider);
 
 /// Two sequences and their names, handed to a tool that works on a pair,
 /// with the caller's language flag ("En", "Es"; empty: the program's).
@@ -74,6 +82,24 @@ struct RflpPair {
     bool run = true;
 };
 
+/// A protein for Protein 1 from a window that makes proteins (translation,
+/// reading frames): which window takes it, and what it takes, in the order
+/// listed. Absent parts leave the window's own.
+struct ProteinHandOver {
+    enum class Window {
+        CurrentOrNew, ///< the current Protein 1, a new one when there is none
+        New, ///< a new window, the current Protein 1 from then on
+    };
+    Window window = Window::CurrentOrNew;
+    bool maximised = false;
+    std::optional<seqfile::SequenceRecord> record; ///< name, memo and species
+    std::optional<QString> text; ///< the editor's text, as plain text
+    bool courier13 = false; ///< the text in 13-pixel black "Courier New", caret at the start
+    std::optional<seqfile::SequenceFileContent> file; ///< a read protein file, after the path
+    bool typeCheck = false;
+    std::optional<QString> path; ///< the path field, last
+};
+
 /// Entry points of the receiving windows. Each is registered by the window
 /// kind that takes the value (or by start-up for it) and may be empty while
 /// that window is not built; callers test before calling. Every entry point
@@ -81,6 +107,26 @@ struct RflpPair {
 struct Entries {
     /// Protein text into Protein 1, then its type check.
     std::function<void(const QString &text)> proteinText;
+    /// A protein into Protein 1 as the hand-over describes; shown.
+    std::function<void(const ProteinHandOver &protein)> proteinHandOver;
+    /// Protein text into Protein 1 as it is: no type check.
+    std::function<void(const QString &text)> proteinTextAsIs;
+    /// A protein file another window read and checked into Protein 1: the
+    /// path as its source, then the content.
+    std::function<void(const QString &path, const seqfile::SequenceFileContent &content)> proteinFile;
+    /// The lines of a protein file into Protein 1, read there: its editor
+    /// emptied, the path as its source. An unreadable file is reported
+    /// there and Protein 1 keeps the rest of what it held.
+    std::function<void(const QString &path, const QStringList &lines)> proteinFileLines;
+    /// A new database window opened for a protein's record (name, memo,
+    /// species, date).
+    std::function<void(const seqfile::SequenceRecord &record)> proteinDatabase;
+    /// The main window brought forward, nothing else changed.
+    std::function<void()> showMain;
+    /// Text into the main window as if typed there: no path, no question, no
+    /// type check; the main window shown. False when there is no main
+    /// window.
+    std::function<bool(const QString &text)> mainSequenceFromElsewhere;
     /// Text into the main window's editor, then its type check; false when
     /// the main window's own "Delete sequence" question was answered No.
     std::function<bool(const QString &text)> mainEditorText;
@@ -89,6 +135,13 @@ struct Entries {
     /// type check. False, with nothing changed, when the user kept what
     /// the window held.
     std::function<bool(int number, const QString &text)> sequenceText;
+    /// Text in place of what sequence window 1 to 5 holds: no question,
+    /// no type check, the window not raised.
+    std::function<void(int number, const QString &text)> sequenceReplace;
+    /// An imported sequence into sequence window 1 to 5: shown, its own
+    /// clear-all question (the import goes on whatever the answer), then
+    /// the path as its source and the text.
+    std::function<void(int number, const QString &path, const QString &text)> importedSequence;
     /// A pair into a new alignment window's slots A and B; no alignment
     /// runs.
     std::function<void(const SequencePair &pair)> alignmentPair;
@@ -99,11 +152,16 @@ struct Entries {
     /// the length line written above it.
     std::function<void(const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine)>
         drawingPicture;
+    /// The current drawing window shown.
+    std::function<void()> showDrawing;
     /// A sequence into the restriction window's editor, cleaned, with the
     /// caller's language flag; no text only shows the window (maximised
     /// when asked) and copies the flag when one is given.
     std::function<void(const std::optional<QString> &text, const QString &language, bool maximised)>
         restrictionSequence;
+    /// A new laboratory enzyme list for an RFLP window, in the program's
+    /// language; its selection goes to the given function.
+    std::function<void(std::function<void(const QList<restriction::SelectionState> &states)> target)> rflpLabList;
     /// A pair into the RFLP window, then its alignment-restriction run.
     std::function<void(const RflpPair &pair)> rflpPair;
     /// A new comparison window: the pair as its inputs, then the comparison.

@@ -9,19 +9,26 @@
 #include "gui/protein/Protein4_form53.h"
 #include "gui/protein/Protein5_form54.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 QPointer<TForm29> Form29;
 
 using namespace yarwick;
 
-namespace {
-ProteinWindow *proteinWindow(int n)
+ProteinWindow *TForm29::proteinWindow(int number)
 {
-    switch (n) {
+    switch (number) {
+    case 1:
+        return Form29;
     case 2:
         return Form51;
     case 3:
@@ -34,7 +41,6 @@ ProteinWindow *proteinWindow(int n)
         return nullptr;
     }
 }
-} // namespace
 
 TForm29::TForm29(QWidget *parent)
     : ProteinWindow(protein::proteinWindowRules(1), parent)
@@ -96,6 +102,53 @@ void TForm29::fileCommandStarted()
 
 // ---------------------------------------------------------------------------
 // Files handed over
+
+TForm29 *TForm29::takeHandOver(const handover::ProteinHandOver &protein)
+{
+    using Window = handover::ProteinHandOver::Window;
+    TForm29 *w = protein.window == Window::New || !Form29 ? platform::createCurrent(Form29) : Form29.data();
+    protein.maximised ? w->showMaximized() : w->show();
+    if (protein.record) {
+        w->Edit1->setText(protein.record->name);
+        w->Edit2->setText(protein.record->memo);
+        w->ComboBox2->setEditText(protein.record->species);
+    }
+    if (protein.text) {
+        // Emptied first, so that the text arrives plain whatever it held.
+        w->editor().setText(QString());
+        w->editor().setText(*protein.text);
+    }
+    if (protein.courier13) {
+        QTextCursor all(w->RichEdit1->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat f;
+        f.setFont(platform::courierFont(13));
+        f.setForeground(Qt::black);
+        all.mergeCharFormat(f);
+        w->RichEdit1->moveCursor(QTextCursor::Start);
+    }
+    if (protein.file) {
+        if (protein.path)
+            w->Edit3 = *protein.path;
+        w->FuncionImportarDesdeNucleotidos(*protein.file);
+        return w;
+    }
+    if (protein.typeCheck)
+        w->TipoSecuenciaClick();
+    if (protein.path)
+        w->Edit3 = *protein.path;
+    return w;
+}
+
+void TForm29::takeFileLines(const QString &path, const QStringList &lines)
+{
+    show();
+    RichEdit1->clear();
+    ListBox1.clear();
+    Edit3 = path;
+    ListBox1 = lines;
+    FuncionImportarDesdeNucleotidos();
+}
 
 void TForm29::FuncionImportarDesdeNucleotidos()
 {

@@ -6,6 +6,7 @@
 // to 5 and hands its language down to them.
 
 #include "core/app/sequencefile.h"
+#include "gui/handover/sources.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
@@ -31,6 +32,14 @@ public:
     void FuncionImportarDesdeNucleotidos();
     /// The same for a file another window has read and checked.
     void FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content);
+    /// Another window's protein file by its lines: shown, the editor
+    /// emptied, the path in Edit3, the lines read as by the function above.
+    void takeFileLines(const QString &path, const QStringList &lines);
+    /// A protein from a window that makes proteins, into the window the
+    /// hand-over names.
+    /// Protein 1 to 5 (Form29, Form51 to Form54); null for other numbers.
+    static ProteinWindow *proteinWindow(int number);
+    static TForm29 *takeHandOver(const yarwick::handover::ProteinHandOver &protein);
 
     void BtnOtherSequencesClick();
     /// Shows protein window n (2 to 5) in this window's language.

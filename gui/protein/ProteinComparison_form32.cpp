@@ -10,7 +10,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Proteinanalysis_form19.h"
 #include "gui/protein/proteintools.h"
 
@@ -244,8 +243,8 @@ TForm32::TForm32(QWidget *parent)
     startUp([this] { ButtonIDIOMAClick(); });
     // The flag at creation is protein window 1's.
     LabelIdioma = platform::spanish() ? QStringLiteral("Es") : QStringLiteral("En");
-    if (Form29)
-        LabelIdioma = Form29->LabelIdioma == QStringLiteral("Es") ? QStringLiteral("Es") : QStringLiteral("En");
+    if (const handover::ProteinValue protein1 = handover::protein(1); protein1.available)
+        LabelIdioma = protein1.language == QStringLiteral("Es") ? QStringLiteral("Es") : QStringLiteral("En");
 }
 
 TForm32::~TForm32() = default;
@@ -460,7 +459,7 @@ void TForm32::ButtonCERRARClick()
 
 void TForm32::ButtonIDIOMAClick()
 {
-    const bool protein1Spanish = Form29 && Form29->LabelIdioma == QStringLiteral("Es");
+    const bool protein1Spanish = handover::protein(1).language == QStringLiteral("Es");
     if (!platform::spanish() && !protein1Spanish)
         return;
     setLanguageTexts(true);

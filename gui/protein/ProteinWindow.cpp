@@ -7,8 +7,7 @@
 #include "core/protein/example.h"
 #include "core/protein/report.h"
 #include "core/protein/residues.h"
-#include "gui/app/Database_form15.h"
-#include "gui/app/Inicio_form1.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
@@ -377,8 +376,8 @@ bool ProteinWindow::notEmpty(Message message) const
 void ProteinWindow::BitBtn1Click()
 {
     // Minimising this window leaves the main window in front.
-    if (Form1)
-        Form1->show();
+    if (const auto &showMain = handover::entries().showMain)
+        showMain();
     showMinimized();
 }
 
@@ -516,10 +515,9 @@ void ProteinWindow::TipoSecuenciaClick()
         say(Message::OtherCharacters);
         BtnLabelOthersClick();
         break;
-    case protein::TypeCheckAction::OfferNucleotideWindow:
-        if (askAbout(Message::LooksLikeNucleotides) == platform::Answer::Yes && Form1) {
-            Form1->show();
-            Form1->takeSequenceFromElsewhere(text);
+    case protein::TypeCheckAction::OfferNucleotideWindow: {
+        const auto &toMain = handover::entries().mainSequenceFromElsewhere;
+        if (askAbout(Message::LooksLikeNucleotides) == platform::Answer::Yes && toMain && toMain(text)) {
             m_editor->setText(QString());
             ButtonCERRARClick();
         } else {
@@ -527,6 +525,7 @@ void ProteinWindow::TipoSecuenciaClick()
             m_model.Kind = 'A';
         }
         break;
+    }
     default:
         break;
     }
@@ -534,7 +533,13 @@ void ProteinWindow::TipoSecuenciaClick()
 
 void ProteinWindow::BitOPENDATABASEClick()
 {
-    TForm15::openForProtein(*this);
+    seqfile::SequenceRecord record;
+    record.name = Edit1->text();
+    record.memo = Edit2->text();
+    record.species = ComboBox2->currentText();
+    record.date = AdvSmoothDatePicker1->date();
+    if (const auto &open = handover::entries().proteinDatabase)
+        open(record);
 }
 
 void ProteinWindow::BtnLabelOthersClick()

@@ -10,9 +10,9 @@
 #include "core/app/sequencefile.h"
 #include "core/protein/messages.h"
 #include "core/protein/proteinfile.h"
-#include "core/protein/windowrules.h"
 #include "gui/editor/editorwindow.h"
 #include "gui/platform/messages.h"
+#include "gui/protein/windowrules.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -156,7 +156,7 @@ void TForm37::ButtonPRINTClick()
 {
     // The header names the source of the window this report was made from,
     // even when another restriction window is the current one by now.
-    const QString source = Opener ? Opener->Edit6->text() : QString();
+    const QString source = Opener ? Opener->sourceText() : QString();
     RPrint = rs::enzymeReportPrintLines(source, Edit5->text(), rw::lines(ListBox1), rw::lines(ListBox3));
     QTextDocument document;
     platform::fillReport(document, RPrint);

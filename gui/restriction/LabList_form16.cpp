@@ -3,7 +3,7 @@
 #include "core/common/screenfit.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/handover.h"
-#include "gui/app/Inicio_form1.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -61,6 +61,17 @@ TForm16 *TForm16::openForRestriction(TForm2 *opener)
     // was set, as the window's own show step does.
     w->FormShow();
     return w;
+}
+
+TForm16 *TForm16::openForRflp(std::function<void(const QList<restriction::SelectionState> &)> target)
+{
+    TForm16 *list = platform::openWindow<TForm16>(Form16, platform::Reuse::New, [&target](TForm16 &l) {
+        l.setMode(restriction::LabListMode::Rflp);
+        l.rflpTarget = std::move(target);
+    });
+    if (platform::spanish())
+        list->ButtonIDIOMAClick();
+    return list;
 }
 
 TForm16 *TForm16::openListFile(const QString &path)
@@ -342,8 +353,8 @@ void TForm16::reportUnmatchedLines(const QStringList &lines)
 
 void TForm16::BtnAbrirExtClick()
 {
-    if (Form1)
-        showPath(Form1->Edit6->text());
+    if (const handover::SequenceValue main = handover::sequence(1); main.available)
+        showPath(main.path);
     ButtonABRIR->setChecked(false);
     setCatalogueStates(restriction::selectionFromLines(labList()));
 }

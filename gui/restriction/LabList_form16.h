@@ -30,6 +30,9 @@ public:
     /// main window's ".YWE" start-up file). A file that cannot be read gives
     /// its message and opens no window.
     static TForm16 *openListFile(const QString &path);
+    /// A new list for an RFLP window, shown in the program's language; its
+    /// selection goes to target.
+    static TForm16 *openForRflp(std::function<void(const QList<yarwick::restriction::SelectionState> &)> target);
 
     QLabel *Cabecera = nullptr;
     QPushButton *ButtonABRIR = nullptr; ///< "Open" toggle

@@ -115,8 +115,8 @@ void TForm40::ButtonPRINT2Click()
     RPrint.clear();
     // Both documents name the source and state of the window this one was
     // opened from, even when another restriction window is current by now.
-    const QString source = Opener ? Opener->Edit6->text() : QString();
-    const QString state = Opener ? Opener->AdvSmoothLabel3->text() : QString();
+    const QString source = Opener ? Opener->sourceText() : QString();
+    const QString state = Opener ? Opener->stateText() : QString();
     const QStringList positions = rs::sitesPositionsDocument(source, state, rw::lines(ListBox2));
     const QStringList fragments = rs::sitesFragmentsDocument(source, state, rw::lines(ListBox1));
     QTextDocument first;

@@ -8,14 +8,13 @@
 #include "core/restriction/cutting.h"
 #include "core/restriction/textmap.h"
 #include "core/restriction/userenzyme.h"
-#include "gui/app/Inicio_form1.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/EnzymeReport_form37.h"
 #include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/RestrictionSites_form40.h"
@@ -27,11 +26,6 @@
 #include "gui/restriction/VectorPGEMT_form5.h"
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/restriction/VectorSetForm.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
-#include "gui/seqwin/SequenceWindow.h"
 
 #include <QApplication>
 #include <QDate>
@@ -599,6 +593,16 @@ void TForm2::setStateLabel(const QString &text)
     AdvSmoothLabel3->setText(text);
 }
 
+QString TForm2::sourceText() const
+{
+    return Edit6->text();
+}
+
+QString TForm2::stateText() const
+{
+    return AdvSmoothLabel3->text();
+}
+
 void TForm2::clearResults()
 {
     // The derived lists go with the linear one: the sites window and the
@@ -613,8 +617,8 @@ void TForm2::clearResults()
 
 void TForm2::copyFromSequenceWindow(int number)
 {
-    SequenceEditorForm *source = SequenceWindow::source(number);
-    const QString text = source ? source->RichEdit1->toPlainText() : QString();
+    const handover::SequenceValue source = handover::sequence(number);
+    const QString text = source.text;
     if (text.isEmpty()) {
         const EmptyMessage m = emptyMessage(number);
         platform::inform(kYarwick, QString::fromUtf8(LabelIdioma == QLatin1String("Es") ? m.spanish : m.english));
@@ -630,7 +634,7 @@ void TForm2::copyFromSequenceWindow(int number)
     // Only the final state of the copy counts: upper case, black, plain
     // "Courier New".
     setEditorText(text.toUpper());
-    const QString path = source->Edit6->text();
+    const QString &path = source.path;
     Edit6->setText(path.isEmpty() ? QStringLiteral("Sequence %1").arg(number) : path);
     Edit6->show();
     clearResults();
@@ -700,15 +704,11 @@ void TForm2::BtnOpenTo1Click()
                                "to send it to protein analysis"),
                 platform::Buttons::YesNo)
             == platform::Answer::Yes) {
-            if (Form29) {
-                Form29->show();
-                Form29->RichEdit1->clear();
-                Form29->ListBox1.clear();
-                Form29->Edit3 = Edit6->text();
+            if (const auto &toProtein = handover::entries().proteinFileLines) {
+                const QString protein = Edit6->text();
                 Edit6->clear();
-                Form29->ListBox1 = ListBox4;
                 ListBox1.clear();
-                Form29->FuncionImportarDesdeNucleotidos();
+                toProtein(protein, ListBox4);
             }
         } else {
             Edit6->clear();

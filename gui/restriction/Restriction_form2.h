@@ -191,6 +191,10 @@ public:
     void ButOPENpegfpc1Click();
     void ButOPENpegfpn1Click();
     void ButOPENpBlueScriptClick();
+    /// The source line (path or "Sequence n") and the state line, as the
+    /// companions' printouts name them.
+    QString sourceText() const;
+    QString stateText() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

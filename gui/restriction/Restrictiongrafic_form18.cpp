@@ -4,8 +4,8 @@
 #include "core/common/screenfit.h"
 #include "core/restriction/graph_geometry.h"
 #include "core/translation/graph.h"
-#include "gui/draw/Draw_form41.h"
 #include "gui/handover/builtwindows.h"
+#include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/pictures/pictureview.h"
 #include "gui/platform/language.h"
@@ -283,10 +283,12 @@ void TForm18::ButtonPRINTClick()
 
 void TForm18::BitOPENDRAWClick()
 {
-    TForm41 *drawing = platform::createCurrent(Form41);
-    drawing->takeGraphPicture(m_picture, kDrawingOffset, QStringLiteral("Restriction"),
-        translation::graphHandOverLengthText(m_source.cleanSequence.size()));
-    drawing->show();
+    const handover::Entries &e = handover::entries();
+    if (e.drawingPicture)
+        e.drawingPicture(m_picture, kDrawingOffset, QStringLiteral("Restriction"),
+            translation::graphHandOverLengthText(m_source.cleanSequence.size()));
+    if (e.showDrawing)
+        e.showDrawing();
 }
 
 void TForm18::ButtonCERRARClick()

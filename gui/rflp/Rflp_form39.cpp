@@ -16,7 +16,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/LabList_form16.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/RflpGraph_form47.h"
 
@@ -490,6 +489,13 @@ void TForm39::ClearResultsClick()
     ClearResults->setChecked(false);
 }
 
+void TForm39::showEmpty()
+{
+    RichEdit3->clear();
+    ButCLEARAllEnzymesClick();
+    Panel12->hide();
+}
+
 void TForm39::ButCLEARAllEnzymesClick()
 {
     CheckListBox1->setAll(SelectionState::Unchecked);
@@ -696,16 +702,12 @@ void TForm39::BitOPENLABLISTClick()
     }
     // The list drives the window that opened it, not merely the newest one.
     QPointer<TForm39> self(this);
-    TForm16 *list = platform::openWindow<TForm16>(Form16, platform::Reuse::New, [self](TForm16 &l) {
-        l.setMode(restriction::LabListMode::Rflp);
-        l.rflpTarget = [self](const QList<restriction::SelectionState> &states) {
+    if (const auto &open = handover::entries().rflpLabList)
+        open([self](const QList<restriction::SelectionState> &states) {
             TForm39 *target = self ? self.data() : Form39.data();
             if (target)
                 target->takeLabSelection(states);
-        };
-    });
-    if (platform::spanish())
-        list->ButtonIDIOMAClick();
+        });
 }
 
 void TForm39::takeLabSelection(const QList<restriction::SelectionState> &states)

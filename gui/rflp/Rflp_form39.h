@@ -90,6 +90,9 @@ public:
     void ButSELECTALLEnzymesClick();
     /// "Clear All Enzymes": every catalogue entry unchecked.
     void ButCLEARAllEnzymesClick();
+    /// As the main window's RFLP button leaves it: no result text, no
+    /// enzyme checked, the open panel folded away.
+    void showEmpty();
 
     // Input
     void ButtonABRIRClick();

@@ -1,26 +1,18 @@
 #include "gui/seqwin/SequenceWindow.h"
 
 #include "core/common/screenfit.h"
-#include "gui/app/Composition_form48.h"
-#include "gui/app/Database_form15.h"
-#include "gui/app/Import_form44.h"
-#include "gui/app/Inicio_form1.h"
-#include "gui/draw/Draw_form41.h"
 #include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
-#include "gui/primers/Primers_form23.h"
-#include "gui/protein/Protein1_form29.h"
-#include "gui/restriction/Restriction_form2.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
-#include "gui/translation/Translation_form3.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -62,13 +54,6 @@ const QSize kDesignSize(1370, 740);
 const SequenceWindow::Instance &SequenceWindow::instance(int number)
 {
     return kInstances[std::clamp(number, 2, 5) - 2];
-}
-
-SequenceEditorForm *SequenceWindow::source(int number)
-{
-    if (number == 1)
-        return Form1;
-    return window(number);
 }
 
 SequenceWindow *SequenceWindow::window(int number)
@@ -150,14 +135,9 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     connect(BtnOPENtxt, &QPushButton::clicked, this, &SequenceWindow::BtnOPENtxtClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &SequenceWindow::ButtonCERRARClick);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
-        [this] { TForm2::openNew(LabelIdioma == QLatin1String("Es")); });
-    connect(BitOPENPRIMERS, &QPushButton::clicked, this, [] { yarwick::platform::createCurrent(Form23)->show(); });
-    connect(BitOPENDRAW, &QPushButton::clicked, this, [this] {
-        TForm41 *w = yarwick::platform::createCurrent(Form41);
-        w->show();
-        if (spanish())
-            w->ButtonIDIOMAClick();
-    });
+        [this] { openTool(yarwick::launch::ToolWindow::Restriction); });
+    connect(BitOPENPRIMERS, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Primers); });
+    connect(BitOPENDRAW, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Drawing); });
     // New, empty windows of the pair tools, through their entry points.
     const std::pair<QPushButton *, std::function<void(const yarwick::handover::SequencePair &)> *> pairTools[] = {
         { BitOPENALIGNEMENT, &yarwick::handover::entries().alignmentPair },
@@ -176,30 +156,34 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
 
 SequenceWindow::~SequenceWindow() = default;
 
+void SequenceWindow::openTool(yarwick::launch::ToolWindow kind)
+{
+    yarwick::launch::LaunchContext context = launchContext(QStringLiteral("Sequence %1").arg(m_instance.number));
+    context.trigger = yarwick::launch::Trigger::SequenceWindow;
+    yarwick::launch::openWindow(kind, context);
+}
+
 void SequenceWindow::BitOPENTRANSLATIONClick()
 {
-    TForm3 *w = createTranslationWindow();
-    w->show();
-    if (spanish())
-        w->ButtonIDIOMAClick();
+    openTool(yarwick::launch::ToolWindow::Translation);
 }
 
 void SequenceWindow::BitOPENDATABASEClick()
 {
-    TForm15::openForSequence(*this);
+    openTool(yarwick::launch::ToolWindow::Database);
 }
 
 void SequenceWindow::BotonAnalyzeSequenceClick()
 {
     if (sequencePrologue())
-        TForm48::open(this, QStringLiteral("Sequence %1").arg(m_instance.number));
+        openTool(yarwick::launch::ToolWindow::Composition);
 }
 
 void SequenceWindow::BtnOPENtxtClick()
 {
     // The import window writes the sequence into this window when the user
     // sends it here; the toggle is the import window's to release.
-    TForm44::open();
+    openTool(yarwick::launch::ToolWindow::Import);
 }
 
 void SequenceWindow::FormCreate()
@@ -332,8 +316,7 @@ void SequenceWindow::restoreLayoutAfterRemoval(const QString &before)
 
 void SequenceWindow::BitPROTEINClick()
 {
-    if (Form29)
-        Form29->showMaximized();
+    openTool(yarwick::launch::ToolWindow::Protein);
 }
 
 void SequenceWindow::showFromMain(int number)

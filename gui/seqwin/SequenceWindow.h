@@ -4,7 +4,7 @@
 // hidden; it follows the main window's language each time it is shown. The
 // four differ only in the data of their Instance.
 
-#include "gui/app/SequenceEditorForm.h"
+#include "gui/editor/SequenceEditorForm.h"
 
 class SequenceWindow : public SequenceEditorForm {
     Q_OBJECT
@@ -27,9 +27,6 @@ public:
     static const Instance &instance(int number);
     /// The window of number 2 to 5 (Form10 to Form13).
     static SequenceWindow *window(int number);
-    /// "Sequence 1" to "Sequence 5" as other windows name them: the main
-    /// window for 1, these windows for 2 to 5; null otherwise.
-    static SequenceEditorForm *source(int number);
 
     explicit SequenceWindow(const Instance &instance, QWidget *parent = nullptr);
     ~SequenceWindow() override;
@@ -79,6 +76,8 @@ protected:
 
 private:
     void applyTexts(bool spanish);
+    /// A tool window from the launch table, with this window as its source.
+    void openTool(yarwick::launch::ToolWindow kind);
     const Instance &m_instance;
     QMenu *m_popup = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
+#include "gui/translation/codonbuttons.h"
 
 #include <QFrame>
 #include <QGridLayout>

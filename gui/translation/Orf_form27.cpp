@@ -7,13 +7,13 @@
 #include "core/translation/orfmap.h"
 #include "core/translation/orftexts.h"
 #include "gui/editor/texteditor.h"
+#include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
 #include "gui/translation/Translation_form3.h"
 
 #include <QButtonGroup>
@@ -705,22 +705,21 @@ void TForm27::BitPROTEINClick()
         message(tr::kClickOnePeptide.choose(spanish()).toString());
         return;
     }
-    TForm29 *protein = platform::createCurrent(Form29);
-    protein->showMaximized();
+    handover::ProteinHandOver protein;
+    protein.window = handover::ProteinHandOver::Window::New;
+    protein.maximised = true;
     // A new window's record holds nothing of the user's yet.
-    protein->Edit1->setText(tr::kOrfProteinName.toString());
-    protein->Edit2->setText(tr::kOrfProteinMemo.toString());
-    protein->ComboBox2->setEditText(tr::kOrfProteinSpecies.toString());
-    protein->editor().setText(*text);
-    QTextCursor all(protein->RichEdit1->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat f;
-    f.setFont(platform::courierFont(13));
-    f.setForeground(Qt::black);
-    all.mergeCharFormat(f);
-    protein->RichEdit1->moveCursor(QTextCursor::Start);
-    protein->TipoSecuenciaClick();
-    protein->Edit3.clear();
+    seqfile::SequenceRecord record;
+    record.name = tr::kOrfProteinName.toString();
+    record.memo = tr::kOrfProteinMemo.toString();
+    record.species = tr::kOrfProteinSpecies.toString();
+    protein.record = record;
+    protein.text = *text;
+    protein.courier13 = true;
+    protein.typeCheck = true;
+    protein.path = QString();
+    if (const auto &entry = handover::entries().proteinHandOver)
+        entry(protein);
 }
 
 void TForm27::GeneticCodesLink1Click()

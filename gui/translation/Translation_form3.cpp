@@ -5,8 +5,8 @@
 #include "core/common/screenfit.h"
 #include "core/common/textfile.h"
 #include "core/translation/frameview.h"
-#include "gui/app/Inicio_form1.h"
 #include "gui/editor/texteditor.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
@@ -15,12 +15,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
-#include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translationgraphic_form17.h"
@@ -587,10 +581,9 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
             platform::inform(kCaption, refusal);
             return false;
         }
-        TForm29 *protein = Form29 ? Form29.data() : platform::createCurrent(Form29);
-        protein->show();
-        protein->editor().setText(QString());
-        protein->editor().setText(editorText());
+        handover::ProteinHandOver protein;
+        protein.text = editorText();
+        toProtein(protein);
         RichEditProt->clear();
         return false;
     }
@@ -661,29 +654,28 @@ void TForm3::ButtonABRIRClick()
     }
 }
 
-void TForm3::copyFromSequenceWindow(int number)
+void TForm3::toProtein(const handover::ProteinHandOver &protein)
 {
-    const SequenceEditorForm *w = SequenceWindow::source(number);
-    copyFrom(w ? w->RichEdit1 : nullptr, w ? w->Edit6 : nullptr, number, false);
+    if (const auto &entry = handover::entries().proteinHandOver)
+        entry(protein);
 }
 
-void TForm3::copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty)
+void TForm3::copyFromSequenceWindow(int number)
 {
+    // The source's text arrives with its colours and styles.
     BtnClearClick();
     if (!m_editor->isEmpty() || !RichEditProt->document()->isEmpty())
         return;
-    if (!source || source->document()->isEmpty()) {
+    const std::optional<QTextDocumentFragment> source = handover::formattedSequence(number);
+    if (!source || source->isEmpty()) {
         platform::inform(kCaption, QStringLiteral("Sequence %1 is empty").arg(number));
         return;
     }
     ButtonUpButtonsClick();
     Label2->hide();
-    const QString path = sourcePath ? sourcePath->text() : QString();
-    if (!(keepPathWhenEmpty && path.isEmpty()))
-        Edit6->setText(path);
+    Edit6->setText(handover::sequence(number).path);
     Edit6->show();
-    // The source's text arrives with its colours and styles.
-    m_editor->setContent(QTextDocumentFragment(source->document()));
+    m_editor->setContent(*source);
     m_editor->caretToStart();
     Panel1->hide();
 }
@@ -743,12 +735,12 @@ void TForm3::BitOPENFILEClick()
     Edit6->show();
     ListBox1 = lines;
     if (result.content.protein) {
-        TForm29 *protein = Form29 ? Form29.data() : platform::createCurrent(Form29);
-        protein->show();
-        protein->Edit3 = *path;
         Edit6->clear();
         ListBox1.clear();
-        protein->FuncionImportarDesdeNucleotidos(result.content);
+        handover::ProteinHandOver protein;
+        protein.path = *path;
+        protein.file = result.content;
+        toProtein(protein);
     } else {
         setEditorText(result.content.sequenceText());
         m_editor->applyRuns(result.content.runs, {});
@@ -1047,13 +1039,12 @@ void TForm3::handFrame(const QString &frame, const QString &emptyMessage)
         platform::inform(kCaption, emptyMessage);
         return;
     }
-    TForm29 *protein = platform::createCurrent(Form29);
-    protein->show();
-    QString text = frame;
-    text.remove(u' ');
-    protein->editor().setText(text);
-    protein->TipoSecuenciaClick();
-    protein->Edit3 = Edit6->text();
+    handover::ProteinHandOver protein;
+    protein.window = handover::ProteinHandOver::Window::New;
+    protein.text = QString(frame).remove(u' ');
+    protein.typeCheck = true;
+    protein.path = Edit6->text();
+    toProtein(protein);
     Panel3->hide();
 }
 
@@ -1075,8 +1066,7 @@ void TForm3::Button3Click()
 
 void TForm3::Button6Click()
 {
-    TForm29 *protein = Form29 ? Form29.data() : platform::createCurrent(Form29);
-    protein->show();
+    toProtein({});
 }
 
 void TForm3::SpeedButton1Click()

@@ -8,6 +8,7 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/translation/frames.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -219,7 +220,8 @@ private:
     /// A copy from a sequence window: clear, check, formatted copy.
     /// Copies from "Sequence 1" to "Sequence 5".
     void copyFromSequenceWindow(int number);
-    void copyFrom(QTextEdit *source, QLineEdit *sourcePath, int number, bool keepPathWhenEmpty);
+    /// A protein to Protein 1 through its entry point.
+    void toProtein(const yarwick::handover::ProteinHandOver &protein);
     void showPane(const QString &text);
     /// The standard translation of the editor in one code mode.
     bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);

@@ -2,8 +2,8 @@
 
 #include "core/common/screenfit.h"
 #include "core/translation/graph.h"
-#include "gui/draw/Draw_form41.h"
 #include "gui/handover/builtwindows.h"
+#include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
@@ -418,11 +418,13 @@ void TForm17::ButtonPRINTClick()
 
 void TForm17::BitOPENDRAWClick()
 {
-    TForm41 *draw = platform::createCurrent(Form41);
     const qsizetype length = m_source ? m_source->TranslationSource.size() : 0;
-    draw->takeGraphPicture(
-        pictureImage(), QPoint(10, 75), QStringLiteral("Translation"), tr::graphHandOverLengthText(length));
-    draw->show();
+    const handover::Entries &e = handover::entries();
+    if (e.drawingPicture)
+        e.drawingPicture(
+            pictureImage(), QPoint(10, 75), QStringLiteral("Translation"), tr::graphHandOverLengthText(length));
+    if (e.showDrawing)
+        e.showDrawing();
 }
 
 void TForm17::ButtonCERRARClick()

@@ -3,9 +3,9 @@
 // database report as a PDF; written only when YARWICK_SCREENSHOT_DIR names
 // a folder.
 #include "core/primers/primerdatabase.h"
-#include "gui/app/startup_windows.h"
 #include "gui/grid/gridpart.h"
 #include "gui/handover/sources.h"
+#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"

@@ -1,8 +1,8 @@
 // The oligonucleotide analysis window: an analysis through its buttons, the
 // refused letters and what the panels keep, Reset, the three reports and the
 // hand-over from the primer window's entry point.
-#include "gui/app/startup_windows.h"
 #include "gui/handover/sources.h"
+#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/OligoAnalysis_form26.h"

@@ -2,9 +2,9 @@
 // from files, the clipboard and the examples, the compare checks and the
 // comparison, list editing, the hand-overs, save, export and print.
 #include "core/restriction/catalogue.h"
-#include "gui/app/startup_windows.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/handover/sources.h"
+#include "gui/launch/registry.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"

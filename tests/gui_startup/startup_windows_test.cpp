@@ -8,7 +8,7 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/FileBrowser_form21.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup_windows.h"
+#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/SnpPrimers_form28.h"

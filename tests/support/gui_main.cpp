@@ -1,8 +1,8 @@
 // Entry point of the window tests: one offscreen application for the run.
 // A Qt warning during a test fails that test, so that misuse of Qt shows up
 // here and not in front of a user.
-#include "gui/app/startup_windows.h"
 #include "gui/handover/sources.h"
+#include "gui/launch/registry.h"
 #include "gui/platform/application.h"
 
 #include <QByteArray>

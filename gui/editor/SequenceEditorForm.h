@@ -9,6 +9,7 @@
 #include "core/app/formatrecord.h"
 #include "core/app/sequencefile.h"
 #include "gui/editor/editorwindow.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 
@@ -155,6 +156,10 @@ public:
 
     /// Shows the word on the operation label, or hides it when it already shows it.
     void toggleOperationLabel(const QString &word);
+
+    /// This window as the source of a tool window it launches: its
+    /// language, its sequence as a value and its empty message.
+    yarwick::launch::LaunchContext launchContext(const QString &sourceName);
 
 protected:
     /// Other text (kind "X") found by the type check: what the window does.

@@ -1,15 +1,15 @@
-#include "gui/app/SequenceEditorForm.h"
+#include "gui/editor/SequenceEditorForm.h"
 
 #include "core/app/editing.h"
 #include "core/app/printreport.h"
 #include "core/common/dates.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein1_form29.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -309,6 +309,19 @@ void SequenceEditorForm::setStatusPanel(int index, const QString &text)
 {
     if (index >= 0 && index < 3)
         m_status[index]->setText(text);
+}
+
+launch::LaunchContext SequenceEditorForm::launchContext(const QString &sourceName)
+{
+    launch::LaunchContext context;
+    context.spanish = spanish();
+    context.source = { true, editorText(), Edit6->text(), recordPanel().record() };
+    context.sourceName = sourceName;
+    context.sourceEmpty = [window = QPointer<SequenceEditorForm>(this)] {
+        if (window)
+            window->BtnSequenceEmptyClick();
+    };
+    return context;
 }
 
 QString SequenceEditorForm::editorText() const
@@ -633,10 +646,8 @@ void SequenceEditorForm::TipoSecuenciaClick()
 
 void SequenceEditorForm::handProteinText()
 {
-    if (Form29) {
-        Form29->show();
-        Form29->editor().setText(editorText());
-    }
+    if (const auto &toProtein = handover::entries().proteinTextAsIs)
+        toProtein(editorText());
     setEditorText(QString());
 }
 
@@ -918,11 +929,8 @@ void SequenceEditorForm::showReadError(const QString &path, const seqfile::Seque
 
 void SequenceEditorForm::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
 {
-    if (!Form29)
-        return;
-    Form29->show();
-    Form29->Edit3 = path;
-    Form29->FuncionImportarDesdeNucleotidos(content);
+    if (const auto &toProtein = handover::entries().proteinFile)
+        toProtein(path, content);
 }
 
 void SequenceEditorForm::loadSequence(const LoadRequest &request)

@@ -1,4 +1,4 @@
-#include "core/protein/windowrules.h"
+#include "gui/protein/windowrules.h"
 
 #include <array>
 
@@ -49,12 +49,6 @@ const ProteinWindowRules &proteinWindowRules(int number)
     static const std::array<ProteinWindowRules, 5> kRules
         = { ProteinWindowRules {}, windowTwoToFive(2), windowTwoToFive(3), windowTwoToFive(4), windowTwoToFive(5) };
     return kRules[number >= 1 && number <= 5 ? number - 1 : 0];
-}
-
-ProteinFit proteinWindowFit(int width, int height, int percentAt1024x768)
-{
-    const screenfit::StagedFit staged = screenfit::stagedWindowFit(width, height, percentAt1024x768);
-    return { staged.fit, staged.further };
 }
 
 } // namespace yarwick::protein

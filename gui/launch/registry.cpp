@@ -1,0 +1,398 @@
+#include "gui/launch/registry.h"
+
+#include "gui/alignment/AlignResult_form55.h"
+#include "gui/alignment/AlignResult_form56.h"
+#include "gui/alignment/AlignResult_form57.h"
+#include "gui/alignment/AlignmentList_form46.h"
+#include "gui/alignment/Alignment_form4.h"
+#include "gui/alignment/Contig_form31.h"
+#include "gui/app/About_form14.h"
+#include "gui/app/Composition_form48.h"
+#include "gui/app/Database_form15.h"
+#include "gui/app/FileBrowser_form21.h"
+#include "gui/app/Import_form44.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/WebLinks_form50.h"
+#include "gui/draw/Draw_form41.h"
+#include "gui/editor/texteditor.h"
+#include "gui/handover/sources.h"
+#include "gui/launch/launch.h"
+#include "gui/platform/messages.h"
+#include "gui/platform/windows.h"
+#include "gui/primers/MultiPrimers_form33.h"
+#include "gui/primers/OligoAnalysis_form26.h"
+#include "gui/primers/PrimerDatabase_form25.h"
+#include "gui/primers/Primers_form23.h"
+#include "gui/primers/SnpPrimers_form28.h"
+#include "gui/protein/Protein1_form29.h"
+#include "gui/protein/Protein2_fomr51.h"
+#include "gui/protein/Protein3_form52.h"
+#include "gui/protein/Protein4_form53.h"
+#include "gui/protein/Protein5_form54.h"
+#include "gui/protein/ProteinComparison_form32.h"
+#include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/Rflp_form39.h"
+#include "gui/seqwin/Sequence2_form10.h"
+#include "gui/seqwin/Sequence3_form11.h"
+#include "gui/seqwin/Sequence4_form12.h"
+#include "gui/seqwin/Sequence5_form13.h"
+#include "gui/seqwin/SequenceWindow.h"
+#include "gui/translation/Geneticcode_form45.h"
+#include "gui/translation/Translation_form3.h"
+#include "gui/twoseq/TwoSequences_form43.h"
+#include "gui/twoseq/entries.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <exception>
+
+namespace yarwick::app {
+
+namespace {
+
+    template <class T> void createStartupWindow(QPointer<T> &reference)
+    {
+        T *window = platform::createCurrent(reference);
+        if constexpr (requires { window->FormCreate(); })
+            runCreationStep([window] { window->FormCreate(); });
+    }
+
+    handover::SequenceValue sequenceValueOf(const SequenceEditorForm *w)
+    {
+        if (!w)
+            return {};
+        return { true, w->editor().text(), w->Edit6->text(), w->recordPanel().record() };
+    }
+
+    handover::ProteinValue proteinValueOf(const ProteinWindow *w)
+    {
+        if (!w)
+            return {};
+        return { true, w->editor().text(), w->Edit1 ? w->Edit1->text() : QString(), w->Edit3.text(), w->LabelIdioma };
+    }
+
+    // "Sequence 1" to "Sequence 5": the main window for 1, the sequence
+    // windows for 2 to 5; null otherwise.
+    SequenceEditorForm *sequenceWindow(int number)
+    {
+        if (number == 1)
+            return Form1;
+        return SequenceWindow::window(number);
+    }
+
+    // What each launcher of the main window and the sequence windows opens.
+    void registerLaunchers()
+    {
+        using handover::ToolWindow;
+        using launch::LaunchContext;
+        using launch::Trigger;
+        const auto add = launch::registerOpener;
+        // The primer window opens in English whatever the launcher's language.
+        add(ToolWindow::Primers, [](const LaunchContext &) { return platform::openWindow(Form23) != nullptr; });
+        add(ToolWindow::Alignment, [](const LaunchContext &c) {
+            // Unlike the button, the function key opens a new window; the
+            // button reuses the current one until it is released.
+            if (c.trigger == Trigger::FunctionKey) {
+                platform::openWindow(Form4);
+                return true;
+            }
+            TForm4 *w = platform::openWindow(Form4, platform::Reuse::Live);
+            if (c.spanish) {
+                w->ButtonIDIOMAClick();
+                w->setMenu(w->MainMenuEs);
+            }
+            return true;
+        });
+        add(ToolWindow::Contig, [](const LaunchContext &c) {
+            if (c.trigger == Trigger::FunctionKey)
+                platform::createCurrent(Form31)->showMaximized();
+            else
+                platform::openWindow(Form31);
+            return true;
+        });
+        add(ToolWindow::Drawing, [](const LaunchContext &c) {
+            if (c.trigger == Trigger::FunctionKey) {
+                TForm41 *w = platform::createCurrent(Form41);
+                w->showMaximized();
+                w->focusSequence();
+                return true;
+            }
+            TForm41 *w = platform::openWindow(Form41);
+            if (c.spanish)
+                w->ButtonIDIOMAClick();
+            return true;
+        });
+        add(ToolWindow::Protein, [](const LaunchContext &c) {
+            switch (c.trigger) {
+            case Trigger::FunctionKey:
+                (Form29 ? Form29.data() : platform::createCurrent(Form29))->show();
+                break;
+            case Trigger::SequenceWindow:
+                if (Form29)
+                    Form29->showMaximized();
+                break;
+            default:
+                // The new window becomes Protein 1 for every later hand-over.
+                platform::createCurrent(Form29)->showMaximized();
+                break;
+            }
+            return true;
+        });
+        add(ToolWindow::Rflp, [](const LaunchContext &) {
+            platform::openWindow(Form39)->showEmpty();
+            return true;
+        });
+        add(ToolWindow::TwoSequences, [](const LaunchContext &c) {
+            TForm43 *w = platform::openWindow(Form43);
+            if (c.spanish)
+                w->BtnIDIOMAClick();
+            return true;
+        });
+        add(ToolWindow::GeneticCode, [](const LaunchContext &c) {
+            // Every press opens one more window.
+            TForm45 *w = platform::openWindow(Form45);
+            if (c.spanish)
+                w->ButtonIDIOMAClick();
+            return true;
+        });
+        TForm45::setMainToggleRelease([] { launch::closed(ToolWindow::GeneticCode); });
+        add(ToolWindow::Restriction, [](const LaunchContext &c) { return TForm2::openNew(c.spanish) != nullptr; });
+        add(ToolWindow::Translation, [](const LaunchContext &c) {
+            // The function key's window keeps the language of its creation step.
+            TForm3 *w = createTranslationWindow();
+            if (c.trigger == Trigger::FunctionKey) {
+                w->showMaximized();
+                return true;
+            }
+            w->show();
+            if (c.spanish)
+                w->ButtonIDIOMAClick();
+            return true;
+        });
+        add(ToolWindow::Sequence, [](const LaunchContext &c) {
+            SequenceWindow::showFromMain(c.number);
+            return true;
+        });
+        add(ToolWindow::AllSequences, [](const LaunchContext &) {
+            SequenceWindow::showAllCascaded();
+            return true;
+        });
+        add(ToolWindow::Database, [](const LaunchContext &c) {
+            // The function key opens the database's own field texts: no record copied.
+            if (c.trigger == Trigger::FunctionKey)
+                TForm15::openWithSequencePanel();
+            else
+                TForm15::openForSequence(c.source.record);
+            return true;
+        });
+        add(ToolWindow::Composition,
+            [](const LaunchContext &c) { return TForm48::open(c.source, c.sourceName, c.sourceEmpty) != nullptr; });
+        add(ToolWindow::Import, [](const LaunchContext &) { return TForm44::open() != nullptr; });
+        add(ToolWindow::WebLinks, [](const LaunchContext &c) {
+            if (c.trigger == Trigger::Withdraw) {
+                if (Form50)
+                    Form50->hide();
+                return true;
+            }
+            TForm50 *w = platform::openWindow(Form50);
+            if (c.spanish)
+                w->ButtonIDIOMAClick();
+            return true;
+        });
+        add(ToolWindow::SequenceDatabaseFile,
+            [](const LaunchContext &c) { return TForm15::openFile(c.path) != nullptr; });
+        add(ToolWindow::PrimerDatabaseFile, [](const LaunchContext &c) { return TForm25::open(c.path) != nullptr; });
+        add(ToolWindow::EnzymeListFile,
+            [](const LaunchContext &c) { return TForm16::openListFile(c.path) != nullptr; });
+        add(ToolWindow::AlignmentListFile, [](const LaunchContext &c) { return TForm46::openFile(c.path) != nullptr; });
+        add(ToolWindow::About, [](const LaunchContext &) { return platform::openWindow(Form14) != nullptr; });
+    }
+
+} // namespace
+
+void registerSourcesAndEntries()
+{
+    registerLaunchers();
+    for (int n = 1; n <= 5; ++n) {
+        handover::provideSequence(n, [n] { return sequenceValueOf(sequenceWindow(n)); });
+        handover::provideProtein(n, [n] { return proteinValueOf(TForm29::proteinWindow(n)); });
+        handover::provideFormattedSequence(n, [n]() -> std::optional<QTextDocumentFragment> {
+            const SequenceEditorForm *w = sequenceWindow(n);
+            if (!w)
+                return std::nullopt;
+            return QTextDocumentFragment(w->RichEdit1->document());
+        });
+    }
+    handover::Entries &e = handover::entries();
+    e.sequenceText = [](int n, const QString &text) {
+        SequenceEditorForm *w = sequenceWindow(n);
+        if (!w)
+            return false;
+        w->show();
+        if (!w->BtnClearClick())
+            return false;
+        w->setEditorText(text);
+        return true;
+    };
+    e.sequenceReplace = [](int n, const QString &text) {
+        if (SequenceEditorForm *w = sequenceWindow(n))
+            w->setEditorText(text);
+    };
+    e.importedSequence = [](int n, const QString &path, const QString &text) {
+        SequenceEditorForm *w = sequenceWindow(n);
+        if (!w)
+            return;
+        // The main window comes forward only once it holds the text.
+        if (n != 1)
+            w->show();
+        w->BtnResetClick();
+        w->setSourcePath(path);
+        w->setEditorText(text);
+        if (n == 1)
+            w->show();
+    };
+    e.rflpLabList = [](std::function<void(const QList<restriction::SelectionState> &)> target) {
+        TForm16::openForRflp(std::move(target));
+    };
+    e.contigPair = [](const handover::SequencePair &pair) {
+        TForm31 *w = platform::createCurrent(Form31);
+        w->takePair(pair.textA, pair.nameA, pair.textB, pair.nameB);
+        w->showMaximized();
+    };
+    rflp::registerRflpEntries();
+    e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
+        TForm41 *drawing = platform::createCurrent(Form41);
+        drawing->takeGraphPicture(picture, at, origin, lengthLine);
+    };
+    e.restrictionSequence = [](const std::optional<QString> &text, const QString &language, bool maximised) {
+        if (!Form2)
+            return;
+        maximised ? Form2->showMaximized() : Form2->show();
+        if (!language.isEmpty())
+            Form2->LabelIdioma = language;
+        if (text) {
+            Form2->RichEdit1->setPlainText(*text);
+            Form2->FuncionQuitaEspaciosNumerosPuntosClick();
+        }
+    };
+    if (!e.mainEditorText)
+        e.mainEditorText = [](const QString &text) {
+            TForm1 *main = Form1;
+            if (!main)
+                return false;
+            main->show();
+            main->raise();
+            if (!main->BtnClearClick())
+                return false;
+            main->setEditorText(text);
+            main->TipoSecuenciaClick();
+            return true;
+        };
+    twoseq::registerEntries();
+    primers::registerMultiSequenceEntries();
+    e.proteinText = [](const QString &text) {
+        if (!Form29)
+            return;
+        Form29->show();
+        Form29->editor().setText(text);
+        Form29->TipoSecuenciaClick();
+    };
+    e.proteinHandOver = [](const handover::ProteinHandOver &protein) { TForm29::takeHandOver(protein); };
+    e.showDrawing = [] {
+        if (Form41)
+            Form41->show();
+    };
+    e.proteinTextAsIs = [](const QString &text) {
+        if (!Form29)
+            return;
+        Form29->show();
+        Form29->editor().setText(text);
+    };
+    e.proteinFile = [](const QString &path, const seqfile::SequenceFileContent &content) {
+        if (!Form29)
+            return;
+        Form29->show();
+        Form29->Edit3 = path;
+        Form29->FuncionImportarDesdeNucleotidos(content);
+    };
+    e.proteinFileLines = [](const QString &path, const QStringList &lines) {
+        if (Form29)
+            Form29->takeFileLines(path, lines);
+    };
+    e.proteinDatabase = [](const seqfile::SequenceRecord &record) { TForm15::openForProtein(record); };
+    e.showMain = [] {
+        if (Form1)
+            Form1->show();
+    };
+    e.mainSequenceFromElsewhere = [](const QString &text) {
+        if (!Form1)
+            return false;
+        Form1->show();
+        Form1->takeSequenceFromElsewhere(text);
+        return true;
+    };
+    e.alignmentPair = [](const handover::SequencePair &pair) {
+        TForm4 *w = platform::createCurrent(Form4);
+        w->show();
+        w->takePair(pair);
+    };
+    e.alignmentProtein = [](const QString &text, const QString &name) {
+        TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
+        w->show();
+        w->takeProtein(text, name);
+    };
+    e.oligoAnalysis = [](bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
+                          const QString &antisensePosition) {
+        TForm26 *w = platform::createCurrent(Form26);
+        w->showMaximized();
+        if (analyse)
+            w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
+    };
+    e.primerDatabase = [](bool) { TForm25::open(); };
+    e.primerPairs = [] {
+        if (!Form23)
+            return handover::PrimerPairs {};
+        return handover::PrimerPairs { Form23->senseLines(), Form23->antisenseLines(), Form23->Edit20, Form23->Edit21 };
+    };
+}
+
+void runCreationStep(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        platform::inform(QStringLiteral("Yarwick21"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        platform::inform(QStringLiteral("Yarwick21"), QString());
+    }
+}
+
+void createOtherStartupWindows()
+{
+    createStartupWindow(Form10);
+    createStartupWindow(Form11);
+    createStartupWindow(Form12);
+    createStartupWindow(Form13);
+    createStartupWindow(Form29);
+    createStartupWindow(Form51);
+    createStartupWindow(Form52);
+    createStartupWindow(Form53);
+    createStartupWindow(Form54);
+    createStartupWindow(Form39);
+    createStartupWindow(Form3);
+    createStartupWindow(Form4);
+    createStartupWindow(Form2);
+    createStartupWindow(Form32);
+    createStartupWindow(Form55);
+    createStartupWindow(Form56);
+    createStartupWindow(Form57);
+    createStartupWindow(Form21);
+    createStartupWindow(Form28);
+    createStartupWindow(Form58);
+    registerSourcesAndEntries();
+}
+
+} // namespace yarwick::app
