@@ -33,7 +33,7 @@ constexpr CaptionText kCaptions[] = {
     { u"Label6", {}, u"Secuencia B" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Align 1"),
     .spanishCaption = QStringLiteral("Alineamiento 1"),
     .captions = kCaptions,
@@ -44,7 +44,7 @@ const platform::WindowSpec kSpec {
 } // namespace
 
 TForm55::TForm55(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form55"));
     Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));

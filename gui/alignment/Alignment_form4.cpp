@@ -135,19 +135,19 @@ constexpr CaptionText kCaptions[] = {
     { u"BtnSeQExample", {}, u"Secuencias ejemplo" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Alignment"),
     .spanishCaption = QStringLiteral("Alineamiento"),
     .captions = kCaptions,
     .designedSize = QSize(1280, 760),
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 } // namespace
 
 TForm4::TForm4(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setStyleSheet(QStringLiteral("TForm4 { background: white; }"));

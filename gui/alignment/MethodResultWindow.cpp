@@ -31,7 +31,7 @@ constexpr CaptionText kCaptions[] = {
 } // namespace
 
 MethodResultWindow::MethodResultWindow(int method, const QString &caption, const QString &addCaption, QWidget *parent)
-    : ToolWindow(platform::WindowSpec { .caption = caption,
+    : ToolWindow(platform::WindowShape { .caption = caption,
                      .spanishCaption = QStringLiteral("Alineamiento %1").arg(method),
                      .captions = kCaptions,
                      .designedSize = QSize(1280, 760),

@@ -42,7 +42,7 @@ constexpr CaptionText kCaptions[] = {
     { u"ButtonCERRAR", {}, u"Cerrar" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Sequence analysis"),
     .spanishCaption = QStringLiteral("Análisis de secuencia"),
     .captions = kCaptions,
@@ -79,7 +79,7 @@ QPushButton *toggleButton(const char *name, const QString &text)
 } // namespace
 
 TForm48::TForm48(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     RPrint = new QTextDocument(this);
 

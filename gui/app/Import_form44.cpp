@@ -100,19 +100,19 @@ constexpr CaptionText kCaptions[] = {
     { u"PROT", u"Protein", u"Proteína" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("TEXT"),
     .spanishCaption = QStringLiteral("Texto y Secuenciación"),
     .captions = kCaptions,
     .designedSize = QSize(1035, 674),
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 } // namespace
 
 TForm44::TForm44(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form44"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -316,7 +316,7 @@ void TForm44::ButtonIDIOMAClick()
 
 void TForm44::ButtonPANTALLAClick()
 {
-    fitToSpec();
+    fitToShape();
 }
 
 void TForm44::closeAndRelease()

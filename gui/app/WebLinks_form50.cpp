@@ -38,12 +38,12 @@ constexpr CaptionText kCaptions[] = {
     { u"ButtonCERRAR", {}, u"Cerrar" },
 };
 
-const platform::WindowSpec kSpec { .caption = QStringLiteral("Yarwick"), .captions = kCaptions };
+const platform::WindowShape kShape { .caption = QStringLiteral("Yarwick"), .captions = kCaptions };
 
 } // namespace
 
 TForm50::TForm50(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     // No taskbar button of its own; the window keeps its designed size.
     setWindowFlag(Qt::Tool);

@@ -26,22 +26,22 @@ namespace {
 } // namespace
 
 ToolWindow::ToolWindow(const QString &caption, QWidget *parent, Menus menus)
-    : ToolWindow(WindowSpec { .caption = caption, .menus = menus }, parent)
+    : ToolWindow(WindowShape { .caption = caption, .menus = menus }, parent)
 {
 }
 
-ToolWindow::ToolWindow(const WindowSpec &spec, QWidget *parent)
+ToolWindow::ToolWindow(const WindowShape &shape, QWidget *parent)
     : QMainWindow(parent)
-    , m_spec(spec)
+    , m_shape(shape)
 {
-    setWindowTitle(spec.caption);
+    setWindowTitle(shape.caption);
     m_content = new QWidget;
     m_body = new QVBoxLayout(m_content);
     auto *scroll = new ContentScrollArea;
     scroll->setObjectName(QStringLiteral("yarwickContentScroll"));
     scroll->setWidget(m_content);
     QMainWindow::setCentralWidget(scroll);
-    if (spec.menus == Menus::Language) {
+    if (shape.menus == Menus::Language) {
         const auto pair = installLanguageMenus(this);
         MainMenu1 = pair.english;
         MainMenuEs = pair.spanish;
@@ -76,24 +76,24 @@ screenfit::Fit ToolWindow::startUp(std::function<void()> showStep)
     if (!showStep)
         showStep = [this] { takeLanguage(); };
     whenShown(this, std::move(showStep));
-    return fitToSpec();
+    return fitToShape();
 }
 
-screenfit::Fit ToolWindow::fitToSpec()
+screenfit::Fit ToolWindow::fitToShape()
 {
-    if (m_spec.designedSize.isEmpty() || !m_spec.fit)
+    if (m_shape.designedSize.isEmpty() || !m_shape.fit)
         return {};
     const QSize screen = screenSize();
-    const screenfit::Fit fit = m_spec.fit(screen.width(), screen.height());
-    fitToScreen(m_spec.designedSize, fit);
+    const screenfit::Fit fit = m_shape.fit(screen.width(), screen.height());
+    fitToScreen(m_shape.designedSize, fit);
     return fit;
 }
 
 bool ToolWindow::takeLanguage()
 {
-    if (!takeSpanishFromMain(m_spec.spanishCaption.isEmpty() ? windowTitle() : m_spec.spanishCaption))
+    if (!takeSpanishFromMain(m_shape.spanishCaption.isEmpty() ? windowTitle() : m_shape.spanishCaption))
         return false;
-    applyCaptionTexts(this, m_spec.captions, true);
+    applyCaptionTexts(this, m_shape.captions, true);
     return true;
 }
 
@@ -101,10 +101,10 @@ void ToolWindow::setLanguageTexts(bool spanish)
 {
     const Language language = spanish ? Language::Spanish : Language::English;
     LabelIdioma = languageFlag(language);
-    setWindowTitle(spanish && !m_spec.spanishCaption.isEmpty() ? m_spec.spanishCaption : m_spec.caption);
+    setWindowTitle(spanish && !m_shape.spanishCaption.isEmpty() ? m_shape.spanishCaption : m_shape.caption);
     if (MainMenu1)
         setMenu(spanish ? MainMenuEs : MainMenu1);
-    applyCaptionTexts(this, m_spec.captions, spanish);
+    applyCaptionTexts(this, m_shape.captions, spanish);
 }
 
 QSize ToolWindow::fitToScreen(const QSize &designedSize, const screenfit::Fit &fit)
@@ -118,7 +118,7 @@ namespace yarwick::platform {
 
 void showOpened(ToolWindow *window)
 {
-    if (window->spec().showing == Showing::Maximized)
+    if (window->shape().showing == Showing::Maximized)
         window->showMaximized();
     else
         window->show();

@@ -2,7 +2,7 @@
 // The frame every tool window starts from: a caption, a central widget with
 // a vertical layout to fill (inside a scroll area), optionally the English
 // and Spanish main menus, the screen fit and the language step. A window
-// describes itself once (WindowSpec) and opens one way (openWindow).
+// describes itself once (WindowShape) and opens one way (openWindow).
 
 #include "core/common/captions.h"
 #include "core/common/screenfit.h"
@@ -34,7 +34,7 @@ enum class Showing { Normal, Maximized };
 
 /// What a tool window is, written once: its captions in both languages, its
 /// designed size and screen-fit rule, its menus and how it shows.
-struct WindowSpec {
+struct WindowShape {
     enum class Menus { None, Language };
 
     QString caption = {}; ///< as designed (English)
@@ -51,9 +51,9 @@ struct WindowSpec {
 class ToolWindow : public QMainWindow {
     Q_OBJECT
 public:
-    using Menus = WindowSpec::Menus;
+    using Menus = WindowShape::Menus;
 
-    explicit ToolWindow(const WindowSpec &spec, QWidget *parent = nullptr);
+    explicit ToolWindow(const WindowShape &shape, QWidget *parent = nullptr);
     explicit ToolWindow(const QString &caption, QWidget *parent = nullptr, Menus menus = Menus::None);
     ~ToolWindow() override;
 
@@ -62,7 +62,7 @@ public:
     QMenuBar *MainMenuEs = nullptr;
     QString LabelIdioma; ///< the window's language flag
 
-    const WindowSpec &spec() const { return m_spec; }
+    const WindowShape &shape() const { return m_shape; }
 
     /// The widget that holds the window's controls. The window's own central
     /// widget is a scroll area around it, so that content that does not fit
@@ -81,12 +81,12 @@ protected:
     QVBoxLayout *body() const { return m_body; }
 
     /// The start-up every window shares, called once its controls exist:
-    /// the screen fit of its spec, and the show step (by default the
+    /// the screen fit of its shape, and the show step (by default the
     /// language step) each time the program shows it.
     /// Returns the fit it applied (100 % when the window is not fitted).
     screenfit::Fit startUp(std::function<void()> showStep = {});
-    /// The spec's screen fit alone (once; a second call does nothing).
-    screenfit::Fit fitToSpec();
+    /// The shape's screen fit alone (once; a second call does nothing).
+    screenfit::Fit fitToShape();
 
     /// The language step: when the program's language is Spanish, the
     /// window's flag, caption, menu and control texts become Spanish and
@@ -106,7 +106,7 @@ protected:
     QSize fitToScreen(const QSize &designedSize, const screenfit::Fit &fit);
 
 private:
-    WindowSpec m_spec;
+    WindowShape m_shape;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_body = nullptr;
 };
@@ -114,7 +114,7 @@ private:
 /// Whether opening reuses the kind's live window or always makes a new one.
 enum class Reuse { New, Live };
 
-/// Shows an opened window as its spec says, in front.
+/// Shows an opened window as its shape says, in front.
 void showOpened(ToolWindow *window);
 
 /// The one way a tool window opens: the kind's live window when reuse says

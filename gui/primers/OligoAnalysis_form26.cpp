@@ -93,7 +93,7 @@ constexpr CaptionText kCaptions[] = {
     { u"BtnPRINT", {}, u"Imprimir" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Oligo analysis"),
     .spanishCaption = QStringLiteral("Análisis de oligo"),
     .captions = kCaptions,
@@ -104,7 +104,7 @@ const platform::WindowSpec kSpec {
 } // namespace
 
 TForm26::TForm26(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form26"));
     auto *top = new QHBoxLayout;
@@ -215,7 +215,7 @@ TForm26::TForm26(QWidget *parent)
 
 void TForm26::BtnPANTALLA()
 {
-    fitToSpec();
+    fitToShape();
 }
 
 void TForm26::showPositions(bool visible)

@@ -59,20 +59,20 @@ constexpr CaptionText kCaptions[] = {
     { u"Button1", {}, u"Añadir" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Primer database"),
     .spanishCaption = QStringLiteral("Base de datos de cebadores"),
     .captions = kCaptions,
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
     .showing = platform::Showing::Maximized,
 };
 
 } // namespace
 
 TForm25::TForm25(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form25"));
     gridview::GridPartSetup setup { "Panel7", "Edit1", "Button1", "SpeedButton4",
@@ -157,7 +157,7 @@ TForm25::TForm25(QWidget *parent)
 
 void TForm25::BtnPANTALLA()
 {
-    fitToSpec();
+    fitToShape();
 }
 
 void TForm25::ButtonIDIOMA()

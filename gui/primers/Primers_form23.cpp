@@ -131,17 +131,17 @@ QStringList modelLines(const PrimerListModel *m)
     return out;
 }
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Single DNA template application"),
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 } // namespace
 
 TForm23::TForm23(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

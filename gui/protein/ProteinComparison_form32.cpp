@@ -86,7 +86,7 @@ constexpr CaptionText kCaptions[] = {
     { u"AnalyzeB", {}, u"Analizar proteína B" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Protein comparison"),
     .spanishCaption = QStringLiteral("Comparar proteínas"),
     .captions = kCaptions,
@@ -106,7 +106,7 @@ void ComparisonEditor::insertFromMimeData(const QMimeData *source)
 }
 
 TForm32::TForm32(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     RPrint = new QTextDocument(this);
 

@@ -104,13 +104,13 @@ constexpr CaptionText kCaptions[] = {
     { u"Label3", {}, u"Básicos: K,R,H" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Type of aminoacids"),
     .spanishCaption = QStringLiteral("Tipos de aminoácidos"),
     .captions = kCaptions,
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 constexpr TextPair kEmptySequence { u"The sequence is empty. Load, write or paste one sequence",
@@ -131,7 +131,7 @@ constexpr TextPair kAssumesAminoacids { u"Then, this application assumes that A=
 } // namespace
 
 TForm30::TForm30(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     RPrint = new QTextDocument(this);
     for (QMenuBar *bar : { MainMenu1, MainMenuEs }) {

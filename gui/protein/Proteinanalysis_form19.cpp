@@ -62,7 +62,7 @@ constexpr CaptionText kCaptions[] = {
     { u"AdvSmoothLabel2", {}, u"Otros caracteres" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Protein analysis"),
     .spanishCaption = QStringLiteral("Análisis de proteína"),
     .captions = kCaptions,
@@ -74,7 +74,7 @@ const platform::WindowSpec kSpec {
 } // namespace
 
 TForm19::TForm19(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     RichEdit2 = new QTextDocument(this);
 

@@ -127,19 +127,19 @@ QPushButton *toggle(const char *name, const QString &caption)
     return b;
 }
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Restriction.Multi-sequence"),
     .spanishCaption = QStringLiteral("Restricción. Multi-secuencia"),
     .captions = kCaptions,
     .designedSize = QSize(1362, 730),
     .fit = platform::stagedFit<70>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 } // namespace
 
 TForm58::TForm58(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     LabelIdioma = QStringLiteral("En");
     // A companion of the other windows, without a taskbar entry of its own.

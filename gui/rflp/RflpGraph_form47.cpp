@@ -41,7 +41,7 @@ screenfit::Fit graphFit(int width, int height)
     return fit;
 }
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("RFLP graph"),
     .spanishCaption = QStringLiteral("Gráfica de RFLP"),
     .captions = kCaptions,
@@ -53,7 +53,7 @@ const platform::WindowSpec kSpec {
 } // namespace
 
 TForm47::TForm47(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     setStyleSheet(QStringLiteral("TForm47 { background: white; }"));
     auto *top = new QHBoxLayout;

@@ -136,19 +136,19 @@ QString cleanedFileText(QString text)
 
 namespace {
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("RFLP"),
     .spanishCaption = QStringLiteral("Alineamiento-Restricción"),
     .captions = kCaptions,
     .designedSize = QSize(1280, 780),
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 } // namespace
 
 TForm39::TForm39(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     LabelIdioma = QStringLiteral("En");
     Cabecera = named(new QLabel, "Cabecera", QStringLiteral("Restriction fragment length polymorphism"));
@@ -328,7 +328,7 @@ TForm39::TForm39(QWidget *parent)
 
 void TForm39::ButtonPANTALLAClick()
 {
-    fitToSpec();
+    fitToShape();
 }
 
 void TForm39::ButtonIDIOMAClick()

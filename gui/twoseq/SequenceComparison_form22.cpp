@@ -73,7 +73,7 @@ constexpr CaptionText kCaptions[] = {
     { u"BtnPRINT", {}, u"Imprimir" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Sequence Comparison"),
     .spanishCaption = QStringLiteral("Comparación de secuencias"),
     .captions = kCaptions,
@@ -84,7 +84,7 @@ const platform::WindowSpec kSpec {
 } // namespace
 
 TForm22::TForm22(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
 {
     auto *top = new QHBoxLayout;
     Cabecera = label(QStringLiteral("Cabecera"), QStringLiteral("Sequence comparison"));

@@ -132,19 +132,19 @@ constexpr CaptionText kCaptions[] = {
     { u"Label18", {}, u"Secuencia B" },
 };
 
-const platform::WindowSpec kSpec {
+const platform::WindowShape kShape {
     .caption = QStringLiteral("Two Sequences"),
     .spanishCaption = QStringLiteral("Dos secuencias"),
     .captions = kCaptions,
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
-    .menus = platform::WindowSpec::Menus::Language,
+    .menus = platform::WindowShape::Menus::Language,
 };
 
 } // namespace
 
 TForm43::TForm43(QWidget *parent)
-    : ToolWindow(kSpec, parent)
+    : ToolWindow(kShape, parent)
     , m_editorA(new editor::TextEditor(this))
     , m_editorB(new editor::TextEditor(this))
     , ListBox4(m_editorA->runLines())
