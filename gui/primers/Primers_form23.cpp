@@ -657,18 +657,7 @@ bool TForm23::say(Message message)
 
 template <typename F> bool TForm23::guarded(F &&f)
 {
-    // A condition that is not a number ends the command with the reason;
-    // what was done before stays.
-    try {
-        f();
-        return true;
-    } catch (const primers::ConversionError &e) {
-        platform::inform(QStringLiteral("Yarwick"), e.message());
-    } catch (const std::exception &e) {
-        platform::inform(QStringLiteral("Yarwick"), QString::fromLocal8Bit(e.what()));
-    }
-    ProgressBar1->hide();
-    return false;
+    return primers::widgets::guarded(ProgressBar1, std::forward<F>(f));
 }
 
 void TForm23::ButtonIDIOMA()
