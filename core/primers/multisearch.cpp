@@ -425,7 +425,7 @@ LengthOutcome lengthPolymorphismSearch(
             const int later = n - s - 1;
             const size_t count = f.firstS.size();
             for (size_t u = 0; u < count; ++u) {
-                const int *rowU = &f.firstT[u * static_cast<size_t>(later)];
+                const int *rowU = f.firstT.data() + u * static_cast<size_t>(later);
                 useful.clear();
                 for (int t = 0; t < later; ++t)
                     if (rowU[t]
@@ -435,7 +435,7 @@ LengthOutcome lengthPolymorphismSearch(
                     const int d1 = f.firstS[v] - f.firstS[u];
                     if (d1 <= 0)
                         continue;
-                    const int *rowV = &f.firstT[v * static_cast<size_t>(later)];
+                    const int *rowV = f.firstT.data() + v * static_cast<size_t>(later);
                     for (int t : useful) {
                         if (!rowV[t])
                             continue;
