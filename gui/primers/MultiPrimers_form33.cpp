@@ -255,12 +255,7 @@ TForm33::TForm33(QWidget *parent)
     EditLengthS = field("EditLengthS");
     EditGCS = field("EditGCS");
     EdRangeGC = field("EdRangeGC");
-    ComboTM = new QComboBox;
-    ComboTM->setObjectName(QStringLiteral("ComboTM"));
-    ComboTM->setEditable(true);
-    ComboTM->addItems(
-        { QStringLiteral("Basic"), QStringLiteral("Simple"), QStringLiteral("Salt 50mM"), QStringLiteral("Help") });
-    ComboTM->setCurrentText(QStringLiteral("Simple"));
+    ComboTM = tmChoice();
     TMUser = field("TMUser", QStringLiteral("0"), 80);
     TMvar = field("TMvar");
     EditLengthMin = field("EditLengthMin");

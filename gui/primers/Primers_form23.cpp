@@ -225,12 +225,7 @@ TForm23::TForm23(QWidget *parent)
     EditLengthAS = field("EditLengthAS");
     EditGCS = field("EditGCS");
     EdRangeGC = field("EdRangeGC");
-    ComboTM = new QComboBox;
-    ComboTM->setObjectName(QStringLiteral("ComboTM"));
-    ComboTM->setEditable(true);
-    ComboTM->addItems(
-        { QStringLiteral("Basic"), QStringLiteral("Simple"), QStringLiteral("Salt 50mM"), QStringLiteral("Help") });
-    ComboTM->setCurrentText(QStringLiteral("Simple"));
+    ComboTM = tmChoice();
     TMUser = field("TMUser", QStringLiteral("0"), 80);
     TMvar = field("TMvar");
     TMUserAs = field("TMUserAs", QStringLiteral("0"), 80);

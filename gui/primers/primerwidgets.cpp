@@ -1,5 +1,6 @@
 #include "gui/primers/primerwidgets.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,17 @@ QLineEdit *field(const char *name, const QString &text, int width)
     e->setObjectName(QString::fromLatin1(name));
     e->setFixedWidth(width);
     return e;
+}
+
+QComboBox *tmChoice()
+{
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("ComboTM"));
+    combo->setEditable(true);
+    combo->addItems(
+        { QStringLiteral("Basic"), QStringLiteral("Simple"), QStringLiteral("Salt 50mM"), QStringLiteral("Help") });
+    combo->setCurrentText(QStringLiteral("Simple"));
+    return combo;
 }
 
 QFrame *panel(const char *name)

@@ -11,6 +11,7 @@
 
 #include <exception>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,8 @@ QLabel *label(const char *name, const QString &text);
 /// A condition field: its text stays text ("0" means unset).
 QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56);
 QFrame *panel(const char *name);
+/// The Tm choice "ComboTM": Basic, Simple, Salt 50mM and Help, Simple chosen.
+QComboBox *tmChoice();
 /// The field with up and down arrows (named name + "Up" / "Down") that step
 /// its whole value within low..high and start a non-number at low.
 QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high);
