@@ -36,23 +36,12 @@ namespace {
         197, 210, 213, 234, 236 };
 
     const std::array<VectorSet, 6> kVectorSets = { {
-        { VectorKind::PGemT, u"TForm5", u"pGEMT", u"ButOPENpGEMT", u"pGEM-T", u"pGemT", QSize(245, 391), 242,
-            kPGemTList, kPGemTEntries },
-        { VectorKind::PGemTEv, u"TForm6", u"pGEMT-EV", u"ButOpenpGEMTEV", u"pGEMT-EV", u"pGemTEV", QSize(252, 428), 243,
-            kPGemTEvList, kPGemTEvEntries },
-        { VectorKind::PcDna3, u"TForm7", u"pcDNA3", u"ButOPENpCDNA", u"pcDNA", u"pcDNA", QSize(252, 327), 242,
-            kPcDnaList, kPcDnaEntries },
-        { VectorKind::PEgfpC1, u"TForm8", u"pEGFP-C1", u"ButOPENpegfpc1", u"pEGFP-C1", u"pEGFC1", QSize(254, 455), 242,
-            kPEgfpC1List, kPEgfpC1Entries },
-        { VectorKind::PEgfpN1, u"TForm9", u"pEGFP-N1", u"ButOPENpegfpn1", u"pEGFP-N1", u"pEGFN1", QSize(251, 523), 242,
-            kPEgfpN1List, kPEgfpN1Entries },
-        { VectorKind::PBc, u"TForm24", u"pBC", u"ButOPENpBlueScript", u"pBlueScript KS", u"pBlueScript",
-            QSize(257, 552), 242, kPBcList, kPBcEntries },
-    } };
-
-    constexpr std::array<CaptionText, 2> kCaptions = { {
-        { u"BtnCutLineal", u"Cut lineal", u"Cortar lineal" },
-        { u"BtnCutCircular", u"Cut circular", u"Cortar circular" },
+        { VectorKind::PGemT, u"pGemT", kPGemTList, kPGemTEntries },
+        { VectorKind::PGemTEv, u"pGemTEV", kPGemTEvList, kPGemTEvEntries },
+        { VectorKind::PcDna3, u"pcDNA", kPcDnaList, kPcDnaEntries },
+        { VectorKind::PEgfpC1, u"pEGFC1", kPEgfpC1List, kPEgfpC1Entries },
+        { VectorKind::PEgfpN1, u"pEGFN1", kPEgfpN1List, kPEgfpN1Entries },
+        { VectorKind::PBc, u"pBlueScript", kPBcList, kPBcEntries },
     } };
 
 } // namespace
@@ -89,11 +78,6 @@ VectorCutPlan vectorCutPlan(VectorCut cut, bool restrictionSequenceEmpty)
     if (restrictionSequenceEmpty)
         return { true, cut == VectorCut::Circular };
     return { false, true };
-}
-
-std::span<const CaptionText> vectorSetCaptions()
-{
-    return kCaptions;
 }
 
 } // namespace yarwick::restriction

@@ -14,7 +14,6 @@
 #include "core/restriction/site_search.h"
 
 #include <QList>
-#include <QSize>
 #include <QStringView>
 
 #include <span>
@@ -25,13 +24,7 @@ enum class VectorKind { PGemT, PGemTEv, PcDna3, PEgfpC1, PEgfpN1, PBc };
 
 struct VectorSet {
     VectorKind kind;
-    QStringView formClass; // "TForm5"
-    QStringView caption; // window caption
-    QStringView openerButton; // the restriction window's button that opens it
-    QStringView openerCaption;
     QStringView tag; // written to the restriction window's tag label
-    QSize clientSize; // designed client size, kept (no screen fit)
-    int cutCircularWidth; // the bottom button's designed width
     std::span<const QStringView> shownList; // ListBox1, item for item
     std::span<const int> selectedEntries; // catalogue indices, ascending
 };
@@ -77,8 +70,5 @@ struct VectorCutPlan {
 // copy, applies vectorSelection(), runs the linear cut and then, for a
 // circular cut, the circular step (else it sets "Cut lineal" down).
 VectorCutPlan vectorCutPlan(VectorCut cut, bool restrictionSequenceEmpty);
-
-// The two command captions in English and Spanish.
-std::span<const CaptionText> vectorSetCaptions();
 
 } // namespace yarwick::restriction

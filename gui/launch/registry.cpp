@@ -159,7 +159,7 @@ namespace {
             return true;
         });
         TForm45::setMainToggleRelease([] { launch::closed(ToolWindow::GeneticCode); });
-        add(ToolWindow::Restriction, [](const LaunchContext &c) { return TForm2::openNew(c.spanish) != nullptr; });
+        add(ToolWindow::Restriction, [](const LaunchContext &c) { return TForm2::open(c.spanish) != nullptr; });
         add(ToolWindow::Translation, [](const LaunchContext &c) {
             // The function key's window keeps the language of its creation step.
             TForm3 *w = createTranslationWindow();

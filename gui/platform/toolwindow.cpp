@@ -85,7 +85,9 @@ screenfit::Fit ToolWindow::fitToShape()
         return {};
     const QSize screen = screenSize();
     const screenfit::Fit fit = m_shape.fit(screen.width(), screen.height());
-    fitToScreen(m_shape.designedSize, fit);
+    const QSize size = fitToScreen(m_shape.designedSize, fit);
+    if (m_shape.centred)
+        move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
     return fit;
 }
 

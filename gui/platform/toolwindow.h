@@ -46,6 +46,7 @@ struct WindowShape {
     FitRule fit = nullptr;
     Menus menus = Menus::None;
     Showing showing = Showing::Normal;
+    bool centred = false; ///< placed in the middle of the screen once fitted
 };
 
 class ToolWindow : public QMainWindow {

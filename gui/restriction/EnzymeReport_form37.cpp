@@ -1,10 +1,9 @@
 #include "gui/restriction/EnzymeReport_form37.h"
 
-#include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
-#include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/companions.h"
 #include "gui/restriction/reportwindows.h"
 
 #include <QCheckBox>
@@ -26,7 +25,7 @@ namespace rw = yarwick::restriction::reportwindows;
 
 namespace {
 
-constexpr QSize kDesignedSize(649, 688);
+const platform::WindowShape kShape = rw::shape(rs::kReportWindowTitle, rs::enzymeReportCaptions(), QSize(649, 688));
 
 QLineEdit *countField(const QString &name)
 {
@@ -40,10 +39,17 @@ QLineEdit *countField(const QString &name)
 } // namespace
 
 TForm37::TForm37(QWidget *parent)
-    : ToolWindow(QStringLiteral("Report of enzymes"), parent)
+    : ToolWindow(kShape, parent)
 {
     buildControls();
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
+}
+
+TForm37 *TForm37::open(TForm2 *opener, const rs::EnzymeReport &report)
+{
+    TForm37 *w = rs::openCompanion(Form37, opener);
+    w->showReport(report);
+    return w;
 }
 
 void TForm37::buildControls()
@@ -122,13 +128,6 @@ void TForm37::buildControls()
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm37::CheckBox2Click);
 }
 
-void TForm37::FormCreate()
-{
-    const QSize screen = platform::screenSize();
-    const QSize size = fitToScreen(kDesignedSize, rw::fit());
-    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
-}
-
 void TForm37::FormShow()
 {
     ButtonIDIOMAClick();
@@ -136,9 +135,7 @@ void TForm37::FormShow()
 
 void TForm37::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(rs::kReportWindowTitle.spanish.toString()))
-        return;
-    platform::applyCaptionTexts(this, rs::enzymeReportCaptions(), true);
+    takeLanguage();
 }
 
 void TForm37::showReport(const rs::EnzymeReport &report)

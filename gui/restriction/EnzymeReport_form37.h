@@ -22,6 +22,10 @@ class TForm37 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm37(QWidget *parent = nullptr);
 
+    /// A new report of a cut, made the current one and shown, acting on the
+    /// restriction window that made the cut.
+    static TForm37 *open(TForm2 *opener, const yarwick::restriction::EnzymeReport &report);
+
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;
 
@@ -41,7 +45,6 @@ public:
     QListWidget *ListBox3 = nullptr; ///< the cut list, grouped by sites
     QStringList RPrint; ///< the print text of the last print
 
-    void FormCreate();
     void FormShow();
     void ButtonIDIOMAClick();
     void ButtonPRINTClick();

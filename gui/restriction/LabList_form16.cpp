@@ -1,6 +1,5 @@
 #include "gui/restriction/LabList_form16.h"
 
-#include "core/common/screenfit.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/handover.h"
 #include "gui/handover/sources.h"
@@ -11,6 +10,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/companions.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -38,29 +38,30 @@ QString flag()
     return platform::languageFlag(platform::language());
 }
 
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("List of Enzymes"),
+    .spanishCaption = QStringLiteral("Lista Enzimas"),
+    .captions = restriction::labListCaptions(),
+    .designedSize = QSize(1088, 740),
+    .fit = platform::stagedFit<90>,
+    .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
+};
+
 } // namespace
 
 TForm16::TForm16(QWidget *parent)
-    : ToolWindow(QStringLiteral("List of Enzymes"), parent, Menus::Language)
+    : ToolWindow(kShape, parent)
 {
     buildControls();
     buildMenus();
-    platform::whenShown(this, [this] { FormShow(); });
-    ButtonPANTALLAClick();
+    startUp([this] { FormShow(); });
 }
 
 TForm16 *TForm16::openForRestriction(TForm2 *opener)
 {
-    TForm16 *w = platform::createCurrent(Form16);
-    w->Opener = opener;
-    w->showMaximized();
-    if (platform::spanish())
-        w->ButtonIDIOMAClick();
-    w->setMode(LabListMode::Restriction);
-    // The mode decides what the show displays; the first show ran before it
-    // was set, as the window's own show step does.
-    w->FormShow();
-    return w;
+    // The mode is set before the showing, whose step reads it.
+    return restriction::openCompanion(Form16, opener, [](TForm16 &list) { list.setMode(LabListMode::Restriction); });
 }
 
 TForm16 *TForm16::openForRflp(std::function<void(const QList<restriction::SelectionState> &)> target)
@@ -69,8 +70,8 @@ TForm16 *TForm16::openForRflp(std::function<void(const QList<restriction::Select
         l.setMode(restriction::LabListMode::Rflp);
         l.rflpTarget = std::move(target);
     });
-    if (platform::spanish())
-        list->ButtonIDIOMAClick();
+    // Beside the RFLP window the list opens at its own size.
+    list->showNormal();
     return list;
 }
 
@@ -83,8 +84,7 @@ TForm16 *TForm16::openListFile(const QString &path)
             restriction::kLabListCaption.toString(), restriction::enzymeListReadFailedMessage(path, read, flag()));
         return nullptr;
     }
-    TForm16 *w = platform::createCurrent(Form16);
-    w->showMaximized();
+    TForm16 *w = platform::openWindow(Form16);
     w->setLabList(read.items);
     w->BtnAbrirExtClick();
     w->showPath(path);
@@ -293,15 +293,12 @@ void TForm16::FormShow()
 
 void TForm16::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Lista Enzimas")))
-        return;
-    platform::applyCaptionTexts(this, restriction::labListCaptions(), true);
+    takeLanguage();
 }
 
 void TForm16::ButtonPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1088, 740), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 90));
+    fitToShape();
 }
 
 void TForm16::ButtonCERRARClick()
@@ -396,7 +393,7 @@ void TForm16::BtnPRINTClick()
 
 void TForm16::refuseNoSequence()
 {
-    platform::inform(restriction::kHandOverCaption.toString(), restriction::kFirstLoadSequence.in(flag()).toString());
+    platform::inform(restriction::kHandOverCaption.toString(), platform::text(restriction::kFirstLoadSequence));
     hide();
 }
 

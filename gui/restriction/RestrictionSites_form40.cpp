@@ -1,10 +1,10 @@
 #include "gui/restriction/RestrictionSites_form40.h"
 
-#include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/companions.h"
 #include "gui/restriction/reportwindows.h"
 
 #include <QGridLayout>
@@ -26,15 +26,22 @@ namespace rw = yarwick::restriction::reportwindows;
 
 namespace {
 
-constexpr QSize kDesignedSize(573, 596);
+const platform::WindowShape kShape = rw::shape(rs::kSitesWindowTitle, rs::sitesWindowCaptions(), QSize(573, 596));
 
 } // namespace
 
 TForm40::TForm40(QWidget *parent)
-    : ToolWindow(QStringLiteral("Restriction Sites"), parent)
+    : ToolWindow(kShape, parent)
 {
     buildControls();
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
+}
+
+TForm40 *TForm40::open(TForm2 *opener, const rs::SitesLists &lists, const QString &stateText)
+{
+    TForm40 *w = rs::openCompanion(Form40, opener);
+    w->showSites(lists, stateText);
+    return w;
 }
 
 void TForm40::buildControls()
@@ -81,13 +88,6 @@ void TForm40::buildControls()
     connect(ButtonPRINT2, &QPushButton::clicked, this, &TForm40::ButtonPRINT2Click);
 }
 
-void TForm40::FormCreate()
-{
-    const QSize screen = platform::screenSize();
-    const QSize size = fitToScreen(kDesignedSize, rw::fit());
-    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
-}
-
 void TForm40::FormShow()
 {
     ButtonIDIOMAClick();
@@ -95,9 +95,7 @@ void TForm40::FormShow()
 
 void TForm40::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(rs::kSitesWindowTitle.spanish.toString()))
-        return;
-    platform::applyCaptionTexts(this, rs::sitesWindowCaptions(), true);
+    takeLanguage();
 }
 
 void TForm40::showSites(const rs::SitesLists &lists, const QString &stateText)

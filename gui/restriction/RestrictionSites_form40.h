@@ -19,6 +19,10 @@ class TForm40 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm40(QWidget *parent = nullptr);
 
+    /// A new sites window of a cut, made the current one and shown, acting
+    /// on the restriction window that made the cut.
+    static TForm40 *open(TForm2 *opener, const yarwick::restriction::SitesLists &lists, const QString &stateText);
+
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;
 
@@ -33,7 +37,6 @@ public:
     QStringList RichEdit1; ///< the per-enzyme lines of the document being printed
     QStringList RPrint; ///< the print text of the document being printed
 
-    void FormCreate();
     void FormShow();
     void ButtonIDIOMAClick();
     /// One print dialog, then the positions document and (Button1) the fragments document.

@@ -5,6 +5,7 @@
 #include "core/app/sequencefile.h"
 #include "core/common/screenfit.h"
 #include "core/common/textfile.h"
+#include "core/restriction/commands.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/textmap.h"
 #include "core/restriction/userenzyme.h"
@@ -78,46 +79,56 @@ QFrame *panel(const char *name, const QString &background = QString())
 const char *const kLegend[] = { "B= C or  G or T  ", "D= A or G or T", "H= A or C or T", "", "M=A or C   ",
     "N=A, G, C, T ", "R=A or G ", "", "S=C or G  ", "V=A or C or G ", "W=A or T  ", "Y=C or T" };
 
-struct EmptyMessage {
-    const char *english;
-    const char *spanish;
-};
-
 // The copy commands' message for an empty source, by source window.
-EmptyMessage emptyMessage(int number)
+constexpr TextPair kEmptySequence { u"The sequence is empty. Load, write or paste one sequence",
+    u"La secuencia está vacía; cargue, escriba o pegue una secuencia" };
+constexpr TextPair kEmptySequence4 { u"The sequence 4is empty. Load, write or paste one sequence",
+    u"La secuencia 4 está vacía; cargue, escriba o pegue una secuencia" };
+constexpr TextPair kEmptySequence5 { u"The sequence 5 is empty. Load, write or paste one sequence",
+    u"La secuencia 5 está vacía; cargue, escriba o pegue una secuencia" };
+
+const TextPair &emptyMessage(int number)
 {
     switch (number) {
     case 4:
-        return { "The sequence 4is empty. Load, write or paste one sequence",
-            "La secuencia 4 está vacía; cargue, escriba o pegue una secuencia" };
+        return kEmptySequence4;
     case 5:
-        return { "The sequence 5 is empty. Load, write or paste one sequence",
-            "La secuencia 5 está vacía; cargue, escriba o pegue una secuencia" };
+        return kEmptySequence5;
     default:
-        return { "The sequence is empty. Load, write or paste one sequence",
-            "La secuencia está vacía; cargue, escriba o pegue una secuencia" };
+        return kEmptySequence;
     }
 }
+
+// The load toggle's caption after a copy from Sequence 3 or 4.
+constexpr TextPair kOpenCaption { u"Open", u"Abrir" };
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Restriction"),
+    .spanishCaption = restriction::kRestrictionTitle.spanish.toString(),
+    .captions = restriction::restrictionWindowCaptions(),
+    .designedSize = QSize(1264, 722),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
+};
 
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : ToolWindow(QStringLiteral("Restriction"), parent, yarwick::platform::ToolWindow::Menus::Language)
+    : ToolWindow(kShape, parent)
 {
     LabelIdioma = QStringLiteral("LabelIdioma");
     buildControls();
     buildMenus();
     connectCommands();
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
 }
 
 TForm2::~TForm2() = default;
 
-TForm2 *TForm2::openNew(bool runLanguageAgain)
+TForm2 *TForm2::open(bool runLanguageAgain)
 {
-    TForm2 *w = platform::createCurrent(Form2);
-    w->FormCreate();
-    w->showMaximized();
+    TForm2 *w = platform::openWindow<TForm2>(Form2, platform::Reuse::New, [](TForm2 &r) { r.FormCreate(); });
     if (runLanguageAgain)
         w->ButtonIDIOMAClick();
     return w;
@@ -207,9 +218,9 @@ void TForm2::buildControls()
         { &TForm2::ButOPENpBlueScriptClick, restriction::VectorKind::PBc },
     };
     for (const auto &[handler, kind] : openers) {
-        const restriction::VectorSet &set = restriction::vectorSet(kind);
-        auto *b = new QPushButton(set.openerCaption.toString());
-        b->setObjectName(set.openerButton.toString());
+        const restriction::VectorWindow &window = restriction::vectorWindow(kind);
+        auto *b = new QPushButton(window.openerCaption.toString());
+        b->setObjectName(window.openerButton.toString());
         platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 13));
         connect(b, &QPushButton::clicked, this, handler);
         vectors->addWidget(b);
@@ -361,9 +372,8 @@ void TForm2::buildMenus()
     platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
         { [this] { Cut2Click(); }, [this] { Copy2Click(); }, [this] { Paste2Click(); },
             [this] { SelectAll1Click(); } });
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p));
-    });
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &p) { (inSpanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
 }
 
 void TForm2::connectCommands()
@@ -394,10 +404,7 @@ void TForm2::connectCommands()
 
 void TForm2::FormCreate()
 {
-    const QSize screen = platform::screenSize();
-    fitToScreen(QSize(1264, 722), screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
-
-    // Each restriction window makes its own companions; those of the newest
+    // The screen fit ran as the window was built. Each restriction window makes its own companions; those of the newest
     // window are the current ones of their kinds.
     platform::createCurrent(Form40)->Opener = this;
     platform::createCurrent(Form37)->Opener = this;
@@ -418,38 +425,8 @@ void TForm2::FormShow()
 
 void TForm2::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Restricción")))
-        return;
-    Cabecera->setText(QStringLiteral("Restricción"));
-    const platform::CaptionTable captions = {
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonPRINT, "Print", "Imprimir" },
-        { BtnCutLineal, "Cut lineal", "Cortar lineal" },
-        { BtnCutCircular, "Cut circular", "Cortar circular" },
-        { BtnCutVectors, "Cut for vectors", "Cortar para vector" },
-        { BtnShowProtein, "Display protein", "Mostrar proteína" },
-        { BitOPENFILE, "YWK file", "Archivo YWK" },
-        { BitOPENSEQ1, "Sequence 1", "Secuencia 1" },
-        { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
-        { BitOPENSEQ3, "Sequence 3", "Secuencia 3" },
-        { BitOPENSEQ4, "Sequence 4", "Secuencia 4" },
-        { BitOPENSEQ5, "Sequence 5", "Secuencia 5" },
-        { BtnReportEnzymes, "Report enzymes", "Informe de enzimas" },
-        { BtnRestrictionSites, "Report sites", "Informe de sitios" },
-        { AdvSmoothButton8, "Find", "Buscar" },
-        { BitOPENLABLIST, "Laboratory List", "Lista del lab" },
-        { BitGraphic, "Graph", "Gráfica" },
-        { ButtonFrame1, "Frame 1", "Marco 1" },
-        { ButtonFrame2, "Frame 2", "Marco 2" },
-        { ButtonFrame3, "Frame 3", "Marco 3" },
-        { ButtonClearFrame, "Clear protein", "Borrar proteína" },
-        { ButSELECTALLEnzymes, "Select All Enzymes", "Seleccionar todas" },
-        { ButCLEARAllEnzymes, "Clear All Enzymes", "Borrar todas" },
-        { ButOPENEditenzymes, "Enzyme out of the list", "Editar un enzima" },
-        { BtnReload, "Reset", "Recarga secuencia" },
-    };
-    platform::applyCaptions(captions, true);
+    if (takeLanguage())
+        Cabecera->setText(platform::text(restriction::kRestrictionTitle, true));
 }
 
 void TForm2::ButtonCERRARClick()
@@ -620,14 +597,13 @@ void TForm2::copyFromSequenceWindow(int number)
     const handover::SequenceValue source = handover::sequence(number);
     const QString text = source.text;
     if (text.isEmpty()) {
-        const EmptyMessage m = emptyMessage(number);
-        platform::inform(kYarwick, QString::fromUtf8(LabelIdioma == QLatin1String("Es") ? m.spanish : m.english));
+        platform::inform(kYarwick, platform::text(emptyMessage(number), LabelIdioma));
         return;
     }
     if (number > 1)
         FuncionAllButtonsUpClick();
     if (number == 3 || number == 4)
-        ButtonABRIR->setText(platform::spanish() ? QStringLiteral("Abrir") : QStringLiteral("Open"));
+        ButtonABRIR->setText(platform::text(kOpenCaption));
     if (number == 1)
         BtnShowProtein->hide();
 
@@ -960,7 +936,7 @@ void TForm2::ButtonESCRIBIRLINEALClick()
 
 void TForm2::ButOPENEditenzymesClick()
 {
-    TForm38::openFor(this);
+    TForm38::open(this);
 }
 
 void TForm2::BitEditEnzymeClick(const QString &site, const QString &name)
@@ -1019,30 +995,30 @@ void TForm2::BtnCutVectorsClick()
 
 void TForm2::ButOPENpGEMTClick()
 {
-    VectorSetForm::openFrom(this, Form5);
+    VectorSetForm::open(this, Form5);
 }
 
 void TForm2::ButOpenpGEMTEVClick()
 {
-    VectorSetForm::openFrom(this, Form6);
+    VectorSetForm::open(this, Form6);
 }
 
 void TForm2::ButOPENpCDNAClick()
 {
-    VectorSetForm::openFrom(this, Form7);
+    VectorSetForm::open(this, Form7);
 }
 
 void TForm2::ButOPENpegfpc1Click()
 {
-    VectorSetForm::openFrom(this, Form8);
+    VectorSetForm::open(this, Form8);
 }
 
 void TForm2::ButOPENpegfpn1Click()
 {
-    VectorSetForm::openFrom(this, Form9);
+    VectorSetForm::open(this, Form9);
 }
 
 void TForm2::ButOPENpBlueScriptClick()
 {
-    VectorSetForm::openFrom(this, Form24);
+    VectorSetForm::open(this, Form24);
 }

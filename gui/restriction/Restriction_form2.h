@@ -33,7 +33,7 @@ public:
     /// A new restriction window, owned by the application, made the current
     /// one (Form2) and shown maximised. runLanguageAgain: the opener's own
     /// flag reads "Es", so the Spanish texts are applied once more.
-    static TForm2 *openNew(bool runLanguageAgain);
+    static TForm2 *open(bool runLanguageAgain);
 
     // Header and commands
     QLabel *Cabecera = nullptr;
@@ -114,6 +114,7 @@ public:
     void setEditorText(const QString &text);
 
     // Life cycle and language
+    /// The creation step: the window's companions of every kind.
     void FormCreate();
     void FormShow();
     /// Spanish texts when the main window's flag reads "Es"; otherwise nothing.

@@ -34,10 +34,7 @@ namespace rs = yarwick::restriction;
 namespace {
 
 // The toggle's caption after a frame follows the program's language.
-QString showProteinCaption()
-{
-    return platform::spanish() ? QStringLiteral("Mostrar proteína") : QStringLiteral("Display protein");
-}
+constexpr TextPair kShowProteinCaption { u"Display protein", u"Mostrar proteína" };
 
 } // namespace
 
@@ -136,7 +133,7 @@ void TForm2::BitGraphicClick()
         platform::inform(rs::kGraphNeedsCutCaption.toString(), rs::kGraphNeedsCut.toString());
         return;
     }
-    openRestrictionGraph(snapshot());
+    TForm18::open(snapshot());
 }
 
 void TForm2::BitGelClick()
@@ -145,7 +142,7 @@ void TForm2::BitGelClick()
         platform::inform(rs::kGelNeedsCutCaption.toString(), rs::kGelNeedsCut.toString());
         return;
     }
-    openRestrictionGel(snapshot());
+    TForm20::open(snapshot());
 }
 
 void TForm2::BtnReportEnzymesClick()
@@ -155,12 +152,7 @@ void TForm2::BtnReportEnzymesClick()
         platform::inform(rs::kReportRefusalCaption.toString(), rs::reportRefusalMessage(refusal).toString());
         return;
     }
-    TForm37 *report = platform::createCurrent(Form37);
-    report->Opener = this;
-    report->FormCreate();
-    report->show();
-    const QList<rs::SelectionState> states = selectionStates();
-    report->showReport(rs::enzymeReport(states, ListBox1, AdvSmoothLabel3->text()));
+    TForm37::open(this, rs::enzymeReport(selectionStates(), ListBox1, AdvSmoothLabel3->text()));
 }
 
 void TForm2::BtnRestrictionSitesClick()
@@ -171,12 +163,8 @@ void TForm2::BtnRestrictionSitesClick()
         platform::inform(message.caption.toString(), message.text.toString());
         return;
     }
-    TForm40 *sites = platform::createCurrent(Form40);
-    sites->Opener = this;
-    sites->FormCreate();
-    sites->show();
     const QString state = AdvSmoothLabel3->text();
-    sites->showSites(rs::sitesLists(state, ListBox1, ListBox2, ListBox32), state);
+    TForm40::open(this, rs::sitesLists(state, ListBox1, ListBox2, ListBox32), state);
 }
 
 // ---------------------------------------------------------------------------
@@ -198,7 +186,7 @@ void TForm2::showFrame(int frame)
 {
     const auto releaseToggle = [this] {
         BtnShowProtein->setChecked(false);
-        BtnShowProtein->setText(showProteinCaption());
+        BtnShowProtein->setText(platform::text(kShowProteinCaption));
     };
     if (!rs::framesMayShow(editorText())) {
         platform::inform(rs::kFramesNeedMapCaption.toString(), rs::kFramesNeedMap.toString());
@@ -233,5 +221,5 @@ void TForm2::ButtonClearFrameClick()
 {
     setEditorText(rs::mapParagraphs(RichEdit9));
     BtnShowProtein->setChecked(false);
-    BtnShowProtein->setText(showProteinCaption());
+    BtnShowProtein->setText(platform::text(kShowProteinCaption));
 }

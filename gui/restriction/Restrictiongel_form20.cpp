@@ -25,28 +25,45 @@ namespace rs = yarwick::restriction;
 
 namespace {
 
-// The designed client area of the window, which the screen fit scales.
-constexpr QSize kDesignedSize(1119, 640);
+// The caption, the header and "M.W" stay as they are in Spanish.
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"AdvSmoothLabel2", u"Fragments", u"Fragmentos" },
+};
+
+// Only the small-screen step of the two-step rule applies to this window.
+screenfit::Fit gelFit(int width, int height)
+{
+    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(width, height, 80);
+    screenfit::Fit fit = twoStep.fit;
+    fit.percent = twoStep.further;
+    return fit;
+}
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Yarwick-Gel Restriction"),
+    .captions = kCaptions,
+    .designedSize = QSize(1119, 640),
+    .fit = gelFit,
+    .centred = true,
+};
 
 } // namespace
 
-TForm20 *openRestrictionGel(const rs::RestrictionSnapshot &source)
-{
-    auto *w = new TForm20(source);
-    w->FormCreate();
-    platform::adoptWindow(w);
-    Form20 = w;
-    w->show();
-    w->BitVIEWGRAPHClick();
-    return w;
-}
-
 TForm20::TForm20(const rs::RestrictionSnapshot &source, QWidget *parent)
-    : ToolWindow(QStringLiteral("Yarwick-Gel Restriction"), parent)
+    : ToolWindow(kShape, parent)
     , m_source(source)
 {
     buildWindow();
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
+}
+
+TForm20 *TForm20::open(const rs::RestrictionSnapshot &source)
+{
+    TForm20 *gel
+        = platform::openWindow<TForm20>(Form20, platform::Reuse::New, [&source](TForm20 &g) { g.m_source = source; });
+    gel->BitVIEWGRAPHClick();
+    return gel;
 }
 
 TForm20::~TForm20() = default;
@@ -120,18 +137,6 @@ void TForm20::buildWindow()
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm20::ButtonCERRARClick);
 }
 
-void TForm20::FormCreate()
-{
-    // Only the small-screen step of the screen fit applies to this window.
-    const QSize screen = platform::screenSize();
-    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = twoStep.further;
-    const QSize size = fitToScreen(kDesignedSize, fit);
-    // Centred on the screen.
-    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
-}
-
 void TForm20::FormShow()
 {
     ButtonIDIOMAClick();
@@ -152,12 +157,7 @@ void TForm20::BitVIEWGRAPHClick()
 
 void TForm20::ButtonIDIOMAClick()
 {
-    // The caption, the header and "M.W" stay as they are.
-    if (!platform::spanish())
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    platform::applyCaptions(
-        { { ButtonCERRAR, "Close", "Cerrar" }, { AdvSmoothLabel2, "Fragments", "Fragmentos" } }, true);
+    takeLanguage();
 }
 
 void TForm20::ButtonCERRARClick()

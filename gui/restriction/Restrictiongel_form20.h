@@ -25,6 +25,10 @@ public:
     explicit TForm20(const yarwick::restriction::RestrictionSnapshot &source = {}, QWidget *parent = nullptr);
     ~TForm20() override;
 
+    /// The restriction window's Gel command: a new gel window, made the
+    /// current one, shown, then drawn.
+    static TForm20 *open(const yarwick::restriction::RestrictionSnapshot &source);
+
     // Visible controls
     QLabel *Cabecera = nullptr; ///< "Gel"
     QLabel *Label1 = nullptr; ///< "M.W" over the marker column
@@ -40,7 +44,6 @@ public:
     QString RichEdit1; ///< copy of the restriction window's clean sequence
 
     // Operations
-    void FormCreate(); ///< the small-screen fit
     void FormShow();
     void BitVIEWGRAPHClick(); ///< draws the gel and the marker column
     void ButtonIDIOMAClick(); ///< Spanish texts when the program's language is Spanish
@@ -54,7 +57,3 @@ private:
 };
 
 extern QPointer<TForm20> Form20;
-
-/// The restriction window's Gel command: a new gel window, made the current
-/// one, shown, then drawn.
-TForm20 *openRestrictionGel(const yarwick::restriction::RestrictionSnapshot &source);

@@ -1,7 +1,6 @@
 #include "gui/restriction/Restrictiongrafic_form18.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/common/screenfit.h"
 #include "core/restriction/graph_geometry.h"
 #include "core/translation/graph.h"
 #include "gui/handover/builtwindows.h"
@@ -35,8 +34,24 @@ namespace {
 // The sequence model of the graph windows (cleaning and the ruler).
 ClaseSecuencia g_sequence;
 
-// The designed client area of the window, which the screen fit scales.
-constexpr QSize kDesignedSize(1280, 762);
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", u"Restriction graph", u"Gráfica de Restricción" },
+    { u"BitOPENDRAW", u"Draw", u"Dibujar" },
+    { u"ButtonPRINT", u"Print", u"Imprimir" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"AdvSmoothLabel3", u"Click the rectangle of the graph to display the area in the sequence",
+        u"Clic en la gráfica para mostrar la región en la secuencia" },
+    { u"AdvSmoothLabel2", u"Fragments", u"Fragmentos" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Restriction Graph"),
+    .spanishCaption = QStringLiteral("Gráfica de Restricción"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 762),
+    .fit = platform::stagedFit<80>,
+    .showing = platform::Showing::Maximized,
+};
 // Where a handed-over picture starts on the drawing canvas.
 constexpr QPoint kDrawingOffset(100, 75);
 // A picture prints at most this many times its own size.
@@ -53,22 +68,20 @@ QPushButton *toggleButton(const QString &name, const QString &text)
 
 } // namespace
 
-TForm18 *openRestrictionGraph(const rs::RestrictionSnapshot &source)
-{
-    auto *w = new TForm18(source);
-    w->FormCreate();
-    platform::adoptWindow(w);
-    Form18 = w;
-    w->showMaximized();
-    return w;
-}
-
 TForm18::TForm18(const rs::RestrictionSnapshot &source, QWidget *parent)
-    : ToolWindow(QStringLiteral("Restriction Graph"), parent)
+    : ToolWindow(kShape, parent)
     , m_source(source)
 {
     buildWindow();
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
+}
+
+TForm18 *TForm18::open(const rs::RestrictionSnapshot &source)
+{
+    return platform::openWindow<TForm18>(Form18, platform::Reuse::New, [&source](TForm18 &graph) {
+        graph.m_source = source;
+        graph.ButtonPANTALLAClick();
+    });
 }
 
 TForm18::~TForm18() = default;
@@ -187,16 +200,6 @@ QImage TForm18::picture() const
     return m_picture;
 }
 
-void TForm18::FormCreate()
-{
-    const QSize screen = platform::screenSize();
-    const screenfit::StagedFit twoStep = screenfit::stagedWindowFit(screen.width(), screen.height(), 80);
-    screenfit::Fit fit = twoStep.fit;
-    fit.percent = fit.percent * twoStep.further / 100;
-    fitToScreen(kDesignedSize, fit);
-    ButtonPANTALLAClick();
-}
-
 void TForm18::FormShow()
 {
     ButtonIDIOMAClick();
@@ -234,18 +237,7 @@ void TForm18::ButtonLineaRayaClick()
 
 void TForm18::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QString::fromUtf8("Gráfica de Restricción")))
-        return;
-    const platform::CaptionTable table {
-        { Cabecera, "Restriction graph", "Gráfica de Restricción" },
-        { BitOPENDRAW, "Draw", "Dibujar" },
-        { ButtonPRINT, "Print", "Imprimir" },
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { AdvSmoothLabel3, "Click the rectangle of the graph to display the area in the sequence",
-            "Clic en la gráfica para mostrar la región en la secuencia" },
-        { AdvSmoothLabel2, "Fragments", "Fragmentos" },
-    };
-    platform::applyCaptions(table, true);
+    takeLanguage();
 }
 
 void TForm18::Image1MouseDown(QPoint at)

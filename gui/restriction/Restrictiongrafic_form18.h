@@ -30,6 +30,10 @@ public:
     explicit TForm18(const yarwick::restriction::RestrictionSnapshot &source = {}, QWidget *parent = nullptr);
     ~TForm18() override;
 
+    /// The restriction window's Graph command: a new graph window of the
+    /// cut, drawn, made the current one and shown maximised.
+    static TForm18 *open(const yarwick::restriction::RestrictionSnapshot &source);
+
     // Visible controls
     QLabel *Cabecera = nullptr;
     QFrame *Panel3 = nullptr; ///< the graph panel
@@ -55,7 +59,6 @@ public:
     QImage picture() const;
 
     // Operations
-    void FormCreate(); ///< screen fit, then ButtonPANTALLA
     void FormShow();
     void ButtonPANTALLAClick(); ///< layout, then the drawing
     void BitVIEWGRAPHClick(); ///< draws the map and fills the lists and the pane
@@ -74,7 +77,3 @@ private:
 };
 
 extern QPointer<TForm18> Form18;
-
-/// The restriction window's Graph command: a new graph window of the cut,
-/// drawn, made the current one and shown maximised.
-TForm18 *openRestrictionGraph(const yarwick::restriction::RestrictionSnapshot &source);

@@ -1,18 +1,16 @@
 #include "gui/restriction/UserEnzyme_form38.h"
 
 #include "core/restriction/userenzyme.h"
-#include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/companions.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 QPointer<TForm38> Form38;
@@ -23,10 +21,23 @@ namespace {
 
 constexpr QSize kClientSize(345, 240);
 
+// The window caption and the messages stay English.
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonCUT", u"Cut lineal", u"Cortar lineal" },
+    { u"AdvSmoothLabel1", u"ENTER the target DNA sequence", u"Introduzca la diana de ADN" },
+    { u"AdvSmoothLabel2", u"ENTER the name of the enzyme", u"Introduzca el nombre de la enzima" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Enzyme not included in the list"),
+    .captions = kCaptions,
+};
+
 } // namespace
 
 TForm38::TForm38(QWidget *parent)
-    : ToolWindow(QStringLiteral("Enzyme not included in the list"), parent)
+    : ToolWindow(kShape, parent)
 {
     const auto toggle = [](const char *name, const char *text) {
         auto *b = new QPushButton(QString::fromLatin1(text));
@@ -74,20 +85,12 @@ TForm38::TForm38(QWidget *parent)
 
     connect(ButtonCUT, &QPushButton::clicked, this, &TForm38::ButtonCUTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm38::ButtonCERRARClick);
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
 }
 
-TForm38 *TForm38::openFor(TForm2 *restriction)
+TForm38 *TForm38::open(TForm2 *opener)
 {
-    TForm38 *w = platform::createCurrent(Form38);
-    w->Opener = restriction;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), kClientSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        w->move(frame.topLeft());
-    }
-    w->show();
-    return w;
+    return restriction::openCompanion(Form38, opener, [](TForm38 &w) { platform::centreOnScreen(&w); });
 }
 
 void TForm38::FormShow()
@@ -97,18 +100,7 @@ void TForm38::FormShow()
 
 void TForm38::ButtonIDIOMAClick()
 {
-    // The window caption and the messages stay English.
-    if (!platform::spanish())
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    platform::applyCaptions(
-        {
-            { ButtonCERRAR, "Close", "Cerrar" },
-            { ButtonCUT, "Cut lineal", "Cortar lineal" },
-            { AdvSmoothLabel1, "ENTER the target DNA sequence", "Introduzca la diana de ADN" },
-            { AdvSmoothLabel2, "ENTER the name of the enzyme", "Introduzca el nombre de la enzima" },
-        },
-        true);
+    takeLanguage();
 }
 
 void TForm38::ButtonCUTClick()

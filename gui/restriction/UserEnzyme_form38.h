@@ -19,7 +19,7 @@ public:
 
     /// A new window made the current one (Form38) and shown centred, acting
     /// on the restriction window given.
-    static TForm38 *openFor(TForm2 *restriction);
+    static TForm38 *open(TForm2 *opener);
 
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;

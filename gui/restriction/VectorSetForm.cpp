@@ -4,22 +4,22 @@
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
+#include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace yarwick;
 
 VectorSetForm::VectorSetForm(restriction::VectorKind kind, QWidget *parent)
-    : ToolWindow(restriction::vectorSet(kind).caption.toString(), parent)
+    : ToolWindow(restriction::vectorWindow(kind).shape, parent)
     , m_set(restriction::vectorSet(kind))
+    , m_design(restriction::vectorWindow(kind))
 {
     const auto button = [this](const char *name, const char *text, int width) {
         auto *b = new QPushButton(QString::fromLatin1(text));
@@ -31,7 +31,7 @@ VectorSetForm::VectorSetForm(restriction::VectorKind kind, QWidget *parent)
         return b;
     };
     BtnCutLineal = button("BtnCutLineal", "Cut lineal", 242);
-    BtnCutCircular = button("BtnCutCircular", "Cut circular", m_set.cutCircularWidth);
+    BtnCutCircular = button("BtnCutCircular", "Cut circular", m_design.cutCircularWidth);
 
     ListBox1 = new QListWidget;
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -55,23 +55,18 @@ VectorSetForm::VectorSetForm(restriction::VectorKind kind, QWidget *parent)
     body()->setContentsMargins(0, 0, 0, 0);
     body()->addWidget(AdvSmoothLabel2, 1);
 
-    resize(m_set.clientSize);
+    resize(m_design.clientSize);
     connect(BtnCutLineal, &QPushButton::clicked, this, &VectorSetForm::BtnCutLinealClick);
     connect(BtnCutCircular, &QPushButton::clicked, this, &VectorSetForm::BtnCutCircularClick);
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
 }
 
 VectorSetForm::~VectorSetForm() = default;
 
-void VectorSetForm::showCentred()
+void VectorSetForm::placeCentred()
 {
-    resize(m_set.clientSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), m_set.clientSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    show();
+    resize(m_design.clientSize);
+    platform::centreOnScreen(this);
 }
 
 bool VectorSetForm::openerAllows(TForm2 *restriction)
@@ -106,8 +101,7 @@ void VectorSetForm::FormShow()
 
 void VectorSetForm::ButtonIDIOMAClick()
 {
-    if (takeSpanishFromMain(m_set.caption.toString()))
-        platform::applyCaptionTexts(this, restriction::vectorSetCaptions(), true);
+    takeLanguage();
 }
 
 void VectorSetForm::BtnCutLinealClick()
@@ -126,8 +120,7 @@ void VectorSetForm::cut(restriction::VectorCut kind)
     const bool noSequence = !r || r->editorText().isEmpty();
     const restriction::VectorCutPlan plan = restriction::vectorCutPlan(kind, noSequence);
     if (plan.refused) {
-        platform::inform(restriction::kHandOverCaption.toString(),
-            restriction::kFirstLoadSequence.in(platform::languageFlag(platform::language())).toString());
+        platform::inform(restriction::kHandOverCaption.toString(), platform::text(restriction::kFirstLoadSequence));
     } else {
         r->BtnNewClick();
         r->AdvSmoothLabel3->clear();

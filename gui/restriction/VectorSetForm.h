@@ -5,7 +5,8 @@
 
 #include "core/restriction/vectorsets.h"
 #include "gui/platform/toolwindow.h"
-#include "gui/platform/windows.h"
+#include "gui/restriction/companions.h"
+#include "gui/restriction/vectorwindows.h"
 
 #include <QPointer>
 
@@ -22,20 +23,19 @@ public:
 
     /// The restriction window's vector button: checks that window (a loaded
     /// sequence, no text map shown), then opens a new window of the kind,
-    /// current and shown, acting on that restriction window. Null when the
-    /// check refused.
-    template <class T> static T *openFrom(TForm2 *restriction, QPointer<T> &reference)
+    /// current and shown at its designed size in the middle of the screen,
+    /// acting on that restriction window. Null when the check refused.
+    template <class T> static T *open(TForm2 *restriction, QPointer<T> &reference)
     {
         if (!openerAllows(restriction))
             return nullptr;
-        T *w = yarwick::platform::createCurrent(reference);
-        w->Opener = restriction;
-        w->showCentred();
+        T *w = yarwick::restriction::openCompanion(reference, restriction, [](T &v) { v.placeCentred(); });
         hideVectorPanel(restriction);
         return w;
     }
 
     const yarwick::restriction::VectorSet &set() const { return m_set; }
+    const yarwick::restriction::VectorWindow &design() const { return m_design; }
 
     /// The restriction window that created this one; it acts on that window.
     QPointer<TForm2> Opener;
@@ -52,8 +52,8 @@ public:
     /// Selects exactly the set's enzymes in the restriction window.
     void BtnEnzimasClick();
 
-    /// Shows the window at its designed size, centred on the screen.
-    void showCentred();
+    /// The window at its designed size, in the middle of the screen.
+    void placeCentred();
 
 private:
     static bool openerAllows(TForm2 *restriction);
@@ -61,4 +61,5 @@ private:
     void cut(yarwick::restriction::VectorCut kind);
 
     const yarwick::restriction::VectorSet &m_set;
+    const yarwick::restriction::VectorWindow &m_design;
 };

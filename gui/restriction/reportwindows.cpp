@@ -2,7 +2,6 @@
 
 #include "core/restriction/enzymereport.h"
 #include "gui/platform/style.h"
-#include "gui/platform/windows.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -35,13 +34,24 @@ QStringList lines(const QListWidget *list)
     return out;
 }
 
-screenfit::Fit fit()
+screenfit::Fit fit(int width, int height)
 {
-    const QSize screen = platform::screenSize();
-    const screenfit::StagedFit staged = reportWindowFit(screen.width(), screen.height());
+    const screenfit::StagedFit staged = reportWindowFit(width, height);
     screenfit::Fit combined = staged.fit;
     combined.percent = combined.percent * staged.further / 100;
     return combined;
+}
+
+platform::WindowShape shape(const TextPair &title, std::span<const CaptionText> captions, QSize designedSize)
+{
+    return {
+        .caption = title.english.toString(),
+        .spanishCaption = title.spanish.toString(),
+        .captions = captions,
+        .designedSize = designedSize,
+        .fit = fit,
+        .centred = true,
+    };
 }
 
 } // namespace yarwick::restriction::reportwindows

@@ -16,13 +16,7 @@ namespace {
 
     struct Expected {
         VectorKind kind;
-        const char *formClass;
-        const char *caption;
-        const char *opener;
-        const char *openerCaption;
         const char *tag;
-        QSize size;
-        int circularWidth;
         std::vector<const char *> shown;
         std::vector<std::pair<int, const char *>> selected;
     };
@@ -45,30 +39,29 @@ namespace {
     std::vector<Expected> expectedSets()
     {
         return {
-            { VectorKind::PGemT, "TForm5", "pGEMT", "ButOPENpGEMT", "pGEM-T", "pGemT", QSize(245, 391), 242,
+            { VectorKind::PGemT, "pGemT",
                 { "AatII", "ApaI", "BstXI", "BstZI", "NcoI", "NdeI", "NotI", "NsiI", "PstI", "SacI", "SacII", "SalI",
                     "SpeI", "SpHI" },
                 kPGemT },
-            { VectorKind::PGemTEv, "TForm6", "pGEMT-EV", "ButOpenpGEMTEV", "pGEMT-EV", "pGemTEV", QSize(252, 428), 243,
+            { VectorKind::PGemTEv, "pGemTEV",
                 { "AatII", "ApaI", "BstXI", "BstZI", "EcoRI", "NcoI", "NdeI", "NotI", "NsiI", "PstI", "SacI", "SacII",
                     "SalI", "SpeI", "SphI" },
                 sortedUnion(kPGemT, { { 114, "EcoRI" } }) },
-            { VectorKind::PcDna3, "TForm7", "pcDNA3", "ButOPENpCDNA", "pcDNA", "pcDNA", QSize(252, 327), 242,
+            { VectorKind::PcDna3, "pcDNA",
                 { "ApaI", "BamHI", "BstXI", "EcoRI", "EcoRV", "HindIII", "KpnI", "NotI", "SphI", "XbaI", "XhoI" },
                 { { 20, "ApaI" }, { 38, "BamHI" }, { 87, "BstXI" }, { 114, "EcoRI" }, { 116, "EcoRV" },
                     { 131, "HindIII" }, { 139, "KpnI" }, { 171, "NotI" }, { 214, "SphI" }, { 234, "XbaI" },
                     { 236, "XhoI" } } },
-            { VectorKind::PEgfpC1, "TForm8", "pEGFP-C1", "ButOPENpegfpc1", "pEGFP-C1", "pEGFC1", QSize(254, 455), 242,
+            { VectorKind::PEgfpC1, "pEGFC1",
                 { "AccI", "ApaI", "Asp718I", "BamHI", "BglII", "BspEI", "Bsp120I=ApaI", "EcoRI", "Ecl136II", "HindIII",
                     "KpnI", "PstI", "SacI", "SacII", "SalI", "SmaI", "XmaI", "XhoI", "" },
                 kPEgfpC1 },
-            { VectorKind::PEgfpN1, "TForm9", "pEGFP-N1", "ButOPENpegfpn1", "pEGFP-N1", "pEGFN1", QSize(251, 523), 242,
+            { VectorKind::PEgfpN1, "pEGFN1",
                 { "AccI", "AgeI", "ApaI", "Asp718I", "BamHI", "BglII", "BspEI", "Bsp120I=ApaI", "Eco47III", "EcoRI",
                     "Ecl136II", "HindIII", "KpnI", "NheI", "PstI", "SacI", "SacII", "SalI", "SmaI", "XmaI", "XhoI",
                     "" },
                 sortedUnion(kPEgfpC1, { { 11, "AgeI" }, { 110, "Eco47III" }, { 168, "NheI" } }) },
-            { VectorKind::PBc, "TForm24", "pBC", "ButOPENpBlueScript", "pBlueScript KS", "pBlueScript", QSize(257, 552),
-                242,
+            { VectorKind::PBc, "pBlueScript",
                 { "AccI", "AgeI ", "ApaI", "BamHI", "Bsp106I", "BstXI", "ClaI", "DraII", "EagI", "EcoO109I", "EcoRI",
                     "EcoRV", "HincII", "HindIII", "KpnI", "NotI", "PstI", "SacI", "SacII", "SalI", "SmaI", "SpeI",
                     "XbaI", "XhoI", "" },
@@ -88,16 +81,10 @@ namespace {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const Expected &e = expected[i];
             const VectorSet &set = vectorSets()[i];
-            SCOPED_TRACE(e.caption);
+            SCOPED_TRACE(e.tag);
             EXPECT_EQ(set.kind, e.kind);
             EXPECT_EQ(&vectorSet(e.kind), &set);
-            EXPECT_EQ(set.formClass, QString::fromUtf8(e.formClass));
-            EXPECT_EQ(set.caption, QString::fromUtf8(e.caption));
-            EXPECT_EQ(set.openerButton, QString::fromUtf8(e.opener));
-            EXPECT_EQ(set.openerCaption, QString::fromUtf8(e.openerCaption));
             EXPECT_EQ(set.tag, QString::fromUtf8(e.tag));
-            EXPECT_EQ(set.clientSize, e.size);
-            EXPECT_EQ(set.cutCircularWidth, e.circularWidth);
 
             ASSERT_EQ(set.shownList.size(), e.shown.size());
             for (std::size_t k = 0; k < e.shown.size(); ++k)
@@ -156,9 +143,6 @@ namespace {
             EXPECT_FALSE(plan.refused);
             EXPECT_TRUE(plan.hideWindow);
         }
-        ASSERT_EQ(vectorSetCaptions().size(), 2u);
-        EXPECT_EQ(vectorSetCaptions()[0].spanish, u"Cortar lineal");
-        EXPECT_EQ(vectorSetCaptions()[1].spanish, u"Cortar circular");
     }
 
 } // namespace

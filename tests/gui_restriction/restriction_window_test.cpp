@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         test::openRestrictionSetting();
-        w = TForm2::openNew(false);
+        w = TForm2::open(false);
         // A box no test expects fails the test instead of waiting for a user.
         unexpected = std::make_unique<test::ScriptedMessages>();
     }
@@ -159,7 +159,7 @@ TEST_F(RestrictionWindow, SpanishTextsWhenTheProgramIsSpanish)
 TEST_F(RestrictionWindow, ScreenFitAt800x600ScalesTwice)
 {
     platform::setScreenSizeOverride({ 800, 600 });
-    TForm2 *small = TForm2::openNew(false);
+    TForm2 *small = TForm2::open(false);
     platform::setScreenSizeOverride({});
     // 62 % for the screen, then a further 70 %; texts no smaller than 9
     // pixels (13 pixels at 43 % and 6-point buttons would be 5 and 8).

@@ -19,7 +19,7 @@ protected:
     void start()
     {
         openRestrictionSetting();
-        r = TForm2::openNew(false);
+        r = TForm2::open(false);
         unexpected = std::make_unique<ScriptedMessages>();
     }
     void stop()

@@ -14,6 +14,7 @@
 #include "gui/restriction/VectorPGEMTEV_form6.h"
 #include "gui/restriction/VectorPGEMT_form5.h"
 #include "gui/restriction/VectorPcDNA_form7.h"
+#include "gui/restriction/vectorwindows.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override { stop(); }
 
     const restriction::VectorSet &set() const { return restriction::vectorSet(GetParam().kind); }
+    const restriction::VectorWindow &design() const { return restriction::vectorWindow(GetParam().kind); }
 
     void loadSequence() { load(kSequence); }
 
@@ -66,7 +68,7 @@ protected:
         r->BtnCutVectors->setChecked(true);
         r->BtnCutVectorsClick();
         EXPECT_TRUE(r->Panel5->isVisible());
-        return r->Panel5->findChild<QPushButton *>(set().openerButton.toString());
+        return r->Panel5->findChild<QPushButton *>(design().openerButton.toString());
     }
 };
 
@@ -77,7 +79,7 @@ TEST_P(VectorSetWindow, OpenerRefusesWithoutASequenceOrWithAMapShown)
     VectorSetForm *hidden = GetParam().current();
     QPushButton *button = opener();
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->text(), set().openerCaption);
+    EXPECT_EQ(button->text(), design().openerCaption);
     unexpected->expect(QStringLiteral("Load one sequence"));
     button->click();
     EXPECT_EQ(GetParam().current(), hidden);
@@ -104,7 +106,7 @@ TEST_P(VectorSetWindow, OpensShowingItsListAndCutsLinearly)
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(r->Panel5->isVisible());
     EXPECT_FALSE(r->BtnCutVectors->isChecked());
-    EXPECT_EQ(w->windowTitle(), set().caption);
+    EXPECT_EQ(w->windowTitle(), design().shape.caption);
     ASSERT_EQ(w->ListBox1->count(), static_cast<int>(set().shownList.size()));
     for (int i = 0; i < w->ListBox1->count(); ++i)
         EXPECT_EQ(w->ListBox1->item(i)->text(), set().shownList[static_cast<std::size_t>(i)]);
@@ -163,7 +165,7 @@ TEST_P(VectorSetWindow, SpanishCaptionsWhenShown)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->BtnCutLineal->text(), u"Cortar lineal");
     EXPECT_EQ(w->BtnCutCircular->text(), u"Cortar circular");
-    EXPECT_EQ(w->windowTitle(), set().caption);
+    EXPECT_EQ(w->windowTitle(), design().shape.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, VectorSetWindow, ::testing::ValuesIn(kCases),

@@ -37,8 +37,8 @@ TEST_F(GelWindow, OpensWithTheGelTheMarkersAndTheFragments)
 {
     // A circular cut's gel shows the linear fragments.
     const RestrictionSnapshot cut = test::exampleCut({}, QStringLiteral("CIRCULAR"));
-    TForm20 *first = openRestrictionGel(cut);
-    TForm20 *w = openRestrictionGel(cut);
+    TForm20 *first = TForm20::open(cut);
+    TForm20 *w = TForm20::open(cut);
     EXPECT_EQ(Form20, w);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(w->isVisible());
@@ -60,7 +60,7 @@ TEST_F(GelWindow, OpensWithTheGelTheMarkersAndTheFragments)
 TEST_F(GelWindow, SpanishChangesTheCloseButtonAndTheListCaptionOnly)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm20 *w = openRestrictionGel(test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("LINEAL")));
+    TForm20 *w = TForm20::open(test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("LINEAL")));
     EXPECT_EQ(w->LabelIdioma, QStringLiteral("Es"));
     EXPECT_EQ(w->ButtonCERRAR->text(), QStringLiteral("Cerrar"));
     EXPECT_EQ(w->AdvSmoothLabel2->text(), QStringLiteral("Fragmentos"));
@@ -69,7 +69,7 @@ TEST_F(GelWindow, SpanishChangesTheCloseButtonAndTheListCaptionOnly)
     EXPECT_EQ(w->Label1->text(), QStringLiteral("M.W"));
 
     platform::setLanguage(platform::Language::English);
-    TForm20 *english = openRestrictionGel(test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("LINEAL")));
+    TForm20 *english = TForm20::open(test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("LINEAL")));
     EXPECT_EQ(english->ButtonCERRAR->text(), QStringLiteral("Close"));
     EXPECT_EQ(english->LabelIdioma, QStringLiteral("En"));
 }
@@ -88,7 +88,6 @@ TEST_F(GelWindow, OnlySmallScreensScaleTheWindow)
     for (const auto &c : cases) {
         platform::setScreenSizeOverride(c.screen);
         TForm20 w(test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("LINEAL")));
-        w.FormCreate();
         EXPECT_EQ(w.size(), c.window) << c.screen.width();
     }
 }
@@ -99,19 +98,19 @@ TEST_F(GelWindow, UnreadableListIsReported)
     messages.expect(QStringLiteral("not a whole number"));
     const RestrictionSnapshot bad { QStringLiteral("LINEAL"), QStringLiteral("ACGTACGTACGT"), QString(),
         { QStringLiteral("EcoRI"), QStringLiteral("4"), QStringLiteral("x"), QStringLiteral(" ") } };
-    TForm20 *w = openRestrictionGel(bad);
+    TForm20 *w = TForm20::open(bad);
     EXPECT_EQ(w->Image1->image().size(), QSize(5000, 465));
 }
 
 TEST_F(GelWindow, CloseReleasesTheWindowAndTheTitleBarOnlyHides)
 {
-    TForm20 *hidden = openRestrictionGel(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm20 *hidden = TForm20::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     hidden->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(Form20);
     EXPECT_FALSE(hidden->isVisible());
 
-    QPointer<TForm20> w = openRestrictionGel(test::exampleCut({}, QStringLiteral("LINEAL")));
+    QPointer<TForm20> w = TForm20::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     w->ButtonCERRAR->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->RichEdit1.isEmpty());

@@ -62,8 +62,8 @@ int squarePixelsChanged(const QImage &before, const QImage &after, int x, int y,
 TEST_F(GraphWindow, OpensWithTheMapTheFragmentsAndThePane)
 {
     const RestrictionSnapshot cut = test::exampleCut({}, QStringLiteral("LINEAL"));
-    TForm18 *first = openRestrictionGraph(cut);
-    TForm18 *w = openRestrictionGraph(cut);
+    TForm18 *first = TForm18::open(cut);
+    TForm18 *w = TForm18::open(cut);
     EXPECT_EQ(Form18, w) << "the newest graph window is the current one";
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(w->isVisible());
@@ -84,7 +84,7 @@ TEST_F(GraphWindow, OpensWithTheMapTheFragmentsAndThePane)
 TEST_F(GraphWindow, CircularStateDrawsTheCircularMap)
 {
     const RestrictionSnapshot cut = test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("CIRCULAR"));
-    TForm18 *w = openRestrictionGraph(cut);
+    TForm18 *w = TForm18::open(cut);
     EXPECT_EQ(w->picture(), platform::renderDisplayList(circularMap(cut.fileName, 2960, cut.resultLines).picture));
     EXPECT_EQ(w->Label3, QStringLiteral("1000"));
     EXPECT_EQ(w->AdvSmoothLabel1->text(), QStringLiteral("CIRCULAR"));
@@ -93,7 +93,7 @@ TEST_F(GraphWindow, CircularStateDrawsTheCircularMap)
 TEST_F(GraphWindow, ClickDrawsADottedSquareAndSelectsTheProbedStretch)
 {
     const RestrictionSnapshot cut = test::exampleCut({}, QStringLiteral("LINEAL"));
-    TForm18 *w = openRestrictionGraph(cut);
+    TForm18 *w = TForm18::open(cut);
     const QImage before = w->picture();
     const int x = 300, y = before.height() - 100; // white below the labels
     w->Image1MouseDown({ x, y });
@@ -117,7 +117,7 @@ TEST_F(GraphWindow, ClickDrawsADottedSquareAndSelectsTheProbedStretch)
 TEST_F(GraphWindow, ClicksAtTheScaleEnds)
 {
     const RestrictionSnapshot cut = test::exampleCut({}, QStringLiteral("LINEAL"));
-    TForm18 *w = openRestrictionGraph(cut);
+    TForm18 *w = TForm18::open(cut);
     const QString pane = w->RichEdit3->toPlainText();
 
     w->Image1MouseDown({ 10, 300 });
@@ -132,7 +132,7 @@ TEST_F(GraphWindow, ClicksAtTheScaleEnds)
 
 TEST_F(GraphWindow, ClicksOutsideTheScaleChangeNothing)
 {
-    TForm18 *w = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm18 *w = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     const QImage before = w->picture();
     const QPoint refused[] = { { 9, 300 }, { 636, 300 }, { 300, 24 }, { 0, 0 } };
     for (const QPoint at : refused) {
@@ -144,7 +144,7 @@ TEST_F(GraphWindow, ClicksOutsideTheScaleChangeNothing)
 
 TEST_F(GraphWindow, PressingOnThePictureLocates)
 {
-    TForm18 *w = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm18 *w = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     const QImage before = w->picture();
     emit w->Image1->pressed(QPoint(200, 300));
     EXPECT_TRUE(w->RichEdit3->textCursor().hasSelection());
@@ -155,15 +155,15 @@ TEST_F(GraphWindow, EachWindowLocatesInTheSequenceItWasOpenedWith)
 {
     const RestrictionSnapshot example = test::exampleCut({}, QStringLiteral("LINEAL"));
     const QString other = QString(3000, u'A') + QStringLiteral("GAATTC") + QString(994, u'T');
-    TForm18 *older = openRestrictionGraph(example);
-    openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL"), other));
+    TForm18 *older = TForm18::open(example);
+    TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL"), other));
     older->Image1MouseDown({ 10, 300 });
     EXPECT_EQ(selected(older), example.cleanSequence.left(30));
 }
 
 TEST_F(GraphWindow, PrintCancelledPrintsNothingAndReleasesTheButton)
 {
-    TForm18 *w = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm18 *w = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     test::ScriptedDialogs dialogs;
     test::CapturedPrints prints;
     dialogs.printAnswers.enqueue(false);
@@ -180,7 +180,7 @@ TEST_F(GraphWindow, PrintsThePrintRowsFittedToThePageWithTheirAspect)
     } cases[] = { { "LINEAL", -1 }, { "CIRCULAR", 1000 } };
     for (const auto &c : cases) {
         const RestrictionSnapshot cut = test::exampleCut({}, QString::fromLatin1(c.state));
-        TForm18 *w = openRestrictionGraph(cut);
+        TForm18 *w = TForm18::open(cut);
         w->Image1MouseDown({ 300, 500 });
         test::ScriptedDialogs dialogs;
         test::CapturedPrints prints;
@@ -210,7 +210,7 @@ TEST_F(GraphWindow, PrintsThePrintRowsFittedToThePageWithTheirAspect)
 TEST_F(GraphWindow, DrawHandsTheWholePictureToANewDrawingWindow)
 {
     const RestrictionSnapshot cut = test::exampleCut({}, QStringLiteral("CIRCULAR"));
-    TForm18 *w = openRestrictionGraph(cut);
+    TForm18 *w = TForm18::open(cut);
     w->Image1MouseDown({ 500, 600 });
     const QImage picture = w->picture();
     ASSERT_EQ(picture.size(), QSize(850, 1000));
@@ -251,7 +251,7 @@ TEST_F(GraphWindow, DrawHandsTheWholePictureToANewDrawingWindow)
 TEST_F(GraphWindow, SpanishTextsFollowTheProgramsLanguage)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm18 *w = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm18 *w = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     EXPECT_EQ(w->LabelIdioma, QStringLiteral("Es"));
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Gráfica de Restricción"));
     EXPECT_EQ(w->Cabecera->text(), QString::fromUtf8("Gráfica de Restricción"));
@@ -263,7 +263,7 @@ TEST_F(GraphWindow, SpanishTextsFollowTheProgramsLanguage)
     EXPECT_EQ(w->AdvSmoothLabel2->text(), QStringLiteral("Fragmentos"));
 
     platform::setLanguage(platform::Language::English);
-    TForm18 *english = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm18 *english = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     EXPECT_EQ(english->windowTitle(), QStringLiteral("Restriction Graph"));
     EXPECT_EQ(english->ButtonCERRAR->text(), QStringLiteral("Close"));
     EXPECT_EQ(w->ButtonCERRAR->text(), QStringLiteral("Cerrar")) << "an open window keeps its texts";
@@ -281,7 +281,6 @@ TEST_F(GraphWindow, ScreenFitScalesTheDesignOnce)
     for (const auto &c : cases) {
         platform::setScreenSizeOverride(c.screen);
         TForm18 w(test::exampleCut({ QStringLiteral("EcoRI") }, QStringLiteral("LINEAL")));
-        w.FormCreate();
         EXPECT_EQ(w.size(), c.window) << c.screen.width();
         w.ButtonPANTALLAClick();
         EXPECT_EQ(w.size(), c.window) << "fitted once";
@@ -294,20 +293,20 @@ TEST_F(GraphWindow, UnreadableListIsReported)
     messages.expect(QStringLiteral("not a whole number"));
     const RestrictionSnapshot bad { QStringLiteral("LINEAL"), QStringLiteral("ACGTACGTACGT"), QString(),
         { QStringLiteral("EcoRI"), QStringLiteral("12x"), QStringLiteral(" ") } };
-    TForm18 *w = openRestrictionGraph(bad);
+    TForm18 *w = TForm18::open(bad);
     EXPECT_EQ(w->ListBox1->count(), 3);
     EXPECT_FALSE(w->picture().isNull()) << "the scale and the bar are drawn";
 }
 
 TEST_F(GraphWindow, CloseReleasesTheWindowAndTheTitleBarOnlyHides)
 {
-    TForm18 *w = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    TForm18 *w = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     w->close();
     flushReleases();
     ASSERT_TRUE(Form18);
     EXPECT_FALSE(w->isVisible());
 
-    QPointer<TForm18> guard = openRestrictionGraph(test::exampleCut({}, QStringLiteral("LINEAL")));
+    QPointer<TForm18> guard = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
     guard->ButtonCERRAR->click();
     EXPECT_FALSE(guard->isVisible());
     EXPECT_TRUE(guard->RichEdit3->toPlainText().isEmpty());

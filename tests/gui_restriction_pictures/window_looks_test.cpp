@@ -39,7 +39,7 @@ TEST(RestrictionWindowLooks, GraphAndGelShowTheirPicturesOnCommonScreens)
         platform::setScreenSizeOverride(screen);
         const QString size = QStringLiteral("_%1x%2").arg(screen.width()).arg(screen.height());
         for (const char *state : { "LINEAL", "CIRCULAR" }) {
-            TForm18 *graph = openRestrictionGraph(test::exampleCut({}, QString::fromLatin1(state)));
+            TForm18 *graph = TForm18::open(test::exampleCut({}, QString::fromLatin1(state)));
             graph->showNormal();
             graph->resize(screen.width(), screen.height() - 30);
             graph->Image1MouseDown({ 300, 400 });
@@ -49,7 +49,7 @@ TEST(RestrictionWindowLooks, GraphAndGelShowTheirPicturesOnCommonScreens)
             ASSERT_TRUE(Form41);
             keep(Form41, QStringLiteral("drawing_") + QString::fromLatin1(state).toLower() + size);
         }
-        TForm20 *gel = openRestrictionGel(test::exampleCut({}, QStringLiteral("LINEAL")));
+        TForm20 *gel = TForm20::open(test::exampleCut({}, QStringLiteral("LINEAL")));
         EXPECT_LE(gel->height(), screen.height());
         keep(gel, QStringLiteral("gel") + size);
         platform::releaseAllWindows();

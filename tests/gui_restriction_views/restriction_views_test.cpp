@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         test::openRestrictionSetting();
-        w = TForm2::openNew(false);
+        w = TForm2::open(false);
         unexpected = std::make_unique<test::ScriptedMessages>();
     }
     void TearDown() override
@@ -201,7 +201,7 @@ TEST_F(RestrictionViews, TwoRestrictionWindowsEachReportActsOnItsOwn)
     EXPECT_EQ(firstSites->Opener, w) << "the map writer opens the sites window";
     EXPECT_TRUE(firstSites->isVisible());
 
-    TForm2 *other = TForm2::openNew(false);
+    TForm2 *other = TForm2::open(false);
     cut(other, exampleSequence(), { kPstI }, QStringLiteral("second.ywk"));
     const QPointer<TForm40> secondSites = Form40;
     ASSERT_NE(firstSites, secondSites);
@@ -303,7 +303,7 @@ TEST_F(RestrictionViews, FramesUnderTheMapAndClear)
 TEST_F(RestrictionViews, SpanishReportAndSitesWindows)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm2 *es = TForm2::openNew(true);
+    TForm2 *es = TForm2::open(true);
     cut(es, exampleSequence(), { kEcoRI }, QStringLiteral("es.ywk"));
     ASSERT_FALSE(Form40.isNull());
     EXPECT_EQ(Form40->windowTitle(), u"Sitios de restricción");

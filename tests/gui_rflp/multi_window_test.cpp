@@ -416,7 +416,7 @@ namespace {
 TEST(MultiToRestriction, CheckedRecordReachesTheRestrictionWindow)
 {
     test::openRestrictionSetting();
-    TForm2 *r = TForm2::openNew(false);
+    TForm2 *r = TForm2::open(false);
     const handover::Entries saved = handover::entries();
     app::registerSourcesAndEntries();
     {

@@ -104,7 +104,7 @@ protected:
 
     static TForm2 *cutExample()
     {
-        TForm2 *w = TForm2::openNew(false);
+        TForm2 *w = TForm2::open(false);
         w->RichEdit1->setPlainText(exampleSequence());
         w->Edit6->setText(QStringLiteral("example.ywk"));
         for (int i : { 114, 188 })

@@ -60,7 +60,7 @@ TEST_F(HandOverEntries, RestrictionHandsAProteinFileToProteinOneAsItsLines)
     lines << QStringLiteral("MKVLA");
     const QString path = writeFile(QStringLiteral("p.YWK"), lines);
 
-    TForm2 *w = TForm2::openNew(false);
+    TForm2 *w = TForm2::open(false);
     test::ScriptedDialogs dialogs;
     test::ScriptedMessages boxes;
     boxes.expect(QStringLiteral("the sequence is a protein"), platform::Answer::Yes);
