@@ -42,7 +42,7 @@ TForm37::TForm37(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
     buildControls();
-    startUp([this] { FormShow(); });
+    startUp();
 }
 
 TForm37 *TForm37::open(TForm2 *opener, const rs::EnzymeReport &report)
@@ -126,11 +126,6 @@ void TForm37::buildControls()
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm37::ButtonPRINTClick);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm37::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm37::CheckBox2Click);
-}
-
-void TForm37::FormShow()
-{
-    ButtonIDIOMAClick();
 }
 
 void TForm37::ButtonIDIOMAClick()

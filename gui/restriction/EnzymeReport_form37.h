@@ -45,7 +45,7 @@ public:
     QListWidget *ListBox3 = nullptr; ///< the cut list, grouped by sites
     QStringList RPrint; ///< the print text of the last print
 
-    void FormShow();
+    /// The language step, also run at every show.
     void ButtonIDIOMAClick();
     void ButtonPRINTClick();
     void ButtonCLOSEClick();

@@ -34,7 +34,7 @@ TForm40::TForm40(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
     buildControls();
-    startUp([this] { FormShow(); });
+    startUp();
 }
 
 TForm40 *TForm40::open(TForm2 *opener, const rs::SitesLists &lists, const QString &stateText)
@@ -86,11 +86,6 @@ void TForm40::buildControls()
 
     connect(ButtonCLOSE, &QPushButton::clicked, this, &TForm40::ButtonCLOSEClick);
     connect(ButtonPRINT2, &QPushButton::clicked, this, &TForm40::ButtonPRINT2Click);
-}
-
-void TForm40::FormShow()
-{
-    ButtonIDIOMAClick();
 }
 
 void TForm40::ButtonIDIOMAClick()

@@ -37,7 +37,7 @@ public:
     QStringList RichEdit1; ///< the per-enzyme lines of the document being printed
     QStringList RPrint; ///< the print text of the document being printed
 
-    void FormShow();
+    /// The language step, also run at every show.
     void ButtonIDIOMAClick();
     /// One print dialog, then the positions document and (Button1) the fragments document.
     void ButtonPRINT2Click();

@@ -55,7 +55,7 @@ TForm20::TForm20(const rs::RestrictionSnapshot &source, QWidget *parent)
     , m_source(source)
 {
     buildWindow();
-    startUp([this] { FormShow(); });
+    startUp();
 }
 
 TForm20 *TForm20::open(const rs::RestrictionSnapshot &source)
@@ -135,11 +135,6 @@ void TForm20::buildWindow()
     grid->addWidget(Panel23, 0, 2, 2, 1);
 
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm20::ButtonCERRARClick);
-}
-
-void TForm20::FormShow()
-{
-    ButtonIDIOMAClick();
 }
 
 void TForm20::BitVIEWGRAPHClick()

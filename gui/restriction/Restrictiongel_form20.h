@@ -44,9 +44,8 @@ public:
     QString RichEdit1; ///< copy of the restriction window's clean sequence
 
     // Operations
-    void FormShow();
     void BitVIEWGRAPHClick(); ///< draws the gel and the marker column
-    void ButtonIDIOMAClick(); ///< Spanish texts when the program's language is Spanish
+    void ButtonIDIOMAClick(); ///< the language step, also run at every show
     void ButtonCERRARClick();
 
 private:

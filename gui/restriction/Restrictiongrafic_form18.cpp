@@ -73,7 +73,7 @@ TForm18::TForm18(const rs::RestrictionSnapshot &source, QWidget *parent)
     , m_source(source)
 {
     buildWindow();
-    startUp([this] { FormShow(); });
+    startUp();
 }
 
 TForm18 *TForm18::open(const rs::RestrictionSnapshot &source)
@@ -198,11 +198,6 @@ void TForm18::buildWindow()
 QImage TForm18::picture() const
 {
     return m_picture;
-}
-
-void TForm18::FormShow()
-{
-    ButtonIDIOMAClick();
 }
 
 void TForm18::ButtonPANTALLAClick()

@@ -59,11 +59,10 @@ public:
     QImage picture() const;
 
     // Operations
-    void FormShow();
     void ButtonPANTALLAClick(); ///< layout, then the drawing
     void BitVIEWGRAPHClick(); ///< draws the map and fills the lists and the pane
     void ButtonLineaRayaClick(); ///< fills the sequence pane
-    void ButtonIDIOMAClick(); ///< Spanish texts when the program's language is Spanish
+    void ButtonIDIOMAClick(); ///< the language step, also run at every show
     void Image1MouseDown(QPoint at); ///< click-to-locate
     void ButtonPRINTClick();
     void BitOPENDRAWClick();

@@ -85,17 +85,12 @@ TForm38::TForm38(QWidget *parent)
 
     connect(ButtonCUT, &QPushButton::clicked, this, &TForm38::ButtonCUTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm38::ButtonCERRARClick);
-    startUp([this] { FormShow(); });
+    startUp();
 }
 
 TForm38 *TForm38::open(TForm2 *opener)
 {
     return restriction::openCompanion(Form38, opener, [](TForm38 &w) { platform::centreOnScreen(&w); });
-}
-
-void TForm38::FormShow()
-{
-    ButtonIDIOMAClick();
 }
 
 void TForm38::ButtonIDIOMAClick()

@@ -33,7 +33,7 @@ public:
     QLineEdit *Edit2 = nullptr; ///< the enzyme's name, as typed
     QPushButton *ButtonCUT = nullptr;
 
-    void FormShow();
+    /// The language step, also run at every show.
     void ButtonIDIOMAClick();
     /// Cuts with the typed enzyme when both fields hold text, then hides.
     void ButtonCUTClick();

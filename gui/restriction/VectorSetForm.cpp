@@ -58,7 +58,7 @@ VectorSetForm::VectorSetForm(restriction::VectorKind kind, QWidget *parent)
     resize(m_design.clientSize);
     connect(BtnCutLineal, &QPushButton::clicked, this, &VectorSetForm::BtnCutLinealClick);
     connect(BtnCutCircular, &QPushButton::clicked, this, &VectorSetForm::BtnCutCircularClick);
-    startUp([this] { FormShow(); });
+    startUp();
 }
 
 VectorSetForm::~VectorSetForm() = default;
@@ -92,11 +92,6 @@ bool VectorSetForm::openerAllows(TForm2 *restriction)
 void VectorSetForm::hideVectorPanel(TForm2 *restriction)
 {
     restriction->Panel5->hide();
-}
-
-void VectorSetForm::FormShow()
-{
-    ButtonIDIOMAClick();
 }
 
 void VectorSetForm::ButtonIDIOMAClick()

@@ -45,7 +45,7 @@ public:
     QPushButton *BtnCutCircular = nullptr;
     QLabel *AdvSmoothLabel2 = nullptr; ///< background label
 
-    void FormShow();
+    /// The language step, also run at every show.
     void ButtonIDIOMAClick();
     void BtnCutLinealClick();
     void BtnCutCircularClick();
