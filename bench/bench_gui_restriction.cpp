@@ -52,5 +52,5 @@ BENCHMARK(BM_CutLinealAllEntries)
 int main(int argc, char **argv)
 {
     yarwick::bench::AnswerYes answers;
-    return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] { TForm2::openNew(false)->resize(1366, 768); });
+    return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] { TForm2::open(false)->resize(1366, 768); });
 }
