@@ -1,0 +1,85 @@
+// Pictures of the restriction windows in both languages on a common screen,
+// kept for a look when YARWICK_SCREENSHOT_DIR names a folder; skipped
+// otherwise.
+#include "core/app/examplesequence.h"
+#include "gui/platform/language.h"
+#include "gui/platform/windows.h"
+#include "gui/restriction/EnzymeReport_form37.h"
+#include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/RestrictionSites_form40.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/Restrictiongel_form20.h"
+#include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/restriction/UserEnzyme_form38.h"
+#include "gui/restriction/VectorPGEMT_form5.h"
+#include "restriction_setting.h"
+#include "test_responders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace yarwick;
+
+TEST(RestrictionWindowShots, BothLanguagesAt1366x768)
+{
+    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set YARWICK_SCREENSHOT_DIR to keep the pictures";
+    test::ScriptedMessages messages;
+    const auto cutExample = [] {
+        TForm2 *w = TForm2::open(false);
+        w->RichEdit1->setPlainText(exampleSequence());
+        w->Edit6->setText(QStringLiteral("example.ywk"));
+        for (int i : { 114, 188 })
+            w->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+        w->BtnCutLineal->click();
+        return w;
+    };
+    const std::pair<const char *, std::function<QWidget *()>> windows[] = {
+        { "restriction", cutExample },
+        { "sites", [&] { return static_cast<QWidget *>((cutExample(), Form40.data())); } },
+        { "report",
+            [&] {
+                cutExample()->BtnReportEnzymes->click();
+                return static_cast<QWidget *>(Form37.data());
+            } },
+        { "lablist", [&] { return static_cast<QWidget *>(TForm16::openForRestriction(cutExample())); } },
+        { "graph",
+            [&] {
+                cutExample()->BitGraphicClick();
+                return static_cast<QWidget *>(Form18.data());
+            } },
+        { "gel",
+            [&] {
+                cutExample()->BitGelClick();
+                return static_cast<QWidget *>(Form20.data());
+            } },
+        { "userenzyme", [] { return static_cast<QWidget *>(TForm38::open(TForm2::open(false))); } },
+        { "pgemt",
+            [] {
+                TForm2 *r = TForm2::open(false);
+                r->setEditorText(exampleSequence());
+                return static_cast<QWidget *>(VectorSetForm::open(r, Form5));
+            } },
+    };
+    for (const bool spanish : { false, true }) {
+        for (const auto &[name, open] : windows) {
+            test::openRestrictionSetting();
+            platform::setScreenSizeOverride({ 1366, 768 });
+            platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
+            QWidget *w = open();
+            ASSERT_TRUE(w) << name;
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            const QString file = QStringLiteral("%1_%2.png").arg(QString::fromLatin1(name), spanish ? u"es" : u"en");
+            EXPECT_TRUE(w->grab().save(QDir(dir).filePath(file)));
+            platform::releaseAllWindows();
+            platform::setScreenSizeOverride({});
+        }
+    }
+    platform::setLanguage(platform::Language::English);
+}
