@@ -268,15 +268,8 @@ void registerSourcesAndEntries()
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
     };
     e.restrictionSequence = [](const std::optional<QString> &text, const QString &language, bool maximised) {
-        if (!Form2)
-            return;
-        maximised ? Form2->showMaximized() : Form2->show();
-        if (!language.isEmpty())
-            Form2->LabelIdioma = language;
-        if (text) {
-            Form2->RichEdit1->setPlainText(*text);
-            Form2->FuncionQuitaEspaciosNumerosPuntosClick();
-        }
+        if (Form2)
+            Form2->takeSequence(text, language, maximised);
     };
     if (!e.mainEditorText)
         e.mainEditorText = [](const QString &text) {

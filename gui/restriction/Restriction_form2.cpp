@@ -429,6 +429,17 @@ void TForm2::ButtonIDIOMAClick()
         Cabecera->setText(platform::text(restriction::kRestrictionTitle, true));
 }
 
+void TForm2::takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised)
+{
+    maximised ? showMaximized() : show();
+    if (!languageFlag.isEmpty())
+        LabelIdioma = languageFlag;
+    if (text) {
+        RichEdit1->setPlainText(*text);
+        FuncionQuitaEspaciosNumerosPuntosClick();
+    }
+}
+
 void TForm2::ButtonCERRARClick()
 {
     hide();

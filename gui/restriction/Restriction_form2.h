@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -100,6 +102,11 @@ public:
     QStringList ListBox2; ///< the circular result list
     QStringList ListBox32; ///< the cut-position list
     QStringList ListBox4; ///< the lines of the last file opened
+
+    /// A sequence handed over by another window: the window shown (maximised
+    /// or not), the sender's language flag taken when it has one, and the
+    /// text, when there is one, in the editor without digits and blanks.
+    void takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised);
 
     /// The window's own sequence model; the type check classifies into it.
     yarwick::ClaseSecuencia &model() { return m_model; }
