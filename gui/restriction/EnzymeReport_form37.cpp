@@ -25,8 +25,6 @@ namespace rw = yarwick::restriction::reportwindows;
 
 namespace {
 
-const platform::WindowShape kShape = rw::shape(rs::kReportWindowTitle, rs::enzymeReportCaptions(), QSize(649, 688));
-
 QLineEdit *countField(const QString &name)
 {
     auto *e = new QLineEdit;
@@ -39,7 +37,7 @@ QLineEdit *countField(const QString &name)
 } // namespace
 
 TForm37::TForm37(QWidget *parent)
-    : ToolWindow(kShape, parent)
+    : ReportWindow(rs::kReportWindowTitle, rs::enzymeReportCaptions(), QSize(649, 688), parent)
 {
     buildControls();
     startUp();
@@ -126,11 +124,6 @@ void TForm37::buildControls()
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm37::ButtonPRINTClick);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm37::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm37::CheckBox2Click);
-}
-
-void TForm37::ButtonIDIOMAClick()
-{
-    takeLanguage();
 }
 
 void TForm37::showReport(const rs::EnzymeReport &report)

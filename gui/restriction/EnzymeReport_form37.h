@@ -4,7 +4,7 @@
 // of sites. A report is a snapshot; nothing refreshes an open one.
 
 #include "core/restriction/enzymereport.h"
-#include "gui/platform/toolwindow.h"
+#include "gui/restriction/reportwindows.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,7 +17,7 @@ class QListWidget;
 class QPushButton;
 class TForm2;
 
-class TForm37 : public yarwick::platform::ToolWindow {
+class TForm37 : public yarwick::restriction::reportwindows::ReportWindow {
     Q_OBJECT
 public:
     explicit TForm37(QWidget *parent = nullptr);
@@ -25,9 +25,6 @@ public:
     /// A new report of a cut, made the current one and shown, acting on the
     /// restriction window that made the cut.
     static TForm37 *open(TForm2 *opener, const yarwick::restriction::EnzymeReport &report);
-
-    /// The restriction window that created this one; it acts on that window.
-    QPointer<TForm2> Opener;
 
     QLabel *AdvSmoothLabel4 = nullptr; ///< header
     QPushButton *ButtonCLOSE = nullptr;
@@ -45,8 +42,6 @@ public:
     QListWidget *ListBox3 = nullptr; ///< the cut list, grouped by sites
     QStringList RPrint; ///< the print text of the last print
 
-    /// The language step, also run at every show.
-    void ButtonIDIOMAClick();
     void ButtonPRINTClick();
     void ButtonCLOSEClick();
     void CheckBox1Click();

@@ -33,11 +33,6 @@ using restriction::SelectionState;
 
 namespace {
 
-QString flag()
-{
-    return platform::languageFlag(platform::language());
-}
-
 const platform::WindowShape kShape {
     .caption = QStringLiteral("List of Enzymes"),
     .spanishCaption = QStringLiteral("Lista Enzimas"),
@@ -47,6 +42,11 @@ const platform::WindowShape kShape {
     .menus = platform::WindowShape::Menus::Language,
     .showing = platform::Showing::Maximized,
 };
+
+QString flag()
+{
+    return platform::languageFlag(platform::language());
+}
 
 } // namespace
 

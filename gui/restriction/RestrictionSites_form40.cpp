@@ -24,14 +24,8 @@ using namespace yarwick;
 namespace rs = yarwick::restriction;
 namespace rw = yarwick::restriction::reportwindows;
 
-namespace {
-
-const platform::WindowShape kShape = rw::shape(rs::kSitesWindowTitle, rs::sitesWindowCaptions(), QSize(573, 596));
-
-} // namespace
-
 TForm40::TForm40(QWidget *parent)
-    : ToolWindow(kShape, parent)
+    : ReportWindow(rs::kSitesWindowTitle, rs::sitesWindowCaptions(), QSize(573, 596), parent)
 {
     buildControls();
     startUp();
@@ -86,11 +80,6 @@ void TForm40::buildControls()
 
     connect(ButtonCLOSE, &QPushButton::clicked, this, &TForm40::ButtonCLOSEClick);
     connect(ButtonPRINT2, &QPushButton::clicked, this, &TForm40::ButtonPRINT2Click);
-}
-
-void TForm40::ButtonIDIOMAClick()
-{
-    takeLanguage();
 }
 
 void TForm40::showSites(const rs::SitesLists &lists, const QString &stateText)

@@ -4,7 +4,7 @@
 // printed as one line per enzyme in two documents.
 
 #include "core/restriction/sitesreport.h"
-#include "gui/platform/toolwindow.h"
+#include "gui/restriction/reportwindows.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -14,7 +14,7 @@ class QListWidget;
 class QPushButton;
 class TForm2;
 
-class TForm40 : public yarwick::platform::ToolWindow {
+class TForm40 : public yarwick::restriction::reportwindows::ReportWindow {
     Q_OBJECT
 public:
     explicit TForm40(QWidget *parent = nullptr);
@@ -22,9 +22,6 @@ public:
     /// A new sites window of a cut, made the current one and shown, acting
     /// on the restriction window that made the cut.
     static TForm40 *open(TForm2 *opener, const yarwick::restriction::SitesLists &lists, const QString &stateText);
-
-    /// The restriction window that created this one; it acts on that window.
-    QPointer<TForm2> Opener;
 
     QLabel *AdvSmoothLabel4 = nullptr; ///< header
     QPushButton *ButtonCLOSE = nullptr;
@@ -37,8 +34,6 @@ public:
     QStringList RichEdit1; ///< the per-enzyme lines of the document being printed
     QStringList RPrint; ///< the print text of the document being printed
 
-    /// The language step, also run at every show.
-    void ButtonIDIOMAClick();
     /// One print dialog, then the positions document and (Button1) the fragments document.
     void ButtonPRINT2Click();
     void ButtonCLOSEClick();

@@ -42,16 +42,31 @@ screenfit::Fit fit(int width, int height)
     return combined;
 }
 
-platform::WindowShape shape(const TextPair &title, std::span<const CaptionText> captions, QSize designedSize)
+namespace {
+
+    platform::WindowShape reportShape(const TextPair &title, std::span<const CaptionText> captions, QSize designedSize)
+    {
+        return {
+            .caption = title.english.toString(),
+            .spanishCaption = title.spanish.toString(),
+            .captions = captions,
+            .designedSize = designedSize,
+            .fit = fit,
+            .centred = true,
+        };
+    }
+
+} // namespace
+
+ReportWindow::ReportWindow(
+    const TextPair &title, std::span<const CaptionText> captions, QSize designedSize, QWidget *parent)
+    : ToolWindow(reportShape(title, captions, designedSize), parent)
 {
-    return {
-        .caption = title.english.toString(),
-        .spanishCaption = title.spanish.toString(),
-        .captions = captions,
-        .designedSize = designedSize,
-        .fit = fit,
-        .centred = true,
-    };
+}
+
+void ReportWindow::ButtonIDIOMAClick()
+{
+    takeLanguage();
 }
 
 } // namespace yarwick::restriction::reportwindows

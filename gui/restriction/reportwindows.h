@@ -6,6 +6,7 @@
 #include "core/common/screenfit.h"
 #include "gui/platform/toolwindow.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 
 class QLabel;
 class QListWidget;
+class TForm2;
 
 namespace yarwick::restriction::reportwindows {
 
@@ -29,8 +31,20 @@ QStringList lines(const QListWidget *list);
 /// The report windows' screen fit, both steps in one.
 screenfit::Fit fit(int width, int height);
 
-/// A report window's shape: its title in both languages, its captions and
-/// designed size, fitted to the screen and placed in its middle.
-platform::WindowShape shape(const TextPair &title, std::span<const CaptionText> captions, QSize designedSize);
+/// What the enzyme report and the sites window are alike in: a snapshot of
+/// one restriction window's cut, acting on that window; a shape of its title
+/// in both languages, its captions and designed size, fitted to the screen
+/// and placed in its middle.
+class ReportWindow : public platform::ToolWindow {
+public:
+    /// The restriction window that created this one; it acts on that window.
+    QPointer<TForm2> Opener;
+
+    /// The language step, also run at every show.
+    void ButtonIDIOMAClick();
+
+protected:
+    ReportWindow(const TextPair &title, std::span<const CaptionText> captions, QSize designedSize, QWidget *parent);
+};
 
 } // namespace yarwick::restriction::reportwindows
