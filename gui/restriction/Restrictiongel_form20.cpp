@@ -60,8 +60,10 @@ TForm20::TForm20(const rs::RestrictionSnapshot &source, QWidget *parent)
 
 TForm20 *TForm20::open(const rs::RestrictionSnapshot &source)
 {
-    TForm20 *gel
-        = platform::openWindow<TForm20>(Form20, platform::Reuse::New, [&source](TForm20 &g) { g.m_source = source; });
+    // Shown first, then drawn: a list the gel cannot read is reported over
+    // the window it belongs to.
+    TForm20 *gel = platform::openWindow(Form20);
+    gel->m_source = source;
     gel->BitVIEWGRAPHClick();
     return gel;
 }

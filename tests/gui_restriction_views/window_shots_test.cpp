@@ -2,6 +2,7 @@
 // kept for a look when YARWICK_SCREENSHOT_DIR names a folder; skipped
 // otherwise.
 #include "core/app/examplesequence.h"
+#include "core/restriction/site_search.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/EnzymeReport_form37.h"
@@ -30,12 +31,13 @@ TEST(RestrictionWindowShots, BothLanguagesAt1366x768)
     if (dir.isEmpty())
         GTEST_SKIP() << "set YARWICK_SCREENSHOT_DIR to keep the pictures";
     test::ScriptedMessages messages;
+    // The example sequence cut by EcoRI and PstI.
     const auto cutExample = [] {
         TForm2 *w = TForm2::open(false);
-        w->RichEdit1->setPlainText(exampleSequence());
-        w->Edit6->setText(QStringLiteral("example.ywk"));
-        for (int i : { 114, 188 })
-            w->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+        w->BtnSeQExampleClick();
+        QList<restriction::SelectionState> states(w->CheckListBox1->count(), restriction::SelectionState::Unchecked);
+        states[114] = states[188] = restriction::SelectionState::Grayed;
+        w->setSelectionStates(states);
         w->BtnCutLineal->click();
         return w;
     };
