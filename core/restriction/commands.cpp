@@ -12,35 +12,6 @@ namespace {
         return ch.isLetterOrNumber() || ch == u'_';
     }
 
-    constexpr std::array kCaptions {
-        CaptionText { u"ButtonCERRAR", u"Close", u"Cerrar" },
-        CaptionText { u"ButtonABRIR", u"Open", u"Abrir" },
-        CaptionText { u"ButtonPRINT", u"Print", u"Imprimir" },
-        CaptionText { u"BtnCutLineal", u"Cut lineal", u"Cortar lineal" },
-        CaptionText { u"BtnCutCircular", u"Cut circular", u"Cortar circular" },
-        CaptionText { u"BtnCutVectors", u"Cut for vectors", u"Cortar para vector" },
-        CaptionText { u"BtnShowProtein", u"Display protein", u"Mostrar prote\u00edna" },
-        CaptionText { u"BitOPENFILE", u"YWK file", u"Archivo YWK" },
-        CaptionText { u"BitOPENSEQ1", u"Sequence 1", u"Secuencia 1" },
-        CaptionText { u"BitOPENSEQ2", u"Sequence 2", u"Secuencia 2" },
-        CaptionText { u"BitOPENSEQ3", u"Sequence 3", u"Secuencia 3" },
-        CaptionText { u"BitOPENSEQ4", u"Sequence 4", u"Secuencia 4" },
-        CaptionText { u"BitOPENSEQ5", u"Sequence 5", u"Secuencia 5" },
-        CaptionText { u"BtnReportEnzymes", u"Report enzymes", u"Informe de enzimas" },
-        CaptionText { u"BtnRestrictionSites", u"Report sites", u"Informe de sitios" },
-        CaptionText { u"AdvSmoothButton8", u"Find", u"Buscar" },
-        CaptionText { u"BitOPENLABLIST", u"Laboratory List", u"Lista del lab" },
-        CaptionText { u"BitGraphic", u"Graph", u"Gr\u00e1fica" },
-        CaptionText { u"ButtonFrame1", u"Frame 1", u"Marco 1" },
-        CaptionText { u"ButtonFrame2", u"Frame 2", u"Marco 2" },
-        CaptionText { u"ButtonFrame3", u"Frame 3", u"Marco 3" },
-        CaptionText { u"ButtonClearFrame", u"Clear protein", u"Borrar prote\u00edna" },
-        CaptionText { u"ButSELECTALLEnzymes", u"Select All Enzymes", u"Seleccionar todas" },
-        CaptionText { u"ButCLEARAllEnzymes", u"Clear All Enzymes", u"Borrar todas" },
-        CaptionText { u"ButOPENEditenzymes", u"Enzyme out of the list", u"Editar un enzima" },
-        CaptionText { u"BtnReload", u"Reset", u"Recarga secuencia" },
-    };
-
     constexpr std::array kPopup {
         PopupItem { u"Cut", u"Cortar", u"Ctrl+X" },
         PopupItem { u"Copy", u"Copiar", u"Ctrl+C" },
@@ -165,11 +136,6 @@ bool graphMayOpen(QStringView shownText)
 bool gelMayOpen(QStringView shownText)
 {
     return shownText.contains(u'|');
-}
-
-std::span<const CaptionText> restrictionWindowCaptions()
-{
-    return kCaptions;
 }
 
 std::span<const PopupItem> restrictionPopupMenu()

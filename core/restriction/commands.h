@@ -2,7 +2,7 @@
 
 // What the restriction window's own commands compute, apart from the window:
 // find and find-next over the shown text, the print text, the openers' tests
-// and messages, the captions the Spanish texts set and the help menus.
+// and messages, the popup and the help menus.
 
 #include "core/restriction/handover.h"
 
@@ -73,14 +73,7 @@ inline constexpr QStringView kGelNeedsCut = u"Please, first CUT  the sequence ";
 inline constexpr QStringView kGelNeedsCutCaption = u"Yarwick RESTRICTION";
 
 // ---------------------------------------------------------------------------
-// Language
-
-/// Window title and header in Spanish ("Restriction" in English).
-inline constexpr TextPair kRestrictionTitle { u"Restriction", u"Restricci\u00f3n" };
-
-/// The captions the Spanish texts set, by object name. The window's title
-/// and its header Cabecera are kRestrictionTitle.
-std::span<const CaptionText> restrictionWindowCaptions();
+// Menus
 
 /// One item of the editor's popup menu.
 struct PopupItem {

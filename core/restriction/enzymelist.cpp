@@ -32,18 +32,6 @@ namespace {
                                                                : SelectionState::Unchecked;
     }
 
-    constexpr std::array<CaptionText, 9> kCaptions = { {
-        { u"", u"List of Enzymes", u"Lista Enzimas" },
-        { u"Cabecera", u"Laboratory list of enzymes", u"Lista de enzimas de laboratorio" },
-        { u"AdvSmoothLabel3", u"Laboratory list", u"Lista de laboratorio" },
-        { u"ButtonCERRAR", u"Close", u"Cerrar" },
-        { u"BtnPRINT", u"Print", u"Imprimir" },
-        { u"BtnSAVE", u"Save", u"Salvar" },
-        { u"ButtonABRIR", u"Open", u"Abrir" },
-        { u"BtnCutLineal", u"Cut lineal", u"Cortar linear" },
-        { u"BtnCutCircular", u"Cut circular", u"Cortar circular" },
-    } };
-
     constexpr std::array<TextPair, 13> kHelpMenu = { {
         { u"Help", u"Ayuda" },
         { u"Create a list of enzymes in the laboratroy:", u"Hacer una lista de enzimas de laboratorio:" },
@@ -345,11 +333,6 @@ CutCircularAction cutCircularAction(bool restrictionSequenceEmpty, bool labListE
 }
 
 // ---- Texts -------------------------------------------------------------------
-
-std::span<const CaptionText> labListCaptions()
-{
-    return kCaptions;
-}
 
 std::span<const TextPair> labListHelpMenu()
 {

@@ -173,9 +173,6 @@ inline constexpr QStringView kLabListNoKeptCopy = u"First, load one sequence in 
 inline constexpr QStringView kLabListCaption = u"Yarwick";
 inline constexpr QStringView kLabListPrintTitle = u"Restriction";
 
-// The window's captions (the window's own first) in English and Spanish.
-std::span<const CaptionText> labListCaptions();
-
 // The two help menus, item for item; "-" is a separator.
 std::span<const TextPair> labListHelpMenu();
 

@@ -8,20 +8,6 @@
 
 namespace yarwick::restriction {
 
-namespace {
-
-    constexpr std::array kCaptions {
-        CaptionText { u"AdvSmoothLabel4", u"Enzymes report", u"Informe de restricci\u00f3n" },
-        CaptionText {
-            u"AdvSmoothLabel3", u"Total number of selected enzymes:", u"N\u00famero total de enzimas seleccionadas" },
-        CaptionText { u"AdvSmoothLabel2", u"Did not cut the sequence", u"No cortaron la secuencia" },
-        CaptionText { u"AdvSmoothLabel5", u"Cut the sequence", u"Cortaron la secuencia" },
-        CaptionText { u"ButtonCLOSE", u"Close", u"Cerrar" },
-        CaptionText { u"ButtonPRINT", u"Print", u"Imprimir" },
-    };
-
-} // namespace
-
 ReportRefusal reportRefusal(QStringView shownText, const QStringList &linearList)
 {
     if (shownText.isEmpty())
@@ -108,11 +94,6 @@ QStringList enzymeReportPrintLines(
         lines << indent + line;
     lines << QStringLiteral(" ");
     return lines;
-}
-
-std::span<const CaptionText> enzymeReportCaptions()
-{
-    return kCaptions;
 }
 
 screenfit::StagedFit reportWindowFit(int width, int height)

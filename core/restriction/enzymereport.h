@@ -2,8 +2,8 @@
 
 // The enzyme report of a restriction window's last cut: how many catalogue
 // entries were selected, which of them did not cut, and which cut, grouped
-// by their number of sites (1 to 10, more than 10); with its print text,
-// captions and screen fit. The restriction-sites window shares its refusals.
+// by their number of sites (1 to 10, more than 10); with its print text and
+// screen fit. The restriction-sites window shares its refusals.
 
 #include "core/common/screenfit.h"
 #include "core/restriction/handover.h"
@@ -71,11 +71,7 @@ QStringList enzymeReportPrintLines(
     QStringView sourceName, QStringView selectedCount, const QStringList &notCutList, const QStringList &cutList);
 
 // ---------------------------------------------------------------------------
-// Window texts and fit
-
-/// The window's title ("Report of enzymes") and its captions by object name.
-inline constexpr TextPair kReportWindowTitle { u"Report of enzymes", u"Informe de restricci\u00f3n" };
-std::span<const CaptionText> enzymeReportCaptions();
+// Fit
 
 /// The report and sites windows' fit: 112 % at 1152x864, 80 % at 1024x768,
 /// else the ratio percent below the design size; then 70 % on a screen 600

@@ -3,21 +3,9 @@
 #include "core/restriction/cutting.h"
 #include "core/restriction/resultlist.h"
 
-#include <array>
-
 namespace yarwick::restriction {
 
 namespace {
-
-    constexpr std::array kCaptions {
-        CaptionText { u"AdvSmoothLabel4", u"Restriction sites", u"Sitios de restricci\u00f3n" },
-        CaptionText { u"AdvSmoothLabel2", u"Size of the restriction fragments",
-            u"Tama\u00f1o de los fragmentos de restricci\u00f3n" },
-        CaptionText { u"AdvSmoothLabel5", u"Position of the restriction cuts",
-            u"Posici\u00f3n de las dianas de restricci\u00f3n" },
-        CaptionText { u"ButtonCLOSE", u"Close", u"Cerrar" },
-        CaptionText { u"ButtonPRINT2", u"Print", u"Imprimir" },
-    };
 
     bool showsCut(QStringView stateLabel)
     {
@@ -107,11 +95,6 @@ QStringList sitesFragmentsDocument(QStringView sourceName, QStringView stateText
     return document(
         { QStringLiteral(" "), QStringLiteral("          SIZE OF THE RESTRICTION FRAGMENTS"), QStringLiteral(" ") },
         sourceName, stateText, fragmentList);
-}
-
-std::span<const CaptionText> sitesWindowCaptions()
-{
-    return kCaptions;
 }
 
 } // namespace yarwick::restriction

@@ -2,8 +2,8 @@
 
 // The restriction-sites window of a cut: the cut positions and the fragment
 // sizes as the window lists them, the one line per enzyme it prints ("name:
-// numbers"), its two print documents and its captions. Its screen fit is the
-// enzyme report's (reportWindowFit).
+// numbers") and its two print documents. Its screen fit is the enzyme
+// report's (reportWindowFit).
 
 #include "core/restriction/enzymereport.h"
 #include "core/restriction/handover.h"
@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-#include <span>
 
 namespace yarwick::restriction {
 
@@ -72,12 +70,5 @@ QStringList sitesPositionsDocument(QStringView sourceName, QStringView stateText
 /// The second document: "SIZE OF THE RESTRICTION FRAGMENTS", source name and
 /// state, then a line per enzyme of the fragment list.
 QStringList sitesFragmentsDocument(QStringView sourceName, QStringView stateText, const QStringList &fragmentList);
-
-// ---------------------------------------------------------------------------
-// Window texts
-
-/// The window's title ("Restriction Sites") and its captions by object name.
-inline constexpr TextPair kSitesWindowTitle { u"Restriction Sites", u"Sitios de restricci\u00f3n" };
-std::span<const CaptionText> sitesWindowCaptions();
 
 } // namespace yarwick::restriction

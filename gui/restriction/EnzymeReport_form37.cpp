@@ -3,6 +3,7 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/captiontables.h"
 #include "gui/restriction/companions.h"
 #include "gui/restriction/reportwindows.h"
 

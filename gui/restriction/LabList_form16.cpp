@@ -10,6 +10,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/captiontables.h"
 #include "gui/restriction/companions.h"
 
 #include <QFrame>

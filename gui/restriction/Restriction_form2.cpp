@@ -27,6 +27,7 @@
 #include "gui/restriction/VectorPGEMT_form5.h"
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/restriction/VectorSetForm.h"
+#include "gui/restriction/captiontables.h"
 
 #include <QApplication>
 #include <QDate>

@@ -296,8 +296,6 @@ namespace {
         ASSERT_EQ(labListLegend().size(), 10u);
         EXPECT_EQ(labListLegend()[0], u"B= C or  G or T  ");
         EXPECT_EQ(labListLegend()[9], u"Y=C or T");
-        EXPECT_EQ(labListCaptions().size(), 9u);
-        EXPECT_EQ(labListCaptions()[7].spanish, u"Cortar linear");
         EXPECT_EQ(labListHelpMenu().size(), 13u);
 
         EXPECT_EQ(labListPrintLines(QString(), { QStringLiteral("A ") }),

@@ -89,39 +89,6 @@ namespace {
         EXPECT_EQ(kGraphNeedsCut, u"Please, cut the sequence first with the enzymes");
     }
 
-    TEST(Language, CaptionTableOfTheWindow)
-    {
-        const auto captions = restrictionWindowCaptions();
-        ASSERT_EQ(captions.size(), 26u);
-        auto find = [&](QStringView control) -> const CaptionText * {
-            for (const CaptionText &c : captions) {
-                if (c.control == control)
-                    return &c;
-            }
-            return nullptr;
-        };
-        const CaptionText expected[] = {
-            { u"ButtonCERRAR", u"Close", u"Cerrar" },
-            { u"BtnShowProtein", u"Display protein", u"Mostrar prote\u00edna" },
-            { u"BitOPENSEQ4", u"Sequence 4", u"Secuencia 4" },
-            { u"BitGraphic", u"Graph", u"Gr\u00e1fica" },
-            { u"ButtonFrame3", u"Frame 3", u"Marco 3" },
-            { u"ButOPENEditenzymes", u"Enzyme out of the list", u"Editar un enzima" },
-            { u"BtnReload", u"Reset", u"Recarga secuencia" },
-        };
-        for (const CaptionText &e : expected) {
-            const CaptionText *c = find(e.control);
-            ASSERT_NE(c, nullptr) << e.control.toString().toStdString();
-            EXPECT_EQ(c->english, e.english);
-            EXPECT_EQ(c->spanish, e.spanish);
-        }
-        // Gel, RFLP, Sequence Example and the vector buttons stay English.
-        for (QStringView control : { u"BitGel", u"BitBtn6", u"BtnSeQExample" })
-            EXPECT_EQ(find(control), nullptr);
-        EXPECT_EQ(kRestrictionTitle.in(u"Es"), u"Restricci\u00f3n");
-        EXPECT_EQ(kRestrictionTitle.in(u"En"), u"Restriction");
-    }
-
     TEST(Language, PopupAndHelpMenus)
     {
         const auto popup = restrictionPopupMenu();

@@ -129,13 +129,8 @@ namespace {
         EXPECT_EQ(kReportPrintTitle, u"Sequence 1");
     }
 
-    TEST(EnzymeReport, CaptionsAndScreenFit)
+    TEST(EnzymeReport, ScreenFit)
     {
-        const auto captions = enzymeReportCaptions();
-        ASSERT_EQ(captions.size(), 6u);
-        EXPECT_EQ(captions[1].spanish, u"N\u00famero total de enzimas seleccionadas");
-        EXPECT_EQ(kReportWindowTitle.in(u"Es"), u"Informe de restricci\u00f3n");
-
         struct Case {
             int w, h, percent, further, plainFont;
         };

@@ -72,17 +72,5 @@ namespace {
                 u"          LINEAL", u" ", u"          AatI: or StuI: 812, 2148", u"          EcoRI: 5, 5, 3" }));
         EXPECT_EQ(kSitesPrintTitle, u"Sequence 1");
     }
-
-    TEST(SitesWindow, Captions)
-    {
-        const auto captions = sitesWindowCaptions();
-        ASSERT_EQ(captions.size(), 5u);
-        EXPECT_EQ(captions[1].spanish, u"Tama\u00f1o de los fragmentos de restricci\u00f3n");
-        EXPECT_EQ(captions[2].spanish, u"Posici\u00f3n de las dianas de restricci\u00f3n");
-        EXPECT_EQ(captions[4].control, u"ButtonPRINT2");
-        EXPECT_EQ(kSitesWindowTitle.in(u"Es"), u"Sitios de restricci\u00f3n");
-        EXPECT_EQ(kSitesWindowTitle.in(u"En"), u"Restriction Sites");
-    }
-
 } // namespace
 } // namespace yarwick::restriction
