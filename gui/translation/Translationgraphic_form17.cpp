@@ -1,6 +1,5 @@
 #include "gui/translation/Translationgraphic_form17.h"
 
-#include "core/common/screenfit.h"
 #include "core/translation/graph.h"
 #include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
@@ -33,8 +32,12 @@ namespace tr = yarwick::translation;
 
 namespace {
 
-// The designed client area, which the screen fit scales.
-constexpr QSize kDesignedSize(1266, 722);
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Translation Graph"),
+    .captions = tr::graphWindowCaptions(),
+    .designedSize = QSize(1266, 722), // the client area the screen fit scales
+    .fit = platform::stagedFit<80>,
+};
 // The picture prints at most four times its size.
 constexpr double kPrintFactor = 4.0;
 
@@ -62,18 +65,14 @@ QPushButton *toggle(const QString &name, const QString &text)
 
 TForm17 *TForm17::open(TForm3 *source)
 {
-    return platform::openWindow<TForm17>(Form17, platform::Reuse::New, [source](TForm17 &w) {
-        w.setSource(source);
-        w.FormCreate();
-    });
+    return openOn(Form17, source);
 }
 
 TForm17::TForm17(QWidget *parent)
-    : ToolWindow(QStringLiteral("Translation Graph"), parent)
+    : TranslationCompanion(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("En");
     buildWindow();
-    platform::whenShown(this, [this] { FormShow(); });
+    startCompanion([this] { FormShow(); });
 }
 
 void TForm17::buildWindow()
@@ -214,33 +213,27 @@ void TForm17::FormShow()
 void TForm17::ButtonIDIOMAClick()
 {
     // Decided once, from the translation window that opened this one.
-    if (!m_source || m_source->LabelIdioma != QLatin1String("Es"))
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    platform::applyCaptionTexts(this, tr::graphWindowCaptions(), true);
+    followSourceIntoSpanish();
 }
 
 void TForm17::ButtonPANTALLAClick()
 {
-    if (m_source) {
-        GraphFrame = { tr::graphFrameText(m_source->RichEdit2), tr::graphFrameText(m_source->RichEdit3),
-            tr::graphFrameText(m_source->RichEdit4) };
+    if (source()) {
+        GraphFrame = { tr::graphFrameText(source()->RichEdit2), tr::graphFrameText(source()->RichEdit3),
+            tr::graphFrameText(source()->RichEdit4) };
     }
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    m_scale = fit.percent;
     // Applied once: later showings keep the window's size and fonts.
-    fitToScreen(kDesignedSize, fit);
+    fitCompanion();
 }
 
 QString TForm17::codeMode() const
 {
-    return m_source ? m_source->Label1 : QString();
+    return source() ? source()->Label1 : QString();
 }
 
 QString TForm17::graphChoice() const
 {
-    return m_source ? m_source->Label17 : QString();
+    return source() ? source()->Label17 : QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -260,7 +253,7 @@ QImage TForm17::pictureImage() const
 
 void TForm17::drawBars()
 {
-    m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), spanish(), m_thinPen);
+    m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), inSpanish(), m_thinPen);
     m_thinPen = false;
     showPicture();
 }
@@ -418,7 +411,7 @@ void TForm17::ButtonPRINTClick()
 
 void TForm17::BitOPENDRAWClick()
 {
-    const qsizetype length = m_source ? m_source->TranslationSource.size() : 0;
+    const qsizetype length = source() ? source()->TranslationSource.size() : 0;
     const handover::Entries &e = handover::entries();
     if (e.drawingPicture)
         e.drawingPicture(
