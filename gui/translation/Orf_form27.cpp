@@ -45,13 +45,9 @@ namespace tr = yarwick::translation;
 
 namespace {
 
-const platform::WindowShape kShape {
-    .caption = QStringLiteral("Open Reading Frame"),
-    .captions = tr::orfWindowCaptions(),
-    .designedSize = QSize(1378, 788), // the client area the screen fit scales
-    .fit = platform::stagedFit<80>,
-    .menus = platform::WindowShape::Menus::Language,
-};
+// The designed client area is what the screen fit scales.
+const platform::WindowShape kShape = companionShape(QStringLiteral("Open Reading Frame"), tr::orfWindowCaptions(),
+    QSize(1378, 788), platform::WindowShape::Menus::Language);
 // The map prints at most four times its size.
 constexpr double kMapPrintFactor = 4.0;
 
@@ -85,11 +81,6 @@ template <class T> T *named(const QString &name, const QString &text)
 }
 
 } // namespace
-
-TForm27 *TForm27::open(TForm3 *source)
-{
-    return openOn(Form27, source);
-}
 
 TForm27::TForm27(QWidget *parent)
     : TranslationCompanion(kShape, parent)
@@ -276,6 +267,11 @@ void TForm27::buildMenus()
 
 // ---------------------------------------------------------------------------
 // Creation, language, screen fit, close
+
+TForm27 *TForm27::open(TForm3 *source)
+{
+    return openOn(Form27, source);
+}
 
 void TForm27::FormCreate()
 {

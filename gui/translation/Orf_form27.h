@@ -25,7 +25,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class TForm3;
 
 class TForm27 : public TranslationCompanion {
     Q_OBJECT

@@ -32,12 +32,9 @@ namespace tr = yarwick::translation;
 
 namespace {
 
-const platform::WindowShape kShape {
-    .caption = QStringLiteral("Translation Graph"),
-    .captions = tr::graphWindowCaptions(),
-    .designedSize = QSize(1266, 722), // the client area the screen fit scales
-    .fit = platform::stagedFit<80>,
-};
+// The designed client area is what the screen fit scales.
+const platform::WindowShape kShape
+    = companionShape(QStringLiteral("Translation Graph"), tr::graphWindowCaptions(), QSize(1266, 722));
 // The picture prints at most four times its size.
 constexpr double kPrintFactor = 4.0;
 

@@ -16,7 +16,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class TForm3;
 
 class TForm17 : public TranslationCompanion {
     Q_OBJECT

@@ -5,6 +5,18 @@
 
 using namespace yarwick;
 
+platform::WindowShape companionShape(
+    QString caption, std::span<const CaptionText> captions, QSize designedSize, platform::WindowShape::Menus menus)
+{
+    return {
+        .caption = std::move(caption),
+        .captions = captions,
+        .designedSize = designedSize,
+        .fit = platform::stagedFit<80>,
+        .menus = menus,
+    };
+}
+
 TranslationCompanion::TranslationCompanion(const platform::WindowShape &shape, QWidget *parent)
     : ToolWindow(shape, parent)
 {

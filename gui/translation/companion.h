@@ -11,6 +11,11 @@
 
 class TForm3;
 
+/// A companion's shape: its caption, captions and designed size, fitted by
+/// the translation window's own screen rule.
+yarwick::platform::WindowShape companionShape(QString caption, std::span<const yarwick::CaptionText> captions,
+    QSize designedSize, yarwick::platform::WindowShape::Menus menus = yarwick::platform::WindowShape::Menus::None);
+
 class TranslationCompanion : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
