@@ -6,6 +6,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/codonbuttons.h"
+#include "gui/translation/windowtexts.h"
 
 #include <QFrame>
 #include <QGridLayout>

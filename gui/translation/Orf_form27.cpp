@@ -14,6 +14,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/windowtexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

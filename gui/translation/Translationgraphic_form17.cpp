@@ -9,6 +9,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/windowtexts.h"
 
 #include <QEvent>
 #include <QFrame>
