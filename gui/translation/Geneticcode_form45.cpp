@@ -33,7 +33,7 @@ screenfit::Fit geneticCodeFit(int width, int height)
 const platform::WindowShape kShape {
     .caption = QStringLiteral("Genetic code"),
     .spanishCaption = QStringLiteral("Código genético"),
-    .captions = tr::geneticCodeCaptions(),
+    .captions = tr::kGeneticCodeCaptions,
     .designedSize = QSize(780, 596), // the client area the screen fit scales
     .fit = geneticCodeFit,
 };

@@ -47,7 +47,7 @@ namespace tr = yarwick::translation;
 namespace {
 
 // The designed client area is what the screen fit scales.
-const platform::WindowShape kShape = companionShape(QStringLiteral("Open Reading Frame"), tr::orfWindowCaptions(),
+const platform::WindowShape kShape = companionShape(QStringLiteral("Open Reading Frame"), tr::kOrfWindowCaptions,
     QSize(1378, 788), platform::WindowShape::Menus::Language);
 // The map prints at most four times its size.
 constexpr double kMapPrintFactor = 4.0;
@@ -252,7 +252,7 @@ void TForm27::buildWindow()
 void TForm27::buildMenus()
 {
     QMenu *help = MainMenu1->addMenu(tr::kOrfHelpMenuTitle.toString());
-    for (const tr::MenuItemText &item : tr::orfHelpMenu()) {
+    for (const tr::MenuItemText &item : tr::kOrfHelpMenu) {
         const bool link = item.name == u"GeneticCodesLink1";
         const QString caption
             = link ? weblinks::pageUrl(weblinks::Page::GeneticCodes).toString() : item.caption.toString();
@@ -262,7 +262,7 @@ void TForm27::buildMenus()
             connect(a, &QAction::triggered, this, &TForm27::GeneticCodesLink1Click);
     }
     QMenu *ayuda = MainMenuEs->addMenu(tr::kOrfHelpMenuTitleSpanish.toString());
-    for (const QStringView text : tr::orfHelpMenuSpanish())
+    for (const QStringView text : tr::kOrfHelpMenuSpanish)
         ayuda->addAction(text.toString());
 }
 

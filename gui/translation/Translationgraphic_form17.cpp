@@ -35,7 +35,7 @@ namespace {
 
 // The designed client area is what the screen fit scales.
 const platform::WindowShape kShape
-    = companionShape(QStringLiteral("Translation Graph"), tr::graphWindowCaptions(), QSize(1266, 722));
+    = companionShape(QStringLiteral("Translation Graph"), tr::kGraphWindowCaptions, QSize(1266, 722));
 // The picture prints at most four times its size.
 constexpr double kPrintFactor = 4.0;
 
@@ -79,7 +79,7 @@ void TForm17::buildWindow()
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    for (const QStringView item : tr::graphHelpMenu()) {
+    for (const QStringView item : tr::kGraphHelpMenu) {
         if (item == u"-")
             help->addSeparator();
         else

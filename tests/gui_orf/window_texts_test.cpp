@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
 using namespace yarwick::translation;
 using yarwick::CaptionText;
@@ -21,7 +22,7 @@ QString u8(const char *s)
 
 TEST(OrfTexts, CaptionTableAndHelpMenus)
 {
-    const auto captions = orfWindowCaptions();
+    const std::span captions(kOrfWindowCaptions);
     ASSERT_EQ(captions.size(), 21u);
     EXPECT_EQ(captions[0].control, u"");
     EXPECT_EQ(captions[0].spanish, u"Marco de lectura abierto");
@@ -44,18 +45,18 @@ TEST(OrfTexts, CaptionTableAndHelpMenus)
     EXPECT_EQ(find(u"AdvSmoothLabel4").spanish.toString(), u8("Posición de los nucleótidos del ORF en el ADN "));
     EXPECT_EQ(find(u"BitPROTEIN").spanish.toString(), u8("Seleccione un Marco en la lista y pase a proteína"));
 
-    const auto help = orfHelpMenu();
+    const std::span help(kOrfHelpMenu);
     ASSERT_EQ(help.size(), 8u);
     EXPECT_EQ(help[1].caption.toString(), u8("·THE LARGEST ORF. Find the largest Open  Reading Frame in :"));
     EXPECT_EQ(help[7].name, u"GeneticCodesLink1");
-    const auto es = orfHelpMenuSpanish();
+    const std::span es(kOrfHelpMenuSpanish);
     ASSERT_EQ(es.size(), 4u);
     EXPECT_TRUE(es[3].endsWith(u8("búsqieda")));
 }
 
 TEST(GeneticCodeTexts, CaptionsKeepTheirBlanks)
 {
-    const auto captions = geneticCodeCaptions();
+    const std::span captions(kGeneticCodeCaptions);
     ASSERT_EQ(captions.size(), 8u);
     EXPECT_EQ(captions[0].spanish.toString(), QString::fromUtf8("Código genético"));
     EXPECT_EQ(captions[2].english, u"Enter codon              ");
@@ -67,13 +68,13 @@ TEST(GeneticCodeTexts, CaptionsKeepTheirBlanks)
 
 TEST(TranslationGraphTexts, CaptionsAndHelpMenu)
 {
-    const auto captions = graphWindowCaptions();
+    const std::span captions(kGraphWindowCaptions);
     ASSERT_EQ(captions.size(), 11u);
     EXPECT_EQ(captions[0].spanish.toString(), QString::fromUtf8("Gráfica de Traducción"));
     EXPECT_EQ(
         captions[5].spanish.toString(), QString::fromUtf8("Los rectángulos representan las secuencia de aminoácidos"));
     EXPECT_EQ(captions[9].spanish, u"Marcar Met+stop");
-    const auto help = graphHelpMenu();
+    const std::span help(kGraphHelpMenu);
     ASSERT_EQ(help.size(), 5u);
     EXPECT_TRUE(help[3].isEmpty());
     EXPECT_TRUE(help[4].endsWith(u"stops\""));
