@@ -1,7 +1,6 @@
 #include "gui/app/FileBrowser_form21.h"
 
 #include "core/common/screenfit.h"
-#include "gui/platform/screenfitter.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
