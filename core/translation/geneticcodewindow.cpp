@@ -7,21 +7,6 @@
 
 namespace yarwick::translation {
 
-namespace {
-
-    constexpr CaptionText kCaptions[] = {
-        { u"", u"Genetic code", u"C\u00f3digo gen\u00e9tico" },
-        { u"AdvSmoothLabel4", u"Genetic code", u"C\u00f3digo gen\u00e9tico" },
-        { u"Label8", u"Enter codon              ", u"Escribir cod\u00f3n" },
-        { u"Label9", u"Amino acid           ", u"Amino\u00e1cido" },
-        { u"ButtonGeneticCode", u"Translate", u"Traducir" },
-        { u"ButtonCERRAR", u"Close", u"Cerrar" },
-        { u"Label3", u"5'-First nucleotide                  ", u"5'-Primer nucle\u00f3tido" },
-        { u"Label5", u"Second nucleotide", u"Segundo nucle\u00f3tido" },
-    };
-
-} // namespace
-
 QString codonOfButton(QStringView caption)
 {
     return caption.left(3).toString();
@@ -49,11 +34,6 @@ CodonLookup lookUpCodonEntry(QStringView entryText)
     r.incomplete = letters < 3;
     r.aminoAcid = aminoAcidText(r.entry);
     return r;
-}
-
-std::span<const CaptionText> geneticCodeCaptions()
-{
-    return kCaptions;
 }
 
 int geneticCodeWindowFit(int width, int height)

@@ -1,13 +1,9 @@
 #pragma once
 // The genetic-code window's computations: the look-up of the typed codon,
-// its texts in English and Spanish and its screen fit.
-
-#include "core/common/captions.h"
+// its messages and its screen fit.
 
 #include <QString>
 #include <QStringView>
-
-#include <span>
 
 namespace yarwick::translation {
 
@@ -34,12 +30,6 @@ CodonLookup lookUpCodonEntry(QStringView entryText);
 inline constexpr QStringView kGeneticCodeMessageCaption = u"Yarwick";
 inline constexpr QStringView kEnterThreeNucleotides = u"Enter 3 nucleotides";
 inline constexpr QStringView kNotACodon = u"This is not a codon";
-
-/// The window's captions (its own first) in English and Spanish. The codon
-/// buttons, the heads and the messages stay in English.
-std::span<const CaptionText> geneticCodeCaptions();
-/// The header's font size once it reads Spanish.
-inline constexpr int kGeneticCodeSpanishHeaderFontSize = 20;
 
 /// The window's own screen fit, a percentage of its design size: 90 % on a
 /// screen 600 high, 55 % at most 480 high, 80 % at heights 1024 and 960;

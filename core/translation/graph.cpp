@@ -231,44 +231,6 @@ DisplayList graphMarkedPicture(const GraphFrames &frames, bool spanish, const st
     return pic;
 }
 
-namespace {
-
-    constexpr CaptionText kWindowCaptions[] = {
-        { u"", u"Translation Graph", u"Gr\u00e1fica de Traducci\u00f3n" },
-        { u"Cabecera", u"Translation graph", u"Gr\u00e1fica de Traducci\u00f3n" },
-        { u"BitOPENDRAW", u"Draw", u"Dibujar" },
-        { u"ButtonPRINT", u"Print", u"Imprimir" },
-        { u"ButtonCERRAR", u"Close", u"Cerrar" },
-        { u"AdvSmoothLabel1", u"Rectangles represent aminoacid sequences",
-            u"Los rect\u00e1ngulos representan las secuencia de amino\u00e1cidos" },
-        { u"AdvSmoothLabel3", u"Click on the rectangles in the graph to highlight aminoacids in the sequences",
-            u"Clic en los rect\u00e1ngulos de la gr\u00e1fica para mostrar la regi\u00f3n en la secuencia" },
-        { u"BtnLabelStops", u"Label STOP", u"Marcar Stop" },
-        { u"BtnLabelMet", u"Label Met", u"Marcar Met" },
-        { u"AdvSmoothButton1", u"Label Met and Stops", u"Marcar Met+stop" },
-        { u"AdvSmoothButton2", u"Clear", u"Borrar" },
-    };
-
-    constexpr QStringView kHelpMenu[] = {
-        u"HELP FOR THIS FORM",
-        u"-",
-        u"Rectangles represent the aminoacid sequences. Label Met and/or stops",
-        u"",
-        u"Los rect\u00e1ngulos representan las secuencias de amino\u00e1cidos; puede marcar Met y/o stops\"",
-    };
-
-} // namespace
-
-std::span<const CaptionText> graphWindowCaptions()
-{
-    return kWindowCaptions;
-}
-
-std::span<const QStringView> graphHelpMenu()
-{
-    return kHelpMenu;
-}
-
 QString graphHandOverLengthText(qsizetype translatedLength)
 {
     return QStringLiteral("<------------Sequence Length= ") + QString::number(translatedLength)

@@ -102,15 +102,6 @@ picture::DisplayList graphMarkedPicture(const GraphFrames &frames, bool spanish,
     const std::array<QString, 3> &graphTexts, bool stops, bool methionine, bool threeLetter,
     bool thinFirstOutline = false);
 
-/// The graph window's captions (its own first) in English and Spanish,
-/// the hidden hint included. Its screen fit is screenfit::stagedWindowFit (80 % at 1024 x 768),
-/// applied once.
-std::span<const CaptionText> graphWindowCaptions();
-
-/// The graph window's Help menu, item for item (not translated, no item runs
-/// a command; "-" is a separator).
-std::span<const QStringView> graphHelpMenu();
-
 /// The line the drawing window shows above a handed-over graph:
 /// "<------------Sequence Length= " + length + " bp ----------->".
 QString graphHandOverLengthText(qsizetype translatedLength);

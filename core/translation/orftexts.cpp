@@ -26,53 +26,6 @@ namespace {
         { u"The largest ORF in Frame 3 starts at base: ", u"El ORF mayor en el marco 3 empieza en la base: " },
     };
 
-    constexpr CaptionText kCaptions[] = {
-        { u"", u"Open Reading Frame", u"Marco de lectura abierto" },
-        { u"Cabecera", u"Open reading frame", u"Marco de lectura abierto (ORF)" },
-        { u"ButtonCERRAR", u"Close", u"Cerrar" },
-        { u"BtnPRINT", u"Print", u"Imprimir" },
-        { u"BtnLargest", u"The largest ORF", u"El ORF mayor" },
-        { u"RadioButton9", u"in frame 1", u"en marco 1" },
-        { u"RadioButton10", u"in frame 2", u"en marco 2" },
-        { u"RadioButton11", u"in frame 3", u"en marco 3" },
-        { u"RadioButton12", u"in all frames", u"en todos " },
-        { u"BtnAll", u"All possible ORF", u"Todos los marcos" },
-        { u"RadioButton6", u"in frame 1", u"en marco 1" },
-        { u"RadioButton7", u"in frame 2", u"en marco 2" },
-        { u"RadioButton8", u"in frame 3", u"en marco 3" },
-        { u"BtnGRAM", u"Alternative start (GRAM+)", u"Inicio alternativo (Gram+)" },
-        { u"CheckBox4", u"in frame 1   ", u"en marco 1" },
-        { u"CheckBox5", u"in frame 2    ", u"en marco 2" },
-        { u"CheckBox6", u"in frame 3    ", u"en marco 3" },
-        { u"AdvSmoothLabel3", u"All ORF", u"Todos los ORF" },
-        { u"AdvSmoothLabel4", u"  Position of nucleotides of the ORF in the DNA",
-            u"Posici\u00f3n de los nucle\u00f3tidos del ORF en el ADN " },
-        { u"AdvSmoothLabel6", u"Select start codon and frame", u"Seleccione codon de inicio y marco" },
-        { u"BitPROTEIN", u"Protein", u"Seleccione un Marco en la lista y pase a prote\u00edna" },
-    };
-
-    constexpr MenuItemText kHelpMenu[] = {
-        { u"FUNCTIONS1", u"FUNCTIONS" },
-        { u"N1Checkoneframe1", u"\u00b7THE LARGEST ORF. Find the largest Open  Reading Frame in :" },
-        { u"Theselecetedframe1", u"     -The selected frame" },
-        { u"FindthelargestOpenReadingFramein1", u"     -The largest in all frames" },
-        { u"ALLPOSSIBLEORFs1", u"\u00b7 ALL POSSIBLE ORFs= Find all ORF in each  frame" },
-        { u"N2Clicktodisplaythelargerpeptideorallpossib1",
-            u"\u00b7GRAM+ High GC = Find all possible ORFs in the selected frame with special start codons in Gram+ "
-            u"bacteria" },
-        { u"Alternativestartcodons1", u"Alternative start codons. Click the link:" },
-        // Captioned with the page's address (weblinks::Page::GeneticCodes).
-        { u"GeneticCodesLink1", u"" },
-    };
-
-    constexpr QStringView kHelpMenuSpanish[] = {
-        u"Esta aplicaci\u00f3n busca marcos de lectura abiertos (ORF).",
-        u"-El ORF mayor: busca el m\u00e1s largo en un marco o en todos los marcos de lectura.",
-        u"-Todos los marcos: muestra todos los marcos posibles en cada marco",
-        u"-Gram +: busca marcos de lectura especiales en bacterias Gram +. Seleccione el cod\u00f3n de stop y el marco "
-        u"de b\u00fasqieda",
-    };
-
 } // namespace
 
 QString orfFrameCaption(int frame, bool spanish)
@@ -197,21 +150,6 @@ QStringList orfPrintLines(
           << QStringLiteral(" ");
     lines += resultLines;
     return lines;
-}
-
-std::span<const CaptionText> orfWindowCaptions()
-{
-    return kCaptions;
-}
-
-std::span<const MenuItemText> orfHelpMenu()
-{
-    return kHelpMenu;
-}
-
-std::span<const QStringView> orfHelpMenuSpanish()
-{
-    return kHelpMenuSpanish;
 }
 
 } // namespace yarwick::translation

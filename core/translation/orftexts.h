@@ -1,8 +1,8 @@
 #pragma once
-// The reading-frame window's texts: messages, result lines and captions in
-// English and Spanish (the window's own language flag chooses), its help
-// menus, its printout, its screen fit and the text it hands to a protein
-// window. Texts the window has only in English read the same in both.
+// The reading-frame window's texts: messages and result lines in English and
+// Spanish (the window's own language flag chooses), its printout and the
+// text it hands to a protein window. Texts the window has only in English
+// read the same in both.
 
 #include "core/common/captions.h"
 #include "core/translation/orf.h"
@@ -88,20 +88,6 @@ inline constexpr QStringView kOrfProteinSpecies = u"Species";
 inline constexpr QStringView kOrfPrintTitle = u"ORF";
 QStringList orfPrintLines(
     QStringView resultCaption, QStringView frameCaption, const QStringList &resultLines, bool spanish);
-
-/// The window's captions (its own first) in English and Spanish.
-std::span<const CaptionText> orfWindowCaptions();
-
-/// The help menus, item for item: "Help" with its items (the last opens the
-/// genetic-code tables page), and the Spanish "Ayuda".
-inline constexpr QStringView kOrfHelpMenuTitle = u"Help";
-inline constexpr QStringView kOrfHelpMenuTitleSpanish = u"Ayuda";
-struct MenuItemText {
-    QStringView name; ///< object name
-    QStringView caption;
-};
-std::span<const MenuItemText> orfHelpMenu();
-std::span<const QStringView> orfHelpMenuSpanish();
 
 // The window's screen fit is screenfit::stagedWindowFit with 80 % at 1024 x 768.
 

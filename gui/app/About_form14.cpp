@@ -24,6 +24,9 @@ namespace {
 
 constexpr QSize kClientSize(535, 245);
 
+// The box keeps its designed size and its one caption in both languages.
+const platform::WindowShape kShape { .caption = QStringLiteral("Autor") };
+
 // The picture behind the texts: a night-blue field with a double strand
 // running across it, painted so that the program ships no image file.
 QPixmap aboutPicture(QSize size)
@@ -70,7 +73,7 @@ QLabel *whiteLabel(const QString &name, const QString &text, int pixels, bool bo
 } // namespace
 
 TForm14::TForm14(QWidget *parent)
-    : ToolWindow(QStringLiteral("Autor"), parent)
+    : ToolWindow(kShape, parent)
 {
     // No taskbar button of its own; the box keeps its designed size.
     setWindowFlag(Qt::Tool);
@@ -111,6 +114,12 @@ TForm14::TForm14(QWidget *parent)
     setFixedSize(kClientSize);
     connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm14::AdvSmoothButton1Click);
     connect(AdvSmoothButton5, &QPushButton::clicked, this, &TForm14::AdvSmoothButton5Click);
+    startUp();
+}
+
+TForm14 *TForm14::open()
+{
+    return platform::openWindow<TForm14>(Form14);
 }
 
 void TForm14::AdvSmoothButton5Click()

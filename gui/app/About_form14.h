@@ -12,6 +12,9 @@ class QPushButton;
 class TForm14 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
+    /// A new about box, made the current one and shown.
+    static TForm14 *open();
+
     explicit TForm14(QWidget *parent = nullptr);
 
     QLabel *Image1 = nullptr; ///< the picture under the whole client area

@@ -35,7 +35,39 @@ QPointer<TForm15> Form15;
 
 namespace {
 
-constexpr QSize kDesignedSize(1132, 628);
+// The window takes the Spanish texts only; it never returns to English.
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"Cabecera", {}, u"Base de datos de Yarwick" },
+    { u"AdvSmoothPanel1", {}, u"Información de secuencia" },
+    { u"AdvSmoothLabel2", {}, u"Nuevo encabezamiento" },
+    { u"ButtonABRIR", {}, u"Abrir" },
+    { u"ButtonSALVAR", {}, u"Salvar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"BtnADD", {}, u"Añadir datos a la tabla" },
+    { u"BtnNew", {}, u"Nueva tabla" },
+    { u"ButtonCHANGEHEADING", {}, u"Añadir" },
+};
+
+// The record fields' design words: the Spanish word replaces the English one
+// only while a field still shows it or nothing (what a user or an opener
+// wrote stays).
+constexpr CaptionText kDesignWords[] = {
+    { u"Edit1", u"Name", u"Nombre" },
+    { u"ComboBox1", u"Vector", u"Vector" },
+    { u"ComboBox2", u"Species", u"Especie" },
+    { u"ComboBox3", u"Source", u"Origen" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Database"),
+    .spanishCaption = QStringLiteral("Base de datos"),
+    .captions = kCaptions,
+    .designedSize = QSize(1132, 628),
+    .fit = screenfit::databaseWindowFit,
+    .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
+};
 constexpr int kDesignWidths[] = { 32, 132, 102, 85, 84, 77, 85, 522 };
 
 QStringList speciesItems()
@@ -79,24 +111,22 @@ QPushButton *button(const char *name, const QString &text, bool toggle = false)
     return b;
 }
 
-// A combo box's or edit's design word is replaced by the Spanish one only
-// while it still shows the word or nothing (what a user or an opener wrote stays).
-void replaceWord(QLineEdit *e, const QString &english, const QString &spanish)
+void replaceDesignWords(QWidget *window)
 {
-    if (e->text().isEmpty() || e->text() == english)
-        e->setText(spanish);
-}
-
-void replaceWord(QComboBox *c, const QString &english, const QString &spanish)
-{
-    if (c->currentText().isEmpty() || c->currentText() == english)
-        c->setEditText(spanish);
+    for (const CaptionText &word : kDesignWords) {
+        const QString name = word.control.toString();
+        if (auto *e = window->findChild<QLineEdit *>(name); e && (e->text().isEmpty() || e->text() == word.english))
+            e->setText(word.spanish.toString());
+        else if (auto *c = window->findChild<QComboBox *>(name);
+                 c && (c->currentText().isEmpty() || c->currentText() == word.english))
+            c->setEditText(word.spanish.toString());
+    }
 }
 
 } // namespace
 
 TForm15::TForm15(QWidget *parent)
-    : ToolWindow(QStringLiteral("Database"), parent, Menus::Language)
+    : ToolWindow(kShape, parent)
 {
     RPrint = new QTextDocument(this);
     // White through the palette: a style sheet on the window would keep its
@@ -136,7 +166,7 @@ TForm15::TForm15(QWidget *parent)
     // Settled before the first showing, so that showing does not change
     // the window's size limits once it exists.
     setMinimumSize(minimumSizeHint());
-    platform::whenShown(this, [this] { FormShow(); });
+    startUp([this] { FormShow(); });
 }
 
 TForm15::~TForm15() = default;
@@ -266,8 +296,7 @@ void TForm15::ButtonPANTALLAClick()
         const QSignalBlocker block(DateTimePicker1);
         DateTimePicker1->setDate(QDate::currentDate());
     }
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::databaseWindowFit(screen.width(), screen.height()));
+    fitToShape();
     grid::GridTable headed = table();
     seqdb::writeEnglishHeadings(headed);
     Grid->setTable(headed);
@@ -284,26 +313,9 @@ void TForm15::FormShow()
 void TForm15::ButtonIDIOMAClick()
 {
     // The window takes the Spanish texts only; it never returns to English.
-    if (!takeSpanishFromMain(QStringLiteral("Base de datos")))
+    if (!takeLanguage())
         return;
-    platform::applyCaptions(
-        {
-            { ButtonCERRAR, nullptr, "Cerrar" },
-            { Cabecera, nullptr, "Base de datos de Yarwick" },
-            { AdvSmoothPanel1, nullptr, "Información de secuencia" },
-            { Grid->headingLabel, nullptr, "Nuevo encabezamiento" },
-            { ButtonABRIR, nullptr, "Abrir" },
-            { ButtonSALVAR, nullptr, "Salvar" },
-            { BtnPRINT, nullptr, "Imprimir" },
-            { BtnADD, nullptr, "Añadir datos a la tabla" },
-            { Grid->BtnNew, nullptr, "Nueva tabla" },
-            { Grid->headingButton, nullptr, "Añadir" },
-        },
-        true);
-    replaceWord(Edit1, QStringLiteral("Name"), QStringLiteral("Nombre"));
-    replaceWord(ComboBox1, QStringLiteral("Vector"), QStringLiteral("Vector"));
-    replaceWord(ComboBox2, QStringLiteral("Species"), QStringLiteral("Especie"));
-    replaceWord(ComboBox3, QStringLiteral("Source"), QStringLiteral("Origen"));
+    replaceDesignWords(this);
     grid::GridTable headed = table();
     seqdb::writeSpanishHeadings(headed);
     Grid->setTable(headed);
@@ -517,18 +529,15 @@ void TForm15::ButtonAnchoClick()
 
 // ---- openers ------------------------------------------------------------------
 
-TForm15 *TForm15::createShown()
+TForm15 *TForm15::open(bool sequencePanel)
 {
-    TForm15 *w = platform::createCurrent(Form15);
-    w->setWindowState(w->windowState() | Qt::WindowMaximized);
-    w->show();
-    return w;
+    return platform::openWindow<TForm15>(
+        Form15, platform::Reuse::New, [sequencePanel](TForm15 &w) { w.showPanel(sequencePanel); });
 }
 
 TForm15 *TForm15::openForSequence(const editor::RecordFields &source)
 {
-    TForm15 *w = createShown();
-    w->showPanel(true);
+    TForm15 *w = open(true);
     w->Edit1->setText(source.Edit1->text());
     w->Edit17 = source.Edit17 ? source.Edit17->text() : QString();
     w->Edit2->setText(source.Edit2->text());
@@ -540,8 +549,7 @@ TForm15 *TForm15::openForSequence(const editor::RecordFields &source)
 
 TForm15 *TForm15::openForSequence(const seqfile::SequenceRecord &record)
 {
-    TForm15 *w = createShown();
-    w->showPanel(true);
+    TForm15 *w = open(true);
     w->Edit1->setText(record.name);
     w->Edit17 = record.colony;
     w->Edit2->setText(record.memo);
@@ -553,15 +561,12 @@ TForm15 *TForm15::openForSequence(const seqfile::SequenceRecord &record)
 
 TForm15 *TForm15::openWithSequencePanel()
 {
-    TForm15 *w = createShown();
-    w->showPanel(true);
-    return w;
+    return open(true);
 }
 
 TForm15 *TForm15::openForProtein(const editor::RecordFields &source)
 {
-    TForm15 *w = createShown();
-    w->showPanel(false);
+    TForm15 *w = open(false);
     w->Edit25->setText(source.Edit1->text());
     w->Edit27->setText(source.Edit2->text());
     w->ComboBox4->setEditText(source.ComboBox2->currentText());
@@ -571,8 +576,7 @@ TForm15 *TForm15::openForProtein(const editor::RecordFields &source)
 
 TForm15 *TForm15::openForProtein(const seqfile::SequenceRecord &record)
 {
-    TForm15 *w = createShown();
-    w->showPanel(false);
+    TForm15 *w = open(false);
     w->Edit25->setText(record.name);
     w->Edit27->setText(record.memo);
     w->ComboBox4->setEditText(record.species);
@@ -582,8 +586,7 @@ TForm15 *TForm15::openForProtein(const seqfile::SequenceRecord &record)
 
 TForm15 *TForm15::openFile(const QString &path)
 {
-    TForm15 *w = createShown();
-    w->showPanel(true);
+    TForm15 *w = open(true);
     if (w->loadLines(path))
         w->BtnAbrirExtClick(path);
     w->activateWindow();

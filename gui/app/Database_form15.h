@@ -127,6 +127,9 @@ public:
     static TForm15 *openForSequence(const yarwick::seqfile::SequenceRecord &record);
     /// The protein panel from a protein's record (name, memo, species, date).
     static TForm15 *openForProtein(const yarwick::seqfile::SequenceRecord &record);
+    /// The one way the window opens: a new one, made the current one,
+    /// maximised, showing the sequence panel or the protein panel.
+    static TForm15 *open(bool sequencePanel);
     /// The sequence panel with its own texts (the main window's F6).
     static TForm15 *openWithSequencePanel();
     /// A protein window's record (name, memo, species, date) in the protein panel.
@@ -137,7 +140,6 @@ public:
     static TForm15 *openFile(const QString &path);
 
 private:
-    static TForm15 *createShown();
     void buildHeader();
     void buildPanels();
     void buildGrid();

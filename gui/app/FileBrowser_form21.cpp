@@ -1,7 +1,6 @@
 #include "gui/app/FileBrowser_form21.h"
 
 #include "core/common/screenfit.h"
-#include "gui/platform/screenfitter.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -24,7 +23,11 @@ QPointer<TForm21> Form21;
 
 namespace {
 
-constexpr QSize kClientSize(800, 457);
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Yarwick  Archives"),
+    .designedSize = QSize(800, 457),
+    .fit = [](int width, int height) { return screenfit::fileBrowserFit(width, height).fit; },
+};
 
 struct FileTypeRow {
     const char *item;
@@ -64,7 +67,7 @@ QLabel *label(const QString &text, bool bold = false)
 } // namespace
 
 TForm21::TForm21(QWidget *parent)
-    : ToolWindow(QStringLiteral("Yarwick  Archives"), parent)
+    : ToolWindow(kShape, parent)
 {
     auto *heading = label(QStringLiteral("Find Yarwick files in drivers and directories"), true);
     platform::styleWidget(heading, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
@@ -145,15 +148,14 @@ TForm21::TForm21(QWidget *parent)
 
 void TForm21::FormCreate()
 {
+    fitToShape();
     const QSize screen = platform::screenSize();
-    const auto fit = screenfit::fileBrowserFit(screen.width(), screen.height());
-    const QSize size = platform::applyScreenFit(this, kClientSize, fit.fit);
-    if (fit.maximised) {
+    if (screenfit::fileBrowserFit(screen.width(), screen.height()).maximised) {
         setWindowState(Qt::WindowMaximized);
         return;
     }
     // A single fixed border, centred on the screen.
-    setFixedSize(size);
+    setFixedSize(size());
     platform::centreOnScreen(this);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
+#include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
@@ -46,7 +47,6 @@ namespace {
 constexpr QSize kCanvasSize(2000, 500);
 // Rows of white kept under a handed-over picture.
 constexpr int kCanvasMargin = 10;
-constexpr QSize kDesignedSize(1280, 810);
 // A printed picture grows to at most three times its own size.
 constexpr double kPrintFactor = 3.0;
 
@@ -63,6 +63,75 @@ yarwick::ClaseSecuencia &sequenceCleaner()
     static yarwick::ClaseSecuencia cleaner;
     return cleaner;
 }
+
+// The window takes the Spanish texts only; it never returns to English.
+constexpr yarwick::CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"ButtonABRIR", {}, u"Abrir" },
+    { u"ButtonSALVAR", {}, u"Salvar" },
+    { u"BtnPRINT", {}, u"Imprimir" },
+    { u"BtnNew", {}, u"Nueva gráfica" },
+    { u"BtnDrawVector", {}, u"Dibujar vector" },
+    { u"BtnResist", {}, u"Resistencia" },
+    { u"BtnPoly", {}, u"Polilinker" },
+    { u"BtnPromo", {}, u"Promotor" },
+    { u"BtnTagSelected", {}, u"Marca selección" },
+    { u"BtnTagNucleo", {}, u"Marca nucleótidos" },
+    { u"BtnTagMouse", {}, u"Marca posición ratón" },
+    { u"BtnADD", {}, u"Añadir secuencia a la gráfica" },
+    { u"BitOPENFILE", {}, u"Archivo YWK" },
+    { u"AdvSmoothButton29", {}, u"Buscar" },
+    { u"AdvSmoothButton30", {}, u"Texto fuente" },
+    { u"AdvSmoothLabel21", {}, u"Plásmido" },
+    { u"AdvSmoothLabel16", {}, u"Nombre" },
+    { u"AdvSmoothLabel17", {}, u"Tamaño" },
+    { u"AdvSmoothLabel20", {}, u"Otros" },
+    { u"BitOPENSEQ1", {}, u"Secuencia 1" },
+    { u"BitOPENSEQ2", {}, u"Secuencia 2" },
+    { u"BitOPENSEQ3", {}, u"Secuencia 3" },
+    { u"BitOPENSEQ4", {}, u"Secuencia 4" },
+    { u"BitOPENSEQ5", {}, u"Secuencia 5" },
+    { u"Edit19", {}, u"Nombre" },
+    { u"ComboBox3", {}, u"Especie" },
+    { u"ComboBox4", {}, u"Origen" },
+    // The map, tag and vector panels
+    { u"AdvSmoothLabel6", {}, u"Seleccione resistencia" },
+    { u"AdvSmoothLabel7", {}, u"Otro" },
+    { u"AdvSmoothLabel8", {}, u"Seleccione promotor" },
+    { u"AdvSmoothLabel2", {}, u"Seleccione secuencia con el ratón y marque" },
+    { u"Label23", {}, u"Nucleótido inicial" },
+    { u"Label24", {}, u"Nucleótidos seleccionados" },
+    { u"AdvSmoothLabel12", {}, u"Introducir datos de polilinker" },
+    { u"AdvSmoothLabel13", {}, u"Enzimas a izquierda" },
+    { u"AdvSmoothLabel14", {}, u"Enzimas a derecha" },
+    { u"AdvSmoothLabel1", {}, u"Introducir texto" },
+    { u"Label8", {}, u"Número" },
+    { u"Label17", {}, u"Inicial" },
+    { u"Label18", {}, u"Final" },
+    { u"Label19", {}, u"pb" },
+    { u"Label20", {}, u"pb" },
+    { u"AdvSmoothLabel5", {}, u"Introducir texto" },
+    { u"Label10", {}, u"El ratón está en:" },
+    // 31 blanks between the two heads, as in the English text.
+    { u"AdvSmoothLabel9", {}, u"Otro izda.                               Otro dcha." },
+    { u"AdvSmoothButton14", {}, u"Etiquetar" },
+    { u"AdvSmoothButton1", {}, u"Etiquetar" },
+    { u"AdvSmoothButton2", {}, u"Etiquetar" },
+    { u"AdvSmoothButton13", {}, u"Etiquetar" },
+    { u"AdvSmoothButton12", {}, u"Etiquetar" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Draw"),
+    .spanishCaption = QStringLiteral("Dibujar"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 810),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowShape::Menus::Language,
+};
+
+constexpr yarwick::TextPair kNucleotideStart { u"Nucleotide Start= ", u"Nucleótido inicial= " };
+constexpr yarwick::TextPair kSelected { u"Selected =", u"Selección=" };
 
 QFrame *panel(const QString &name)
 {
@@ -185,7 +254,7 @@ void TDrawCanvas::mouseReleaseEvent(QMouseEvent *event)
 }
 
 TForm41::TForm41(QWidget *parent)
-    : ToolWindow(QStringLiteral("Draw"), parent, yarwick::platform::ToolWindow::Menus::Language)
+    : ToolWindow(kShape, parent)
 {
     // Top bar: pen, tools, brush, and the file buttons at the right.
     auto *top = new QHBoxLayout;
@@ -422,9 +491,8 @@ TForm41::TForm41(QWidget *parent)
     PopupMenuEs = editorMenu(QStringLiteral("PopupMenuEs"),
         { QStringLiteral("Cortar"), QStringLiteral("Copiar"), QStringLiteral("Pegar"),
             QStringLiteral("Seleecionar todo") });
-    connect(RichEdit1, &QTextEdit::customContextMenuRequested, this, [this](QPoint at) {
-        (LabelIdioma == QLatin1String("Es") ? PopupMenuEs : PopupMenu1)->popup(RichEdit1->mapToGlobal(at));
-    });
+    connect(RichEdit1, &QTextEdit::customContextMenuRequested, this,
+        [this](QPoint at) { (inSpanish() ? PopupMenuEs : PopupMenu1)->popup(RichEdit1->mapToGlobal(at)); });
     // The selection-tag panel's labels follow the caret and the selection.
     Label23 = new QLabel(QStringLiteral("Nucleotide Start"), this);
     Label23->setObjectName(QStringLiteral("Label23"));
@@ -525,10 +593,15 @@ TForm41::TForm41(QWidget *parent)
     }
     // The map and vector panels are made before the fit, which scales them.
     setUpMapAndVector();
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, yarwick::screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    startUp([this] { ButtonIDIOMAClick(); });
+}
 
-    yarwick::platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+TForm41 *TForm41::open(bool maximised)
+{
+    return platform::openWindow<TForm41>(Form41, platform::Reuse::New, [maximised](TForm41 &w) {
+        if (maximised)
+            w.setWindowState(w.windowState() | Qt::WindowMaximized);
+    });
 }
 
 QImage TForm41::canvas() const
@@ -565,42 +638,7 @@ void TForm41::focusSequence()
 
 void TForm41::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Dibujar")))
-        return;
-    const std::pair<QWidget *, const char *> texts[] = {
-        { ButtonCERRAR, "Cerrar" },
-        { ButtonABRIR, "Abrir" },
-        { ButtonSALVAR, "Salvar" },
-        { BtnPRINT, "Imprimir" },
-        { BtnNew, "Nueva gráfica" },
-        { BtnDrawVector, "Dibujar vector" },
-        { BtnResist, "Resistencia" },
-        { BtnPoly, "Polilinker" },
-        { BtnPromo, "Promotor" },
-        { BtnTagSelected, "Marca selección" },
-        { BtnTagNucleo, "Marca nucleótidos" },
-        { BtnTagMouse, "Marca posición ratón" },
-        { BtnADD, "Añadir secuencia a la gráfica" },
-        { BitOPENFILE, "Archivo YWK" },
-        { AdvSmoothButton29, "Buscar" },
-        { AdvSmoothButton30, "Texto fuente" },
-    };
-    for (const auto &[w, text] : texts)
-        static_cast<QAbstractButton *>(w)->setText(fromUtf(text));
-    const std::pair<QLabel *, const char *> labels[] = {
-        { AdvSmoothLabel21, "Plásmido" },
-        { AdvSmoothLabel16, "Nombre" },
-        { AdvSmoothLabel17, "Tamaño" },
-        { AdvSmoothLabel20, "Otros" },
-    };
-    for (const auto &[l, text] : labels)
-        l->setText(fromUtf(text));
-    for (int n = 1; n <= 5; ++n)
-        BitOPENSEQ[n - 1]->setText(QStringLiteral("Secuencia %1").arg(n));
-    Edit19->setText(QStringLiteral("Nombre"));
-    ComboBox3->setEditText(QStringLiteral("Especie"));
-    ComboBox4->setEditText(QStringLiteral("Origen"));
-    mapTextsSpanish();
+    takeLanguage();
 }
 
 // ---- Tools ----
@@ -1013,13 +1051,11 @@ void TForm41::Paste3Click()
 
 void TForm41::showSelectionLabels()
 {
-    const bool es = LabelIdioma == QLatin1String("Es");
     const QTextCursor c = RichEdit1->textCursor();
-    Label23->setText((es ? fromUtf("Nucleótido inicial= ") : QStringLiteral("Nucleotide Start= "))
-        + QString::number(c.selectionStart() + 1));
+    Label23->setText(platform::text(kNucleotideStart, LabelIdioma) + QString::number(c.selectionStart() + 1));
     if (c.hasSelection())
-        Label24->setText((es ? fromUtf("Selección=") : QStringLiteral("Selected ="))
-            + QString::number(c.selectionEnd() - c.selectionStart()) + QStringLiteral(" bp"));
+        Label24->setText(platform::text(kSelected, LabelIdioma) + QString::number(c.selectionEnd() - c.selectionStart())
+            + QStringLiteral(" bp"));
 }
 
 void TForm41::AdvSmoothButton30Click()

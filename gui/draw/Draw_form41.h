@@ -61,6 +61,10 @@ protected:
 class TForm41 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
+    /// A new drawing window, made the current one and shown (maximised
+    /// when asked).
+    static TForm41 *open(bool maximised = false);
+
     explicit TForm41(QWidget *parent = nullptr);
 
     // Top bar: tools, pen and brush.
@@ -272,7 +276,6 @@ private:
 
     // The map, tag and vector commands (Draw_form41_map.cpp).
     void setUpMapAndVector();
-    void mapTextsSpanish();
     void paintOnCanvas(const yarwick::picture::DisplayList &items);
     void transfer(yarwick::draw::Stock stock, QPoint at);
     void openOptionPanel(QFrame *panel, bool centred);

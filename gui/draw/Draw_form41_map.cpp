@@ -353,37 +353,6 @@ void TForm41::setUpMapAndVector()
     connect(AdvSmoothButton6, &QPushButton::clicked, this, &TForm41::AdvSmoothButton6Click);
 }
 
-void TForm41::mapTextsSpanish()
-{
-    const auto es = [](const char *text) { return QString::fromUtf8(text); };
-    const std::pair<QLabel *, const char *> labels[] = {
-        { AdvSmoothLabel6, "Seleccione resistencia" },
-        { AdvSmoothLabel7, "Otro" },
-        { AdvSmoothLabel8, "Seleccione promotor" },
-        { AdvSmoothLabel2, "Seleccione secuencia con el ratón y marque" },
-        { Label23, "Nucleótido inicial" },
-        { Label24, "Nucleótidos seleccionados" },
-        { AdvSmoothLabel12, "Introducir datos de polilinker" },
-        { AdvSmoothLabel13, "Enzimas a izquierda" },
-        { AdvSmoothLabel14, "Enzimas a derecha" },
-        { AdvSmoothLabel1, "Introducir texto" },
-        { Label8, "Número" },
-        { Label17, "Inicial" },
-        { Label18, "Final" },
-        { Label19, "pb" },
-        { Label20, "pb" },
-        { AdvSmoothLabel5, "Introducir texto" },
-        { Label10, "El ratón está en:" },
-    };
-    for (const auto &[label, text] : labels)
-        label->setText(es(text));
-    AdvSmoothLabel9->setText(
-        QStringLiteral("Otro izda.") + QString(31, QLatin1Char(' ')) + QStringLiteral("Otro dcha."));
-    for (QPushButton *b :
-        { AdvSmoothButton14, AdvSmoothButton1, AdvSmoothButton2, AdvSmoothButton13, AdvSmoothButton12 })
-        b->setText(QStringLiteral("Etiquetar"));
-}
-
 // ---- Painting on the canvas ----
 
 void TForm41::paintOnCanvas(const picture::DisplayList &items)

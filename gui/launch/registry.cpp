@@ -115,12 +115,10 @@ namespace {
         });
         add(ToolWindow::Drawing, [](const LaunchContext &c) {
             if (c.trigger == Trigger::FunctionKey) {
-                TForm41 *w = platform::createCurrent(Form41);
-                w->showMaximized();
-                w->focusSequence();
+                TForm41::open(true)->focusSequence();
                 return true;
             }
-            TForm41 *w = platform::openWindow(Form41);
+            TForm41 *w = TForm41::open();
             if (c.spanish)
                 w->ButtonIDIOMAClick();
             return true;
@@ -153,7 +151,7 @@ namespace {
         });
         add(ToolWindow::GeneticCode, [](const LaunchContext &c) {
             // Every press opens one more window.
-            TForm45 *w = platform::openWindow(Form45);
+            TForm45 *w = TForm45::open();
             if (c.spanish)
                 w->ButtonIDIOMAClick();
             return true;
@@ -162,13 +160,9 @@ namespace {
         add(ToolWindow::Restriction, [](const LaunchContext &c) { return TForm2::open(c.spanish) != nullptr; });
         add(ToolWindow::Translation, [](const LaunchContext &c) {
             // The function key's window keeps the language of its creation step.
-            TForm3 *w = createTranslationWindow();
-            if (c.trigger == Trigger::FunctionKey) {
-                w->showMaximized();
-                return true;
-            }
-            w->show();
-            if (c.spanish)
+            const bool functionKey = c.trigger == Trigger::FunctionKey;
+            TForm3 *w = TForm3::open(functionKey);
+            if (!functionKey && c.spanish)
                 w->ButtonIDIOMAClick();
             return true;
         });
@@ -208,7 +202,7 @@ namespace {
         add(ToolWindow::EnzymeListFile,
             [](const LaunchContext &c) { return TForm16::openListFile(c.path) != nullptr; });
         add(ToolWindow::AlignmentListFile, [](const LaunchContext &c) { return TForm46::openFile(c.path) != nullptr; });
-        add(ToolWindow::About, [](const LaunchContext &) { return platform::openWindow(Form14) != nullptr; });
+        add(ToolWindow::About, [](const LaunchContext &) { return TForm14::open() != nullptr; });
     }
 
 } // namespace

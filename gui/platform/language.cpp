@@ -1,8 +1,10 @@
 #include "gui/platform/language.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace yarwick::platform {
 
@@ -82,6 +84,10 @@ namespace {
             l->setText(text);
         else if (auto *g = qobject_cast<QGroupBox *>(control))
             g->setTitle(text);
+        else if (auto *e = qobject_cast<QLineEdit *>(control))
+            e->setText(text);
+        else if (auto *c = qobject_cast<QComboBox *>(control); c && c->isEditable())
+            c->setEditText(text);
     }
 }
 

@@ -77,7 +77,8 @@ void applyCaptions(const CaptionTable &table, bool spanish);
 
 /// The same for a caption table kept as data: each control is found among
 /// the window's children by its object name; the row without a name is the
-/// window's own caption. A null text leaves the control alone.
+/// window's own caption. A null text leaves the control alone. Line edits
+/// and editable combo boxes take the text as what they show.
 void applyCaptionTexts(QWidget *window, std::span<const CaptionText> table, bool spanish);
 
 } // namespace yarwick::platform

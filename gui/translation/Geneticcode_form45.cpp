@@ -6,6 +6,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/codonbuttons.h"
+#include "gui/translation/windowtexts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -22,8 +23,20 @@ namespace tr = yarwick::translation;
 
 namespace {
 
-// The designed client area, which the screen fit scales.
-constexpr QSize kDesignedSize(780, 596);
+// The window's own rule: a percentage of its design size, fonts and
+// places otherwise as designed.
+screenfit::Fit geneticCodeFit(int width, int height)
+{
+    return { .percent = tr::geneticCodeWindowFit(width, height) };
+}
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Genetic code"),
+    .spanishCaption = QStringLiteral("Código genético"),
+    .captions = tr::kGeneticCodeCaptions,
+    .designedSize = QSize(780, 596), // the client area the screen fit scales
+    .fit = geneticCodeFit,
+};
 
 std::function<void()> &mainToggleRelease()
 {
@@ -56,7 +69,7 @@ void TForm45::setMainToggleRelease(std::function<void()> release)
 }
 
 TForm45::TForm45(QWidget *parent)
-    : ToolWindow(QStringLiteral("Genetic code"), parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form45"));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
@@ -158,7 +171,7 @@ TForm45::TForm45(QWidget *parent)
     connect(MaskEdit1, &QLineEdit::textChanged, this, &TForm45::MaskEdit1Change);
     connect(ButtonGeneticCode, &QPushButton::clicked, this, &TForm45::ButtonGeneticCodeClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm45::ButtonCERRARClick);
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
+    m_scale = startUp([this] { ButtonIDIOMAClick(); }).percent;
 }
 
 TForm45 *TForm45::open()
@@ -175,19 +188,13 @@ TForm45 *createGeneticCodeWindow()
 
 void TForm45::FormCreate()
 {
-    const QSize screen = platform::screenSize();
-    screenfit::Fit fit;
-    fit.percent = tr::geneticCodeWindowFit(screen.width(), screen.height());
-    m_scale = fit.percent;
-    fitToScreen(kDesignedSize, fit);
+    m_scale = fitToShape().percent;
 }
 
 void TForm45::ButtonIDIOMAClick()
 {
-    if (!platform::spanish())
+    if (!takeLanguage())
         return;
-    LabelIdioma = platform::languageFlag(platform::Language::Spanish);
-    platform::applyCaptionTexts(this, tr::geneticCodeCaptions(), true);
     QFont f = AdvSmoothLabel4->font();
     // The header's font is given in points; the screen fit's scale stays.
     f.setPixelSize(tr::kGeneticCodeSpanishHeaderFontSize * 96 * m_scale / (72 * 100));

@@ -2,7 +2,6 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/app/weblinks.h"
-#include "core/common/screenfit.h"
 #include "core/translation/frames.h"
 #include "core/translation/orfmap.h"
 #include "core/translation/orftexts.h"
@@ -15,6 +14,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/windowtexts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,8 +46,9 @@ namespace tr = yarwick::translation;
 
 namespace {
 
-// The designed client area, which the screen fit scales.
-constexpr QSize kDesignedSize(1378, 788);
+// The designed client area is what the screen fit scales.
+const platform::WindowShape kShape = companionShape(QStringLiteral("Open Reading Frame"), tr::kOrfWindowCaptions,
+    QSize(1378, 788), platform::WindowShape::Menus::Language);
 // The map prints at most four times its size.
 constexpr double kMapPrintFactor = 4.0;
 
@@ -82,21 +83,12 @@ template <class T> T *named(const QString &name, const QString &text)
 
 } // namespace
 
-TForm27 *TForm27::open(TForm3 *source)
-{
-    return platform::openWindow<TForm27>(Form27, platform::Reuse::New, [source](TForm27 &w) {
-        w.setSource(source);
-        w.FormCreate();
-    });
-}
-
 TForm27::TForm27(QWidget *parent)
-    : ToolWindow(QStringLiteral("Open Reading Frame"), parent, Menus::Language)
+    : TranslationCompanion(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("En");
     buildWindow();
     buildMenus();
-    platform::whenShown(this, [this] { FormShow(); });
+    startCompanion([this] { FormShow(); });
 }
 
 void TForm27::buildWindow()
@@ -260,7 +252,7 @@ void TForm27::buildWindow()
 void TForm27::buildMenus()
 {
     QMenu *help = MainMenu1->addMenu(tr::kOrfHelpMenuTitle.toString());
-    for (const tr::MenuItemText &item : tr::orfHelpMenu()) {
+    for (const tr::MenuItemText &item : tr::kOrfHelpMenu) {
         const bool link = item.name == u"GeneticCodesLink1";
         const QString caption
             = link ? weblinks::pageUrl(weblinks::Page::GeneticCodes).toString() : item.caption.toString();
@@ -270,12 +262,17 @@ void TForm27::buildMenus()
             connect(a, &QAction::triggered, this, &TForm27::GeneticCodesLink1Click);
     }
     QMenu *ayuda = MainMenuEs->addMenu(tr::kOrfHelpMenuTitleSpanish.toString());
-    for (const QStringView text : tr::orfHelpMenuSpanish())
+    for (const QStringView text : tr::kOrfHelpMenuSpanish)
         ayuda->addAction(text.toString());
 }
 
 // ---------------------------------------------------------------------------
 // Creation, language, screen fit, close
+
+TForm27 *TForm27::open(TForm3 *source)
+{
+    return openOn(Form27, source);
+}
 
 void TForm27::FormCreate()
 {
@@ -290,28 +287,20 @@ void TForm27::FormShow()
 
 void TForm27::ButtonPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    m_scale = fit.percent;
-    // Once, at creation: a later call changes nothing.
-    fitToScreen(kDesignedSize, fit);
+    // The fit itself is applied once, at creation: a later call changes nothing.
+    fitCompanion();
     AdvSmoothLabel5->clear();
     AdvSmoothLabel5->show();
-    if (m_source) {
-        Edit7->setText(m_source->Edit6->text());
-        LabelIdioma = m_source->LabelIdioma;
+    if (source()) {
+        Edit7->setText(source()->Edit6->text());
+        LabelIdioma = source()->LabelIdioma;
     }
     BtnCargaSecuenciasClick();
 }
 
 void TForm27::ButtonIDIOMAClick()
 {
-    // The window follows the translation window into Spanish, never back.
-    if (!m_source || m_source->LabelIdioma != QLatin1String("Es"))
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    setMenu(MainMenuEs);
-    platform::applyCaptionTexts(this, tr::orfWindowCaptions(), true);
+    followSourceIntoSpanish();
 }
 
 void TForm27::ButtonCERRARClick()
@@ -334,15 +323,15 @@ void TForm27::message(const QString &text)
 void TForm27::BtnCargaSecuenciasClick()
 {
     // The window that opened this one; once it is gone, the last load stays.
-    if (!m_source)
+    if (!source())
         return;
-    OrfInputLength = ClaseSecuencia().NucleotidesOnly(m_source->editorText()).size();
-    const QString frames[3] = { m_source->RichEdit2, m_source->RichEdit3, m_source->RichEdit4 };
+    OrfInputLength = ClaseSecuencia().NucleotidesOnly(source()->editorText()).size();
+    const QString frames[3] = { source()->RichEdit2, source()->RichEdit3, source()->RichEdit4 };
     for (int k = 0; k < 3; ++k)
         OrfFrameText[k] = tr::loadFrame(frames[k]);
     // The bases the frames were translated from, so that the alternative
     // starts meet the frames' cells whatever the editor holds around them.
-    RichEdit2 = tr::prepareTranslationText(m_source->TranslationSource);
+    RichEdit2 = tr::prepareTranslationText(source()->TranslationSource);
 }
 
 void TForm27::showMap(const picture::DisplayList &map)
@@ -360,7 +349,7 @@ QImage TForm27::mapImage() const
 
 void TForm27::ButtonNEWGRAPHClick()
 {
-    showMap(tr::orfMapReset(OrfInputLength, spanish(), !m_drawnOnce));
+    showMap(tr::orfMapReset(OrfInputLength, inSpanish(), !m_drawnOnce));
     m_drawnOnce = true;
 }
 
@@ -375,20 +364,20 @@ void TForm27::largestIn(int frame)
     ButtonNEWGRAPHClick();
     Panel4->hide();
     ListBox10->clear();
-    AdvSmoothLabel7->setText(tr::orfFrameCaption(frame, spanish()));
+    AdvSmoothLabel7->setText(tr::orfFrameCaption(frame, inSpanish()));
     AdvSmoothLabel7->show();
     result = tr::largestOrf(OrfFrameText[frame - 1]);
     if (!result.hasMetAndStop) {
-        message(tr::noOrfInFrameMessage(frame, spanish()));
-        AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(spanish()).toString());
+        message(tr::noOrfInFrameMessage(frame, inSpanish()));
+        AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(inSpanish()).toString());
         return;
     }
     if (!result.found())
         return;
-    ListBox10->addItems(tr::largestOrfLines(frame, result, spanish()));
-    AdvSmoothLabel5->setText(tr::largestPeptideCaption(frame, result.aminoAcids(), spanish()));
+    ListBox10->addItems(tr::largestOrfLines(frame, result, inSpanish()));
+    AdvSmoothLabel5->setText(tr::largestPeptideCaption(frame, result.aminoAcids(), inSpanish()));
     AdvSmoothLabel5->show();
-    showMap(tr::largestOrfMap(OrfInputLength, result, spanish()));
+    showMap(tr::largestOrfMap(OrfInputLength, result, inSpanish()));
     BitPROTEIN->show();
 }
 
@@ -419,13 +408,13 @@ void TForm27::Button4LargestInAllClick()
     const tr::LargestInAll r = tr::largestInAll(LargestOrf);
     switch (r.outcome) {
     case tr::LargestInAll::Outcome::NoOrf:
-        message(tr::kNoOrfInSequence.choose(spanish()).toString());
-        AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(spanish()).toString());
+        message(tr::kNoOrfInSequence.choose(inSpanish()).toString());
+        AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(inSpanish()).toString());
         return;
     case tr::LargestInAll::Outcome::Tie12:
     case tr::LargestInAll::Outcome::Tie23:
     case tr::LargestInAll::Outcome::Tie13:
-        message(tr::tieMessage(r.outcome, spanish()));
+        message(tr::tieMessage(r.outcome, inSpanish()));
         return;
     case tr::LargestInAll::Outcome::AllEqual:
         return;
@@ -433,11 +422,11 @@ void TForm27::Button4LargestInAllClick()
         break;
     }
     const tr::LargestOrf &winner = LargestOrf[r.frame - 1];
-    AdvSmoothLabel7->setText(tr::winnerFrameLabel(r.frame, spanish()));
+    AdvSmoothLabel7->setText(tr::winnerFrameLabel(r.frame, inSpanish()));
     ListBox10->addItem(winner.peptide());
-    AdvSmoothLabel5->setText(tr::winnerCaption(r.frame, winner.aminoAcids(), spanish()));
+    AdvSmoothLabel5->setText(tr::winnerCaption(r.frame, winner.aminoAcids(), inSpanish()));
     AdvSmoothLabel5->show();
-    showMap(tr::largestInAllMap(OrfInputLength, winner, spanish()));
+    showMap(tr::largestInAllMap(OrfInputLength, winner, inSpanish()));
 }
 
 // ---------------------------------------------------------------------------
@@ -463,8 +452,8 @@ void TForm27::ButtonALLORFSClick()
     ListBox4.clear();
     const tr::NestedListing listing = tr::nestedOrfs(loaded);
     if (listing.noOrfMessage) {
-        message(tr::noOrfInFrameMessage(frame, spanish()));
-        AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(spanish()).toString());
+        message(tr::noOrfInFrameMessage(frame, inSpanish()));
+        AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(inSpanish()).toString());
     }
     for (const tr::NestedOrf &o : listing.orfs) {
         ListBox1 << QString::number(o.base);
@@ -474,7 +463,7 @@ void TForm27::ButtonALLORFSClick()
     ListBox10->addItems(tr::nestedOrfLines(loaded, listing.orfs));
     if (listing.orfs.empty())
         return;
-    showMap(tr::nestedOrfMap(OrfInputLength, frame, listing.orfs, spanish()));
+    showMap(tr::nestedOrfMap(OrfInputLength, frame, listing.orfs, inSpanish()));
     ListBox1.clear();
     ListBox3.clear();
     Panel5->hide();
@@ -489,7 +478,7 @@ void TForm27::allOrfsIn(int frame)
     ProgressBar1->setValue(20);
     ProgressBar1->show();
     ButtonALLORFSClick();
-    AdvSmoothLabel7->setText(tr::orfFrameCaption(frame, spanish()));
+    AdvSmoothLabel7->setText(tr::orfFrameCaption(frame, inSpanish()));
     AdvSmoothLabel7->show();
     ProgressBar1->hide();
 }
@@ -518,11 +507,11 @@ void TForm27::alternativeStart(tr::StartCodon codon)
                 ListBox3 << QString::number(o.length);
                 ListBox4 << o.text;
             }
-            ListBox10->addItems(tr::alternativeStartLines(orfs, spanish()));
+            ListBox10->addItems(tr::alternativeStartLines(orfs, inSpanish()));
             showMap(tr::alternativeStartMap(loaded.text.size(), orfs, codon));
         } else {
-            AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(spanish()).toString());
-            message(tr::kNoOrfInSequence.choose(spanish()).toString());
+            AdvSmoothLabel5->setText(tr::kNoOrfCaption.choose(inSpanish()).toString());
+            message(tr::kNoOrfInSequence.choose(inSpanish()).toString());
             picture::DisplayList white;
             white.width = tr::kOrfMapWidth;
             white.height = tr::kOrfMapHeight;
@@ -571,7 +560,7 @@ void TForm27::frameBoxClicked(QCheckBox *box, int frame)
         if (b != box)
             others << b;
     uncheck(others);
-    AdvSmoothLabel7->setText(tr::orfFrameCaption(frame, spanish()));
+    AdvSmoothLabel7->setText(tr::orfFrameCaption(frame, inSpanish()));
     AdvSmoothLabel7->show();
     const std::pair<QRadioButton *, tr::StartCodon> codons[]
         = { { RadioButton2, tr::StartCodon::Gtg }, { RadioButton3, tr::StartCodon::Ttg },
@@ -688,7 +677,7 @@ void TForm27::BtnPRINTClick()
         results << ListBox10->item(i)->text();
     QTextDocument RPrint;
     platform::fillReport(
-        RPrint, tr::orfPrintLines(AdvSmoothLabel5->text(), AdvSmoothLabel7->text(), results, spanish()));
+        RPrint, tr::orfPrintLines(AdvSmoothLabel5->text(), AdvSmoothLabel7->text(), results, inSpanish()));
     // The dialog comes first: a cancelled one prints neither the map nor
     // the report, and the clipboard is never used.
     platform::printPictureAndReport(
@@ -702,7 +691,7 @@ void TForm27::BitPROTEINClick()
     const std::optional<QString> text
         = item && item->isSelected() ? tr::orfProteinText(item->text()) : std::optional<QString>();
     if (!text) {
-        message(tr::kClickOnePeptide.choose(spanish()).toString());
+        message(tr::kClickOnePeptide.choose(inSpanish()).toString());
         return;
     }
     handover::ProteinHandOver protein;

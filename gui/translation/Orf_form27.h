@@ -8,7 +8,7 @@
 
 #include "core/common/displaylist.h"
 #include "core/translation/orf.h"
-#include "gui/platform/toolwindow.h"
+#include "gui/translation/companion.h"
 
 #include <QImage>
 #include <QPointer>
@@ -25,9 +25,8 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
-class TForm3;
 
-class TForm27 : public yarwick::platform::ToolWindow {
+class TForm27 : public TranslationCompanion {
     Q_OBJECT
 public:
     /// A new reading-frame window on the translation window's frames, made the
@@ -71,13 +70,9 @@ public:
     qsizetype OrfInputLength = 0;
     yarwick::translation::LargestOrf LargestOrf[3];
 
-    /// The translation window whose frames this window reads.
-    void setSource(TForm3 *source) { m_source = source; }
-    TForm3 *source() const { return m_source; }
     /// The map as last drawn (display list and picture).
     const yarwick::picture::DisplayList &mapPicture() const { return m_map; }
     QImage mapImage() const;
-    int appliedScale() const { return m_scale; }
 
     // Creation, language, screen fit, close
     void FormCreate();
@@ -115,7 +110,6 @@ public:
 private:
     void buildWindow();
     void buildMenus();
-    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
     void showMap(const yarwick::picture::DisplayList &map);
     void largestIn(int frame);
     void allOrfsIn(int frame);
@@ -125,10 +119,8 @@ private:
     void uncheck(const QList<QAbstractButton *> &buttons);
     void message(const QString &text);
 
-    QPointer<TForm3> m_source;
     yarwick::picture::DisplayList m_map;
     bool m_drawnOnce = false;
-    int m_scale = 100;
 };
 
 extern QPointer<TForm27> Form27;

@@ -2,7 +2,6 @@
 
 #include "core/app/examplesequence.h"
 #include "core/app/sequencefile.h"
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
 #include "core/translation/frameview.h"
 #include "gui/editor/texteditor.h"
@@ -45,8 +44,111 @@ namespace {
 
 const QString kCaption = QStringLiteral("Yarwick");
 
-// The designed client area of the window, which the screen fit scales.
-constexpr QSize kDesignedSize(1284, 749);
+// Both ways: the English texts bring back the design captions after Spanish.
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", u"Translation", u"Traducción" },
+    { u"AdvSmoothLabel5", u"Display", u"Mostrar" },
+    { u"AdvSmoothLabel6", u"Select", u"Seleccionar" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonABRIR", u"Open", u"Abrir" },
+    { u"ButtonPRINT", u"Print", u"Imprimir" },
+    { u"Btn1LetterCode", u"1 letter code", u"Código 1 letra" },
+    { u"Btn3LetterCode", u"3 letters code", u"Código 3 letras" },
+    { u"BtnSelectedText", u"Selected text", u"Texto seleccionado" },
+    { u"Mitochondrial", u"Mitochondrial", u"Mitocondrial" },
+    { u"BitOPENFILE", u"File YWK", u"Archivo YWK" },
+    { u"BitOPENSEQ1", u"Sequence 1", u"Secuencia 1" },
+    { u"BitOPENSEQ2", u"Sequence 2", u"Secuencia 2" },
+    { u"BitOPENSEQ3", u"Sequence  3", u"Secuencia 3" },
+    { u"BitOPENSEQ4", u"Sequence  4", u"Secuencia 4" },
+    { u"BitOPENSEQ5", u"Sequence  5", u"Secuencia 5" },
+    { u"ButtonGeneticCode", u"Genetic code", u"Código genético" },
+    { u"ButtonEDITAR", u"Edit sequence", u"EditarSecuencia" },
+    { u"BtnRevCom", u"Reverse & Complementary", u"Reversa y Complementaria" },
+    { u"BtnReversa", u"Reverse", u"Reversa" },
+    { u"BtnComplementaria", u"Complementary", u"Complementaria" },
+    { u"AdvSmoothButton16", u"Delete other characters", u"Eliminar otros caracteres" },
+    { u"AdvSmoothButton8", u"Find", u"Buscar" },
+    { u"AdvSmoothButton1", u"Delete data", u"Borrar datos" },
+    { u"BtnVertebrate", u"Vertebrate", u"Vertebrados" },
+    { u"BtnMus", u"Mus", u"Ratón" },
+    { u"BitGraphic", u"Graph", u"Gráfica" },
+    { u"BitOpenORF", u"ORF", u"Marco Lectura" },
+    { u"BitPROTEIN", u"Protein", u"Proteína" },
+    { u"Button1", u"Frame 1", u"Marco 1" },
+    { u"Button2", u"Frame 2", u"Marco 2" },
+    { u"Button3", u"Frame 3", u"Marco 3" },
+    { u"Button11", u"Frame 1 only", u"Solo marco 1" },
+    { u"Button12", u"Frame 2 only", u"Solo marco 2" },
+    { u"Button13", u"Frame 3 only", u"Solo marco 3" },
+    { u"BtnLabelStops", u"Label stop", u"Marcar stop" },
+    { u"BtnLabelMet", u"Label Met", u"Marcar Metionina" },
+    { u"BtnSeQExample", u"Sequence Example", u"Secuencia Ejemplo" },
+    { u"Label2", u"* stop codon", u"* Codón stop" },
+    { u"BotonDelete", u"Delete Translated Sequence", u"Borra secuencia traducida" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Translation"),
+    .spanishCaption = QStringLiteral("Traducción"),
+    .captions = kCaptions,
+    .designedSize = QSize(1284, 749), // the client area the screen fit scales
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowShape::Menus::Language,
+};
+
+constexpr TextPair kNoStopCodon {
+    u"No stop codon was found in the sequence",
+    u"No se ha encontrado codón de parada en la secuencia",
+};
+constexpr TextPair kNoMetCodon {
+    u"No Methinonine codon was found in the sequence",
+    u"No se ha encontrado codón de Metionina en la secuencia",
+};
+constexpr TextPair kClearTranslated {
+    u"The translated sequence will be cleared",
+    u"La secuencia trasducida se borrará",
+};
+constexpr TextPair kTranslateFirst {
+    u"Please, first translate the sequence",
+    u"Por favor, primero traduzca la secuencia",
+};
+constexpr TextPair kRnaToDna {
+    u"The sequence is RNA. Change to DNA?",
+    u"La secuencia es ARN. Cambiar a ADN?",
+};
+constexpr TextPair kNoComplementOfRna {
+    u"There is no complementary sequence to RNA",
+    u"No hay secuencia complementaria de un ARN",
+};
+constexpr TextPair kAllNucleotides {
+    u"All characters in the sequence are nucleotides",
+    u"Todos los caracteres de la secuencia son nucleótidos",
+};
+constexpr TextPair kOthersRemoved {
+    u"The sequence had %1 characters without nucleotide code in it and were removed",
+    u"La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados",
+};
+constexpr TextPair kSequenceEmpty {
+    u"The sequence is empty. Load, write or paste one sequence",
+    u"La secuencia está vacía. Cargue, escriba o pegue una secuencia",
+};
+constexpr TextPair kCannotUse {
+    u"Sorry, this text can not be used in this application",
+    u"Lo sentimos pero este texto no puede ser usado en esta aplicación",
+};
+constexpr TextPair kDeleteOthers {
+    u"Yarwick detected that the text contains characters that are neither nucleotides nor aminoacids. Do you "
+    u"want to delete other characters than A,G,C,T or U ?",
+    u"Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido nucleíco o a una proteína. "
+    u"¿Quiere borrar caracteres que no son de A,G,C,T or U?",
+};
+constexpr TextPair kOpenProtein {
+    u"Yarwick detected that the sequence bay be made up of aminoacids. Do you want to open the protein "
+    u"application?",
+    u"Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la aplicación de proteínas?",
+};
+constexpr TextPair kSequenceCleared { u"The sequence will be cleared", u"La secuencia se borrará" };
 
 QString u8(const char *text)
 {
@@ -71,11 +173,23 @@ TForm3 *createTranslationWindow()
     return w;
 }
 
+TForm3 *TForm3::open(bool maximised)
+{
+    return platform::openWindow<TForm3>(Form3, platform::Reuse::New, [maximised](TForm3 &w) {
+        w.FormCreate();
+        if (maximised)
+            w.setWindowState(w.windowState() | Qt::WindowMaximized);
+    });
+}
+
 TForm3::TForm3(QWidget *parent)
-    : ToolWindow(QStringLiteral("Translation"), parent, Menus::Language)
+    : ToolWindow(kShape, parent)
 {
     buildWindow();
     buildMenus();
+    // The language is taken at creation and by the flag buttons, not at
+    // each showing.
+    startUp([] {});
 }
 
 TForm3::~TForm3() = default;
@@ -370,7 +484,7 @@ void TForm3::buildMenus()
     PopupMenu1 = menus.english;
     PopupMenuEs = menus.spanish;
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { (spanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
+        [this](const QPoint &p) { (inSpanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
     // The result pane keeps the English menu in both languages.
     connect(RichEditProt, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenu1->exec(RichEditProt->mapToGlobal(p)); });
@@ -412,10 +526,7 @@ void TForm3::FormCreate()
 
 void TForm3::BtnPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    m_scale = fit.percent;
-    fitToScreen(kDesignedSize, fit);
+    m_scale = fitToShape().percent;
     Panel2->hide();
     Label2->hide();
     LabelIdioma = QStringLiteral("En");
@@ -439,54 +550,7 @@ void TForm3::BitEnglishClick()
 
 void TForm3::applyTexts(bool spanish)
 {
-    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
-    const QString title = spanish ? u8("Traducción") : QStringLiteral("Translation");
-    setWindowTitle(title);
-    Cabecera->setText(title);
-    setMenu(spanish ? MainMenuEs : MainMenu1);
-    const platform::CaptionTable table {
-        { AdvSmoothLabel5, "Display", "Mostrar" },
-        { AdvSmoothLabel6, "Select", "Seleccionar" },
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonPRINT, "Print", "Imprimir" },
-        { Btn1LetterCode, "1 letter code", "Código 1 letra" },
-        { Btn3LetterCode, "3 letters code", "Código 3 letras" },
-        { BtnSelectedText, "Selected text", "Texto seleccionado" },
-        { Mitochondrial, "Mitochondrial", "Mitocondrial" },
-        { BitOPENFILE, "File YWK", "Archivo YWK" },
-        { BitOPENSEQ1, "Sequence 1", "Secuencia 1" },
-        { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
-        { BitOPENSEQ3, "Sequence  3", "Secuencia 3" },
-        { BitOPENSEQ4, "Sequence  4", "Secuencia 4" },
-        { BitOPENSEQ5, "Sequence  5", "Secuencia 5" },
-        { ButtonGeneticCode, "Genetic code", "Código genético" },
-        { ButtonEDITAR, "Edit sequence", "EditarSecuencia" },
-        { BtnRevCom, "Reverse & Complementary", "Reversa y Complementaria" },
-        { BtnReversa, "Reverse", "Reversa" },
-        { BtnComplementaria, "Complementary", "Complementaria" },
-        { AdvSmoothButton16, "Delete other characters", "Eliminar otros caracteres" },
-        { AdvSmoothButton8, "Find", "Buscar" },
-        { AdvSmoothButton1, "Delete data", "Borrar datos" },
-        { BtnVertebrate, "Vertebrate", "Vertebrados" },
-        { BtnMus, "Mus", "Ratón" },
-        { BitGraphic, "Graph", "Gráfica" },
-        { BitOpenORF, "ORF", "Marco Lectura" },
-        { BitPROTEIN, "Protein", "Proteína" },
-        { Button1, "Frame 1", "Marco 1" },
-        { Button2, "Frame 2", "Marco 2" },
-        { Button3, "Frame 3", "Marco 3" },
-        { Button11, "Frame 1 only", "Solo marco 1" },
-        { Button12, "Frame 2 only", "Solo marco 2" },
-        { Button13, "Frame 3 only", "Solo marco 3" },
-        { BtnLabelStops, "Label stop", "Marcar stop" },
-        { BtnLabelMet, "Label Met", "Marcar Metionina" },
-        { BtnSeQExample, "Sequence Example", "Secuencia Ejemplo" },
-        { Label2, "* stop codon", "* Codón stop" },
-        // The English texts bring back the design caption after Spanish.
-        { BotonDelete, "Delete Translated Sequence", "Borra secuencia traducida" },
-    };
-    platform::applyCaptions(table, spanish);
+    setLanguageTexts(spanish);
     QFont f = BtnSelectedText->font();
     f.setPointSize(10);
     BtnSelectedText->setFont(f);
@@ -525,9 +589,7 @@ bool TForm3::editorHasText()
 
 void TForm3::BtnSequenceEmptyClick()
 {
-    platform::inform(kCaption,
-        tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"),
-            u8("La secuencia está vacía. Cargue, escriba o pegue una secuencia")));
+    platform::inform(kCaption, platform::text(kSequenceEmpty, LabelIdioma));
 }
 
 void TForm3::TipoSecuenciaClick()
@@ -540,20 +602,14 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
     if (m_editor->isEmpty())
         return false;
     m_model.ClassifySequence(text);
-    const QString refusal = tr2(QStringLiteral("Sorry, this text can not be used in this application"),
-        u8("Lo sentimos pero este texto no puede ser usado en esta aplicación"));
+    const QString refusal = platform::text(kCannotUse, LabelIdioma);
     if (m_model.Kind == 'X') {
         // Only formats change until the question is answered: the checked
         // stretch keeps its place.
         const qsizetype checkedStart = m_editor->selectionStart();
         const qsizetype checkedEnd = m_editor->selectionEnd();
         m_editor->colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
-        const Answer a = platform::ask(kCaption,
-            tr2(QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides "
-                               "nor aminoacids. Do you want to delete other characters than A,G,C,T or U ?"),
-                u8("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido nucleíco o a una "
-                   "proteína. ¿Quiere borrar caracteres que no son de A,G,C,T or U?")),
-            Buttons::YesNo);
+        const Answer a = platform::ask(kCaption, platform::text(kDeleteOthers, LabelIdioma), Buttons::YesNo);
         if (a != Answer::Yes) {
             platform::inform(kCaption, refusal);
             return false;
@@ -571,12 +627,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         return true;
     }
     if (m_model.Kind == 'A' || m_model.Kind == 'B') {
-        const Answer a = platform::ask(kCaption,
-            tr2(QStringLiteral("Yarwick detected that the sequence bay be made up of aminoacids. Do you want to "
-                               "open the protein application?"),
-                u8("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la aplicación de "
-                   "proteínas?")),
-            Buttons::YesNo);
+        const Answer a = platform::ask(kCaption, platform::text(kOpenProtein, LabelIdioma), Buttons::YesNo);
         if (a != Answer::Yes) {
             platform::inform(kCaption, refusal);
             return false;
@@ -594,9 +645,7 @@ void TForm3::BtnClearClick()
 {
     if (m_editor->isEmpty() && RichEditProt->document()->isEmpty())
         return;
-    if (platform::ask(kCaption, tr2(QStringLiteral("The sequence will be cleared"), u8("La secuencia se borrará")),
-            Buttons::YesNo)
-        != Answer::Yes) {
+    if (platform::ask(kCaption, platform::text(kSequenceCleared, LabelIdioma), Buttons::YesNo) != Answer::Yes) {
         m_editor->focus();
         return;
     }
@@ -974,9 +1023,7 @@ void TForm3::BtnLabelStopsClick()
         return;
     clearMarks();
     if (markPane(u"*", 1, Qt::red) == 0)
-        platform::inform(kCaption,
-            tr2(QStringLiteral("No stop codon was found in the sequence"),
-                u8("No se ha encontrado codón de parada en la secuencia")));
+        platform::inform(kCaption, platform::text(kNoStopCodon, LabelIdioma));
 }
 
 void TForm3::BtnLabelMetClick()
@@ -986,9 +1033,7 @@ void TForm3::BtnLabelMetClick()
     clearMarks();
     const bool three = Label1 == QLatin1String("3Code");
     if (markPane(three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0)) == 0)
-        platform::inform(kCaption,
-            tr2(QStringLiteral("No Methinonine codon was found in the sequence"),
-                u8("No se ha encontrado codón de Metionina en la secuencia")));
+        platform::inform(kCaption, platform::text(kNoMetCodon, LabelIdioma));
 }
 
 void TForm3::AdvSmoothButton2Click()
@@ -1005,10 +1050,7 @@ void TForm3::BotonDeleteClick()
 {
     if (RichEditProt->document()->isEmpty())
         return;
-    if (platform::ask(kCaption,
-            tr2(QStringLiteral("The translated sequence will be cleared"), u8("La secuencia trasducida se borrará")),
-            Buttons::YesNo)
-        == Answer::Yes)
+    if (platform::ask(kCaption, platform::text(kClearTranslated, LabelIdioma), Buttons::YesNo) == Answer::Yes)
         RichEditProt->clear();
     else
         RichEditProt->setFocus();
@@ -1050,8 +1092,7 @@ void TForm3::handFrame(const QString &frame, const QString &emptyMessage)
 
 void TForm3::Button1Click()
 {
-    handFrame(RichEdit2,
-        tr2(QStringLiteral("Please, first translate the sequence"), u8("Por favor, primero traduzca la secuencia")));
+    handFrame(RichEdit2, platform::text(kTranslateFirst, LabelIdioma));
 }
 
 void TForm3::Button2Click()
@@ -1133,16 +1174,11 @@ void TForm3::BtnComplementariaClick()
         return;
     QString text = editorText();
     if (m_model.NucleicAcidMark == '2') {
-        if (platform::ask(kCaption,
-                tr2(QStringLiteral("The sequence is RNA. Change to DNA?"), u8("La secuencia es ARN. Cambiar a ADN?")),
-                Buttons::YesNo)
-            == Answer::Yes) {
+        if (platform::ask(kCaption, platform::text(kRnaToDna, LabelIdioma), Buttons::YesNo) == Answer::Yes) {
             text = m_model.RnaToDna(text);
             setEditorText(text);
         } else {
-            platform::inform(kCaption,
-                tr2(QStringLiteral("There is no complementary sequence to RNA"),
-                    u8("No hay secuencia complementaria de un ARN")));
+            platform::inform(kCaption, platform::text(kNoComplementOfRna, LabelIdioma));
             return;
         }
     }
@@ -1182,15 +1218,10 @@ void TForm3::AdvSmoothButton16Click()
     const QString text = editorText();
     const qsizetype removed = tr::nonNucleotideCount(text);
     if (removed == 0) {
-        platform::inform(kCaption,
-            tr2(QStringLiteral("All characters in the sequence are nucleotides"),
-                u8("Todos los caracteres de la secuencia son nucleótidos")));
+        platform::inform(kCaption, platform::text(kAllNucleotides, LabelIdioma));
     } else {
         setEditorText(m_model.NucleotidesOnly(text));
-        platform::inform(kCaption,
-            tr2(QStringLiteral("The sequence had %1 characters without nucleotide code in it and were removed"),
-                u8("La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados"))
-                .arg(removed));
+        platform::inform(kCaption, platform::text(kOthersRemoved, LabelIdioma).arg(removed));
     }
     Panel8->hide();
     ButtonEDITAR->setChecked(false);

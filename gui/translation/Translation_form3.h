@@ -30,6 +30,10 @@ class FindReplaceDialog;
 class TForm3 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
+    /// A new translation window, made the current one, through its creation
+    /// step and shown (maximised when asked).
+    static TForm3 *open(bool maximised = false);
+
     explicit TForm3(QWidget *parent = nullptr);
     ~TForm3() override;
 
@@ -207,8 +211,6 @@ private:
     void buildMenus();
     QPushButton *makeButton(const QString &name, const QString &text, bool toggle = false);
     QList<QPushButton *> toggleButtons() const;
-    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
-    QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
     void applyTexts(bool spanish);
 
     /// The type check on a text: questions and clean-up as the kind asks;

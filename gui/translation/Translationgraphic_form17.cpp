@@ -1,6 +1,5 @@
 #include "gui/translation/Translationgraphic_form17.h"
 
-#include "core/common/screenfit.h"
 #include "core/translation/graph.h"
 #include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
@@ -10,6 +9,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/windowtexts.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -33,8 +33,9 @@ namespace tr = yarwick::translation;
 
 namespace {
 
-// The designed client area, which the screen fit scales.
-constexpr QSize kDesignedSize(1266, 722);
+// The designed client area is what the screen fit scales.
+const platform::WindowShape kShape
+    = companionShape(QStringLiteral("Translation Graph"), tr::kGraphWindowCaptions, QSize(1266, 722));
 // The picture prints at most four times its size.
 constexpr double kPrintFactor = 4.0;
 
@@ -62,18 +63,14 @@ QPushButton *toggle(const QString &name, const QString &text)
 
 TForm17 *TForm17::open(TForm3 *source)
 {
-    return platform::openWindow<TForm17>(Form17, platform::Reuse::New, [source](TForm17 &w) {
-        w.setSource(source);
-        w.FormCreate();
-    });
+    return openOn(Form17, source);
 }
 
 TForm17::TForm17(QWidget *parent)
-    : ToolWindow(QStringLiteral("Translation Graph"), parent)
+    : TranslationCompanion(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("En");
     buildWindow();
-    platform::whenShown(this, [this] { FormShow(); });
+    startCompanion([this] { FormShow(); });
 }
 
 void TForm17::buildWindow()
@@ -82,7 +79,7 @@ void TForm17::buildWindow()
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
-    for (const QStringView item : tr::graphHelpMenu()) {
+    for (const QStringView item : tr::kGraphHelpMenu) {
         if (item == u"-")
             help->addSeparator();
         else
@@ -214,33 +211,27 @@ void TForm17::FormShow()
 void TForm17::ButtonIDIOMAClick()
 {
     // Decided once, from the translation window that opened this one.
-    if (!m_source || m_source->LabelIdioma != QLatin1String("Es"))
-        return;
-    LabelIdioma = QStringLiteral("Es");
-    platform::applyCaptionTexts(this, tr::graphWindowCaptions(), true);
+    followSourceIntoSpanish();
 }
 
 void TForm17::ButtonPANTALLAClick()
 {
-    if (m_source) {
-        GraphFrame = { tr::graphFrameText(m_source->RichEdit2), tr::graphFrameText(m_source->RichEdit3),
-            tr::graphFrameText(m_source->RichEdit4) };
+    if (source()) {
+        GraphFrame = { tr::graphFrameText(source()->RichEdit2), tr::graphFrameText(source()->RichEdit3),
+            tr::graphFrameText(source()->RichEdit4) };
     }
-    const QSize screen = platform::screenSize();
-    const screenfit::Fit fit = screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80);
-    m_scale = fit.percent;
     // Applied once: later showings keep the window's size and fonts.
-    fitToScreen(kDesignedSize, fit);
+    fitCompanion();
 }
 
 QString TForm17::codeMode() const
 {
-    return m_source ? m_source->Label1 : QString();
+    return source() ? source()->Label1 : QString();
 }
 
 QString TForm17::graphChoice() const
 {
-    return m_source ? m_source->Label17 : QString();
+    return source() ? source()->Label17 : QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -260,7 +251,7 @@ QImage TForm17::pictureImage() const
 
 void TForm17::drawBars()
 {
-    m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), spanish(), m_thinPen);
+    m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), inSpanish(), m_thinPen);
     m_thinPen = false;
     showPicture();
 }
@@ -418,7 +409,7 @@ void TForm17::ButtonPRINTClick()
 
 void TForm17::BitOPENDRAWClick()
 {
-    const qsizetype length = m_source ? m_source->TranslationSource.size() : 0;
+    const qsizetype length = source() ? source()->TranslationSource.size() : 0;
     const handover::Entries &e = handover::entries();
     if (e.drawingPicture)
         e.drawingPicture(

@@ -5,7 +5,7 @@
 // handed to a new drawing window. Each window keeps its own frame texts.
 
 #include "core/common/displaylist.h"
-#include "gui/platform/toolwindow.h"
+#include "gui/translation/companion.h"
 
 #include <QImage>
 #include <QPointer>
@@ -16,9 +16,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTextEdit;
-class TForm3;
 
-class TForm17 : public yarwick::platform::ToolWindow {
+class TForm17 : public TranslationCompanion {
     Q_OBJECT
 public:
     /// A new translation graph window on the translation window's frames, made the
@@ -50,12 +49,8 @@ public:
     int ClickX = 0;
     int ClickY = 0;
 
-    /// The translation window whose frames this window reads.
-    void setSource(TForm3 *source) { m_source = source; }
-    TForm3 *source() const { return m_source; }
     const yarwick::picture::DisplayList &picture() const { return m_picture; }
     QImage pictureImage() const;
-    int appliedScale() const { return m_scale; }
 
     // Creation, show, language, screen fit
     void FormCreate();
@@ -87,7 +82,6 @@ protected:
 
 private:
     void buildWindow();
-    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
     QString codeMode() const;
     QString graphChoice() const;
     void drawBars();
@@ -96,10 +90,8 @@ private:
     void markPane(QChar target, const QColor &colour);
     void mark(bool stops);
 
-    QPointer<TForm3> m_source;
     yarwick::picture::DisplayList m_picture;
     bool m_thinPen = true; ///< frame 1's outline takes a 1-pixel pen (first drawing, after a click)
-    int m_scale = 100;
 };
 
 extern QPointer<TForm17> Form17;

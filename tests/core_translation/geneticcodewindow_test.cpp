@@ -1,4 +1,4 @@
-// The genetic-code window's computations: the entry's look-up, its texts
+// The genetic-code window's computations: the entry's look-up, its messages
 // and its own screen fit.
 #include "core/translation/geneticcode.h"
 #include "core/translation/geneticcodewindow.h"
@@ -37,18 +37,6 @@ TEST(GeneticCodeWindow, EntryLookUp)
     EXPECT_EQ(codonOfButton(u"UAA (Stop)"), "UAA");
     EXPECT_EQ(kEnterThreeNucleotides, u"Enter 3 nucleotides");
     EXPECT_EQ(kNotACodon, u"This is not a codon");
-}
-
-TEST(GeneticCodeWindow, CaptionsKeepTheirBlanks)
-{
-    const auto captions = geneticCodeCaptions();
-    ASSERT_EQ(captions.size(), 8u);
-    EXPECT_EQ(captions[0].spanish.toString(), QString::fromUtf8("Código genético"));
-    EXPECT_EQ(captions[2].english, u"Enter codon              ");
-    EXPECT_EQ(captions[3].english, u"Amino acid           ");
-    EXPECT_EQ(captions[6].english, u"5'-First nucleotide                  ");
-    EXPECT_EQ(captions[6].spanish.toString(), QString::fromUtf8("5'-Primer nucleótido"));
-    EXPECT_EQ(kGeneticCodeSpanishHeaderFontSize, 20);
 }
 
 TEST(GeneticCodeWindow, OwnScreenFit)

@@ -173,17 +173,7 @@ TEST(TranslationGraph, PictureHoldsBarsLabelsAndMarkersInDrawingOrder)
     EXPECT_FALSE(click.square.fill.has_value());
 }
 
-TEST(TranslationGraph, WindowTexts)
+TEST(TranslationGraph, HandOverLengthText)
 {
-    const auto captions = graphWindowCaptions();
-    ASSERT_EQ(captions.size(), 11u);
-    EXPECT_EQ(captions[0].spanish.toString(), QString::fromUtf8("Gráfica de Traducción"));
-    EXPECT_EQ(
-        captions[5].spanish.toString(), QString::fromUtf8("Los rectángulos representan las secuencia de aminoácidos"));
-    EXPECT_EQ(captions[9].spanish, u"Marcar Met+stop");
-    const auto help = graphHelpMenu();
-    ASSERT_EQ(help.size(), 5u);
-    EXPECT_TRUE(help[3].isEmpty());
-    EXPECT_TRUE(help[4].endsWith(u"stops\""));
     EXPECT_EQ(graphHandOverLengthText(2960), "<------------Sequence Length= 2960 bp ----------->");
 }

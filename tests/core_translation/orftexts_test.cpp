@@ -7,8 +7,6 @@
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace yarwick::translation;
 using yarwick::CaptionText;
 
@@ -92,40 +90,6 @@ TEST(OrfTexts, ProteinHandOverAndPrintout)
             " ", "ORF at 4 bp", "x" }));
     EXPECT_EQ(orfPrintLines(u"", u"", {}, true)[2], QStringLiteral("     Marcos de lectura:        "));
     EXPECT_EQ(kOrfPrintTitle, u"ORF");
-}
-
-TEST(OrfTexts, CaptionTableAndHelpMenus)
-{
-    const auto captions = orfWindowCaptions();
-    ASSERT_EQ(captions.size(), 21u);
-    EXPECT_EQ(captions[0].control, u"");
-    EXPECT_EQ(captions[0].spanish, u"Marco de lectura abierto");
-    std::set<QString> names;
-    for (const CaptionText &c : captions) {
-        EXPECT_TRUE(names.insert(c.control.toString()).second) << c.control.toString().toStdString();
-        EXPECT_FALSE(c.english.isEmpty());
-        EXPECT_FALSE(c.spanish.isEmpty());
-    }
-    auto find = [&](QStringView name) {
-        for (const CaptionText &c : captions)
-            if (c.control == name)
-                return c;
-        return CaptionText {};
-    };
-    // Trailing blanks are part of the design.
-    EXPECT_EQ(find(u"CheckBox4").english, u"in frame 1   ");
-    EXPECT_EQ(find(u"CheckBox6").english, u"in frame 3    ");
-    EXPECT_EQ(find(u"RadioButton12").spanish, u"en todos ");
-    EXPECT_EQ(find(u"AdvSmoothLabel4").spanish.toString(), u8("Posición de los nucleótidos del ORF en el ADN "));
-    EXPECT_EQ(find(u"BitPROTEIN").spanish.toString(), u8("Seleccione un Marco en la lista y pase a proteína"));
-
-    const auto help = orfHelpMenu();
-    ASSERT_EQ(help.size(), 8u);
-    EXPECT_EQ(help[1].caption.toString(), u8("·THE LARGEST ORF. Find the largest Open  Reading Frame in :"));
-    EXPECT_EQ(help[7].name, u"GeneticCodesLink1");
-    const auto es = orfHelpMenuSpanish();
-    ASSERT_EQ(es.size(), 4u);
-    EXPECT_TRUE(es[3].endsWith(u8("búsqieda")));
 }
 
 TEST(ToolWindowFit, PercentagesAndSmallScreens)

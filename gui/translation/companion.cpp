@@ -1,0 +1,42 @@
+#include "gui/translation/companion.h"
+
+#include "gui/platform/language.h"
+#include "gui/translation/Translation_form3.h"
+
+using namespace yarwick;
+
+platform::WindowShape companionShape(
+    QString caption, std::span<const CaptionText> captions, QSize designedSize, platform::WindowShape::Menus menus)
+{
+    return {
+        .caption = std::move(caption),
+        .captions = captions,
+        .designedSize = designedSize,
+        .fit = platform::stagedFit<80>,
+        .menus = menus,
+    };
+}
+
+TranslationCompanion::TranslationCompanion(const platform::WindowShape &shape, QWidget *parent)
+    : ToolWindow(shape, parent)
+{
+    LabelIdioma = platform::languageFlag(platform::Language::English);
+}
+
+void TranslationCompanion::startCompanion(std::function<void()> showStep)
+{
+    m_scale = startUp(std::move(showStep)).percent;
+}
+
+void TranslationCompanion::fitCompanion()
+{
+    m_scale = fitToShape().percent;
+}
+
+bool TranslationCompanion::followSourceIntoSpanish()
+{
+    if (!m_source || !m_source->inSpanish())
+        return false;
+    setLanguageTexts(true);
+    return true;
+}
