@@ -38,9 +38,6 @@ namespace {
 // The captions every sequence editor window shares. The Save button is
 // each window's own row: the second sequence window names it otherwise.
 constexpr CaptionText kEditorCaptions[] = {
-    { u"ButtonCERRAR", u"Close", u"Cerrar" },
-    { u"ButtonABRIR", u"Open", u"Abrir" },
-    { u"BtnOPENtxt", u"Import", u"Importar" },
     { u"BtnClear", u"Delete sequence", u"Borrar secuencia" },
     { u"BotonAnalyzeSequence", u"Sequence analysis", u"Analizar secuencia" },
     { u"BtnLongitud", u"Display length", u"Longitud de secuencia" },
@@ -48,13 +45,10 @@ constexpr CaptionText kEditorCaptions[] = {
     { u"BtnReversa", u"Reverse", u"Reversa" },
     { u"BtnComplementaria", u"Complementary", u"Complementaria" },
     { u"BotonFont", u"Font", u"Fuente" },
-    { u"AdvSmoothButton8", u"Find", u"Buscar" },
-    { u"AdvSmoothButton9", u"Replace", u"Reemplazar" },
     { u"BotonMayus", u"CAPITAL", u"MAYÚSCULAS" },
     { u"BotonMinus", u"Small", u"Minúsculas" },
     { u"BotonEncontrarRepeticiones", u"Find repetitions", u"Encontrar repeticiones" },
     { u"BtnUndo", u"Undo", u"Deshacer" },
-    { u"BtnPRINT", u"Print", u"Imprimir" },
     { u"BitOPENRESTRICTION", u"Restriction", u"Restricción" },
     { u"BitOPENALIGNEMENT", u"Align", u"Alineamiento" },
     { u"BitOPENContig", u"Contig", u"Concatenación" },

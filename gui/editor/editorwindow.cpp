@@ -17,10 +17,24 @@
 namespace yarwick::editor {
 
 namespace {
+    constexpr CaptionText kCommandCaptions[] = {
+        { u"ButtonCERRAR", u"Close", u"Cerrar" },
+        { u"ButtonABRIR", u"Open", u"Abrir" },
+        { u"BtnOPENtxt", u"Import", u"Importar" },
+        { u"BtnPRINT", u"Print", u"Imprimir" },
+        { u"AdvSmoothButton8", u"Find", u"Buscar" },
+        { u"AdvSmoothButton9", u"Replace", u"Reemplazar" },
+    };
+
     constexpr TextPair kIncompleteFile { u"%1 is not a complete YWK file.", u"%1 no es un archivo YWK completo." };
     constexpr TextPair kCannotOpen { u"Cannot open %1: %2", u"No se puede abrir %1: %2" };
     constexpr TextPair kNotSaved { u"The file %1 could not be saved: %2", u"No se pudo guardar el archivo %1: %2" };
 } // namespace
+
+std::span<const CaptionText> editorCommandCaptions()
+{
+    return kCommandCaptions;
+}
 
 void CaptionRows::add(const QString &control, const QString &english, const QString &spanish)
 {
@@ -57,7 +71,8 @@ void EditorWindow::setSpanish(bool spanish)
 void EditorWindow::applyEditorLanguage()
 {
     const bool es = spanish();
-    for (const auto table : { m_shape.captions, m_shape.ownCaptions, m_instanceCaptions.rows() })
+    for (const auto table :
+        { m_shape.commandCaptions, m_shape.captions, m_shape.ownCaptions, m_instanceCaptions.rows() })
         platform::applyCaptionTexts(this, table, es);
     m_record->setLanguage(es);
     m_record->writePlaceholders(es, false);

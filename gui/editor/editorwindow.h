@@ -50,9 +50,14 @@ private:
     std::vector<CaptionText> m_rows;
 };
 
+/// The captions of the commands every editor window has: close, open,
+/// import, print, find and replace.
+std::span<const CaptionText> editorCommandCaptions();
+
 /// What an editor window is, written once: the caption tables of its kind
 /// and of its own, and its designed size with the screen-fit rule.
 struct EditorShape {
+    std::span<const CaptionText> commandCaptions = editorCommandCaptions();
     std::span<const CaptionText> captions = {}; ///< the kind's controls
     std::span<const CaptionText> ownCaptions = {}; ///< the window's own controls
     QSize designedSize = {}; ///< empty: the window is not fitted

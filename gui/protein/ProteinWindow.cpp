@@ -43,22 +43,16 @@ namespace {
 // The captions every protein window shares; the caption, the header, the
 // clear and the methionine buttons are each window's (its rules).
 constexpr CaptionText kCaptions[] = {
-    { u"ButtonCERRAR", u"Close", u"Cerrar" },
-    { u"ButtonABRIR", u"Open", u"Abrir" },
     { u"ButtonSALVAR", u"Save", u"Salvar" },
-    { u"BtnPRINT", u"Print", u"Imprimir" },
     { u"Btn1letter", u"1 letter code", u"Código 1 letra" },
     { u"Btn3letter", u"3 letter code", u"Código 3 letras" },
     { u"BtnAminoacid", u"Type of aminoacids", u"Tipo de aminoácidos" },
     { u"BtnAnalyze", u"Analyze protein", u"Analizar proteína" },
     { u"BitOPENDATABASE", u"Data base", u"Base de datos" },
-    { u"BtnOPENtxt", u"Import", u"Importar" },
     { u"BtnLongitud", u"Protein length", u"Longitud de secuencia" },
     { u"BtnTagStop", u"Tag stops", u"Marcar stops" },
     { u"BtnORF", u"Tag open reading frame", u"Marcar marco de lectura" },
     { u"AdvSmoothButton10", u"Font", u"Fuente de texto" },
-    { u"AdvSmoothButton8", u"Find", u"Buscar" },
-    { u"AdvSmoothButton9", u"Replace", u"Reemplazar" },
     { u"BtnLabelOthers", u"Label other characteres", u"Marcar otros caracteres" },
     { u"DeleteOthers", u"Delete other characters", u"Eliminar otros caracteres" },
     { u"BitCompare", u"Compare", u"Comparar" },

@@ -154,7 +154,8 @@ constexpr CaptionText kOwnCaptions[] = { { u"Own", u"Own", {} } };
 class ShapedWindow : public editor::EditorWindow {
 public:
     ShapedWindow()
-        : EditorWindow(editor::EditorShape { .captions = kKindCaptions, .ownCaptions = kOwnCaptions })
+        : EditorWindow(
+            editor::EditorShape { .commandCaptions = {}, .captions = kKindCaptions, .ownCaptions = kOwnCaptions })
     {
         auto *central = new QWidget;
         setCentralWidget(central);
