@@ -495,5 +495,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::BitOPENTRANSLATIONClick()
 {
-    launch::openWindow(launch::ToolWindow::Translation, launch::pressed(LabelIdioma == QLatin1String("Es")));
+    launch::openWindow(launch::ToolWindow::Translation, launch::pressed(spanish()));
 }
