@@ -8,7 +8,6 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 
 #include <QCloseEvent>
@@ -77,10 +76,47 @@ QIcon programIcon()
     return QIcon(pm);
 }
 
+// The main window's own captions; the caption "Yarwick" stays in Spanish.
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonSALVAR", u"Save", u"Salvar" },
+    { u"ButtonPROCESAR", u"Processing", u"Procesamiento" },
+    { u"ButtonGeneticCode", u"Genetic code", u"Código genético" },
+    { u"BtnOtherSequences", u"Other sequences", u"Otras secuencias" },
+    { u"BtnLabelOthers", u"Label characters", u"Marcar caracteres" },
+    { u"BitOPENTRANSLATION", u"Translation-ORF", u"Traducción/MLA" },
+    { u"BitOPENPRIMERS", u"Primers", u"Cebadores (PCR)" },
+    { u"BitOPENDATABASE", u"Sequences database", u"Base de datos de secuencias" },
+    { u"BitOPENDRAW", u"Draw vector", u"Dibujar vector" },
+    { u"Label3", u"File:", u"Archivo:" },
+    { u"BitCompare", u"Two sequences", u"Dos secuencias" },
+    { u"BitOPENSEQ2", u"Sequence 2", u"Secuencia 2" },
+    { u"BitOPENSEQ3", u"Sequence 3", u"Secuencia 3" },
+    { u"BitOPENSEQ4", u"Sequence 4", u"Secuencia 4" },
+    { u"BitOPENSEQ5", u"Sequence 5", u"Secuencia 5" },
+    { u"BtnAll", u"All sequences", u"Todas las secuencias" },
+    { u"AdvSmoothLabel2", u"Processing", u"Procesamiento" },
+};
+
+constexpr TextPair kNotOpened { u"%1 is not a file Yarwick opens (.YWK, .YWD, .YWA, .YWP or .YWE).",
+    u"%1 no es un archivo que Yarwick abra (.YWK, .YWD, .YWA, .YWP o .YWE)." };
+constexpr TextPair kNotNucleotides {
+    u"Yarwick has deleted numbers and labelled characters that are not nucleotides. Revise, this text can not be "
+    u"used in Yarwick",
+    u"Yarwick borró los números y detecta que el texto contiene caracteres que no son nucleótidos. Revise, este "
+    u"texto no puede ser usado en Yarwick"
+};
+
+// The designed size is cut to the screen before the fit.
+const editor::EditorShape kShape {
+    .ownCaptions = kCaptions,
+    .designedSize = QSize(1520, 802),
+    .fit = screenfit::mainWindowFit,
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : SequenceEditorForm(parent)
+    : SequenceEditorForm(kShape, parent)
 {
     setWindowTitle(QStringLiteral("Yarwick"));
     buildMain();
@@ -134,6 +170,8 @@ void TForm1::buildMain()
     BtnMorvesa->hide();
 
     ButtonPROCESAR = makeButton(QStringLiteral("ButtonPROCESAR"), QStringLiteral("Processing"), true);
+    // Hidden, but the window's own: its caption follows the language.
+    ButtonPROCESAR->setParent(this);
     ButtonPROCESAR->hide();
 
     Btnwww = makeButton(QStringLiteral("Btnwww"), QStringLiteral("www"), true);
@@ -313,10 +351,7 @@ void TForm1::BtnTipoFileClick()
     const QString path = Edit6->text();
     const auto plan = seqfile::planOpenByExtension(path);
     if (plan.opensNothing()) {
-        platform::inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("%1 is not a file Yarwick opens (.YWK, .YWD, .YWA, .YWP or .YWE)."),
-                QStringLiteral("%1 no es un archivo que Yarwick abra (.YWK, .YWD, .YWA, .YWP o .YWE)."))
-                .arg(path));
+        platform::inform(QStringLiteral("Yarwick"), text(kNotOpened).arg(path));
         return;
     }
     if (plan.sequenceFile && !openSequenceFileByExtension(path))
@@ -366,9 +401,7 @@ void TForm1::REGISTROClick()
 
 void TForm1::ButtonPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    const auto fit = screenfit::mainWindowFit(screen.width(), screen.height());
-    platform::applyScreenFit(this, QSize(1520, 802).boundedTo(screen), fit);
+    fitToShape();
     AdvSmoothDatePicker1->setDate(QDate::currentDate());
     AdvSmoothDatePicker1Change();
 }
@@ -389,35 +422,14 @@ void TForm1::applyLanguage(bool es)
     const auto language = es ? platform::Language::Spanish : platform::Language::English;
     LabelIdioma = platform::languageFlag(language);
     platform::setLanguage(language);
-    applyEditorTexts({
-        { ButtonPROCESAR, "Processing", "Procesamiento" },
-        { ButtonGeneticCode, "Genetic code", "Código genético" },
-        { BtnOtherSequences, "Other sequences", "Otras secuencias" },
-        { BtnLabelOthers, "Label characters", "Marcar caracteres" },
-        { BitOPENTRANSLATION, "Translation-ORF", "Traducción/MLA" },
-        { BitOPENPRIMERS, "Primers", "Cebadores (PCR)" },
-        { BitOPENDATABASE, "Sequences database", "Base de datos de secuencias" },
-        { BitOPENDRAW, "Draw vector", "Dibujar vector" },
-        { Label3, "File:", "Archivo:" },
-        { BitCompare, "Two sequences", "Dos secuencias" },
-        { BitOPENSEQ2, "Sequence 2", "Secuencia 2" },
-        { BitOPENSEQ3, "Sequence 3", "Secuencia 3" },
-        { BitOPENSEQ4, "Sequence 4", "Secuencia 4" },
-        { BitOPENSEQ5, "Sequence 5", "Secuencia 5" },
-        { BtnAll, "All sequences", "Todas las secuencias" },
-        { AdvSmoothLabel2, "Processing", "Procesamiento" },
-    });
+    applyEditorLanguage();
 }
 
 void TForm1::otherCharacters()
 {
     using namespace platform;
     editor().colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
-    inform(QStringLiteral("Yarwick"),
-        tr2(QStringLiteral("Yarwick has deleted numbers and labelled characters that are not nucleotides. "
-                           "Revise, this text can not be used in Yarwick"),
-            QStringLiteral("Yarwick borró los números y detecta que el texto contiene caracteres que no son "
-                           "nucleótidos. Revise, este texto no puede ser usado en Yarwick")));
+    inform(QStringLiteral("Yarwick"), text(kNotNucleotides));
     PanelCaracteres->show();
 }
 
@@ -483,5 +495,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::BitOPENTRANSLATIONClick()
 {
-    launch::openWindow(launch::ToolWindow::Translation, launch::pressed(LabelIdioma == QLatin1String("Es")));
+    launch::openWindow(launch::ToolWindow::Translation, launch::pressed(spanish()));
 }

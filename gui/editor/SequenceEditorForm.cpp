@@ -33,11 +33,68 @@
 
 using namespace yarwick;
 
-SequenceEditorForm::SequenceEditorForm(QWidget *parent)
-    : EditorWindow(parent)
+namespace {
+
+// The captions every sequence editor window shares. The Save button is
+// each window's own row: the second sequence window names it otherwise.
+constexpr CaptionText kEditorCaptions[] = {
+    { u"BtnClear", u"Delete sequence", u"Borrar secuencia" },
+    { u"BotonAnalyzeSequence", u"Sequence analysis", u"Analizar secuencia" },
+    { u"BtnLongitud", u"Display length", u"Longitud de secuencia" },
+    { u"BtnRevCom", u"Reverse-complementary", u"Reversa y Complementaria" },
+    { u"BtnReversa", u"Reverse", u"Reversa" },
+    { u"BtnComplementaria", u"Complementary", u"Complementaria" },
+    { u"BotonFont", u"Font", u"Fuente" },
+    { u"BotonMayus", u"CAPITAL", u"MAYÚSCULAS" },
+    { u"BotonMinus", u"Small", u"Minúsculas" },
+    { u"BotonEncontrarRepeticiones", u"Find repetitions", u"Encontrar repeticiones" },
+    { u"BtnUndo", u"Undo", u"Deshacer" },
+    { u"BitOPENRESTRICTION", u"Restriction", u"Restricción" },
+    { u"BitOPENALIGNEMENT", u"Align", u"Alineamiento" },
+    { u"BitOPENContig", u"Contig", u"Concatenación" },
+    { u"BitPROTEIN", u"Protein", u"Proteínas" },
+    { u"Label1", u"Label:", u"Marcar:" },
+    { u"BtnRemoveN", u"Remove other characters", u"Eliminar otros caracteres" },
+};
+
+constexpr QStringView kEmptyEnglish = u"The sequence is empty. Load, write or paste one sequence";
+constexpr QStringView kEmptySpanish = u"La secuencia está vacía. Cargue, escriba o pegue una secuencia";
+constexpr TextPair kRnaToDna { u"The sequence is RNA. Change to DNA?", u"La secuencia es ARN. Cambiar a ADN?" };
+constexpr TextPair kNoRnaComplement { u"There is no complementary sequence to RNA",
+    u"No hay secuencia complementaria de un ARN" };
+constexpr TextPair kWillClear { u"The sequence will be cleared", u"La secuencia se borrará" };
+constexpr TextPair kWillClearAll { u"The sequence and data will be cleared", u"La secuencia y los datos se borrarán" };
+constexpr TextPair kDna { u"DNA", u"ADN" };
+constexpr TextPair kRna { u"RNA", u"ARN" };
+constexpr TextPair kUracilToThymine { u"The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?",
+    u"La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?" };
+constexpr TextPair kMaybeProtein {
+    u"Yarwick detected that the sequence may be made up of aminoacids. Do you want to open the protein application?",
+    u"Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la aplicación de proteínas?"
+};
+constexpr TextPair kNotUsable { u"Sorry, revise the sequence, this text can not be used in this application of "
+                                u"Yarwick",
+    u"Revise la secuencia, este texto no puede ser usado en esta aplicación" };
+constexpr TextPair kAllNucleotides { u"All characters in the sequence are nucleotides",
+    u"Todos los caracteres de la secuencia son nucleótidos" };
+constexpr TextPair kRemoved { u"The sequence had %1 characters without nucleotide code in it and were removed",
+    u"La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados" };
+constexpr TextPair kNotYwk { u"This is not one YWK file; try to ckick the IMPORT buton",
+    u"Esto no es un archivo YWK; intente usar el boton IMPORT" };
+
+editor::EditorShape withEditorCaptions(editor::EditorShape shape)
+{
+    shape.captions = kEditorCaptions;
+    return shape;
+}
+
+} // namespace
+
+SequenceEditorForm::SequenceEditorForm(const editor::EditorShape &shape, QWidget *parent)
+    : EditorWindow(withEditorCaptions(shape), parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    m_saveEmptyEs = QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia");
+    m_saveEmptyEs = kEmptySpanish.toString();
     // After the end message the replace dialog searches on from the second
     // character.
     m_search = { true, 1, true, false };
@@ -353,13 +410,12 @@ void SequenceEditorForm::setSourcePath(const QString &path)
 
 void SequenceEditorForm::emptyMessage(const QString &spanish)
 {
-    yarwick::platform::inform(QStringLiteral("Yarwick"),
-        tr2(QStringLiteral("The sequence is empty. Load, write or paste one sequence"), spanish));
+    yarwick::platform::inform(QStringLiteral("Yarwick"), text({ kEmptyEnglish, spanish }));
 }
 
 void SequenceEditorForm::BtnSequenceEmptyClick()
 {
-    emptyMessage(QStringLiteral("La secuencia está vacía. Cargue, escriba o pegue una secuencia"));
+    emptyMessage(kEmptySpanish.toString());
 }
 
 void SequenceEditorForm::SpeedButUClick()
@@ -411,22 +467,16 @@ void SequenceEditorForm::BtnReversaClick()
     toggleOperationLabel(QStringLiteral("Reverse"));
 }
 
-bool SequenceEditorForm::rnaAsDna(QString &text)
+bool SequenceEditorForm::rnaAsDna(QString &sequence)
 {
     using namespace yarwick::platform;
     if (m_model.NucleicAcidMark != '2')
         return true;
-    if (ask(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The sequence is RNA. Change to DNA?"),
-                QStringLiteral("La secuencia es ARN. Cambiar a ADN?")),
-            Buttons::YesNo)
-        == Answer::Yes) {
-        text = m_model.RnaToDna(text);
+    if (ask(QStringLiteral("Yarwick"), text(kRnaToDna), Buttons::YesNo) == Answer::Yes) {
+        sequence = m_model.RnaToDna(sequence);
         return true;
     }
-    inform(QStringLiteral("Yarwick"),
-        tr2(QStringLiteral("There is no complementary sequence to RNA"),
-            QStringLiteral("No hay secuencia complementaria de un ARN")));
+    inform(QStringLiteral("Yarwick"), text(kNoRnaComplement));
     return false;
 }
 
@@ -535,10 +585,7 @@ bool SequenceEditorForm::BtnClearClick()
     using namespace yarwick::platform;
     if (editorText().isEmpty())
         return true;
-    if (ask(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
-            Buttons::YesNo)
-        != Answer::Yes) {
+    if (ask(QStringLiteral("Yarwick"), text(kWillClear), Buttons::YesNo) != Answer::Yes) {
         m_editor->focus();
         return false;
     }
@@ -552,11 +599,7 @@ bool SequenceEditorForm::BtnResetClick()
     BtnReset->setChecked(false);
     if (editorText().isEmpty())
         return true;
-    if (ask(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The sequence and data will be cleared"),
-                QStringLiteral("La secuencia y los datos se borrarán")),
-            Buttons::YesNo)
-        != Answer::Yes) {
+    if (ask(QStringLiteral("Yarwick"), text(kWillClearAll), Buttons::YesNo) != Answer::Yes) {
         m_editor->focus();
         return false;
     }
@@ -592,9 +635,7 @@ void SequenceEditorForm::classifyEditorText(const QString &raw)
     if (m_model.Kind == 'N') {
         AdvSmoothLabel3->show();
         const bool dna = m_model.NucleicAcidMark == '1';
-        setStatusPanel(0,
-            dna ? tr2(QStringLiteral("DNA"), QStringLiteral("ADN"))
-                : tr2(QStringLiteral("RNA"), QStringLiteral("ARN")));
+        setStatusPanel(0, text(dna ? kDna : kRna));
     }
 }
 
@@ -611,10 +652,7 @@ void SequenceEditorForm::TipoSecuenciaClick()
     switch (m_model.Kind) {
     case 'N':
         if (m_model.NucleicAcidMark != '1') {
-            const auto a = ask(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("The sequence contains Ts and Us. Convert Uracil to Timine (DNA)?"),
-                    QStringLiteral("La secuencia contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?")),
-                Buttons::YesNo);
+            const auto a = ask(QStringLiteral("Yarwick"), text(kUracilToThymine), Buttons::YesNo);
             if (a == Answer::Yes)
                 setEditorText(m_model.RnaToDna(m_rules.uracilOnRawText ? raw : editorText()));
             else
@@ -623,19 +661,10 @@ void SequenceEditorForm::TipoSecuenciaClick()
         break;
     case 'A':
     case 'B':
-        if (ask(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. Do you want to "
-                                   "open the protein application?"),
-                    QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. ¿Quiere abrir la "
-                                   "aplicación de proteínas?")),
-                Buttons::YesNo)
-            == Answer::Yes) {
+        if (ask(QStringLiteral("Yarwick"), text(kMaybeProtein), Buttons::YesNo) == Answer::Yes) {
             handProteinText();
         } else {
-            inform(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("Sorry, revise the sequence, this text can not be used in this application of "
-                                   "Yarwick"),
-                    QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")));
+            inform(QStringLiteral("Yarwick"), text(kNotUsable));
         }
         break;
     default:
@@ -649,44 +678,6 @@ void SequenceEditorForm::handProteinText()
     if (const auto &toProtein = handover::entries().proteinTextAsIs)
         toProtein(editorText());
     setEditorText(QString());
-}
-
-// ---------------------------------------------------------------------------
-// Captions
-
-platform::CaptionTable SequenceEditorForm::editorCaptions() const
-{
-    return {
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonSALVAR, "Save", "Salvar" },
-        { BtnOPENtxt, "Import", "Importar" },
-        { BtnClear, "Delete sequence", "Borrar secuencia" },
-        { BotonAnalyzeSequence, "Sequence analysis", "Analizar secuencia" },
-        { BtnLongitud, "Display length", "Longitud de secuencia" },
-        { BtnRevCom, "Reverse-complementary", "Reversa y Complementaria" },
-        { BtnReversa, "Reverse", "Reversa" },
-        { BtnComplementaria, "Complementary", "Complementaria" },
-        { BotonFont, "Font", "Fuente" },
-        { AdvSmoothButton8, "Find", "Buscar" },
-        { AdvSmoothButton9, "Replace", "Reemplazar" },
-        { BotonMayus, "CAPITAL", "MAYÚSCULAS" },
-        { BotonMinus, "Small", "Minúsculas" },
-        { BotonEncontrarRepeticiones, "Find repetitions", "Encontrar repeticiones" },
-        { BtnUndo, "Undo", "Deshacer" },
-        { BtnPRINT, "Print", "Imprimir" },
-        { BitOPENRESTRICTION, "Restriction", "Restricción" },
-        { BitOPENALIGNEMENT, "Align", "Alineamiento" },
-        { BitOPENContig, "Contig", "Concatenación" },
-        { BitPROTEIN, "Protein", "Proteínas" },
-        { Label1, "Label:", "Marcar:" },
-        { BtnRemoveN, "Remove other characters", "Eliminar otros caracteres" },
-    };
-}
-
-void SequenceEditorForm::applyEditorTexts(const platform::CaptionTable &own)
-{
-    applyEditorLanguage(editorCaptions() + own);
 }
 
 // ---------------------------------------------------------------------------
@@ -784,16 +775,11 @@ void SequenceEditorForm::BtnRemoveNClick()
     const QString kept = m_model.NucleotidesOnly(before);
     const qsizetype shownLength = editing::shownLength(before);
     if (shownLength == kept.size()) {
-        inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("All characters in the sequence are nucleotides"),
-                QStringLiteral("Todos los caracteres de la secuencia son nucleótidos")));
+        inform(QStringLiteral("Yarwick"), text(kAllNucleotides));
     } else {
         setEditorText(kept);
         const qsizetype removed = shownLength - kept.size();
-        inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The sequence had %1 characters without nucleotide code in it and were removed"),
-                QStringLiteral("La secuencia tenía %1 caracteres sin código de nuleótidos y han sido eliminados"))
-                .arg(removed));
+        inform(QStringLiteral("Yarwick"), text(kRemoved).arg(removed));
     }
     TipoSecuenciaClick();
     restoreLayoutAfterRemoval(before);
@@ -880,9 +866,7 @@ void SequenceEditorForm::ButtonABRIRClick()
         return;
     }
     if (!seqfile::openCommandAcceptsPath(*path)) {
-        inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("This is not one YWK file; try to ckick the IMPORT buton"),
-                QStringLiteral("Esto no es un archivo YWK; intente usar el boton IMPORT")));
+        inform(QStringLiteral("Yarwick"), text(kNotYwk));
         ButtonABRIR->setChecked(false);
         return;
     }
@@ -899,10 +883,7 @@ void SequenceEditorForm::ButtonABRIRClick()
         return;
     }
     if (!editorText().isEmpty()) {
-        if (ask(QStringLiteral("Yarwick"),
-                tr2(QStringLiteral("The sequence will be cleared"), QStringLiteral("La secuencia se borrará")),
-                Buttons::YesNo)
-            != Answer::Yes) {
+        if (ask(QStringLiteral("Yarwick"), text(kWillClear), Buttons::YesNo) != Answer::Yes) {
             m_editor->focus();
             ButtonABRIR->setChecked(false);
             return;

@@ -39,7 +39,9 @@ class QVBoxLayout;
 class SequenceEditorForm : public yarwick::editor::EditorWindow {
     Q_OBJECT
 public:
-    explicit SequenceEditorForm(QWidget *parent = nullptr);
+    /// The window's own shape; the captions every sequence editor window
+    /// shares come with the kind.
+    explicit SequenceEditorForm(const yarwick::editor::EditorShape &shape, QWidget *parent = nullptr);
     ~SequenceEditorForm() override;
 
     // Header
@@ -205,7 +207,7 @@ protected:
     void classifyEditorText(const QString &raw);
     /// The complement commands' RNA rule on their text: RNA becomes DNA
     /// after the question; false (after its message) when the user keeps it.
-    bool rnaAsDna(QString &text);
+    bool rnaAsDna(QString &sequence);
     /// Groups of ten or the length display back, as the last type check found them.
     void restoreLayout();
     /// Placeholder words of the record fields in the window's language
@@ -213,13 +215,6 @@ protected:
     void writePlaceholders(bool overwrite);
     /// Empties the window after Delete sequence or Clear all answered Yes.
     void clearSequenceState();
-
-    /// The caption rows every sequence editor window shares; a window adds
-    /// its own rows and applies them with applyEditorTexts.
-    yarwick::platform::CaptionTable editorCaptions() const;
-    /// The shared and the window's own captions, the record panel's title and
-    /// placeholder words in the window's language (its flag already set).
-    void applyEditorTexts(const yarwick::platform::CaptionTable &own);
 
     /// A sequence file read and checked, to be shown in the window.
     struct LoadRequest {

@@ -5,6 +5,7 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 
 #include <QMenu>
@@ -15,10 +16,43 @@
 
 namespace yarwick::editor {
 
-EditorWindow::EditorWindow(QWidget *parent)
+namespace {
+    constexpr CaptionText kCommandCaptions[] = {
+        { u"ButtonCERRAR", u"Close", u"Cerrar" },
+        { u"ButtonABRIR", u"Open", u"Abrir" },
+        { u"BtnOPENtxt", u"Import", u"Importar" },
+        { u"BtnPRINT", u"Print", u"Imprimir" },
+        { u"AdvSmoothButton8", u"Find", u"Buscar" },
+        { u"AdvSmoothButton9", u"Replace", u"Reemplazar" },
+    };
+
+    constexpr TextPair kIncompleteFile { u"%1 is not a complete YWK file.", u"%1 no es un archivo YWK completo." };
+    constexpr TextPair kCannotOpen { u"Cannot open %1: %2", u"No se puede abrir %1: %2" };
+    constexpr TextPair kNotSaved { u"The file %1 could not be saved: %2", u"No se pudo guardar el archivo %1: %2" };
+} // namespace
+
+std::span<const CaptionText> editorCommandCaptions()
+{
+    return kCommandCaptions;
+}
+
+void CaptionRows::add(const QString &control, const QString &english, const QString &spanish)
+{
+    // A null text stays null in its view, so that language is left alone;
+    // an empty control name is the window's own caption.
+    auto view = [this](const QString &text) {
+        return text.isNull() ? QStringView() : QStringView(m_texts.emplace_back(text));
+    };
+    const QStringView name = view(control);
+    const QStringView en = view(english);
+    m_rows.push_back({ name, en, view(spanish) });
+}
+
+EditorWindow::EditorWindow(const EditorShape &shape, QWidget *parent)
     : QMainWindow(parent)
     , m_editor(new TextEditor(this))
     , ListBox4(m_editor->runLines())
+    , m_shape(shape)
 {
     RichEdit1 = m_editor->widget();
     RPrint = new QTextDocument(this);
@@ -31,15 +65,28 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::setSpanish(bool spanish)
 {
-    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
+    LabelIdioma = platform::languageFlag(spanish ? platform::Language::Spanish : platform::Language::English);
 }
 
-void EditorWindow::applyEditorLanguage(const platform::CaptionTable &captions)
+void EditorWindow::applyEditorLanguage()
 {
     const bool es = spanish();
-    platform::applyCaptions(captions, es);
+    for (const auto table :
+        { m_shape.commandCaptions, m_shape.captions, m_shape.ownCaptions, m_instanceCaptions.rows() })
+        platform::applyCaptionTexts(this, table, es);
     m_record->setLanguage(es);
     m_record->writePlaceholders(es, false);
+}
+
+screenfit::Fit EditorWindow::fitToShape()
+{
+    if (m_shape.designedSize.isEmpty() || !m_shape.fit)
+        return {};
+    const QSize screen = platform::screenSize();
+    const screenfit::Fit fit = m_shape.fit(screen.width(), screen.height());
+    platform::applyScreenFit(
+        this, m_shape.boundedToScreen ? m_shape.designedSize.boundedTo(screen) : m_shape.designedSize, fit);
+    return fit;
 }
 
 void EditorWindow::placeRecordPanel(RecordPanel *panel)
@@ -190,21 +237,16 @@ std::optional<QString> EditorWindow::askSavePath(const QString &proposed)
 
 void EditorWindow::showReadError(const QString &path, seqfile::ReadError error, const QString &detail)
 {
-    const QString text = error == seqfile::ReadError::TooShort
-        ? tr2(QStringLiteral("%1 is not a complete YWK file."), QStringLiteral("%1 no es un archivo YWK completo."))
-              .arg(path)
-        : tr2(QStringLiteral("Cannot open %1: %2"), QStringLiteral("No se puede abrir %1: %2")).arg(path, detail);
-    platform::inform(QStringLiteral("Yarwick"), text);
+    const QString message
+        = error == seqfile::ReadError::TooShort ? text(kIncompleteFile).arg(path) : text(kCannotOpen).arg(path, detail);
+    platform::inform(QStringLiteral("Yarwick"), message);
 }
 
 bool EditorWindow::writeImage(const QString &path)
 {
     QString error;
     if (!seqfile::writeSequenceFile(path, ListBox1, &error)) {
-        platform::inform(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("The file %1 could not be saved: %2"),
-                QStringLiteral("No se pudo guardar el archivo %1: %2"))
-                .arg(path, error));
+        platform::inform(QStringLiteral("Yarwick"), text(kNotSaved).arg(path, error));
         return false;
     }
     // Only a file that was written makes the sequence unchanged.

@@ -8,13 +8,20 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
+#include "core/common/captions.h"
+#include "core/common/screenfit.h"
 #include "gui/editor/recordpanel.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -30,6 +37,35 @@ class FindReplaceDialog;
 
 namespace yarwick::editor {
 
+/// Caption rows a window makes from its instance data: a control whose
+/// object name or words differ between the windows of one kind. The rows
+/// own their texts; a null text leaves the control alone in that language.
+class CaptionRows {
+public:
+    void add(const QString &control, const QString &english, const QString &spanish);
+    std::span<const CaptionText> rows() const { return m_rows; }
+
+private:
+    std::deque<QString> m_texts; ///< stays put as rows are added: the rows view it
+    std::vector<CaptionText> m_rows;
+};
+
+/// The captions of the commands every editor window has: close, open,
+/// import, print, find and replace.
+std::span<const CaptionText> editorCommandCaptions();
+
+/// What an editor window is, written once: the caption tables of its kind
+/// and of its own, and its designed size with the screen-fit rule.
+struct EditorShape {
+    std::span<const CaptionText> commandCaptions = editorCommandCaptions();
+    std::span<const CaptionText> captions = {}; ///< the kind's controls
+    std::span<const CaptionText> ownCaptions = {}; ///< the window's own controls
+    QSize designedSize = {}; ///< empty: the window is not fitted
+    /// The designed size is cut to the screen before the fit.
+    bool boundedToScreen = true;
+    std::function<screenfit::Fit(int width, int height)> fit = {};
+};
+
 class EditorWindow : public QMainWindow, public RecordFields {
     Q_OBJECT
 protected:
@@ -37,7 +73,7 @@ protected:
     TextEditor *m_editor;
 
 public:
-    explicit EditorWindow(QWidget *parent = nullptr);
+    explicit EditorWindow(const EditorShape &shape = {}, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     /// The editor part and the record panel the window is built from.
@@ -87,8 +123,8 @@ public:
 
     /// True when the window's language flag asks for Spanish.
     bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
-    /// Picks the text of the window's language.
-    QString tr2(const QString &en, const QString &es) const { return spanish() ? es : en; }
+    /// A text in the window's language (its own flag).
+    QString text(const TextPair &pair) const { return platform::text(pair, LabelIdioma); }
 
     // Find and replace: the dialogs' buttons run these.
     virtual void FindDialog1Find();
@@ -104,10 +140,15 @@ public:
 protected:
     /// Sets the language flag.
     void setSpanish(bool spanish);
-    /// The captions in the window's language (its flag already set), then
-    /// the record panel's title and its placeholder words; placeholders
-    /// never overwrite what the user typed or a file filled in.
-    void applyEditorLanguage(const platform::CaptionTable &captions);
+    /// The shape's captions and the instance rows in the window's language
+    /// (its flag already set), then the record panel's title and its
+    /// placeholder words; placeholders never overwrite what the user typed
+    /// or a file filled in.
+    void applyEditorLanguage();
+    /// The rows of this window's instance, applied after the shape's tables.
+    CaptionRows &instanceCaptions() { return m_instanceCaptions; }
+    /// The shape's screen fit (once; a second call does nothing).
+    screenfit::Fit fitToShape();
 
     /// Takes the record panel into the window: AdvSmoothPanel1 and the
     /// record field members point at it.
@@ -149,6 +190,10 @@ protected:
 
     ClaseSecuencia m_model;
     RecordPanel *m_record = nullptr;
+
+private:
+    EditorShape m_shape;
+    CaptionRows m_instanceCaptions;
 };
 
 } // namespace yarwick::editor

@@ -1,5 +1,7 @@
 #include "gui/editor/recordpanel.h"
 
+#include "gui/platform/language.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -12,8 +14,7 @@ namespace yarwick::editor {
 RecordPanel::Config RecordPanel::sequenceFields()
 {
     Config c;
-    c.title = QStringLiteral("Sequence data");
-    c.spanishTitle = QStringLiteral("Datos de secuencia");
+    c.title = { u"Sequence data", u"Datos de secuencia" };
     c.fields = Path | Name | Colony | Memo | Vector | Species | Origin | Date;
     c.species = QStringList { "A.thaliana", "Z.mays", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus",
         "S.cerevisiae", "X.laevis" };
@@ -24,8 +25,7 @@ RecordPanel::Config RecordPanel::sequenceFields()
 RecordPanel::Config RecordPanel::proteinFields()
 {
     Config c;
-    c.title = QStringLiteral("Protein data");
-    c.spanishTitle = QString::fromUtf8("Datos de proteína");
+    c.title = { u"Protein data", u"Datos de proteína" };
     c.fields = Name | Memo | Species | Date;
     c.species = QStringList { "A.thaliana", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus", "S.cerevisiae",
         "X.laevis" };
@@ -35,7 +35,7 @@ RecordPanel::Config RecordPanel::proteinFields()
 }
 
 RecordPanel::RecordPanel(const Config &config, QWidget *parent)
-    : QGroupBox(config.title, parent)
+    : QGroupBox(config.title.english.toString(), parent)
     , m_config(config)
 {
     setObjectName(QStringLiteral("AdvSmoothPanel1"));
@@ -149,7 +149,7 @@ void RecordPanel::showRecord(const seqfile::SequenceRecord &record)
 
 void RecordPanel::setLanguage(bool spanish)
 {
-    setTitle(spanish ? m_config.spanishTitle : m_config.title);
+    setTitle(platform::text(m_config.title, spanish));
 }
 
 namespace {
@@ -185,13 +185,17 @@ namespace {
 
 void RecordPanel::writePlaceholders(bool es, bool overwrite)
 {
-    put(Edit1, overwrite, { "Name", "Nombre" }, es ? QStringLiteral("Nombre") : QStringLiteral("Name"));
+    // Clear all calls the origin "Origin", a language switch "Source".
+    static constexpr TextPair kName { u"Name", u"Nombre" };
+    static constexpr TextPair kSpecies { u"Species", u"Especie" };
+    static constexpr TextPair kSource { u"Source", u"Origen" };
+    static constexpr TextPair kOrigin { u"Origin", u"Origen" };
+    put(Edit1, overwrite, { "Name", "Nombre" }, platform::text(kName, es));
     if (m_config.memoPlaceholder)
         put(Edit2, overwrite, { "Memo" }, QStringLiteral("Memo"));
     put(ComboBox1, overwrite, { "Vector" }, QStringLiteral("Vector"));
-    put(ComboBox2, overwrite, { "Species", "Especie" }, es ? QStringLiteral("Especie") : QStringLiteral("Species"));
-    put(ComboBox3, overwrite, { "Source", "Origen", "Origin" },
-        es ? QStringLiteral("Origen") : (overwrite ? QStringLiteral("Origin") : QStringLiteral("Source")));
+    put(ComboBox2, overwrite, { "Species", "Especie" }, platform::text(kSpecies, es));
+    put(ComboBox3, overwrite, { "Source", "Origen", "Origin" }, platform::text(overwrite ? kOrigin : kSource, es));
 }
 
 bool RecordPanel::copyFocused()

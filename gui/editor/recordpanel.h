@@ -5,6 +5,7 @@
 // placeholder words the language texts write into them.
 
 #include "core/app/sequencefile.h"
+#include "core/common/captions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,8 +46,7 @@ public:
     };
 
     struct Config {
-        QString title; ///< English title; the Spanish one comes with the texts
-        QString spanishTitle;
+        TextPair title; ///< shown in English until the language texts come
         int fields = 0;
         QStringList species; ///< the species list
         /// One row (name, species, memo, date) or the sequence windows' grid.

@@ -126,15 +126,14 @@ namespace {
         add(ToolWindow::Protein, [](const LaunchContext &c) {
             switch (c.trigger) {
             case Trigger::FunctionKey:
-                (Form29 ? Form29.data() : platform::createCurrent(Form29))->show();
+                TForm29::open(TForm29::Opening::Live, false);
                 break;
             case Trigger::SequenceWindow:
                 if (Form29)
-                    Form29->showMaximized();
+                    TForm29::open(TForm29::Opening::Live, true);
                 break;
             default:
-                // The new window becomes Protein 1 for every later hand-over.
-                platform::createCurrent(Form29)->showMaximized();
+                TForm29::open(TForm29::Opening::New, true);
                 break;
             }
             return true;

@@ -24,6 +24,20 @@ QPointer<TForm29> Form29;
 
 using namespace yarwick;
 
+namespace {
+
+// English brings the buttons' own words back too.
+constexpr CaptionText kCaptions[] = {
+    { u"BtnOtherSequences", u"Other proteins", u"Otras proteínas" },
+    { u"BitOPENSEQ2", u"Protein 2", u"Proteína 2" },
+    { u"BitOPENSEQ3", u"Protein 3", u"Proteína 3" },
+    { u"BitOPENSEQ4", u"Protein 4", u"Proteína 4" },
+    { u"BitOPENSEQ5", u"Protein 5", u"Proteína 5" },
+    { u"BtnAllSequences", u"All Protein Forms", u"Todas las secuencias" },
+};
+
+} // namespace
+
 ProteinWindow *TForm29::proteinWindow(int number)
 {
     switch (number) {
@@ -43,7 +57,7 @@ ProteinWindow *TForm29::proteinWindow(int number)
 }
 
 TForm29::TForm29(QWidget *parent)
-    : ProteinWindow(protein::proteinWindowRules(1), parent)
+    : ProteinWindow(protein::proteinWindowRules(1), parent, kCaptions)
 {
     BtnOtherSequences = new QPushButton(QStringLiteral("Other proteins"));
     BtnOtherSequences->setObjectName(QStringLiteral("BtnOtherSequences"));
@@ -79,22 +93,6 @@ void TForm29::FormShow()
     platform::followLanguage([this](bool spanish) { applyTexts(spanish); });
 }
 
-void TForm29::applyTexts(bool spanish)
-{
-    ProteinWindow::applyTexts(spanish);
-    platform::applyCaptions(
-        {
-            { BtnOtherSequences, "Other proteins", "Otras proteínas" },
-            { BitOPENSEQ2, "Protein 2", "Proteína 2" },
-            { BitOPENSEQ3, "Protein 3", "Proteína 3" },
-            { BitOPENSEQ4, "Protein 4", "Proteína 4" },
-            { BitOPENSEQ5, "Protein 5", "Proteína 5" },
-            // English brings the button's own words back too.
-            { BtnAllSequences, "All Protein Forms", "Todas las secuencias" },
-        },
-        spanish);
-}
-
 void TForm29::fileCommandStarted()
 {
     Panel2->hide();
@@ -103,11 +101,20 @@ void TForm29::fileCommandStarted()
 // ---------------------------------------------------------------------------
 // Files handed over
 
+TForm29 *TForm29::open(Opening opening, bool maximised)
+{
+    TForm29 *w = opening == Opening::New || !Form29 ? platform::createCurrent(Form29) : Form29.data();
+    if (maximised)
+        w->showMaximized();
+    else
+        w->show();
+    return w;
+}
+
 TForm29 *TForm29::takeHandOver(const handover::ProteinHandOver &protein)
 {
     using Window = handover::ProteinHandOver::Window;
-    TForm29 *w = protein.window == Window::New || !Form29 ? platform::createCurrent(Form29) : Form29.data();
-    protein.maximised ? w->showMaximized() : w->show();
+    TForm29 *w = open(protein.window == Window::New ? Opening::New : Opening::Live, protein.maximised);
     if (protein.record) {
         w->Edit1->setText(protein.record->name);
         w->Edit2->setText(protein.record->memo);
@@ -154,10 +161,7 @@ void TForm29::FuncionImportarDesdeNucleotidos()
 {
     const auto result = protein::parseProteinFile(ListBox1, QDate::currentDate());
     if (!result.ok()) {
-        platform::inform(QStringLiteral("Yarwick"),
-            (spanish() ? QStringLiteral("%1 no es un archivo YWK completo.")
-                       : QStringLiteral("%1 is not a complete YWK file."))
-                .arg(Edit3.text()));
+        showReadError(Edit3.text(), seqfile::ReadError::TooShort, QString());
         return;
     }
     loadProteinFile(result.content, Edit3);

@@ -41,13 +41,18 @@ public:
     static ProteinWindow *proteinWindow(int number);
     static TForm29 *takeHandOver(const yarwick::handover::ProteinHandOver &protein);
 
+    /// Whether opening shows the live Protein 1 (made when there is none)
+    /// or makes a new one, which becomes Protein 1 for every later hand-over.
+    enum class Opening { Live, New };
+    /// The one way protein window 1 opens: shown, or shown maximised.
+    static TForm29 *open(Opening opening, bool maximised);
+
     void BtnOtherSequencesClick();
     /// Shows protein window n (2 to 5) in this window's language.
     void BitOPENSEQClick(int n);
     void BtnAllSequencesClick();
 
 protected:
-    void applyTexts(bool spanish) override;
     void fileCommandStarted() override;
 
 private:

@@ -40,7 +40,42 @@ using protein::Message;
 
 namespace {
 
-const QSize kDesignedSize(1280, 810);
+// The captions every protein window shares; the caption, the header, the
+// clear and the methionine buttons are each window's (its rules).
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonSALVAR", u"Save", u"Salvar" },
+    { u"Btn1letter", u"1 letter code", u"Código 1 letra" },
+    { u"Btn3letter", u"3 letter code", u"Código 3 letras" },
+    { u"BtnAminoacid", u"Type of aminoacids", u"Tipo de aminoácidos" },
+    { u"BtnAnalyze", u"Analyze protein", u"Analizar proteína" },
+    { u"BitOPENDATABASE", u"Data base", u"Base de datos" },
+    { u"BtnLongitud", u"Protein length", u"Longitud de secuencia" },
+    { u"BtnTagStop", u"Tag stops", u"Marcar stops" },
+    { u"BtnORF", u"Tag open reading frame", u"Marcar marco de lectura" },
+    { u"AdvSmoothButton10", u"Font", u"Fuente de texto" },
+    { u"BtnLabelOthers", u"Label other characteres", u"Marcar otros caracteres" },
+    { u"DeleteOthers", u"Delete other characters", u"Eliminar otros caracteres" },
+    { u"BitCompare", u"Compare", u"Comparar" },
+};
+
+// The designed size is not cut to the screen: the staged rule's further
+// step does that.
+editor::EditorShape proteinShape(const protein::ProteinWindowRules &rules, std::span<const CaptionText> own)
+{
+    return {
+        .captions = kCaptions,
+        .ownCaptions = own,
+        .designedSize = QSize(1280, 810),
+        .boundedToScreen = false,
+        .fit =
+            [percent = rules.percentAt1024x768](int width, int height) {
+                const auto staged = protein::proteinWindowFit(width, height, percent);
+                screenfit::Fit fit = staged.fit;
+                fit.percent = fit.percent * staged.further / 100;
+                return fit;
+            },
+    };
+}
 
 // A button that also runs its command when the keyboard moves the focus to
 // it (Tab), as a click does; a mouse click gives the focus too and must not
@@ -101,10 +136,19 @@ QPushButton *ProteinWindow::commandButton(const char *name, const char *text, bo
     return b;
 }
 
-ProteinWindow::ProteinWindow(const protein::ProteinWindowRules &rules, QWidget *parent)
-    : EditorWindow(parent)
+ProteinWindow::ProteinWindow(
+    const protein::ProteinWindowRules &rules, QWidget *parent, std::span<const CaptionText> ownCaptions)
+    : EditorWindow(proteinShape(rules, ownCaptions), parent)
     , m_rules(rules)
 {
+    const QString caption = QString::fromUtf8(rules.caption);
+    const QString spanishCaption = QString::fromUtf8(rules.spanishCaption);
+    for (const QString &control : { QString(), QStringLiteral("Cabecera") })
+        instanceCaptions().add(control, caption, spanishCaption);
+    instanceCaptions().add(QString::fromUtf8(rules.clearButtonName), QString::fromUtf8(rules.clearCaption),
+        QString::fromUtf8(rules.clearSpanishCaption));
+    instanceCaptions().add(QString::fromUtf8(rules.tagMethioninesName), QStringLiteral("Tag methionine"),
+        QStringLiteral("Marcar metioninas"));
     LabelIdioma = QStringLiteral("En");
     // Replace with nothing selected leaves the focus where it is.
     m_search = { false, 0, true, true };
@@ -339,11 +383,7 @@ void ProteinWindow::connectControls()
 
 void ProteinWindow::ButtonPANTALLAClick()
 {
-    const QSize screen = platform::screenSize();
-    const auto staged = protein::proteinWindowFit(screen.width(), screen.height(), m_rules.percentAt1024x768);
-    screenfit::Fit fit = staged.fit;
-    fit.percent = fit.percent * staged.further / 100;
-    platform::applyScreenFit(this, kDesignedSize, fit);
+    fitToShape();
     AdvSmoothDatePicker1->setDate(QDate::currentDate());
     Edit4 = dates::shortDateText(AdvSmoothDatePicker1->date());
 }
@@ -399,34 +439,9 @@ void ProteinWindow::applyTexts(bool es)
     setSpanish(es);
     if (m_rules.secondLanguageLabel)
         Label3 = LabelIdioma;
-    const QString title = QString::fromUtf8(es ? m_rules.spanishCaption : m_rules.caption);
-    setWindowTitle(title);
-    Cabecera->setText(title);
     // Placeholder words never overwrite a name, memo or species the user
     // typed or a file filled in.
-    applyEditorLanguage({
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonSALVAR, "Save", "Salvar" },
-        { BtnPRINT, "Print", "Imprimir" },
-        { Btn1letter, "1 letter code", "Código 1 letra" },
-        { Btn3letter, "3 letter code", "Código 3 letras" },
-        { BtnAminoacid, "Type of aminoacids", "Tipo de aminoácidos" },
-        { BtnAnalyze, "Analyze protein", "Analizar proteína" },
-        { BitOPENDATABASE, "Data base", "Base de datos" },
-        { BtnOPENtxt, "Import", "Importar" },
-        { BtnClear, m_rules.clearCaption, m_rules.clearSpanishCaption },
-        { BtnLongitud, "Protein length", "Longitud de secuencia" },
-        { BtnTagStop, "Tag stops", "Marcar stops" },
-        { BtnTagMet, "Tag methionine", "Marcar metioninas" },
-        { BtnORF, "Tag open reading frame", "Marcar marco de lectura" },
-        { AdvSmoothButton10, "Font", "Fuente de texto" },
-        { AdvSmoothButton8, "Find", "Buscar" },
-        { AdvSmoothButton9, "Replace", "Reemplazar" },
-        { BtnLabelOthers, "Label other characteres", "Marcar otros caracteres" },
-        { DeleteOthers, "Delete other characters", "Eliminar otros caracteres" },
-        { BitCompare, "Compare", "Comparar" },
-    });
+    applyEditorLanguage();
 }
 
 // ---------------------------------------------------------------------------

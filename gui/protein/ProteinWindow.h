@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
+#include <span>
 
 class QComboBox;
 class QDateEdit;
@@ -52,7 +53,10 @@ public:
 class ProteinWindow : public yarwick::editor::EditorWindow {
     Q_OBJECT
 public:
-    explicit ProteinWindow(const yarwick::protein::ProteinWindowRules &rules, QWidget *parent = nullptr);
+    /// A window of the kind its rules describe, with the captions of its
+    /// own controls (protein window 1's panel of the others).
+    explicit ProteinWindow(const yarwick::protein::ProteinWindowRules &rules, QWidget *parent = nullptr,
+        std::span<const yarwick::CaptionText> ownCaptions = {});
     ~ProteinWindow() override;
 
     const yarwick::protein::ProteinWindowRules &rules() const { return m_rules; }
@@ -150,7 +154,7 @@ public:
 
 protected:
     /// The window's texts in one language.
-    virtual void applyTexts(bool spanish);
+    void applyTexts(bool spanish);
     /// A read or a save starts (protein window 1 hides its other-proteins panel).
     virtual void fileCommandStarted() { }
     /// Every toggle button of the window is released.

@@ -7,7 +7,6 @@
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
-#include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
@@ -46,8 +45,27 @@ const SequenceWindow::Instance kInstances[] = {
         true, 40 },
 };
 
-// The designed client area of a sequence window.
-const QSize kDesignSize(1370, 740);
+// The Spanish texts leave the two-sequences caption as it is, the English
+// ones the character panel's labelling button.
+constexpr CaptionText kCaptions[] = {
+    { u"BitOPENTRANSLATION", u"Translation-ORF", u"Traducción" },
+    { u"BitOPENPRIMERS", u"Primers", u"Cebadores" },
+    { u"BitOPENDATABASE", u"Sequences database", u"Base de datos" },
+    { u"BitOPENDRAW", u"Draw vector", u"Dibujar vectores" },
+    { u"BitCompare", u"Two sequences", {} },
+    { u"LabelOthers", {}, u"Marcar otros caracteres" },
+};
+
+// Each window asks it in Spanish in its own words (its instance's).
+constexpr QStringView kOtherCharacters = u"Yarwick has deleted numbers and detected that the text contains characters "
+                                         u"that are neither nucleotides nor aminoacids. Do you want to label other "
+                                         u"characters than A,G,C,T?";
+
+const editor::EditorShape kShape {
+    .ownCaptions = kCaptions,
+    .designedSize = QSize(1370, 740),
+    .fit = screenfit::sequenceWindowFit,
+};
 
 } // namespace
 
@@ -73,10 +91,17 @@ SequenceWindow *SequenceWindow::window(int number)
 }
 
 SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
-    : SequenceEditorForm(parent)
+    : SequenceEditorForm(kShape, parent)
     , m_instance(instance)
 {
     const QString name = QStringLiteral("Sequence %1").arg(instance.number);
+    // English texts never write the caption or the header back.
+    const QString spanishName = QStringLiteral("Secuencia %1").arg(instance.number);
+    instanceCaptions().add(QString(), QString(), spanishName);
+    instanceCaptions().add(QStringLiteral("Cabecera"), QString(), spanishName);
+    instanceCaptions().add(QString::fromLatin1(instance.saveButton), QStringLiteral("Save"), QStringLiteral("Salvar"));
+    instanceCaptions().add(
+        QString::fromLatin1(instance.opener), QStringLiteral("Label characters"), QString::fromUtf8(instance.openerEs));
     setWindowTitle(QString::fromUtf8(instance.caption));
     Cabecera->setText(name);
     // The path field stays hidden until a file is opened, and has no label.
@@ -197,9 +222,7 @@ void SequenceWindow::FormCreate()
 void SequenceWindow::ButtonPANTALLAClick()
 {
     AdvSmoothDatePicker1->setDate(QDate::currentDate());
-    const QSize screen = platform::screenSize();
-    platform::applyScreenFit(
-        this, kDesignSize.boundedTo(screen), screenfit::sequenceWindowFit(screen.width(), screen.height()));
+    fitToShape();
 }
 
 void SequenceWindow::FormShow()
@@ -228,25 +251,11 @@ void SequenceWindow::ButtonIDIOMAClick()
 
 void SequenceWindow::applyTexts(bool spanish)
 {
-    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
-    if (spanish) {
-        // English texts never write the caption, the header or the popup back.
-        const QString title = QStringLiteral("Secuencia %1").arg(m_instance.number);
-        setWindowTitle(title);
-        Cabecera->setText(title);
+    setSpanish(spanish);
+    // English texts never bring the English popup back.
+    if (spanish)
         m_popup = PopupMenuEs;
-    }
-    // The Spanish texts leave the two-sequences caption as it is, the
-    // English ones the character panel's labelling button.
-    applyEditorTexts({
-        { BitOPENTRANSLATION, "Translation-ORF", "Traducción" },
-        { BitOPENPRIMERS, "Primers", "Cebadores" },
-        { BitOPENDATABASE, "Sequences database", "Base de datos" },
-        { BitOPENDRAW, "Draw vector", "Dibujar vectores" },
-        { BitCompare, "Two sequences", nullptr },
-        { BtnLabelOthers, "Label characters", m_instance.openerEs },
-        { LabelOthers, nullptr, "Marcar otros caracteres" },
-    });
+    applyEditorLanguage();
 }
 
 QMenu *SequenceWindow::editorPopup() const
@@ -258,11 +267,7 @@ void SequenceWindow::otherCharacters()
 {
     using namespace platform;
     editor().colourCharacters([](QChar c) { return QStringLiteral("AaTtGgCc").indexOf(c) < 0; }, Qt::red);
-    if (ask(QStringLiteral("Yarwick"),
-            tr2(QStringLiteral("Yarwick has deleted numbers and detected that the text contains characters that are "
-                               "neither nucleotides nor aminoacids. Do you want to label other characters than "
-                               "A,G,C,T?"),
-                QString::fromUtf8(m_instance.otherCharactersEs)),
+    if (ask(QStringLiteral("Yarwick"), text({ kOtherCharacters, QString::fromUtf8(m_instance.otherCharactersEs) }),
             Buttons::YesNo)
         == Answer::Yes) {
         Panel12->show();

@@ -5,6 +5,8 @@
 #include "gui/platform/finddialog.h"
 #include "test_responders.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -140,6 +142,72 @@ TEST(EditorWindowBase, ReplaceSearchGoesOnWhereTheWindowsRuleSays)
         emit d->findNext();
         EXPECT_EQ(w.editor().selectionStart(), c.nextMatch);
         EXPECT_EQ(w.editor().selectedText(), QStringLiteral("A"));
+    }
+}
+
+// A window of a made-up kind: one caption row of the kind, one of its own,
+// and instance rows made at run time, more than a vector would hold
+// without moving its texts.
+constexpr CaptionText kKindCaptions[] = { { u"Kind", u"Kind", u"Tipo" } };
+constexpr CaptionText kOwnCaptions[] = { { u"Own", u"Own", {} } };
+
+class ShapedWindow : public editor::EditorWindow {
+public:
+    ShapedWindow()
+        : EditorWindow(
+            editor::EditorShape { .commandCaptions = {}, .captions = kKindCaptions, .ownCaptions = kOwnCaptions })
+    {
+        auto *central = new QWidget;
+        setCentralWidget(central);
+        for (const QString &name : { QStringLiteral("Kind"), QStringLiteral("Own") })
+            button(name)->setText(QStringLiteral("as designed"));
+        placeRecordPanel(new editor::RecordPanel(editor::RecordPanel::sequenceFields(), central));
+        instanceCaptions().add(QString(), QStringLiteral("Window"), QStringLiteral("Ventana"));
+        for (int n = 0; n < 40; ++n) {
+            const QString name = QStringLiteral("Instance%1").arg(n);
+            button(name);
+            instanceCaptions().add(
+                name, QStringLiteral("one %1").arg(n), n % 2 ? QString() : QStringLiteral("uno %1").arg(n));
+        }
+    }
+    QPushButton *button(const QString &name)
+    {
+        if (auto *b = findChild<QPushButton *>(name))
+            return b;
+        auto *b = new QPushButton(centralWidget());
+        b->setObjectName(name);
+        return b;
+    }
+    using EditorWindow::applyEditorLanguage;
+    using EditorWindow::setSpanish;
+};
+
+TEST(EditorWindowBase, LanguageStepAppliesTheShapesTablesThenTheInstanceRows)
+{
+    struct Case {
+        bool spanish;
+        const char *kind, *own, *title, *first, *odd, *record, *name;
+    };
+    // An empty Spanish text leaves the control as the English step left it.
+    const Case cases[] = {
+        { true, "Tipo", "as designed", "Ventana", "uno 0", "", "Datos de secuencia", "Nombre" },
+        { false, "Kind", "Own", "Window", "one 0", "one 39", "Sequence data", "Name" },
+        { true, "Tipo", "Own", "Ventana", "uno 0", "one 39", "Datos de secuencia", "Nombre" },
+    };
+    ShapedWindow w;
+    w.Edit1->clear();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.spanish ? "es" : "en");
+        w.setSpanish(c.spanish);
+        w.applyEditorLanguage();
+        EXPECT_EQ(w.LabelIdioma, c.spanish ? QStringLiteral("Es") : QStringLiteral("En"));
+        EXPECT_EQ(w.button(QStringLiteral("Kind"))->text(), QString::fromUtf8(c.kind));
+        EXPECT_EQ(w.button(QStringLiteral("Own"))->text(), QString::fromUtf8(c.own));
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(w.button(QStringLiteral("Instance0"))->text(), QString::fromUtf8(c.first));
+        EXPECT_EQ(w.button(QStringLiteral("Instance39"))->text(), QString::fromUtf8(c.odd));
+        EXPECT_EQ(w.AdvSmoothPanel1->title(), QString::fromUtf8(c.record));
+        EXPECT_EQ(w.Edit1->text(), QString::fromUtf8(c.name));
     }
 }
 
