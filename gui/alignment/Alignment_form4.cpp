@@ -104,15 +104,20 @@ void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
     }
 }
 
+constexpr TextPair kClipboardItems[] = {
+    { u"Cut", u"Cortar" },
+    { u"Copy", u"Copiar" },
+    { u"Paste", u"Pegar" },
+    { u"Select All", u"Seleccionar todo" },
+};
+
 QMenu *clipboardMenu(QWidget *parent, const char *name, bool spanish)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QString::fromLatin1(name));
-    const char *texts[2][4]
-        = { { "Cut", "Copy", "Paste", "Select All" }, { "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
     const QKeySequence keys[] = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
     for (int k = 0; k < 4; ++k) {
-        QAction *a = menu->addAction(QString::fromUtf8(texts[spanish ? 1 : 0][k]));
+        QAction *a = menu->addAction(platform::text(kClipboardItems[k], spanish));
         a->setShortcut(keys[k]);
         a->setData(k);
     }
@@ -440,6 +445,11 @@ void TForm4::takeProtein(const QString &text, const QString &name)
     BtnEditarREClick();
 }
 
+TForm4 *TForm4::open(platform::Reuse reuse)
+{
+    return platform::openWindow(Form4, reuse);
+}
+
 void TForm4::takePair(const handover::SequencePair &pair)
 {
     Edit1->setText(pair.nameA);
@@ -632,8 +642,7 @@ void TForm4::ALINEAMIENTOGLOBALClick()
     RichEdit9 = al::blockLines(r.rowA, r.matchLine, r.rowB).join(u'\n');
     ProgressBar1->setValue(40);
     // The names of this window, the one that computed the result.
-    TForm55 *result = platform::createCurrent(Form55);
-    result->showResult(Edit1->text(), Edit2->text(), r.matches, r.mismatches, r.gaps, RichEdit9);
+    TForm55::open()->showResult(Edit1->text(), Edit2->text(), r.matches, r.mismatches, r.gaps, RichEdit9);
 }
 
 // ---- Transforms ----

@@ -28,8 +28,6 @@ QPointer<TForm49> Form49;
 
 namespace {
 
-constexpr QSize kDesignedSize(1280, 780);
-
 QPushButton *button(const QString &name, const QString &text, bool toggle)
 {
     auto *b = new QPushButton(text);
@@ -59,10 +57,32 @@ QString cleaned(const QString &text)
     return ClaseSecuencia().CleanSequence(text);
 }
 
+constexpr TextPair kPossibleAlignments {
+    u"There are %1 possible alignments.",
+    u"Hay %1 alineamientos posibles.",
+};
+
+// Spanish only: the window is built in English and follows its opener.
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Todas las concatenaciones" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BtnJoin", {}, u"Unir secuencias" },
+    { u"Label4", {}, u"Alineamiento núm.:" },
+    { u"BtnCONTIG", {}, u"Concatenar" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("ALL CONTIGS"),
+    .spanishCaption = QStringLiteral("Todas concateaciones"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 780),
+    .fit = [](int width, int height) { return screenfit::stagedWindowFit(width, height, 80).fit; },
+};
+
 } // namespace
 
 TForm49::TForm49(TForm31 *opener, QWidget *parent)
-    : ToolWindow(QStringLiteral("ALL CONTIGS"), parent)
+    : ToolWindow(kShape, parent)
     , m_opener(opener)
 {
     LabelIdioma = QStringLiteral("En");
@@ -148,8 +168,6 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm49::ButtonSALVARClick);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm49::ButtonPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm49::ButtonCERRARClick);
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
     // Set-up: the scale covers every position of the opener's texts as they
     // stand now.
     if (m_opener)
@@ -158,12 +176,18 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     ScrollBar1->setRange(1, m_positions);
     ScrollBar1->setValue(1);
     LabelFin->setText(QString::number(m_positions));
-    Memo2->appendPlainText(openerFlag() == u"Es"
-            ? QStringLiteral("Hay %1 alineamientos posibles.").arg(m_positions)
-            : QStringLiteral("There are %1 possible alignments.").arg(m_positions));
+    Memo2->appendPlainText(platform::text(kPossibleAlignments, openerFlag()).arg(m_positions));
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFit(screen.width(), screen.height(), 80).fit);
+    startUp([this] { ButtonIDIOMAClick(); });
+}
+
+TForm49 *TForm49::open(TForm31 *opener)
+{
+    auto *all = new TForm49(opener);
+    platform::adoptWindow(all);
+    Form49 = all;
+    platform::showOpened(all);
+    return all;
 }
 
 TForm49::~TForm49() = default;
@@ -225,9 +249,7 @@ void TForm49::sendTo(int number)
 
 void TForm49::ButtonSALVARClick()
 {
-    TForm35 *save = platform::createCurrent(Form35);
-    save->takeContig(JoinedContig, ListBox4);
-    save->show();
+    TForm35::open(JoinedContig, ListBox4);
 }
 
 void TForm49::ButtonPRINTClick()
@@ -251,16 +273,10 @@ void TForm49::ButtonIDIOMAClick()
 {
     if (openerFlag() != u"Es")
         return;
-    LabelIdioma = QStringLiteral("Es");
-    setWindowTitle(QStringLiteral("Todas concateaciones"));
+    setLanguageTexts(true);
     const int n = m_opener ? int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1)
                            : m_positions;
     Memo2->setPlainText(QStringLiteral("Desplace la barra scroll para alinear la secuencia A sobre la secuencia B en "
                                        "diferentes posiciones.\nHay %1 alineamientos posibles.")
                             .arg(n));
-    platform::applyCaptions(
-        { { Cabecera, "All contigs", "Todas las concatenaciones" }, { ButtonCERRAR, "Close", "Cerrar" },
-            { BtnJoin, "Join sequences", "Unir secuencias" }, { Label4, "Alignment number:", "Alineamiento núm.:" },
-            { BtnCONTIG, "Contig", "Concatenar" } },
-        true);
 }

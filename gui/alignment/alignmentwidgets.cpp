@@ -2,6 +2,7 @@
 
 #include "gui/platform/style.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -46,6 +47,21 @@ void hideOnClose(QWidget *window, QPushButton *close)
         close->setChecked(false);
         window->hide();
     });
+}
+
+ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption)
+{
+    const ResultHead head { namedLabel("Cabecera", title), namedButton("BitADDToLIST", addCaption, false),
+        namedButton("ButtonPRINT", QStringLiteral("Print"), true),
+        namedButton("ButtonCERRAR", QStringLiteral("Close"), true) };
+    head.title->setStyleSheet(platform::headerBandSheet());
+    auto *row = new QHBoxLayout;
+    row->addWidget(head.title, 1);
+    for (QPushButton *b : { head.addToList, head.print, head.close })
+        row->addWidget(b);
+    body->addLayout(row);
+    hideOnClose(window, head.close);
+    return head;
 }
 
 } // namespace yarwick::alignment::widgets

@@ -1,9 +1,11 @@
 #pragma once
 // Controls the alignment windows build alike: named labels and buttons,
-// the fixed-width result text, and the readable size of that text.
+// the result windows' head row, the fixed-width result text, and the
+// readable size of that text.
 
 #include <QString>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -20,5 +22,15 @@ QTextEdit *resultText(const char *name);
 void keepReadable(QTextEdit *edit, int percent);
 /// Close that only hides, releasing the toggle button.
 void hideOnClose(QWidget *window, QPushButton *close);
+
+/// The head row of an alignment result window: the title band "Cabecera",
+/// then "BitADDToLIST", "ButtonPRINT" and "ButtonCERRAR" (which only hides).
+struct ResultHead {
+    QLabel *title;
+    QPushButton *addToList;
+    QPushButton *print;
+    QPushButton *close;
+};
+ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption);
 
 } // namespace yarwick::alignment::widgets

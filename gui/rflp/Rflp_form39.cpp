@@ -738,7 +738,7 @@ void TForm39::BitCompareClick()
 void TForm39::BitBtn1Click()
 {
     // Nothing is handed over: the new window has its own inputs and language.
-    platform::openWindow(Form58);
+    TForm58::open();
 }
 
 void TForm39::BtnFindClick()
@@ -770,6 +770,11 @@ void TForm39::findNext()
     RichEdit3->moveCursor(QTextCursor::Start);
 }
 
+TForm39 *TForm39::open(platform::Reuse reuse)
+{
+    return platform::openWindow(Form39, reuse);
+}
+
 void TForm39::takePair(const handover::RflpPair &pair)
 {
     RichEdit3->clear();
@@ -792,7 +797,7 @@ namespace yarwick::rflp {
 void registerRflpEntries()
 {
     handover::entries().rflpPair
-        = [](const handover::RflpPair &pair) { platform::openWindow(Form39, platform::Reuse::Live)->takePair(pair); };
+        = [](const handover::RflpPair &pair) { TForm39::open(platform::Reuse::Live)->takePair(pair); };
 }
 
 } // namespace yarwick::rflp

@@ -170,6 +170,11 @@ TForm43::TForm43(QWidget *parent)
 
 TForm43::~TForm43() = default;
 
+TForm43 *TForm43::open()
+{
+    return platform::openWindow(Form43);
+}
+
 TForm43::SidePart &TForm43::part(Side side) const
 {
     return side == Side::A ? *m_a : *m_b;
