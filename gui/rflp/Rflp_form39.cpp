@@ -51,6 +51,25 @@ ClaseSecuencia &sequenceModel()
 
 const QString kYarwick = QStringLiteral("Yarwick");
 
+constexpr TextPair kOtherCharacters {
+    u"Yarwick detected that the text contains characters that are neither nucleotides nor aminoacids. This text "
+    u"can not be used in this application",
+    u"Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido nucleíco. Este texto no puede "
+    u"ser usado en esta aplicación",
+};
+constexpr TextPair kAminoAcids {
+    u"Yarwick detected that the sequence may be made up of aminoacids. The sequence can not be used here?",
+    u"Yarwick detecta que la secuencia puede ser de aminoácidos. Esta secuencia no puede usarse en esta aplicación",
+};
+constexpr TextPair kSelectEnzymes {
+    u"Select enzimes and click Alignement-Restriction",
+    u"Seleccione enzimas y click en Alineamiento-Restricción",
+};
+constexpr TextPair kGraphShows {
+    u"The graph will display different restriction sites between both sequences",
+    u"La gráfica mostrará las dianas diferenciales entre ambas secuencias",
+};
+
 const CaptionText kCaptions[] = {
     { u"Cabecera", u"Restriction fragment length polymorphism", u"RFLP" },
     { u"ButtonCERRAR", u"Close", u"Cerrar" },
@@ -372,17 +391,9 @@ bool TForm39::typeCheck(QTextEdit *editor)
             cursor.mergeCharFormat(red);
         }
         cursor.endEditBlock();
-        platform::inform(kYarwick,
-            es ? QStringLiteral("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido "
-                                "nucleíco. Este texto no puede ser usado en esta aplicación")
-               : QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides nor "
-                                "aminoacids. This text can not be used in this application"));
+        platform::inform(kYarwick, platform::text(kOtherCharacters, es));
     } else if (model.Kind == 'A' || model.Kind == 'B') {
-        platform::inform(kYarwick,
-            es ? QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. Esta secuencia no puede "
-                                "usarse en esta aplicación")
-               : QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. The sequence can "
-                                "not be used here?"));
+        platform::inform(kYarwick, platform::text(kAminoAcids, es));
     }
     const char kind = model.Kind;
     for (QTextEdit *e : { RichEdit1, RichEdit2 })
@@ -653,9 +664,7 @@ void TForm39::BtnSeQExampleClick()
     RichEdit2->setPlainText(rflp::exampleSequenceB());
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit2->moveCursor(QTextCursor::Start);
-    platform::inform(kYarwick,
-        LabelIdioma == u"Es" ? QStringLiteral("Seleccione enzimas y click en Alineamiento-Restricción")
-                             : QStringLiteral("Select enzimes and click Alignement-Restriction"));
+    platform::inform(kYarwick, platform::text(kSelectEnzymes, LabelIdioma));
 }
 
 // ---------------------------------------------------------------------------
@@ -684,10 +693,7 @@ void TForm39::BitGraphicClick()
         platform::inform(kYarwick, QStringLiteral("First clic the Align and restriccion button"));
         return;
     }
-    platform::inform(kYarwick,
-        LabelIdioma == u"Es"
-            ? QStringLiteral("La gráfica mostrará las dianas diferenciales entre ambas secuencias")
-            : QStringLiteral("The graph will display different restriction sites between both sequences"));
+    platform::inform(kYarwick, platform::text(kGraphShows, LabelIdioma));
     // The graph takes this window's run as values, whichever window is newest.
     TForm47::open({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), RichEdit6,
         RichEdit7, RichEdit3->toPlainText().split(u'\n') });
