@@ -62,6 +62,7 @@ constexpr TextPair kAminoAcids {
     u"Yarwick detected that the sequence %1 may be made up of aminoacids. This application is to contig nucleotides",
     u"Yarwick detecta que la secuencia %1 puede ser de aminoácidos. Esta aplicación es para encadenar nucleótios",
 };
+constexpr TextPair kSequenceN { u"Sequence %1", u"Secuencia %1" };
 constexpr TextPair kClipboardItems[] = {
     { u"Cut", u"Cortar" },
     { u"Copy", u"Copiar" },
@@ -118,21 +119,6 @@ const CaptionText kCaptions[] = {
     { u"Label36", u"Downstream", u"Abajo" },
     { u"BtnJoin", u"Join sequences", u"Unir secuencias" },
     { u"BtnAll", u"Display all contigs", u"Mostrar todos" },
-    { u"BitOPENSEQ1", u"Sequence 1", u"Secuencia 1" },
-    { u"BitOPENSEQ2", u"Sequence 2", u"Secuencia 2" },
-    { u"BitOPENSEQ3", u"Sequence 3", u"Secuencia 3" },
-    { u"BitOPENSEQ4", u"Sequence 4", u"Secuencia 4" },
-    { u"BitOPENSEQ5", u"Sequence 5", u"Secuencia 5" },
-    { u"ButtonOpenSeq1To2", u"Sequence 1", u"Secuencia 1" },
-    { u"ButtonOpenSeq2To2", u"Sequence 2", u"Secuencia 2" },
-    { u"BitBtnOpenSeq3To2", u"Sequence 3", u"Secuencia 3" },
-    { u"BitBtnOpenSeq4To2", u"Sequence 4", u"Secuencia 4" },
-    { u"BitBtnOpenSeq5To2", u"Sequence 5", u"Secuencia 5" },
-    { u"Btn1", u"Sequence 1", u"Secuencia 1" },
-    { u"Btn2", u"Sequence 2", u"Secuencia 2" },
-    { u"Btn3", u"Sequence 3", u"Secuencia 3" },
-    { u"Btn4", u"Sequence 4", u"Secuencia 4" },
-    { u"Btn5", u"Sequence 5", u"Secuencia 5" },
 };
 
 const platform::WindowShape kShape {
@@ -750,4 +736,7 @@ void TForm31::BitEnglishClick()
 void TForm31::setLanguage(bool spanish)
 {
     setLanguageTexts(spanish);
+    for (int n = 1; n <= 5; ++n)
+        for (QPushButton *b : { BitOPENSEQ[n - 1], OpenSeqTo2[n - 1], SendTo[n - 1] })
+            b->setText(platform::text(kSequenceN, spanish).arg(n));
 }

@@ -307,16 +307,7 @@ TForm33::TForm33(QWidget *parent)
     AdvSmoothPanel1 = new QGroupBox;
     AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
     auto *grid = new QGridLayout(AdvSmoothPanel1);
-    EditLengthS = field("EditLengthS");
-    EditGCS = field("EditGCS");
-    EdRangeGC = field("EdRangeGC");
-    ComboTM = tmChoice();
-    TMUser = field("TMUser", QStringLiteral("0"), 80);
-    TMvar = field("TMvar");
-    EditLengthMin = field("EditLengthMin");
-    EditLengthMax = field("EditLengthMax");
-    EditRepeat = field("EditRepeat");
-    EditDINT = field("EditDINT");
+    makeConditionFields(*this);
     Label1 = label("Label1", QString());
     Label20 = label("Label20", QString());
     Label7 = label("Label7", QString());
@@ -660,17 +651,10 @@ std::vector<primers::MultiRecord> TForm33::records() const
 primers::ConditionTexts TForm33::conditionTexts() const
 {
     // One length and one target serve both strands.
-    primers::ConditionTexts t;
-    t.lengthS = t.lengthAS = EditLengthS->text();
-    t.gc = EditGCS->text();
-    t.rangeGC = EdRangeGC->text();
-    t.formula = ComboTM->currentText();
-    t.tmUser = t.tmUserAs = TMUser->text();
-    t.tmVar = t.tmVarAs = TMvar->text();
-    t.lengthMin = EditLengthMin->text();
-    t.lengthMax = EditLengthMax->text();
-    t.repeat = EditRepeat->text();
-    t.dinucleotide = EditDINT->text();
+    primers::ConditionTexts t = readConditionFields(*this);
+    t.lengthAS = t.lengthS;
+    t.tmUserAs = t.tmUser;
+    t.tmVarAs = t.tmVar;
     return t;
 }
 
@@ -910,23 +894,15 @@ void TForm33::takeRecords(const QStringList &lines, const QStringList &names)
 void TForm33::ButtonABRIRClick()
 {
     ButtonABRIR->setChecked(false);
-    platform::FileDialogRequest request;
-    request.caption = QStringLiteral("Open Archive");
-    request.filter = platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
-    request.defaultSuffix = QStringLiteral("YWK");
-    const std::optional<QString> path = platform::getOpenFileName(this, request);
-    if (!path)
-        return;
     // The file is read whole before the store changes: a file that cannot
     // be read leaves it as it was.
-    const text::ReadResult read = text::readLines(*path);
-    if (!read.ok) {
-        platform::inform(QStringLiteral("Yarwick"), read.error);
+    const std::optional<OpenedFile> file = openSequenceFile(
+        this, QStringLiteral("Yarwick(*.YWK)|*.YWK|Text|*.txt|All Files|*.*"), QStringLiteral("Open Archive"));
+    if (!file)
         return;
-    }
     ListFiles->show();
     LabelFile->show();
-    const primers::NewRecord added = primers::fileRecord(*path, read.lines);
+    const primers::NewRecord added = primers::fileRecord(file->path, file->lines);
     switch (added.kind) {
     case primers::NewRecord::Kind::Nucleotides:
         appendRecord(added.line, added.entry);

@@ -249,19 +249,10 @@ TForm23::TForm23(QWidget *parent)
     AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Primer conditions"));
     AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
     auto *grid = new QGridLayout(AdvSmoothPanel1);
-    EditLengthS = field("EditLengthS");
+    makeConditionFields(*this);
     EditLengthAS = field("EditLengthAS");
-    EditGCS = field("EditGCS");
-    EdRangeGC = field("EdRangeGC");
-    ComboTM = tmChoice();
-    TMUser = field("TMUser", QStringLiteral("0"), 80);
-    TMvar = field("TMvar");
     TMUserAs = field("TMUserAs", QStringLiteral("0"), 80);
     TMVarAs = field("TMVarAs");
-    EditLengthMin = field("EditLengthMin");
-    EditLengthMax = field("EditLengthMax");
-    EditRepeat = field("EditRepeat");
-    EditDINT = field("EditDINT");
     EditEnterPrimer = field("EditEnterPrimer", QString(), 260);
     Label2 = label("Label2", QStringLiteral("Length Sense"));
     Label7 = label("Label7", QStringLiteral("Length AntiSense"));
@@ -601,20 +592,10 @@ qsizetype TForm23::antisenseCount() const
 
 primers::ConditionTexts TForm23::conditionTexts() const
 {
-    primers::ConditionTexts t;
-    t.lengthS = EditLengthS->text();
+    primers::ConditionTexts t = readConditionFields(*this);
     t.lengthAS = EditLengthAS->text();
-    t.gc = EditGCS->text();
-    t.rangeGC = EdRangeGC->text();
-    t.formula = ComboTM->currentText();
-    t.tmUser = TMUser->text();
-    t.tmVar = TMvar->text();
     t.tmUserAs = TMUserAs->text();
     t.tmVarAs = TMVarAs->text();
-    t.lengthMin = EditLengthMin->text();
-    t.lengthMax = EditLengthMax->text();
-    t.repeat = EditRepeat->text();
-    t.dinucleotide = EditDINT->text();
     t.enterPrimer = EditEnterPrimer->text();
     return t;
 }
@@ -738,19 +719,12 @@ void TForm23::loadTemplate(const QString &text)
 
 void TForm23::BitOPENFILEClick()
 {
-    platform::FileDialogRequest request;
-    request.filter = platform::dialogFilter(QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
-    request.defaultSuffix = QStringLiteral("YWK");
-    const std::optional<QString> path = platform::getOpenFileName(this, request);
-    if (!path)
-        return;
     // The file is read whole before anything of the window changes: a file
     // that cannot be read leaves the sequence as it was.
-    const text::ReadResult read = text::readLines(*path);
-    if (!read.ok) {
-        platform::inform(QStringLiteral("Yarwick"), read.error);
+    const std::optional<OpenedFile> file
+        = openSequenceFile(this, QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
+    if (!file)
         return;
-    }
     RichEdit2->clear();
     RichEdit1.clear();
     BtnClearList();
@@ -758,9 +732,9 @@ void TForm23::BitOPENFILEClick()
     Panel5->hide();
     ButtonABRIR->setChecked(false);
     EditFile->show();
-    EditFile->setText(*path);
-    ListBoxSave = read.lines;
-    loadTemplate(primers::templateFromLines(read.lines, primers::readsWholeText(*path)));
+    EditFile->setText(file->path);
+    ListBoxSave = file->lines;
+    loadTemplate(primers::templateFromLines(file->lines, primers::readsWholeText(file->path)));
     LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
     LabelLength->show();
     drawMap();

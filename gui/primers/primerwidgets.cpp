@@ -1,6 +1,8 @@
 #include "gui/primers/primerwidgets.h"
 
 #include "core/app/weblinks.h"
+#include "core/common/textfile.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
 
@@ -84,6 +86,23 @@ QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
     }
     row->addLayout(column);
     return box;
+}
+
+std::optional<OpenedFile> openSequenceFile(QWidget *parent, const QString &filter, const QString &caption)
+{
+    platform::FileDialogRequest request;
+    request.caption = caption;
+    request.filter = platform::dialogFilter(filter);
+    request.defaultSuffix = QStringLiteral("YWK");
+    const std::optional<QString> path = platform::getOpenFileName(parent, request);
+    if (!path)
+        return std::nullopt;
+    text::ReadResult read = text::readLines(*path);
+    if (!read.ok) {
+        platform::inform(QStringLiteral("Yarwick"), read.error);
+        return std::nullopt;
+    }
+    return OpenedFile { *path, std::move(read.lines) };
 }
 
 QLabel *headerTitle()

@@ -6,19 +6,21 @@
 #include "core/primers/conditions.h"
 #include "gui/platform/messages.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
-class QComboBox;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
@@ -37,6 +39,48 @@ QComboBox *tmChoice();
 /// The field with up and down arrows (named name + "Up" / "Down") that step
 /// its whole value within low..high and start a non-number at low.
 QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high);
+
+/// The condition fields both primer windows hold under the same names.
+template <class Window> void makeConditionFields(Window &w)
+{
+    w.EditLengthS = field("EditLengthS");
+    w.EditGCS = field("EditGCS");
+    w.EdRangeGC = field("EdRangeGC");
+    w.ComboTM = tmChoice();
+    w.TMUser = field("TMUser", QStringLiteral("0"), 80);
+    w.TMvar = field("TMvar");
+    w.EditLengthMin = field("EditLengthMin");
+    w.EditLengthMax = field("EditLengthMax");
+    w.EditRepeat = field("EditRepeat");
+    w.EditDINT = field("EditDINT");
+}
+
+/// What those fields say, for the sense strand; the antisense strand and
+/// the primer to pair are the window's own.
+template <class Window> ConditionTexts readConditionFields(const Window &w)
+{
+    ConditionTexts t;
+    t.lengthS = w.EditLengthS->text();
+    t.gc = w.EditGCS->text();
+    t.rangeGC = w.EdRangeGC->text();
+    t.formula = w.ComboTM->currentText();
+    t.tmUser = w.TMUser->text();
+    t.tmVar = w.TMvar->text();
+    t.lengthMin = w.EditLengthMin->text();
+    t.lengthMax = w.EditLengthMax->text();
+    t.repeat = w.EditRepeat->text();
+    t.dinucleotide = w.EditDINT->text();
+    return t;
+}
+
+/// A sequence file chosen in the open dialog and read whole.
+struct OpenedFile {
+    QString path;
+    QStringList lines;
+};
+/// Nothing when the dialog is cancelled or the file cannot be read (said):
+/// the caller changes nothing then.
+std::optional<OpenedFile> openSequenceFile(QWidget *parent, const QString &filter, const QString &caption = {});
 
 /// The title "Cabecera": white on the windows' blue header bar.
 QLabel *headerTitle();
