@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/alignment/SaveContig_form35.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
@@ -28,20 +29,8 @@ QPointer<TForm49> Form49;
 
 namespace {
 
-QPushButton *button(const QString &name, const QString &text, bool toggle)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
+using alignment::widgets::namedButton;
+using alignment::widgets::namedLabel;
 
 QLineEdit *field(const char *name)
 {
@@ -86,12 +75,12 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     , m_opener(opener)
 {
     LabelIdioma = QStringLiteral("En");
-    Cabecera = label("Cabecera", QStringLiteral("All contigs"));
+    Cabecera = namedLabel("Cabecera", QStringLiteral("All contigs"));
     platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
         QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                        "stop:0 #1d3f73, stop:1 #5b8fd1); padding: 6px;"));
-    ButtonPRINT = button(QStringLiteral("ButtonPRINT"), QStringLiteral("Print"), true);
-    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
+    ButtonPRINT = namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
     auto *header = new QHBoxLayout;
     header->addWidget(Cabecera, 1);
     header->addWidget(ButtonPRINT);
@@ -108,9 +97,9 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
 
     ScrollBar1 = new QScrollBar(Qt::Horizontal);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    LabelInicio = label("LabelInicio", QStringLiteral("1"));
-    LabelFin = label("LabelFin", QStringLiteral("1"));
-    Label2 = label("Label2", QStringLiteral("Position"));
+    LabelInicio = namedLabel("LabelInicio", QStringLiteral("1"));
+    LabelFin = namedLabel("LabelFin", QStringLiteral("1"));
+    Label2 = namedLabel("Label2", QStringLiteral("Position"));
     auto *scale = new QGridLayout;
     scale->addWidget(Label2, 0, 1, Qt::AlignCenter);
     scale->addWidget(LabelInicio, 1, 0);
@@ -119,16 +108,16 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     scale->setColumnStretch(1, 1);
     body()->addLayout(scale);
 
-    Label4 = label("Label4", QStringLiteral("Alignment number:"));
+    Label4 = namedLabel("Label4", QStringLiteral("Alignment number:"));
     Edit4 = field("Edit4");
     Edit4->setEnabled(false);
     Edit4->setText(QStringLiteral("1"));
-    Label1 = label("Label1", QStringLiteral("Match"));
+    Label1 = namedLabel("Label1", QStringLiteral("Match"));
     Edit2 = field("Edit2");
-    Label3 = label("Label3", QStringLiteral("Mismatch"));
+    Label3 = namedLabel("Label3", QStringLiteral("Mismatch"));
     Edit3 = field("Edit3");
-    BtnCONTIG = button(QStringLiteral("BtnCONTIG"), QStringLiteral("Contig"), true);
-    BtnJoin = button(QStringLiteral("BtnJoin"), QStringLiteral("Join sequences"), true);
+    BtnCONTIG = namedButton("BtnCONTIG", QStringLiteral("Contig"), true);
+    BtnJoin = namedButton("BtnJoin", QStringLiteral("Join sequences"), true);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
@@ -146,14 +135,15 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     PanelProcesar = new QFrame;
     PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
     auto *send = new QVBoxLayout(PanelProcesar);
-    AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Send to:"));
+    AdvSmoothLabel4 = namedLabel("AdvSmoothLabel4", QStringLiteral("Send to:"));
     send->addWidget(AdvSmoothLabel4);
     for (int n = 1; n <= 5; ++n) {
-        SendTo[n - 1] = button(QStringLiteral("Btn%1").arg(n), QStringLiteral("Sequence %1").arg(n), false);
+        SendTo[n - 1]
+            = namedButton(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
         send->addWidget(SendTo[n - 1]);
         connect(SendTo[n - 1], &QPushButton::clicked, this, [this, n] { sendTo(n); });
     }
-    ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"), false);
+    ButtonSALVAR = namedButton("ButtonSALVAR", QStringLiteral("Save"), false);
     send->addWidget(ButtonSALVAR);
     send->addStretch();
     PanelProcesar->hide();

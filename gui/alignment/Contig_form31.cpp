@@ -3,6 +3,7 @@
 #include "core/app/sequencefile.h"
 #include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/SaveContig_form35.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -69,18 +70,11 @@ constexpr TextPair kClipboardItems[] = {
     { u"Paste", u"Pegar" },
 };
 
-QPushButton *button(const char *name, const QString &text, bool toggle = false)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
+using alignment::widgets::namedButton;
 
 QLabel *label(const char *name, const QString &text)
 {
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = alignment::widgets::namedLabel(name, text);
     platform::styleWidget(
         l, platform::pixelFont(QStringLiteral("Verdana"), 12, true), QStringLiteral("color: #1d3f73;"));
     return l;
@@ -212,14 +206,14 @@ TForm31::TForm31(QWidget *parent)
     platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
         QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                        "stop:0 #1d3f73, stop:1 #5b8fd1); padding: 6px;"));
-    BitEspanol = button("BitEspanol", QStringLiteral("Es"));
-    BitEnglish = button("BitEnglish", QStringLiteral("En"));
-    ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
-    BtnCONTIG = button("BtnCONTIG", QStringLiteral("Concatenate"), true);
-    BtnClear = button("BtnClear", QStringLiteral("Delete Sequences"));
-    BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequences examples"));
-    ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
+    BitEspanol = namedButton("BitEspanol", QStringLiteral("Es"));
+    BitEnglish = namedButton("BitEnglish", QStringLiteral("En"));
+    ButtonABRIR = namedButton("ButtonABRIR", QStringLiteral("Open"), true);
+    BtnCONTIG = namedButton("BtnCONTIG", QStringLiteral("Concatenate"), true);
+    BtnClear = namedButton("BtnClear", QStringLiteral("Delete Sequences"));
+    BtnSeQExample = namedButton("BtnSeQExample", QStringLiteral("Sequences examples"));
+    ButtonPRINT = namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
     auto *header = new QHBoxLayout;
     header->addWidget(Cabecera, 1);
     for (QPushButton *b :
@@ -238,14 +232,14 @@ TForm31::TForm31(QWidget *parent)
     open->addWidget(AdvSmoothLabel1, 0, 0, 1, 7);
     open->addWidget(Label35, 1, 0);
     open->addWidget(Label36, 2, 0);
-    BitOPENFILE = button("BitOPENFILE", QStringLiteral("File YWK"));
-    BtnOpenTo2 = button("BtnOpenTo2", QStringLiteral("File YWK"));
+    BitOPENFILE = namedButton("BitOPENFILE", QStringLiteral("File YWK"));
+    BtnOpenTo2 = namedButton("BtnOpenTo2", QStringLiteral("File YWK"));
     open->addWidget(BitOPENFILE, 1, 1);
     open->addWidget(BtnOpenTo2, 2, 1);
     for (int n = 1; n <= 5; ++n) {
-        BitOPENSEQ[n - 1] = button(
+        BitOPENSEQ[n - 1] = namedButton(
             QStringLiteral("BitOPENSEQ%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
-        OpenSeqTo2[n - 1] = button(kOpenToBNames[n - 1], QStringLiteral("Sequence %1").arg(n));
+        OpenSeqTo2[n - 1] = namedButton(kOpenToBNames[n - 1], QStringLiteral("Sequence %1").arg(n));
         open->addWidget(BitOPENSEQ[n - 1], 1, n + 1);
         open->addWidget(OpenSeqTo2[n - 1], 2, n + 1);
     }
@@ -265,7 +259,7 @@ TForm31::TForm31(QWidget *parent)
     Edit10->setObjectName(QStringLiteral("Edit10"));
     AdvSmoothLabel3 = label("AdvSmoothLabel3", QStringLiteral("Sequence A. Up"));
     AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Sequence B. Down"));
-    AdvSmoothButton1 = button("AdvSmoothButton1", QStringLiteral("\u21C4"));
+    AdvSmoothButton1 = namedButton("AdvSmoothButton1", QStringLiteral("\u21C4"));
     AdvSmoothButton1->setToolTip(QStringLiteral("Swap A and B"));
     auto *pair = new QGridLayout;
     pair->addWidget(AdvSmoothLabel3, 0, 0);
@@ -291,7 +285,7 @@ TForm31::TForm31(QWidget *parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
-    BtnJoin = button("BtnJoin", QStringLiteral("Join sequences"), true);
+    BtnJoin = namedButton("BtnJoin", QStringLiteral("Join sequences"), true);
     BtnJoin->hide();
     m_result = new editor::TextEditor(this);
     RichEdit2 = m_result->widget();
@@ -308,12 +302,12 @@ TForm31::TForm31(QWidget *parent)
     PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
     auto *send = new QVBoxLayout(PanelProcesar);
     AdvSmoothLabel2 = label("AdvSmoothLabel2", QStringLiteral("Send to:"));
-    ButtonSALVAR = button("ButtonSALVAR", QStringLiteral("Save"), true);
+    ButtonSALVAR = namedButton("ButtonSALVAR", QStringLiteral("Save"), true);
     send->addWidget(AdvSmoothLabel2);
     send->addWidget(ButtonSALVAR);
     for (int n = 1; n <= 5; ++n) {
         SendTo[n - 1]
-            = button(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
+            = namedButton(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
         send->addWidget(SendTo[n - 1]);
     }
     send->addStretch();
@@ -322,9 +316,9 @@ TForm31::TForm31(QWidget *parent)
     Panel1 = new QFrame;
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *right = new QVBoxLayout(Panel1);
-    BtnAll = button("BtnAll", QStringLiteral("Display all contigs"));
+    BtnAll = namedButton("BtnAll", QStringLiteral("Display all contigs"));
     BtnAll->setToolTip(QStringLiteral("Display all possible contigs"));
-    BitBtn1 = button("BitBtn1", QStringLiteral("Align"));
+    BitBtn1 = namedButton("BitBtn1", QStringLiteral("Align"));
     BitBtn1->setToolTip(QStringLiteral("Align sequences"));
     right->addWidget(BtnAll);
     right->addWidget(BitBtn1);
