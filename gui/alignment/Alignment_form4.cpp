@@ -9,6 +9,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
@@ -92,18 +93,6 @@ const QStringList kHelpEs = {
     QStringLiteral("Introduzca la información en datos de secuencia y salve (archivo tipo: *YWK)"),
 };
 
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
-{
-    bar->clear();
-    QMenu *menu = bar->addMenu(title);
-    for (const QString &item : items) {
-        if (item.isEmpty())
-            menu->addSeparator();
-        else
-            menu->addAction(item);
-    }
-}
-
 constexpr TextPair kClipboardItems[] = {
     { u"Cut", u"Cortar" },
     { u"Copy", u"Copiar" },
@@ -156,8 +145,8 @@ TForm4::TForm4(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setStyleSheet(QStringLiteral("TForm4 { background: white; }"));
-    fillHelp(MainMenu1, QStringLiteral("Help"), kHelpEn);
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"), kHelpEs);
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"), kHelpEn);
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"), kHelpEs);
 
     Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
     Cabecera->setStyleSheet(platform::headerBandSheet());

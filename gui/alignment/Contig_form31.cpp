@@ -8,6 +8,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -82,17 +83,6 @@ QLabel *label(const char *name, const QString &text)
 
 const char *const kOpenToBNames[5]
     = { "ButtonOpenSeq1To2", "ButtonOpenSeq2To2", "BitBtnOpenSeq3To2", "BitBtnOpenSeq4To2", "BitBtnOpenSeq5To2" };
-
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
-{
-    QMenu *help = bar->addMenu(title);
-    for (const QString &item : items) {
-        if (item == u"-")
-            help->addSeparator();
-        else
-            help->addAction(item);
-    }
-}
 
 const CaptionText kCaptions[] = {
     { u"Cabecera", u"Contig", u"Concatenación" },
@@ -175,7 +165,7 @@ void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &head
 TForm31::TForm31(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("THIS APPLICATION PERFORMS CONTIGS OF TWO SEQUENCES"), QStringLiteral("-"),
             QStringLiteral("1-Open one Upstream and one Downstream Sequence "), QStringLiteral("2-Press CONTIG"),
             QStringLiteral("The program compares the 3' -END of the upstream sequence with the 5'-END of the "
@@ -185,8 +175,9 @@ TForm31::TForm31(QWidget *parent)
                            "largest number of consecutive nucleotides that matched in the alignment"),
             QStringLiteral("-DISPLAY ALL CONTIGS= This function  will show all consecutive alignments by adding "
                            "nucleotides to the 3\u00B4end of the upstream sequence"),
-            QStringLiteral("-JOIN the sequences of the contig"), QStringLiteral("-") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+            QStringLiteral("-JOIN the sequences of the contig"), QStringLiteral("-") },
+        u"-");
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("1-Abrir una secuencia corriente arriba y otra corriente abajo para concatenar"),
             QStringLiteral("2-Click Concatenación"),
             QStringLiteral("El programa encontrará la máxima homología en nucleótidos consecutivos en el extremo "
@@ -197,7 +188,8 @@ TForm31::TForm31(QWidget *parent)
                            "que los nucleótidos sean consecutivos"),
             QStringLiteral("-Botón Mostrar todos: Abre una aplicación en la que se muestra el alineamiento "
                            "consecutivo de la secuencia de abajo con nucleótidos de la secuencia de arriba"),
-            QStringLiteral("-") });
+            QStringLiteral("-") },
+        u"-");
     LabelIdioma = platform::languageFlag(platform::Language::English);
 
     // Header

@@ -17,6 +17,7 @@
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
@@ -468,7 +469,7 @@ TForm33::TForm33(QWidget *parent)
     outer->addWidget(Panel20);
 
     // Menus: static help lines.
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("1-Open or paste two or several sequences. Use example sequences to familiarize the "
                          "application"),
             QStringLiteral("2-Enter primer conditions: length, %GC, and Tm. "),
@@ -482,7 +483,7 @@ TForm33::TForm33(QWidget *parent)
             QStringLiteral("After the primers are displayed:"),
             QStringLiteral("Select one primer in one of the lists to Primer analisys of chemical properties and "
                            "self-alignment") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("1-Abrir dos o más secuencias. Puede cargar las secuencias ejemplo para familiarizarse con la "
                          "aplicación"),
             QStringLiteral("2-Introducir condiciones de los primers: longitud, %GC, y Tm. Alternativamente, click el "

@@ -12,6 +12,7 @@
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -428,7 +429,7 @@ TForm23::TForm23(QWidget *parent)
     outer->addWidget(Panel20);
 
     // Menus.
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("1-Open one sequence"), QStringLiteral("2-Enter the primer condigions: "),
             QStringLiteral("(Alternativley, click the Default button for preselected values)"),
             QStringLiteral("     Primer length"), QStringLiteral("     %GC in primer"),
@@ -444,7 +445,7 @@ TForm23::TForm23(QWidget *parent)
             QStringLiteral("Button PRIMERS IN 2 SEQUENCES: Find unic and different primers in two or more sequences"),
             QStringLiteral("Button OLIGONUCLEOTIDE ANALYSIS: Calculate the length, molecular weigth and Tm of "
                            "primers") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("1-Abrir una secuencia"),
             QStringLiteral("2-Introducir condiciones de los primers: longitud, %GC, y Tm. Alternativamente, click el "
                            "botón Predeterminados para valores establecidos"),

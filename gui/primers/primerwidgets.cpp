@@ -191,15 +191,4 @@ void toggleCaptionFaces(QWidget *window, bool keepWidths)
     }
 }
 
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
-{
-    QMenu *menu = bar->addMenu(title);
-    for (const QString &item : items) {
-        if (item.isEmpty())
-            menu->addSeparator();
-        else
-            menu->addAction(item);
-    }
-}
-
 } // namespace yarwick::primers::widgets

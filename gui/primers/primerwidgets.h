@@ -107,8 +107,6 @@ void fitSidePanel(QWidget *panel, std::initializer_list<QPushButton *> buttons);
 /// The toggle buttons' captions at size 10; with keepWidths they may not be
 /// squeezed below the larger caption afterwards.
 void toggleCaptionFaces(QWidget *window, bool keepWidths);
-/// A help menu of fixed lines; an empty line is a separator.
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items);
 
 /// Runs a command of a primer window. A condition that is not a number ends
 /// it with the reason, as does any other failure, and what was done before

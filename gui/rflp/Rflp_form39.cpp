@@ -12,6 +12,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -123,17 +124,6 @@ QTextEdit *sequenceEditor(const char *name)
     e->setLineWrapMode(QTextEdit::NoWrap);
     e->document()->setDefaultFont(platform::courierFont(13));
     return e;
-}
-
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &entries)
-{
-    QMenu *menu = bar->addMenu(title);
-    for (const QString &entry : entries) {
-        if (entry == u"-")
-            menu->addSeparator();
-        else
-            menu->addAction(entry);
-    }
 }
 
 // The cleaning of a file's sequence lines: decorations, blanks, line
@@ -305,21 +295,23 @@ TForm39::TForm39(QWidget *parent)
     body()->addLayout(columns, 1);
     body()->addWidget(ProgressBar1);
 
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("HELP FOR THIS FORM"),
             QStringLiteral("This funtion searchs different restriction sites in aligned sequences"),
             QStringLiteral("-"), QStringLiteral("1-In this funtion you need to OPEN 2 sequences"),
             QStringLiteral("2-Select the enzymes by checking in the list or pressing SELECT ALL ENZYMES"),
             QStringLiteral("3-Press FIND RESTRICTION DIFFERENCES"), QString(),
-            QStringLiteral("Press GRAPH to display the result in one image") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+            QStringLiteral("Press GRAPH to display the result in one image") },
+        u"-");
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("Esta aplicación busca polimorfismos en dianas de restricción (RFLP)"), QStringLiteral("-"),
             QStringLiteral("-Abrir dos secuencias"),
             QStringLiteral("-Seleccionar en la lista haciendo clic en los elelmentos o seleccionar todos. Se puede "
                            "usar las enzimas de la lista de laboratorio"),
             QStringLiteral("-Clic Alineamiento-Restricción"), QString(),
             QStringLiteral("El botón gráfica muestra una imagen del RFLP"),
-            QStringLiteral("El botón comparar analiza los P.M. y composición de ambas secuencias") });
+            QStringLiteral("El botón comparar analiza los P.M. y composición de ambas secuencias") },
+        u"-");
     setMenu(MainMenu1);
 
     connect(BtnALIGN, &QPushButton::clicked, this, &TForm39::BtnALIGNClick);
