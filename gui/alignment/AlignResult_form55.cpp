@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <tuple>
 
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
@@ -48,8 +49,9 @@ TForm55::TForm55(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form55"));
-    const widgets::ResultHead head
-        = widgets::resultHead(this, body(), QStringLiteral("Align"), QStringLiteral("Save or  add To Alignment List"));
+    const widgets::ResultHead head = widgets::resultHead(
+        this, body(), QStringLiteral("Align"), QStringLiteral("Save or  add To Alignment List"),
+        [this] { BitADDToLISTClick(); }, [this] { FuncionImprimirClick(); });
     Cabecera = head.title;
     BitADDToLIST = head.addToList;
     ButtonPRINT = head.print;
@@ -87,12 +89,7 @@ TForm55::TForm55(QWidget *parent)
     captions->addWidget(Label6);
     captions->addStretch(1);
     body()->addLayout(captions);
-    RichEdit3 = widgets::resultText("RichEdit3");
-    body()->addWidget(RichEdit3, 1);
-    RPrint = new QTextDocument(this);
-
-    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm55::FuncionImprimirClick);
-    connect(BitADDToLIST, &QPushButton::clicked, this, &TForm55::BitADDToLISTClick);
+    std::tie(RichEdit3, RPrint) = widgets::addResultText(this, body());
     const screenfit::Fit fit = startUp([this] { FormShow(); });
     // The alignment text stays readable on small screens: never below 9 pixels.
     widgets::keepReadable(RichEdit3, fit.percent);

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <tuple>
 
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
@@ -39,8 +40,9 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
         parent)
     , m_method(method)
 {
-    const widgets::ResultHead head
-        = widgets::resultHead(this, body(), QStringLiteral("Align %1. Method %1").arg(method), addCaption);
+    const widgets::ResultHead head = widgets::resultHead(
+        this, body(), QStringLiteral("Align %1. Method %1").arg(method), addCaption, [this] { BitADDToLISTClick(); },
+        [this] { ButtonPRINTClick(); });
     Cabecera = head.title;
     BitADDToLIST = head.addToList;
     ButtonPRINT = head.print;
@@ -52,12 +54,7 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
     Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
     for (QLabel *l : { Label1, Label2, Label11 })
         body()->addWidget(l);
-    RichEdit3 = widgets::resultText("RichEdit3");
-    body()->addWidget(RichEdit3, 1);
-    RPrint = new QTextDocument(this);
-
-    connect(ButtonPRINT, &QPushButton::clicked, this, &MethodResultWindow::ButtonPRINTClick);
-    connect(BitADDToLIST, &QPushButton::clicked, this, &MethodResultWindow::BitADDToLISTClick);
+    std::tie(RichEdit3, RPrint) = widgets::addResultText(this, body());
     const screenfit::Fit fit = startUp([this] { ButtonIDIOMAClick(); });
     widgets::keepReadable(RichEdit3, fit.percent);
 }

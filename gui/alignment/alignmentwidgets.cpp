@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -49,7 +50,8 @@ void hideOnClose(QWidget *window, QPushButton *close)
     });
 }
 
-ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption)
+ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption,
+    const std::function<void()> &addToList, const std::function<void()> &print)
 {
     const ResultHead head { namedLabel("Cabecera", title), namedButton("BitADDToLIST", addCaption, false),
         namedButton("ButtonPRINT", QStringLiteral("Print"), true),
@@ -61,7 +63,16 @@ ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, c
         row->addWidget(b);
     body->addLayout(row);
     hideOnClose(window, head.close);
+    QObject::connect(head.addToList, &QPushButton::clicked, window, addToList);
+    QObject::connect(head.print, &QPushButton::clicked, window, print);
     return head;
+}
+
+std::pair<QTextEdit *, QTextDocument *> addResultText(QWidget *window, QBoxLayout *body)
+{
+    QTextEdit *text = resultText("RichEdit3");
+    body->addWidget(text, 1);
+    return { text, new QTextDocument(window) };
 }
 
 } // namespace yarwick::alignment::widgets

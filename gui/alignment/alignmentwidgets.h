@@ -5,9 +5,13 @@
 
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -24,13 +28,18 @@ void keepReadable(QTextEdit *edit, int percent);
 void hideOnClose(QWidget *window, QPushButton *close);
 
 /// The head row of an alignment result window: the title band "Cabecera",
-/// then "BitADDToLIST", "ButtonPRINT" and "ButtonCERRAR" (which only hides).
+/// then "BitADDToLIST" and "ButtonPRINT" running the window's commands, and
+/// "ButtonCERRAR" (which only hides).
 struct ResultHead {
     QLabel *title;
     QPushButton *addToList;
     QPushButton *print;
     QPushButton *close;
 };
-ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption);
+ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption,
+    const std::function<void()> &addToList, const std::function<void()> &print);
+/// The result text "RichEdit3" filling the rest of a result window, and
+/// the window's print buffer.
+std::pair<QTextEdit *, QTextDocument *> addResultText(QWidget *window, QBoxLayout *body);
 
 } // namespace yarwick::alignment::widgets
