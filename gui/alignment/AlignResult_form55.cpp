@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <tuple>
 
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
@@ -39,6 +40,7 @@ const platform::WindowShape kShape {
     .captions = kCaptions,
     .designedSize = QSize(1280, 760),
     .fit = platform::stagedFit<80>,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
@@ -47,19 +49,15 @@ TForm55::TForm55(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form55"));
-    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
-    Cabecera->setStyleSheet(platform::headerBandSheet());
+    const widgets::ResultHead head = widgets::resultHead(
+        this, body(), QStringLiteral("Align"), QStringLiteral("Save or  add To Alignment List"),
+        [this] { BitADDToLISTClick(); }, [this] { FuncionImprimirClick(); });
+    Cabecera = head.title;
+    BitADDToLIST = head.addToList;
+    ButtonPRINT = head.print;
+    ButtonCERRAR = head.close;
     Cabecera->setFont(platform::pixelFont(QStringLiteral("Verdana"), 20, true));
-    ButtonPRINT = widgets::namedButton("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
-    BitADDToLIST = widgets::namedButton("BitADDToLIST", QStringLiteral("Save or  add To Alignment List"), false);
     BitADDToLIST->setToolTip(QStringLiteral("After alignment, create a list"));
-    auto *head = new QHBoxLayout;
-    head->addWidget(Cabecera, 1);
-    head->addWidget(BitADDToLIST);
-    head->addWidget(ButtonPRINT);
-    head->addWidget(ButtonCERRAR);
-    body()->addLayout(head);
 
     AdvSmoothLabel1 = widgets::namedLabel("AdvSmoothLabel1", QStringLiteral("Sequence A"));
     AdvSmoothLabel2 = widgets::namedLabel("AdvSmoothLabel2", QStringLiteral("Sequence B"));
@@ -91,13 +89,7 @@ TForm55::TForm55(QWidget *parent)
     captions->addWidget(Label6);
     captions->addStretch(1);
     body()->addLayout(captions);
-    RichEdit3 = widgets::resultText("RichEdit3");
-    body()->addWidget(RichEdit3, 1);
-    RPrint = new QTextDocument(this);
-
-    widgets::hideOnClose(this, ButtonCERRAR);
-    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm55::FuncionImprimirClick);
-    connect(BitADDToLIST, &QPushButton::clicked, this, &TForm55::BitADDToLISTClick);
+    std::tie(RichEdit3, RPrint) = widgets::addResultText(this, body());
     const screenfit::Fit fit = startUp([this] { FormShow(); });
     // The alignment text stays readable on small screens: never below 9 pixels.
     widgets::keepReadable(RichEdit3, fit.percent);
@@ -116,6 +108,11 @@ void TForm55::showResult(
     Label11->setText(alignment::mismatchesLine(mismatches));
     LabelGap->setText(alignment::gapsLine(gaps));
     RichEdit3->setPlainText(text);
+}
+
+TForm55 *TForm55::open()
+{
+    return platform::openWindow(Form55);
 }
 
 void TForm55::FormShow()
@@ -140,9 +137,5 @@ void TForm55::FuncionImprimirClick()
 
 void TForm55::BitADDToLISTClick()
 {
-    TForm46 *list = platform::createCurrent(Form46);
-    list->appendLines(RichEdit3->toPlainText().split(u'\n'));
-    list->show();
-    if (platform::spanish())
-        list->ButtonIDIOMAClick();
+    TForm46::open()->appendLines(RichEdit3->toPlainText().split(u'\n'));
 }

@@ -16,6 +16,9 @@ class TForm55 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm55(QWidget *parent = nullptr);
+
+    /// A new result window, maximized and in front, for showResult to fill.
+    static TForm55 *open();
     ~TForm55() override;
 
     QLabel *Cabecera = nullptr;

@@ -37,10 +37,39 @@ QPushButton *toggle(const char *name, const QString &text)
     return b;
 }
 
+// No separate step for 480-pixel screens: 70 % on any screen up to 600 high.
+screenfit::Fit listFit(int width, int height)
+{
+    screenfit::Fit fit = screenfit::stagedWindowFit(width, height, 80).fit;
+    if (height <= 600) {
+        fit.percent = fit.percent * 70 / 100;
+        fit.plainButtonFont = 6;
+        fit.bitmapButtonFont = 6;
+    }
+    return fit;
+}
+
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", u"Alignment list (*.YWA files)", u"Lista de alineamiento (Archivos *.YWA)" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonABRIR", u"Open", u"Abrir" },
+    { u"ButtonSALVAR", u"Save", u"Salvar" },
+    { u"BtnPRINT", u"Print", u"Imprimir" },
+    { u"BtnNew", u"New", u"Nueva" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Alignment list"),
+    .spanishCaption = QStringLiteral("Lista de alineamiento"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 760),
+    .fit = listFit,
+};
+
 } // namespace
 
 TForm46::TForm46(QWidget *parent)
-    : ToolWindow(QStringLiteral("Alignment list"), parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form46"));
     Cabecera = new QLabel(QStringLiteral("Alignment list (*.YWA files)"));
@@ -73,17 +102,7 @@ TForm46::TForm46(QWidget *parent)
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm46::ButtonSALVARClick);
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm46::BtnPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, [this] { platform::releaseWindow(this); });
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
-    // No separate step for 480-pixel screens: 70 % on any screen up to 600 high.
-    const QSize screen = platform::screenSize();
-    screenfit::Fit fit = screenfit::stagedWindowFit(screen.width(), screen.height(), 80).fit;
-    if (screen.height() <= 600) {
-        fit.percent = fit.percent * 70 / 100;
-        fit.plainButtonFont = 6;
-        fit.bitmapButtonFont = 6;
-    }
-    fitToScreen(QSize(1280, 760), fit);
+    const screenfit::Fit fit = startUp([this] { ButtonIDIOMAClick(); });
     // The list stays readable on small screens: never below 9 pixels.
     widgets::keepReadable(RichEdit9, fit.percent);
 }
@@ -98,14 +117,7 @@ void TForm46::appendLines(const QStringList &lines)
 
 void TForm46::ButtonIDIOMAClick()
 {
-    if (!takeSpanishFromMain(QStringLiteral("Lista de alineamiento")))
-        return;
-    Cabecera->setText(QStringLiteral("Lista de alineamiento (Archivos *.YWA)"));
-    ButtonCERRAR->setText(QStringLiteral("Cerrar"));
-    ButtonABRIR->setText(QStringLiteral("Abrir"));
-    ButtonSALVAR->setText(QStringLiteral("Salvar"));
-    BtnPRINT->setText(QStringLiteral("Imprimir"));
-    BtnNew->setText(QStringLiteral("Nueva"));
+    takeLanguage();
 }
 
 void TForm46::BtnNewClick()
@@ -176,6 +188,11 @@ void TForm46::BtnPRINTClick()
     RPrint->clear();
 }
 
+TForm46 *TForm46::open()
+{
+    return platform::openWindow(Form46);
+}
+
 TForm46 *TForm46::openFile(const QString &path)
 {
     QByteArray bytes;
@@ -184,8 +201,7 @@ TForm46 *TForm46::openFile(const QString &path)
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("%1\n%2").arg(path, error));
         return nullptr;
     }
-    TForm46 *w = platform::createCurrent(Form46);
-    w->show();
+    TForm46 *w = open();
     editor::setRichText(*w->RichEdit9->document(), rtf::read(bytes));
     w->Edit1->setText(path);
     return w;

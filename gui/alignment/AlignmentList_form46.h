@@ -44,6 +44,8 @@ public:
     /// holding the file, with the path in Edit1. Nothing opens when the
     /// file cannot be read.
     static TForm46 *openFile(const QString &path);
+    /// A new, empty list window in front, in the program's language.
+    static TForm46 *open();
 };
 
 extern QPointer<TForm46> Form46;

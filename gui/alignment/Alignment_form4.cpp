@@ -9,6 +9,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
@@ -92,27 +93,20 @@ const QStringList kHelpEs = {
     QStringLiteral("Introduzca la información en datos de secuencia y salve (archivo tipo: *YWK)"),
 };
 
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
-{
-    bar->clear();
-    QMenu *menu = bar->addMenu(title);
-    for (const QString &item : items) {
-        if (item.isEmpty())
-            menu->addSeparator();
-        else
-            menu->addAction(item);
-    }
-}
+constexpr TextPair kClipboardItems[] = {
+    { u"Cut", u"Cortar" },
+    { u"Copy", u"Copiar" },
+    { u"Paste", u"Pegar" },
+    { u"Select All", u"Seleccionar todo" },
+};
 
 QMenu *clipboardMenu(QWidget *parent, const char *name, bool spanish)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QString::fromLatin1(name));
-    const char *texts[2][4]
-        = { { "Cut", "Copy", "Paste", "Select All" }, { "Cortar", "Copiar", "Pegar", "Seleccionar todo" } };
     const QKeySequence keys[] = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
     for (int k = 0; k < 4; ++k) {
-        QAction *a = menu->addAction(QString::fromUtf8(texts[spanish ? 1 : 0][k]));
+        QAction *a = menu->addAction(platform::text(kClipboardItems[k], spanish));
         a->setShortcut(keys[k]);
         a->setData(k);
     }
@@ -151,8 +145,8 @@ TForm4::TForm4(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setStyleSheet(QStringLiteral("TForm4 { background: white; }"));
-    fillHelp(MainMenu1, QStringLiteral("Help"), kHelpEn);
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"), kHelpEs);
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"), kHelpEn);
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"), kHelpEs);
 
     Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align"));
     Cabecera->setStyleSheet(platform::headerBandSheet());
@@ -440,6 +434,11 @@ void TForm4::takeProtein(const QString &text, const QString &name)
     BtnEditarREClick();
 }
 
+TForm4 *TForm4::open(platform::Reuse reuse)
+{
+    return platform::openWindow(Form4, reuse);
+}
+
 void TForm4::takePair(const handover::SequencePair &pair)
 {
     Edit1->setText(pair.nameA);
@@ -632,8 +631,7 @@ void TForm4::ALINEAMIENTOGLOBALClick()
     RichEdit9 = al::blockLines(r.rowA, r.matchLine, r.rowB).join(u'\n');
     ProgressBar1->setValue(40);
     // The names of this window, the one that computed the result.
-    TForm55 *result = platform::createCurrent(Form55);
-    result->showResult(Edit1->text(), Edit2->text(), r.matches, r.mismatches, r.gaps, RichEdit9);
+    TForm55::open()->showResult(Edit1->text(), Edit2->text(), r.matches, r.mismatches, r.gaps, RichEdit9);
 }
 
 // ---- Transforms ----

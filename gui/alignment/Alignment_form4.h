@@ -27,6 +27,10 @@ class TForm4 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm4(QWidget *parent = nullptr);
 
+    /// The alignment window in front: a new one, or the live one when reuse
+    /// says so.
+    static TForm4 *open(yarwick::platform::Reuse reuse = yarwick::platform::Reuse::New);
+
     QLabel *Cabecera = nullptr;
     QLabel *LabelCambio = nullptr;
     QLabel *AdvSmoothLabel3 = nullptr; ///< caption of A; records A's last transform

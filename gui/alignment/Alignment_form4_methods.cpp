@@ -36,8 +36,7 @@ void showInGrid(const std::vector<std::int32_t> &values, qsizetype rows, qsizety
         platform::inform(kYarwick, gridTooLargeMessage(cells));
         return;
     }
-    TForm36 *grid = Form36 ? Form36.data() : platform::createCurrent(Form36);
-    grid->showMatrix(values, static_cast<int>(rows), static_cast<int>(columns));
+    TForm36::open()->showMatrix(values, static_cast<int>(rows), static_cast<int>(columns));
 }
 
 // One column of result boxes: matches, longest run, mismatches, gaps.
@@ -203,6 +202,5 @@ void TForm4::RESULTClick()
 {
     // The result window always shows the common-block column and the
     // alignment text, whichever method ran last.
-    TForm55 *result = platform::createCurrent(Form55);
-    result->showResult(Edit1->text(), Edit2->text(), Edit3.toInt(), Edit5.toInt(), Edit6.toInt(), RichEdit9);
+    TForm55::open()->showResult(Edit1->text(), Edit2->text(), Edit3.toInt(), Edit5.toInt(), Edit6.toInt(), RichEdit9);
 }

@@ -4,10 +4,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/platform/windows.h"
+
 QPointer<TForm36> Form36;
 
+namespace {
+
+// Its designed size on every screen, in both languages.
+const yarwick::platform::WindowShape kShape { .caption = QStringLiteral("Form36") };
+
+} // namespace
+
 TForm36::TForm36(QWidget *parent)
-    : ToolWindow(QStringLiteral("Form36"), parent)
+    : ToolWindow(kShape, parent)
 {
     setObjectName(QStringLiteral("Form36"));
     // A helper of the alignment window: no taskbar button of its own.
@@ -33,6 +42,11 @@ TForm36::TForm36(QWidget *parent)
     inner->addWidget(StringGrid1);
     body()->addWidget(Panel2);
     resize(420, 300);
+}
+
+TForm36 *TForm36::open()
+{
+    return yarwick::platform::openWindow(Form36, yarwick::platform::Reuse::Live);
 }
 
 bool TForm36::showMatrix(const std::vector<std::int32_t> &values, int rows, int columns)

@@ -18,6 +18,9 @@ class TForm36 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm36(QWidget *parent = nullptr);
 
+    /// The grid window in front: the live one, or a new one.
+    static TForm36 *open();
+
     /// Most cells the grid takes; a larger matrix is not written into it.
     static constexpr std::int64_t kMaxCells = 250'000;
 

@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/alignment/SaveContig_form35.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
@@ -28,22 +29,8 @@ QPointer<TForm49> Form49;
 
 namespace {
 
-constexpr QSize kDesignedSize(1280, 780);
-
-QPushButton *button(const QString &name, const QString &text, bool toggle)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
+using alignment::widgets::namedButton;
+using alignment::widgets::namedLabel;
 
 QLineEdit *field(const char *name)
 {
@@ -59,19 +46,41 @@ QString cleaned(const QString &text)
     return ClaseSecuencia().CleanSequence(text);
 }
 
+constexpr TextPair kPossibleAlignments {
+    u"There are %1 possible alignments.",
+    u"Hay %1 alineamientos posibles.",
+};
+
+// Spanish only: the window is built in English and follows its opener.
+constexpr CaptionText kCaptions[] = {
+    { u"Cabecera", {}, u"Todas las concatenaciones" },
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"BtnJoin", {}, u"Unir secuencias" },
+    { u"Label4", {}, u"Alineamiento núm.:" },
+    { u"BtnCONTIG", {}, u"Concatenar" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("ALL CONTIGS"),
+    .spanishCaption = QStringLiteral("Todas concateaciones"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 780),
+    .fit = [](int width, int height) { return screenfit::stagedWindowFit(width, height, 80).fit; },
+};
+
 } // namespace
 
 TForm49::TForm49(TForm31 *opener, QWidget *parent)
-    : ToolWindow(QStringLiteral("ALL CONTIGS"), parent)
+    : ToolWindow(kShape, parent)
     , m_opener(opener)
 {
     LabelIdioma = QStringLiteral("En");
-    Cabecera = label("Cabecera", QStringLiteral("All contigs"));
+    Cabecera = namedLabel("Cabecera", QStringLiteral("All contigs"));
     platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
         QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                        "stop:0 #1d3f73, stop:1 #5b8fd1); padding: 6px;"));
-    ButtonPRINT = button(QStringLiteral("ButtonPRINT"), QStringLiteral("Print"), true);
-    ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"), true);
+    ButtonPRINT = namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
     auto *header = new QHBoxLayout;
     header->addWidget(Cabecera, 1);
     header->addWidget(ButtonPRINT);
@@ -88,9 +97,9 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
 
     ScrollBar1 = new QScrollBar(Qt::Horizontal);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    LabelInicio = label("LabelInicio", QStringLiteral("1"));
-    LabelFin = label("LabelFin", QStringLiteral("1"));
-    Label2 = label("Label2", QStringLiteral("Position"));
+    LabelInicio = namedLabel("LabelInicio", QStringLiteral("1"));
+    LabelFin = namedLabel("LabelFin", QStringLiteral("1"));
+    Label2 = namedLabel("Label2", QStringLiteral("Position"));
     auto *scale = new QGridLayout;
     scale->addWidget(Label2, 0, 1, Qt::AlignCenter);
     scale->addWidget(LabelInicio, 1, 0);
@@ -99,16 +108,16 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     scale->setColumnStretch(1, 1);
     body()->addLayout(scale);
 
-    Label4 = label("Label4", QStringLiteral("Alignment number:"));
+    Label4 = namedLabel("Label4", QStringLiteral("Alignment number:"));
     Edit4 = field("Edit4");
     Edit4->setEnabled(false);
     Edit4->setText(QStringLiteral("1"));
-    Label1 = label("Label1", QStringLiteral("Match"));
+    Label1 = namedLabel("Label1", QStringLiteral("Match"));
     Edit2 = field("Edit2");
-    Label3 = label("Label3", QStringLiteral("Mismatch"));
+    Label3 = namedLabel("Label3", QStringLiteral("Mismatch"));
     Edit3 = field("Edit3");
-    BtnCONTIG = button(QStringLiteral("BtnCONTIG"), QStringLiteral("Contig"), true);
-    BtnJoin = button(QStringLiteral("BtnJoin"), QStringLiteral("Join sequences"), true);
+    BtnCONTIG = namedButton("BtnCONTIG", QStringLiteral("Contig"), true);
+    BtnJoin = namedButton("BtnJoin", QStringLiteral("Join sequences"), true);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
@@ -126,14 +135,15 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     PanelProcesar = new QFrame;
     PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
     auto *send = new QVBoxLayout(PanelProcesar);
-    AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Send to:"));
+    AdvSmoothLabel4 = namedLabel("AdvSmoothLabel4", QStringLiteral("Send to:"));
     send->addWidget(AdvSmoothLabel4);
     for (int n = 1; n <= 5; ++n) {
-        SendTo[n - 1] = button(QStringLiteral("Btn%1").arg(n), QStringLiteral("Sequence %1").arg(n), false);
+        SendTo[n - 1]
+            = namedButton(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
         send->addWidget(SendTo[n - 1]);
         connect(SendTo[n - 1], &QPushButton::clicked, this, [this, n] { sendTo(n); });
     }
-    ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"), false);
+    ButtonSALVAR = namedButton("ButtonSALVAR", QStringLiteral("Save"), false);
     send->addWidget(ButtonSALVAR);
     send->addStretch();
     PanelProcesar->hide();
@@ -148,8 +158,6 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm49::ButtonSALVARClick);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm49::ButtonPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm49::ButtonCERRARClick);
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
     // Set-up: the scale covers every position of the opener's texts as they
     // stand now.
     if (m_opener)
@@ -158,12 +166,18 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     ScrollBar1->setRange(1, m_positions);
     ScrollBar1->setValue(1);
     LabelFin->setText(QString::number(m_positions));
-    Memo2->appendPlainText(openerFlag() == u"Es"
-            ? QStringLiteral("Hay %1 alineamientos posibles.").arg(m_positions)
-            : QStringLiteral("There are %1 possible alignments.").arg(m_positions));
+    Memo2->appendPlainText(platform::text(kPossibleAlignments, openerFlag()).arg(m_positions));
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFit(screen.width(), screen.height(), 80).fit);
+    startUp([this] { ButtonIDIOMAClick(); });
+}
+
+TForm49 *TForm49::open(TForm31 *opener)
+{
+    auto *all = new TForm49(opener);
+    platform::adoptWindow(all);
+    Form49 = all;
+    platform::showOpened(all);
+    return all;
 }
 
 TForm49::~TForm49() = default;
@@ -225,9 +239,7 @@ void TForm49::sendTo(int number)
 
 void TForm49::ButtonSALVARClick()
 {
-    TForm35 *save = platform::createCurrent(Form35);
-    save->takeContig(JoinedContig, ListBox4);
-    save->show();
+    TForm35::open(JoinedContig, ListBox4);
 }
 
 void TForm49::ButtonPRINTClick()
@@ -251,16 +263,10 @@ void TForm49::ButtonIDIOMAClick()
 {
     if (openerFlag() != u"Es")
         return;
-    LabelIdioma = QStringLiteral("Es");
-    setWindowTitle(QStringLiteral("Todas concateaciones"));
+    setLanguageTexts(true);
     const int n = m_opener ? int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1)
                            : m_positions;
     Memo2->setPlainText(QStringLiteral("Desplace la barra scroll para alinear la secuencia A sobre la secuencia B en "
                                        "diferentes posiciones.\nHay %1 alineamientos posibles.")
                             .arg(n));
-    platform::applyCaptions(
-        { { Cabecera, "All contigs", "Todas las concatenaciones" }, { ButtonCERRAR, "Close", "Cerrar" },
-            { BtnJoin, "Join sequences", "Unir secuencias" }, { Label4, "Alignment number:", "Alineamiento núm.:" },
-            { BtnCONTIG, "Contig", "Concatenar" } },
-        true);
 }

@@ -30,6 +30,9 @@ public:
     explicit TForm49(TForm31 *opener, QWidget *parent = nullptr);
     ~TForm49() override;
 
+    /// A new all-contigs window over the opener's two sequences, in front.
+    static TForm49 *open(TForm31 *opener);
+
     QLabel *Cabecera = nullptr;
     QPlainTextEdit *Memo2 = nullptr;
     QScrollBar *ScrollBar1 = nullptr;

@@ -3,10 +3,12 @@
 #include "core/app/sequencefile.h"
 #include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/SaveContig_form35.h"
+#include "gui/alignment/alignmentwidgets.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -35,20 +37,45 @@ QPointer<TForm31> Form31;
 namespace {
 
 const QString kYarwick = QStringLiteral("Yarwick");
-constexpr QSize kDesignedSize(1280, 780);
 
-QPushButton *button(const char *name, const QString &text, bool toggle = false)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
+constexpr TextPair kOneIsEmpty {
+    u"At least, one of the sequences is empty. Click Example, load, write or paste one sequence",
+    u"Una de las secuencias está vacía. Click Ejemplo, cargue, escriba o pegue una secuencia",
+};
+constexpr TextPair kNoOverlap {
+    u"No overlap was found: the sequences have no letter in common at any placement",
+    u"No se encontró solapamiento: las secuencias no comparten ninguna letra en ninguna posición",
+};
+constexpr TextPair kTsAndUs {
+    u"The sequence %1 contains Ts and Us. Convert Uracil to Timine (DNA)?",
+    u"La secuencia %1 contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?",
+};
+constexpr TextPair kOtherCharacters {
+    u"Yarwick detected that the Sequence %1 contains characters that are neither nucleotides nor aminoacids. Do "
+    u"you want to delete them?",
+    u"Yarwick detecta que la Secuencia %1 contiene caracteres que no pertenece a un ácido nucleíco o a una "
+    u"proteína. ¿Quiere borrar caracteres diferentes de A,G,C,T?",
+};
+constexpr TextPair kRemoved {
+    u"The sequence %1 had %2 characters that were not nucleotides and were removed",
+    u"La secuencia %1 tenía %2 caracteres sin código de nuleótidos y han sido eliminados",
+};
+constexpr TextPair kAminoAcids {
+    u"Yarwick detected that the sequence %1 may be made up of aminoacids. This application is to contig nucleotides",
+    u"Yarwick detecta que la secuencia %1 puede ser de aminoácidos. Esta aplicación es para encadenar nucleótios",
+};
+constexpr TextPair kSequenceN { u"Sequence %1", u"Secuencia %1" };
+constexpr TextPair kClipboardItems[] = {
+    { u"Cut", u"Cortar" },
+    { u"Copy", u"Copiar" },
+    { u"Paste", u"Pegar" },
+};
+
+using alignment::widgets::namedButton;
 
 QLabel *label(const char *name, const QString &text)
 {
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = alignment::widgets::namedLabel(name, text);
     platform::styleWidget(
         l, platform::pixelFont(QStringLiteral("Verdana"), 12, true), QStringLiteral("color: #1d3f73;"));
     return l;
@@ -57,16 +84,35 @@ QLabel *label(const char *name, const QString &text)
 const char *const kOpenToBNames[5]
     = { "ButtonOpenSeq1To2", "ButtonOpenSeq2To2", "BitBtnOpenSeq3To2", "BitBtnOpenSeq4To2", "BitBtnOpenSeq5To2" };
 
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &items)
-{
-    QMenu *help = bar->addMenu(title);
-    for (const QString &item : items) {
-        if (item == u"-")
-            help->addSeparator();
-        else
-            help->addAction(item);
-    }
-}
+const CaptionText kCaptions[] = {
+    { u"Cabecera", u"Contig", u"Concatenación" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonABRIR", u"Open", u"Abrir" },
+    { u"ButtonPRINT", u"Print", u"Imprimir" },
+    { u"ButtonSALVAR", u"Save", u"Salvar" },
+    { u"BtnCONTIG", u"Concatenate", u"Concatenar" },
+    { u"AdvSmoothLabel1", u"Open 2 sequences", u"Abrir dos secuencias" },
+    { u"BitOPENFILE", u"File YWK", u"Archivo YWK" },
+    { u"BtnOpenTo2", u"File YWK", u"Archivo YWK" },
+    { u"BtnClear", u"Delete Sequences", u"Borrar secuencias" },
+    { u"BtnSeQExample", u"Sequences examples", u"Secuencias ejemplo" },
+    { u"AdvSmoothLabel2", u"Send to:", u"Enviar a:" },
+    { u"AdvSmoothLabel3", u"Sequence A. Up", u"Secuencia A. Arriba" },
+    { u"AdvSmoothLabel4", u"Sequence B. Down", u"Secuencia B. Abajo" },
+    { u"Label35", u"Upstream", u"Arriba" },
+    { u"Label36", u"Downstream", u"Abajo" },
+    { u"BtnJoin", u"Join sequences", u"Unir secuencias" },
+    { u"BtnAll", u"Display all contigs", u"Mostrar todos" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Contig"),
+    .spanishCaption = QStringLiteral("Concatenación"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 780),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowShape::Menus::Language,
+};
 
 } // namespace
 
@@ -117,9 +163,9 @@ void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &head
 } // namespace yarwick::contigview
 
 TForm31::TForm31(QWidget *parent)
-    : ToolWindow(QStringLiteral("Contig"), parent, Menus::Language)
+    : ToolWindow(kShape, parent)
 {
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("THIS APPLICATION PERFORMS CONTIGS OF TWO SEQUENCES"), QStringLiteral("-"),
             QStringLiteral("1-Open one Upstream and one Downstream Sequence "), QStringLiteral("2-Press CONTIG"),
             QStringLiteral("The program compares the 3' -END of the upstream sequence with the 5'-END of the "
@@ -129,8 +175,9 @@ TForm31::TForm31(QWidget *parent)
                            "largest number of consecutive nucleotides that matched in the alignment"),
             QStringLiteral("-DISPLAY ALL CONTIGS= This function  will show all consecutive alignments by adding "
                            "nucleotides to the 3\u00B4end of the upstream sequence"),
-            QStringLiteral("-JOIN the sequences of the contig"), QStringLiteral("-") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+            QStringLiteral("-JOIN the sequences of the contig"), QStringLiteral("-") },
+        u"-");
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("1-Abrir una secuencia corriente arriba y otra corriente abajo para concatenar"),
             QStringLiteral("2-Click Concatenación"),
             QStringLiteral("El programa encontrará la máxima homología en nucleótidos consecutivos en el extremo "
@@ -141,8 +188,9 @@ TForm31::TForm31(QWidget *parent)
                            "que los nucleótidos sean consecutivos"),
             QStringLiteral("-Botón Mostrar todos: Abre una aplicación en la que se muestra el alineamiento "
                            "consecutivo de la secuencia de abajo con nucleótidos de la secuencia de arriba"),
-            QStringLiteral("-") });
-    LabelIdioma = QStringLiteral("En");
+            QStringLiteral("-") },
+        u"-");
+    LabelIdioma = platform::languageFlag(platform::Language::English);
 
     // Header
     Cabecera = new QLabel(QStringLiteral("Contig"));
@@ -150,14 +198,14 @@ TForm31::TForm31(QWidget *parent)
     platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
         QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                        "stop:0 #1d3f73, stop:1 #5b8fd1); padding: 6px;"));
-    BitEspanol = button("BitEspanol", QStringLiteral("Es"));
-    BitEnglish = button("BitEnglish", QStringLiteral("En"));
-    ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
-    BtnCONTIG = button("BtnCONTIG", QStringLiteral("Concatenate"), true);
-    BtnClear = button("BtnClear", QStringLiteral("Delete Sequences"));
-    BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequences examples"));
-    ButtonPRINT = button("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
+    BitEspanol = namedButton("BitEspanol", QStringLiteral("Es"));
+    BitEnglish = namedButton("BitEnglish", QStringLiteral("En"));
+    ButtonABRIR = namedButton("ButtonABRIR", QStringLiteral("Open"), true);
+    BtnCONTIG = namedButton("BtnCONTIG", QStringLiteral("Concatenate"), true);
+    BtnClear = namedButton("BtnClear", QStringLiteral("Delete Sequences"));
+    BtnSeQExample = namedButton("BtnSeQExample", QStringLiteral("Sequences examples"));
+    ButtonPRINT = namedButton("ButtonPRINT", QStringLiteral("Print"), true);
+    ButtonCERRAR = namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
     auto *header = new QHBoxLayout;
     header->addWidget(Cabecera, 1);
     for (QPushButton *b :
@@ -176,14 +224,14 @@ TForm31::TForm31(QWidget *parent)
     open->addWidget(AdvSmoothLabel1, 0, 0, 1, 7);
     open->addWidget(Label35, 1, 0);
     open->addWidget(Label36, 2, 0);
-    BitOPENFILE = button("BitOPENFILE", QStringLiteral("File YWK"));
-    BtnOpenTo2 = button("BtnOpenTo2", QStringLiteral("File YWK"));
+    BitOPENFILE = namedButton("BitOPENFILE", QStringLiteral("File YWK"));
+    BtnOpenTo2 = namedButton("BtnOpenTo2", QStringLiteral("File YWK"));
     open->addWidget(BitOPENFILE, 1, 1);
     open->addWidget(BtnOpenTo2, 2, 1);
     for (int n = 1; n <= 5; ++n) {
-        BitOPENSEQ[n - 1] = button(
+        BitOPENSEQ[n - 1] = namedButton(
             QStringLiteral("BitOPENSEQ%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
-        OpenSeqTo2[n - 1] = button(kOpenToBNames[n - 1], QStringLiteral("Sequence %1").arg(n));
+        OpenSeqTo2[n - 1] = namedButton(kOpenToBNames[n - 1], QStringLiteral("Sequence %1").arg(n));
         open->addWidget(BitOPENSEQ[n - 1], 1, n + 1);
         open->addWidget(OpenSeqTo2[n - 1], 2, n + 1);
     }
@@ -203,7 +251,7 @@ TForm31::TForm31(QWidget *parent)
     Edit10->setObjectName(QStringLiteral("Edit10"));
     AdvSmoothLabel3 = label("AdvSmoothLabel3", QStringLiteral("Sequence A. Up"));
     AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Sequence B. Down"));
-    AdvSmoothButton1 = button("AdvSmoothButton1", QStringLiteral("\u21C4"));
+    AdvSmoothButton1 = namedButton("AdvSmoothButton1", QStringLiteral("\u21C4"));
     AdvSmoothButton1->setToolTip(QStringLiteral("Swap A and B"));
     auto *pair = new QGridLayout;
     pair->addWidget(AdvSmoothLabel3, 0, 0);
@@ -229,7 +277,7 @@ TForm31::TForm31(QWidget *parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
-    BtnJoin = button("BtnJoin", QStringLiteral("Join sequences"), true);
+    BtnJoin = namedButton("BtnJoin", QStringLiteral("Join sequences"), true);
     BtnJoin->hide();
     m_result = new editor::TextEditor(this);
     RichEdit2 = m_result->widget();
@@ -246,12 +294,12 @@ TForm31::TForm31(QWidget *parent)
     PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
     auto *send = new QVBoxLayout(PanelProcesar);
     AdvSmoothLabel2 = label("AdvSmoothLabel2", QStringLiteral("Send to:"));
-    ButtonSALVAR = button("ButtonSALVAR", QStringLiteral("Save"), true);
+    ButtonSALVAR = namedButton("ButtonSALVAR", QStringLiteral("Save"), true);
     send->addWidget(AdvSmoothLabel2);
     send->addWidget(ButtonSALVAR);
     for (int n = 1; n <= 5; ++n) {
         SendTo[n - 1]
-            = button(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
+            = namedButton(QStringLiteral("Btn%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
         send->addWidget(SendTo[n - 1]);
     }
     send->addStretch();
@@ -260,9 +308,9 @@ TForm31::TForm31(QWidget *parent)
     Panel1 = new QFrame;
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *right = new QVBoxLayout(Panel1);
-    BtnAll = button("BtnAll", QStringLiteral("Display all contigs"));
+    BtnAll = namedButton("BtnAll", QStringLiteral("Display all contigs"));
     BtnAll->setToolTip(QStringLiteral("Display all possible contigs"));
-    BitBtn1 = button("BitBtn1", QStringLiteral("Align"));
+    BitBtn1 = namedButton("BitBtn1", QStringLiteral("Align"));
     BitBtn1->setToolTip(QStringLiteral("Align sequences"));
     right->addWidget(BtnAll);
     right->addWidget(BitBtn1);
@@ -290,8 +338,6 @@ TForm31::TForm31(QWidget *parent)
             return m_b;
         return nullptr;
     };
-    const std::pair<const char *, const char *> items[]
-        = { { "Cut", "Cortar" }, { "Copy", "Copiar" }, { "Paste", "Pegar" } };
     const QKeySequence keys[] = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste };
     for (int i = 0; i < 3; ++i) {
         const auto run = [focused, i] {
@@ -306,8 +352,7 @@ TForm31::TForm31(QWidget *parent)
                 e->paste();
         };
         for (const bool es : { false, true }) {
-            QAction *a
-                = (es ? PopupMenu1Es : PopupMenu1)->addAction(QString::fromUtf8(es ? items[i].second : items[i].first));
+            QAction *a = (es ? PopupMenu1Es : PopupMenu1)->addAction(platform::text(kClipboardItems[i], es));
             a->setShortcut(keys[i]);
             connect(a, &QAction::triggered, this, run);
         }
@@ -343,17 +388,14 @@ TForm31::TForm31(QWidget *parent)
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm31::ButtonCERRARClick);
     connect(BitEspanol, &QPushButton::clicked, this, &TForm31::BitEspanolClick);
     connect(BitEnglish, &QPushButton::clicked, this, &TForm31::BitEnglishClick);
-    platform::whenShown(this, [this] { ButtonIDIOMAClick(); });
-
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    startUp([this] { ButtonIDIOMAClick(); });
 }
 
 TForm31::~TForm31() = default;
 
-QString TForm31::flagText(const char *en, const char *es) const
+QString TForm31::flagText(const TextPair &pair) const
 {
-    return QString::fromUtf8(LabelIdioma == u"Es" ? es : en);
+    return platform::text(pair, LabelIdioma);
 }
 
 QTextEdit *TForm31::editorOf(int target) const
@@ -488,47 +530,24 @@ void TForm31::typeCheck(int target)
     if (text.isEmpty())
         return;
     const QString side = target == 0 ? QStringLiteral("A") : QStringLiteral("B");
-    const auto say = [&](const char *en, const char *es) { return flagText(en, es).arg(side); };
+    const auto say = [&](const TextPair &pair) { return flagText(pair).arg(side); };
     m_model.ClassifySequence(text);
     if (m_model.NucleicAcidMark == '2') {
-        if (platform::ask(kYarwick,
-                say("The sequence %1 contains Ts and Us. Convert Uracil to Timine (DNA)?",
-                    "La secuencia %1 contiene T y U; ¿Convertir Uracilos en Timinas (ADN)?"),
-                platform::Buttons::YesNo)
-            == platform::Answer::Yes)
+        if (platform::ask(kYarwick, say(kTsAndUs), platform::Buttons::YesNo) == platform::Answer::Yes)
             e->setText(m_model.RnaToDna(text));
     } else if (m_model.Kind == 'X') {
-        if (platform::ask(kYarwick,
-                say("Yarwick detected that the Sequence %1 contains characters that are neither "
-                    "nucleotides nor aminoacids. Do you want to delete them?",
-                    "Yarwick detecta que la Secuencia %1 contiene caracteres que no pertenece a un ácido "
-                    "nucleíco o a una proteína. ¿Quiere borrar caracteres diferentes de A,G,C,T?"),
-                platform::Buttons::YesNo)
-            == platform::Answer::Yes) {
+        if (platform::ask(kYarwick, say(kOtherCharacters), platform::Buttons::YesNo) == platform::Answer::Yes) {
             const QString kept = m_model.NucleotidesOnly(text);
             m_model.ClassifySequence(kept);
             e->setText(kept);
             const qsizetype removed = text.size() - kept.size();
             if (removed > 1)
-                platform::inform(kYarwick,
-                    platform::spanish()
-                        ? QStringLiteral("La secuencia %1 tenía %2 caracteres sin código de nuleótidos y "
-                                         "han sido eliminados")
-                              .arg(side)
-                              .arg(removed)
-                        : QStringLiteral("The sequence %1 had %2 characters that were not nucleotides "
-                                         "and were removed")
-                              .arg(side)
-                              .arg(removed));
+                platform::inform(kYarwick, platform::text(kRemoved).arg(side).arg(removed));
         } else {
             platform::inform(kYarwick, QStringLiteral("Sorry, this text can not be used in Yarwick"));
         }
     } else if (m_model.Kind == 'A' || m_model.Kind == 'B') {
-        platform::inform(kYarwick,
-            say("Yarwick detected that the sequence %1 may be made up of aminoacids. This "
-                "application is to contig nucleotides",
-                "Yarwick detecta que la secuencia %1 puede ser de aminoácidos. Esta "
-                "aplicación es para encadenar nucleótios"));
+        platform::inform(kYarwick, say(kAminoAcids));
     }
 }
 
@@ -546,11 +565,7 @@ void TForm31::BtnCONTIGClick()
 {
     if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
         BtnCONTIG->setChecked(false);
-        platform::inform(kYarwick,
-            flagText("At least, one of the sequences is empty. Click Example, load, write or "
-                     "paste one sequence",
-                "Una de las secuencias está vacía. Click Ejemplo, cargue, escriba o "
-                "pegue una secuencia"));
+        platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
     TipoSecuenciaA();
@@ -606,11 +621,7 @@ bool TForm31::Funcion2017Click()
         m_result->setText(QString());
         BtnJoin->hide();
         BtnCONTIG->setChecked(false);
-        platform::inform(kYarwick,
-            flagText("No overlap was found: the sequences have no letter in common at any "
-                     "placement",
-                "No se encontró solapamiento: las secuencias no comparten ninguna letra "
-                "en ninguna posición"));
+        platform::inform(kYarwick, flagText(kNoOverlap));
         return false;
     }
     PaddedRows = contig::paddedRows(a, b, best.d);
@@ -632,9 +643,7 @@ void TForm31::BtnJoinClick()
 void TForm31::ButtonSALVARClick()
 {
     ButtonSALVAR->setChecked(false);
-    TForm35 *save = platform::createCurrent(Form35);
-    save->takeContig(JoinedContig, ListBox4);
-    save->show();
+    TForm35::open(JoinedContig, ListBox4);
 }
 
 void TForm31::sendTo(int number)
@@ -662,17 +671,20 @@ void TForm31::ButtonPRINTClick()
 void TForm31::BtnAllClick()
 {
     if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
-        platform::inform(kYarwick,
-            flagText("At least, one of the sequences is empty. Click Example, load, write or "
-                     "paste one sequence",
-                "Una de las secuencias está vacía. Click Ejemplo, cargue, escriba o "
-                "pegue una secuencia"));
+        platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
-    auto *all = new TForm49(this);
-    platform::adoptWindow(all);
-    Form49 = all;
-    all->show();
+    TForm49::open(this);
+}
+
+TForm31 *TForm31::open(bool maximized, const std::function<void(TForm31 &)> &prepare)
+{
+    return platform::openWindow<TForm31>(Form31, platform::Reuse::New, [&](TForm31 &w) {
+        if (maximized)
+            w.setWindowState(w.windowState() | Qt::WindowMaximized);
+        if (prepare)
+            prepare(w);
+    });
 }
 
 void TForm31::BitBtn1Click()
@@ -709,31 +721,8 @@ void TForm31::BitEnglishClick()
 
 void TForm31::setLanguage(bool spanish)
 {
-    LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
-    setWindowTitle(spanish ? QStringLiteral("Concatenación") : QStringLiteral("Contig"));
-    platform::CaptionTable table = {
-        { Cabecera, "Contig", "Concatenación" },
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonPRINT, "Print", "Imprimir" },
-        { ButtonSALVAR, "Save", "Salvar" },
-        { BtnCONTIG, "Concatenate", "Concatenar" },
-        { AdvSmoothLabel1, "Open 2 sequences", "Abrir dos secuencias" },
-        { BitOPENFILE, "File YWK", "Archivo YWK" },
-        { BtnOpenTo2, "File YWK", "Archivo YWK" },
-        { BtnClear, "Delete Sequences", "Borrar secuencias" },
-        { BtnSeQExample, "Sequences examples", "Secuencias ejemplo" },
-        { AdvSmoothLabel2, "Send to:", "Enviar a:" },
-        { AdvSmoothLabel3, "Sequence A. Up", "Secuencia A. Arriba" },
-        { AdvSmoothLabel4, "Sequence B. Down", "Secuencia B. Abajo" },
-        { Label35, "Upstream", "Arriba" },
-        { Label36, "Downstream", "Abajo" },
-        { BtnJoin, "Join sequences", "Unir secuencias" },
-        { BtnAll, "Display all contigs", "Mostrar todos" },
-    };
-    platform::applyCaptions(table, spanish);
+    setLanguageTexts(spanish);
     for (int n = 1; n <= 5; ++n)
         for (QPushButton *b : { BitOPENSEQ[n - 1], OpenSeqTo2[n - 1], SendTo[n - 1] })
-            b->setText((spanish ? QStringLiteral("Secuencia %1") : QStringLiteral("Sequence %1")).arg(n));
-    setMenu(spanish ? MainMenuEs : MainMenu1);
+            b->setText(platform::text(kSequenceN, spanish).arg(n));
 }

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,10 @@ class TForm31 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm31(QWidget *parent = nullptr);
+
+    /// A new contig window in front, maximized when asked; prepare runs on
+    /// it before it shows.
+    static TForm31 *open(bool maximized = false, const std::function<void(TForm31 &)> &prepare = {});
     ~TForm31() override;
 
     QLabel *Cabecera = nullptr;
@@ -121,7 +126,7 @@ private:
     void closeOpenPanelWhenBothHoldText();
     void setLanguage(bool spanish);
     void showBlocks(const yarwick::contig::Rows &rows, const QString &match);
-    QString flagText(const char *en, const char *es) const;
+    QString flagText(const yarwick::TextPair &pair) const;
 
     yarwick::editor::TextEditor *m_a = nullptr;
     yarwick::editor::TextEditor *m_b = nullptr;

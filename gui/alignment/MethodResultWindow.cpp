@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <tuple>
 
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
@@ -39,31 +40,21 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
         parent)
     , m_method(method)
 {
-    Cabecera = widgets::namedLabel("Cabecera", QStringLiteral("Align %1. Method %1").arg(method));
-    Cabecera->setStyleSheet(platform::headerBandSheet());
+    const widgets::ResultHead head = widgets::resultHead(
+        this, body(), QStringLiteral("Align %1. Method %1").arg(method), addCaption, [this] { BitADDToLISTClick(); },
+        [this] { ButtonPRINTClick(); });
+    Cabecera = head.title;
+    BitADDToLIST = head.addToList;
+    ButtonPRINT = head.print;
+    ButtonCERRAR = head.close;
     AdvSmoothLabel7 = widgets::namedLabel("AdvSmoothLabel7", QString());
-    ButtonPRINT = widgets::namedButton("ButtonPRINT", QStringLiteral("Print"), true);
-    ButtonCERRAR = widgets::namedButton("ButtonCERRAR", QStringLiteral("Close"), true);
-    BitADDToLIST = widgets::namedButton("BitADDToLIST", addCaption, false);
-    auto *head = new QHBoxLayout;
-    head->addWidget(Cabecera, 1);
-    head->addWidget(BitADDToLIST);
-    head->addWidget(ButtonPRINT);
-    head->addWidget(ButtonCERRAR);
-    body()->addLayout(head);
     body()->addWidget(AdvSmoothLabel7);
     Label1 = widgets::namedLabel("Label1", QStringLiteral("Matchs"));
     Label2 = widgets::namedLabel("Label2", QStringLiteral("Matchs"));
     Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
     for (QLabel *l : { Label1, Label2, Label11 })
         body()->addWidget(l);
-    RichEdit3 = widgets::resultText("RichEdit3");
-    body()->addWidget(RichEdit3, 1);
-    RPrint = new QTextDocument(this);
-
-    widgets::hideOnClose(this, ButtonCERRAR);
-    connect(ButtonPRINT, &QPushButton::clicked, this, &MethodResultWindow::ButtonPRINTClick);
-    connect(BitADDToLIST, &QPushButton::clicked, this, &MethodResultWindow::BitADDToLISTClick);
+    std::tie(RichEdit3, RPrint) = widgets::addResultText(this, body());
     const screenfit::Fit fit = startUp([this] { ButtonIDIOMAClick(); });
     widgets::keepReadable(RichEdit3, fit.percent);
 }
@@ -88,12 +79,9 @@ void MethodResultWindow::ButtonPRINTClick()
 
 void MethodResultWindow::BitADDToLISTClick()
 {
-    TForm46 *list = platform::createCurrent(Form46);
+    TForm46 *list = TForm46::open();
     if (m_method == 2)
         list->RichEdit9->setPlainText(RichEdit3->toPlainText());
     else
         list->appendLines(RichEdit3->toPlainText().split(u'\n'));
-    list->show();
-    if (platform::spanish())
-        list->ButtonIDIOMAClick();
 }

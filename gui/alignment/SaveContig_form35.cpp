@@ -26,8 +26,6 @@ QPointer<TForm35> Form35;
 
 namespace {
 
-constexpr QSize kDesignedSize(924, 454);
-
 QComboBox *combo(const char *name, const QString &text, const QStringList &items)
 {
     auto *c = new QComboBox;
@@ -46,10 +44,25 @@ QLineEdit *edit(const char *name, const QString &text)
     return e;
 }
 
+// Spanish only: the window is built in English.
+constexpr CaptionText kCaptions[] = {
+    { u"ButtonCERRAR", {}, u"Cerrar" },
+    { u"ButtonSALVAR", {}, u"Salvar" },
+    { u"AdvSmoothPanel1", {}, u"Información de secuencia" },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Save Contig"),
+    .spanishCaption = QStringLiteral("Salvar contig"),
+    .captions = kCaptions,
+    .designedSize = QSize(924, 454),
+    .fit = screenfit::saveContigWindowFit,
+};
+
 } // namespace
 
 TForm35::TForm35(QWidget *parent)
-    : ToolWindow(QStringLiteral("Save Contig"), parent)
+    : ToolWindow(kShape, parent)
 {
     LabelIdioma = QStringLiteral("En");
     ListBox6 = seqfile::SequenceFileTemplate();
@@ -109,13 +122,10 @@ TForm35::TForm35(QWidget *parent)
     });
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm35::ButtonSALVARClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm35::ButtonCERRARClick);
-    platform::whenShown(this, [this] {
+    startUp([this] {
         ButtonIDIOMAClick();
         AlAbrirClick();
     });
-
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::saveContigWindowFit(screen.width(), screen.height()));
     platform::centreOnScreen(this);
 }
 
@@ -127,6 +137,12 @@ void TForm35::takeContig(const QString &contig, const QStringList &runRecords)
     DateTimePicker1->setDate(QDate::currentDate());
     Edit6->setText(dates::shortDateText(DateTimePicker1->date()));
     ListBox4 = runRecords;
+}
+
+TForm35 *TForm35::open(const QString &contig, const QStringList &runRecords)
+{
+    return platform::openWindow<TForm35>(
+        Form35, platform::Reuse::New, [&](TForm35 &w) { w.takeContig(contig, runRecords); });
 }
 
 void TForm35::AlAbrirClick()
@@ -183,13 +199,8 @@ void TForm35::ButtonCERRARClick()
 
 void TForm35::ButtonIDIOMAClick()
 {
-    if (!platform::spanish())
+    if (!takeLanguage())
         return;
-    LabelIdioma = QStringLiteral("Es");
-    setWindowTitle(QStringLiteral("Salvar contig"));
-    platform::applyCaptions({ { ButtonCERRAR, "Close", "Cerrar" }, { ButtonSALVAR, "Save", "Salvar" },
-                                { AdvSmoothPanel1, "Sequence information", "Información de secuencia" } },
-        true);
     Edit4->setText(QStringLiteral("Nombre"));
     ComboBox1->setEditText(QStringLiteral("Vector"));
     ComboBox2->setEditText(QStringLiteral("Especie"));

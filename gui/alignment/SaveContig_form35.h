@@ -44,6 +44,8 @@ public:
     /// What an opener writes: the contig, today's date and a copy of its
     /// run records.
     void takeContig(const QString &contig, const QStringList &runRecords);
+    /// A new save window in front, holding the contig and the records.
+    static TForm35 *open(const QString &contig, const QStringList &runRecords);
 
     /// Paints every run red.
     void AlAbrirClick();

@@ -2,8 +2,10 @@
 
 #include "gui/platform/style.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -46,6 +48,31 @@ void hideOnClose(QWidget *window, QPushButton *close)
         close->setChecked(false);
         window->hide();
     });
+}
+
+ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, const QString &addCaption,
+    const std::function<void()> &addToList, const std::function<void()> &print)
+{
+    const ResultHead head { namedLabel("Cabecera", title), namedButton("BitADDToLIST", addCaption, false),
+        namedButton("ButtonPRINT", QStringLiteral("Print"), true),
+        namedButton("ButtonCERRAR", QStringLiteral("Close"), true) };
+    head.title->setStyleSheet(platform::headerBandSheet());
+    auto *row = new QHBoxLayout;
+    row->addWidget(head.title, 1);
+    for (QPushButton *b : { head.addToList, head.print, head.close })
+        row->addWidget(b);
+    body->addLayout(row);
+    hideOnClose(window, head.close);
+    QObject::connect(head.addToList, &QPushButton::clicked, window, addToList);
+    QObject::connect(head.print, &QPushButton::clicked, window, print);
+    return head;
+}
+
+std::pair<QTextEdit *, QTextDocument *> addResultText(QWidget *window, QBoxLayout *body)
+{
+    QTextEdit *text = resultText("RichEdit3");
+    body->addWidget(text, 1);
+    return { text, new QTextDocument(window) };
 }
 
 } // namespace yarwick::alignment::widgets

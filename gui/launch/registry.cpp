@@ -91,28 +91,23 @@ namespace {
         using launch::Trigger;
         const auto add = launch::registerOpener;
         // The primer window opens in English whatever the launcher's language.
-        add(ToolWindow::Primers, [](const LaunchContext &) { return platform::openWindow(Form23) != nullptr; });
+        add(ToolWindow::Primers, [](const LaunchContext &) { return TForm23::open() != nullptr; });
         add(ToolWindow::Alignment, [](const LaunchContext &c) {
             // Unlike the button, the function key opens a new window; the
             // button reuses the current one until it is released.
             if (c.trigger == Trigger::FunctionKey) {
-                platform::openWindow(Form4);
+                TForm4::open();
                 return true;
             }
-            TForm4 *w = platform::openWindow(Form4, platform::Reuse::Live);
+            TForm4 *w = TForm4::open(platform::Reuse::Live);
             if (c.spanish) {
                 w->ButtonIDIOMAClick();
                 w->setMenu(w->MainMenuEs);
             }
             return true;
         });
-        add(ToolWindow::Contig, [](const LaunchContext &c) {
-            if (c.trigger == Trigger::FunctionKey)
-                platform::createCurrent(Form31)->showMaximized();
-            else
-                platform::openWindow(Form31);
-            return true;
-        });
+        add(ToolWindow::Contig,
+            [](const LaunchContext &c) { return TForm31::open(c.trigger == Trigger::FunctionKey) != nullptr; });
         add(ToolWindow::Drawing, [](const LaunchContext &c) {
             if (c.trigger == Trigger::FunctionKey) {
                 TForm41::open(true)->focusSequence();
@@ -139,11 +134,11 @@ namespace {
             return true;
         });
         add(ToolWindow::Rflp, [](const LaunchContext &) {
-            platform::openWindow(Form39)->showEmpty();
+            TForm39::open()->showEmpty();
             return true;
         });
         add(ToolWindow::TwoSequences, [](const LaunchContext &c) {
-            TForm43 *w = platform::openWindow(Form43);
+            TForm43 *w = TForm43::open();
             if (c.spanish)
                 w->BtnIDIOMAClick();
             return true;
@@ -251,9 +246,7 @@ void registerSourcesAndEntries()
         TForm16::openForRflp(std::move(target));
     };
     e.contigPair = [](const handover::SequencePair &pair) {
-        TForm31 *w = platform::createCurrent(Form31);
-        w->takePair(pair.textA, pair.nameA, pair.textB, pair.nameB);
-        w->showMaximized();
+        TForm31::open(true, [&pair](TForm31 &w) { w.takePair(pair.textA, pair.nameA, pair.textB, pair.nameB); });
     };
     rflp::registerRflpEntries();
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
@@ -320,20 +313,13 @@ void registerSourcesAndEntries()
         Form1->takeSequenceFromElsewhere(text);
         return true;
     };
-    e.alignmentPair = [](const handover::SequencePair &pair) {
-        TForm4 *w = platform::createCurrent(Form4);
-        w->show();
-        w->takePair(pair);
-    };
+    e.alignmentPair = [](const handover::SequencePair &pair) { TForm4::open()->takePair(pair); };
     e.alignmentProtein = [](const QString &text, const QString &name) {
-        TForm4 *w = Form4 ? Form4.data() : platform::createCurrent(Form4);
-        w->show();
-        w->takeProtein(text, name);
+        TForm4::open(platform::Reuse::Live)->takeProtein(text, name);
     };
     e.oligoAnalysis = [](bool analyse, const QString &sense, const QString &antisense, const QString &sensePosition,
                           const QString &antisensePosition) {
-        TForm26 *w = platform::createCurrent(Form26);
-        w->showMaximized();
+        TForm26 *w = TForm26::open();
         if (analyse)
             w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
     };

@@ -50,6 +50,17 @@ void fillEditPopups(QMenu *english, QMenu *spanish, QObject *context, const Edit
     }
 }
 
+void fillHelpMenu(QMenuBar *bar, const QString &title, const QStringList &lines, QStringView separator)
+{
+    QMenu *menu = bar->addMenu(title);
+    for (const QString &line : lines) {
+        if (line == separator)
+            menu->addSeparator();
+        else
+            menu->addAction(line);
+    }
+}
+
 ClipboardMenus clipboardMenus(QWidget *owner, const ClipboardCommands &commands)
 {
     ClipboardMenus menus { new QMenu(owner), new QMenu(owner) };

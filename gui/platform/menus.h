@@ -3,6 +3,8 @@
 // is shown at a time, so switching the language never destroys a menu that
 // other code may still hold.
 
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 class QMainWindow;
@@ -45,5 +47,9 @@ struct ClipboardMenus {
 };
 using ClipboardCommands = EditPopupCommands;
 ClipboardMenus clipboardMenus(QWidget *owner, const ClipboardCommands &commands);
+
+/// A menu of fixed help lines on the bar; a line equal to the separator
+/// text (by default the empty line) is a separator.
+void fillHelpMenu(QMenuBar *bar, const QString &title, const QStringList &lines, QStringView separator = u"");
 
 } // namespace yarwick::platform

@@ -17,6 +17,7 @@
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
@@ -61,7 +62,6 @@ QPointer<TForm33> Form33;
 
 namespace {
 
-constexpr QSize kDesignedSize(1280, 810);
 const QString kCaption = QStringLiteral("YWKPrimer");
 
 QListView *resultList(const char *name, QObject *owner)
@@ -146,10 +146,68 @@ int selectedRow(const QListView *list)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+const CaptionText kCaptions[] = {
+    { u"Cabecera", u"YWKPrimer ", u"YWKPrimer" },
+    { u"LabelOpen", u"Open or paste at least two sequences of nucleotides",
+        u"Abrir o pegar al menos dos secuencias de nucleótidos" },
+    { u"LabelFile", u"Files", u"Archivo" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonABRIR", u"Open", u"Abrir" },
+    { u"BtnPRINT", u"Print", u"Imprimir" },
+    { u"BtnReset", u"Clear all", u"Borrar todo" },
+    { u"BtnPRIMERS", u"Find unique/identical Primers", u"Encontrar cebadores únicos/idénticos" },
+    { u"BtnFindLP", u"Find primers that detect length polymorhism",
+        u"Cebadores que detectan polimorfismo en longitud" },
+    { u"AdvSmoothButton3", u"Default values", u"Predeterminados" },
+    { u"AdvSmoothPanel1", u"Primer conditions", u"Condiciones de cebador" },
+    { u"AdvSmoothLabel2", u"Example Sequences", u"Secuencias Ejemplo" },
+    { u"LabelAllPrimers",
+        u"All primers are shown 5'->3'. Click the lists to see the primer position in the graph or to select "
+        u"that primer for primer analysis             ",
+        u"Los cebadores se muestran 5'->3'. Click las listas para ver la posición del primer en la gráfica o "
+        u"para seleccionarlo en el análisis de oligonucleótidos                " },
+    { u"Label1", u"Primer Length:", u"Longitud cebador:" },
+    { u"Label20", u"Length of DNA between primers", u"Longitud de ADN entre primers" },
+    { u"Label7", u"Allow primers with              nt repeats   ", {} },
+    { u"Label25", u"with               dinucleotide repeats               ", {} },
+    { u"Label30", {}, u"Permitir cebadores con                   repetición de nt" },
+    { u"Label31", {}, u"con           repeticiones de dinucleótidos" },
+    { u"Label11", u"Identical primers in pairs of sequences", u"Cebadores idénticos en pares de secuencias" },
+    { u"Label16", u"Unique primers in sequences", u"Cebadores únicos en secuencias" },
+    { u"Label26", u"Identical primers in all sequences", u"Cebadores idénticos en todas las secuencias" },
+    { u"Label13", u"Sense", u"Sentido" },
+    { u"Label14", u"Antisense", u"AntiSentido" },
+    { u"Label4", u"Sense", u"Sentido" },
+    { u"Label6", u"AntiSense", u"AntiSentido" },
+    { u"Label12", u"Length between selected sense and antisense primers in pairs of sequences",
+        u"Longitud del amplicón entre los cebadores sentido y antisentido en cada par de secuencias "
+        u"comparadas   " },
+    { u"Label15", u"Pairs of identical primers in the sequences that detect length polymorphism        ",
+        u"Pares de cebadores idénticos en las secuencias que detectan polimorfismo de longitud" },
+    { u"BitBtn2", u"Primers in single DNA template", u"Cebadores en un único DNA" },
+    { u"BitBtn7", u"Primer analysis", u"Análisis de cebadores" },
+    { u"Label23", u"Print selection", u"Selección impresora" },
+    { u"Label24", u"Cancel", u"Cancelar" },
+    { u"RadioButton1", u"Identical primers in pairs   ", u"Cebadores idénticos en pares   " },
+    { u"RadioButton2", u"Unique primers    ", u"Cebadores únicos   " },
+    { u"RadioButton3", u"All", u"Todos" },
+    { u"RadioButton5", u"Identical primers in all    ", u"Cebadores idénticos en todas    " },
+};
+
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("YWKPrimer. Multi-sequence"),
+    .spanishCaption = QStringLiteral("Cebadores diferenciales"),
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 810),
+    .fit = platform::stagedFit<80>,
+    .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
+};
+
 } // namespace
 
 TForm33::TForm33(QWidget *parent)
-    : ToolWindow(QStringLiteral("YWKPrimer. Multi-sequence"), parent, Menus::Language)
+    : ToolWindow(kShape, parent)
 {
     // Every multi-sequence window has a taskbar entry of its own.
     setWindowFlag(Qt::Window);
@@ -159,9 +217,7 @@ TForm33::TForm33(QWidget *parent)
     outer->addLayout(main, 1);
 
     // Header: the two flags one above the other, the bar, the commands.
-    Cabecera = label("Cabecera", QStringLiteral("YWKPrimer "));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
-        QStringLiteral("color: white; background: #1d3f73; padding: 4px;"));
+    Cabecera = headerTitle();
     BitEnglish = button("BitEnglish", QStringLiteral("EN"));
     BitEspanol = button("BitEspanol", QStringLiteral("ES"));
     for (QPushButton *flag : { BitEnglish, BitEspanol })
@@ -252,22 +308,7 @@ TForm33::TForm33(QWidget *parent)
     AdvSmoothPanel1 = new QGroupBox;
     AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
     auto *grid = new QGridLayout(AdvSmoothPanel1);
-    EditLengthS = field("EditLengthS");
-    EditGCS = field("EditGCS");
-    EdRangeGC = field("EdRangeGC");
-    ComboTM = tmChoice();
-    TMUser = field("TMUser", QStringLiteral("0"), 80);
-    TMvar = field("TMvar");
-    EditLengthMin = field("EditLengthMin");
-    EditLengthMax = field("EditLengthMax");
-    EditRepeat = field("EditRepeat");
-    EditDINT = field("EditDINT");
-    Edit1 = field("Edit1", QStringLiteral("1=0"));
-    Edit2 = field("Edit2", QStringLiteral("1=0"));
-    for (QLineEdit *e : { Edit1, Edit2 }) {
-        e->setReadOnly(true);
-        e->hide();
-    }
+    makeConditionFields(*this);
     Label1 = label("Label1", QString());
     Label20 = label("Label20", QString());
     Label7 = label("Label7", QString());
@@ -276,29 +317,21 @@ TForm33::TForm33(QWidget *parent)
     Label31 = label("Label31", QString());
     for (QLabel *l : { Label7, Label25, Label30, Label31 })
         l->setWordWrap(true);
-    auto *repeatBox = new QHBoxLayout;
-    repeatBox->addWidget(withUpDown(EditRepeat, "UpDown2", 0, 100));
-    repeatBox->addWidget(Edit1);
-    repeatBox->addWidget(new QLabel(QStringLiteral("nt")));
-    auto *dintBox = new QHBoxLayout;
-    dintBox->addWidget(withUpDown(EditDINT, "UpDown10", 0, 100));
-    dintBox->addWidget(Edit2);
+    QHBoxLayout *repeats = repeatBox(EditRepeat, "UpDown2", Edit1, "Edit1");
+    repeats->addWidget(new QLabel(QStringLiteral("nt")));
+    QHBoxLayout *dinucleotides = repeatBox(EditDINT, "UpDown10", Edit2, "Edit2");
     int r = 0;
     grid->addWidget(Label1, r, 0);
     grid->addWidget(withUpDown(EditLengthS, "UpDown8", 0, 100), r, 1);
     grid->addWidget(new QLabel(QStringLiteral("nt")), r, 2);
     ++r;
     grid->addWidget(new QLabel(QStringLiteral("% GC")), r, 0);
-    grid->addWidget(withUpDown(EditGCS, "UpDown5", 0, 100), r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(EdRangeGC, "UpDown1", 0, 100), r, 3);
+    addToleranceRow(grid, r, withUpDown(EditGCS, "UpDown5", 0, 100), withUpDown(EdRangeGC, "UpDown1", 0, 100));
     ++r;
     grid->addWidget(new QLabel(QStringLiteral("Tm")), r, 0);
     grid->addWidget(ComboTM, r, 1, 1, 3);
     ++r;
-    grid->addWidget(TMUser, r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(TMvar, "UpDown3", 0, 100), r, 3);
+    addToleranceRow(grid, r, TMUser, withUpDown(TMvar, "UpDown3", 0, 100));
     ++r;
     grid->addWidget(Label20, r, 0, 1, 4);
     ++r;
@@ -309,11 +342,11 @@ TForm33::TForm33(QWidget *parent)
     ++r;
     grid->addWidget(Label7, r, 0, 1, 2);
     grid->addWidget(Label30, r, 0, 1, 2);
-    grid->addLayout(repeatBox, r, 2, 1, 2);
+    grid->addLayout(repeats, r, 2, 1, 2);
     ++r;
     grid->addWidget(Label25, r, 0, 1, 2);
     grid->addWidget(Label31, r, 0, 1, 2);
-    grid->addLayout(dintBox, r, 2, 1, 2);
+    grid->addLayout(dinucleotides, r, 2, 1, 2);
     ++r;
     AdvSmoothButton3 = button("AdvSmoothButton3", QString());
     grid->addWidget(AdvSmoothButton3, r, 0, 1, 4);
@@ -429,29 +462,14 @@ TForm33::TForm33(QWidget *parent)
     BitBtn7 = button("BitBtn7", QString());
     Excel1 = button("Excel1", QStringLiteral("Excel"));
     BitBtn2 = button("BitBtn2", QString());
-    for (QPushButton *b : { BitBtn7, Excel1, BitBtn2 }) {
-        // The Spanish captions are long: a smaller face keeps them whole.
-        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
-        side->addWidget(b);
-    }
+    addSideButtons(side, { BitBtn7, Excel1, BitBtn2 });
     side->addStretch(1);
-    ImageMaker = button("ImageMaker", QStringLiteral("Yarwick"));
-    ImageMaker->setFlat(true);
-    ImageMaker->setCursor(Qt::PointingHandCursor);
+    ImageMaker = makerButton();
     side->addWidget(ImageMaker);
     outer->addWidget(Panel20);
 
     // Menus: static help lines.
-    auto fillHelp = [](QMenuBar *bar, const QString &title, const QStringList &items) {
-        QMenu *m = bar->addMenu(title);
-        for (const QString &item : items) {
-            if (item.isEmpty())
-                m->addSeparator();
-            else
-                m->addAction(item);
-        }
-    };
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("1-Open or paste two or several sequences. Use example sequences to familiarize the "
                          "application"),
             QStringLiteral("2-Enter primer conditions: length, %GC, and Tm. "),
@@ -465,7 +483,7 @@ TForm33::TForm33(QWidget *parent)
             QStringLiteral("After the primers are displayed:"),
             QStringLiteral("Select one primer in one of the lists to Primer analisys of chemical properties and "
                            "self-alignment") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("1-Abrir dos o más secuencias. Puede cargar las secuencias ejemplo para familiarizarse con la "
                          "aplicación"),
             QStringLiteral("2-Introducir condiciones de los primers: longitud, %GC, y Tm. Alternativamente, click el "
@@ -551,8 +569,6 @@ TForm33::TForm33(QWidget *parent)
     connect(Excel1, &QPushButton::clicked, this, &TForm33::Excel1Click);
     connect(BitBtn7, &QPushButton::clicked, this, &TForm33::BitBtn7Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm33::BitBtn2Click);
-    connect(ImageMaker, &QPushButton::clicked, this,
-        [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker)); });
     for (QListView *list : std::as_const(m_resultLists))
         connect(list, &QListView::clicked, this, [this, list] { markPrimer(list); });
     for (QListView *list : { ListBoxSense, ListBoxAntiSense, LBSEQ })
@@ -572,32 +588,16 @@ TForm33::TForm33(QWidget *parent)
         recomputeWhenSet();
         guarded([this] { TMvar->setText(primers::toleranceFromRange(EdRangeGC->text())); });
     });
-    connect(ComboTM, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        if (m_comboReset)
-            return;
-        if (t.contains(u"Help")) {
-            say(MultiMessage::ComboHelp);
-            m_comboReset = true;
-            ComboTM->setCurrentIndex(1);
-            m_comboReset = false;
-            return;
-        }
-        guarded([this] { ButtonTM(); });
-    });
+    followTmChoice(
+        ComboTM, &m_comboReset, [this] { say(MultiMessage::ComboHelp); }, [this] { guarded([this] { ButtonTM(); }); });
     connect(TMUser, &QLineEdit::textChanged, this, [this](const QString &t) {
         const QString cut = primers::cutTwoDecimals(t);
         if (cut != t)
             TMUser->setText(cut);
     });
-    const std::pair<QLineEdit *, QLineEdit *> oneIsZero[] = { { EditRepeat, Edit1 }, { EditDINT, Edit2 } };
-    for (const auto &[edit, stand] : oneIsZero)
-        connect(edit, &QLineEdit::textChanged, this, [edit, stand](const QString &t) {
-            edit->setVisible(t != u"1");
-            stand->setVisible(t == u"1");
-        });
 
-    const QSize screen = platform::screenSize();
-    fitToScreen(kDesignedSize, screenfit::stagedWindowFitCombined(screen.width(), screen.height(), 80));
+    // The window follows its own flags, not the program's language.
+    fitToShape();
     DibujaSecuencia();
     BitEnglishClick();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -652,17 +652,10 @@ std::vector<primers::MultiRecord> TForm33::records() const
 primers::ConditionTexts TForm33::conditionTexts() const
 {
     // One length and one target serve both strands.
-    primers::ConditionTexts t;
-    t.lengthS = t.lengthAS = EditLengthS->text();
-    t.gc = EditGCS->text();
-    t.rangeGC = EdRangeGC->text();
-    t.formula = ComboTM->currentText();
-    t.tmUser = t.tmUserAs = TMUser->text();
-    t.tmVar = t.tmVarAs = TMvar->text();
-    t.lengthMin = EditLengthMin->text();
-    t.lengthMax = EditLengthMax->text();
-    t.repeat = EditRepeat->text();
-    t.dinucleotide = EditDINT->text();
+    primers::ConditionTexts t = readConditionFields(*this);
+    t.lengthAS = t.lengthS;
+    t.tmUserAs = t.tmUser;
+    t.tmVarAs = t.tmVar;
     return t;
 }
 
@@ -727,63 +720,8 @@ void TForm33::BitEspanolClick()
 
 void TForm33::applyLanguage(bool es)
 {
-    for (QPushButton *b : findChildren<QPushButton *>()) {
-        if (!b->isCheckable())
-            continue;
-        QFont f = b->font();
-        f.setPointSize(10);
-        b->setFont(f);
-    }
-    platform::applyCaptions(
-        {
-            { Cabecera, "YWKPrimer ", "YWKPrimer" },
-            { LabelOpen, "Open or paste at least two sequences of nucleotides",
-                "Abrir o pegar al menos dos secuencias de nucleótidos" },
-            { LabelFile, "Files", "Archivo" },
-            { ButtonCERRAR, "Close", "Cerrar" },
-            { ButtonABRIR, "Open", "Abrir" },
-            { BtnPRINT, "Print", "Imprimir" },
-            { BtnReset, "Clear all", "Borrar todo" },
-            { BtnPRIMERS, "Find unique/identical Primers", "Encontrar cebadores únicos/idénticos" },
-            { BtnFindLP, "Find primers that detect length polymorhism",
-                "Cebadores que detectan polimorfismo en longitud" },
-            { AdvSmoothButton3, "Default values", "Predeterminados" },
-            { AdvSmoothPanel1, "Primer conditions", "Condiciones de cebador" },
-            { AdvSmoothLabel2, "Example Sequences", "Secuencias Ejemplo" },
-            { LabelAllPrimers,
-                "All primers are shown 5'->3'. Click the lists to see the primer position in the graph or to select "
-                "that primer for primer analysis             ",
-                "Los cebadores se muestran 5'->3'. Click las listas para ver la posición del primer en la gráfica o "
-                "para seleccionarlo en el análisis de oligonucleótidos                " },
-            { Label1, "Primer Length:", "Longitud cebador:" },
-            { Label20, "Length of DNA between primers", "Longitud de ADN entre primers" },
-            { Label7, "Allow primers with              nt repeats   ", nullptr },
-            { Label25, "with               dinucleotide repeats               ", nullptr },
-            { Label30, nullptr, "Permitir cebadores con                   repetición de nt" },
-            { Label31, nullptr, "con           repeticiones de dinucleótidos" },
-            { Label11, "Identical primers in pairs of sequences", "Cebadores idénticos en pares de secuencias" },
-            { Label16, "Unique primers in sequences", "Cebadores únicos en secuencias" },
-            { Label26, "Identical primers in all sequences", "Cebadores idénticos en todas las secuencias" },
-            { Label13, "Sense", "Sentido" },
-            { Label14, "Antisense", "AntiSentido" },
-            { Label4, "Sense", "Sentido" },
-            { Label6, "AntiSense", "AntiSentido" },
-            { Label12, "Length between selected sense and antisense primers in pairs of sequences",
-                "Longitud del amplicón entre los cebadores sentido y antisentido en cada par de secuencias "
-                "comparadas   " },
-            { Label15, "Pairs of identical primers in the sequences that detect length polymorphism        ",
-                "Pares de cebadores idénticos en las secuencias que detectan polimorfismo de longitud" },
-            { BitBtn2, "Primers in single DNA template", "Cebadores en un único DNA" },
-            { BitBtn7, "Primer analysis", "Análisis de cebadores" },
-            { Label23, "Print selection", "Selección impresora" },
-            { Label24, "Cancel", "Cancelar" },
-            { RadioButton1, "Identical primers in pairs   ", "Cebadores idénticos en pares   " },
-            { RadioButton2, "Unique primers    ", "Cebadores únicos   " },
-            { RadioButton3, "All", "Todos" },
-            { RadioButton5, "Identical primers in all    ", "Cebadores idénticos en todas    " },
-        },
-        es);
-    setWindowTitle(es ? QStringLiteral("Cebadores diferenciales") : QStringLiteral("YWKPrimer. Multi-sequence"));
+    toggleCaptionFaces(this, false);
+    setLanguageTexts(es);
     Label7->setVisible(!es);
     Label25->setVisible(!es);
     Label30->setVisible(es);
@@ -793,11 +731,12 @@ void TForm33::applyLanguage(bool es)
         f.setPixelSize(es ? 12 : 14);
         heading->setFont(f);
     }
-    int sideWidth = 0;
-    for (QPushButton *b : { BitBtn7, BitBtn2 })
-        sideWidth = std::max(sideWidth, b->sizeHint().width());
-    Panel20->setMinimumWidth(sideWidth + 24);
-    setMenu(es ? MainMenuEs : MainMenu1);
+    fitSidePanel(Panel20, { BitBtn7, BitBtn2 });
+}
+
+TForm33 *TForm33::open()
+{
+    return platform::openWindow(Form33);
 }
 
 void TForm33::ButtonCERRARClick()
@@ -956,23 +895,15 @@ void TForm33::takeRecords(const QStringList &lines, const QStringList &names)
 void TForm33::ButtonABRIRClick()
 {
     ButtonABRIR->setChecked(false);
-    platform::FileDialogRequest request;
-    request.caption = QStringLiteral("Open Archive");
-    request.filter = platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
-    request.defaultSuffix = QStringLiteral("YWK");
-    const std::optional<QString> path = platform::getOpenFileName(this, request);
-    if (!path)
-        return;
     // The file is read whole before the store changes: a file that cannot
     // be read leaves it as it was.
-    const text::ReadResult read = text::readLines(*path);
-    if (!read.ok) {
-        platform::inform(QStringLiteral("Yarwick"), read.error);
+    const std::optional<OpenedFile> file = openSequenceFile(
+        this, QStringLiteral("Yarwick(*.YWK)|*.YWK|Text|*.txt|All Files|*.*"), QStringLiteral("Open Archive"));
+    if (!file)
         return;
-    }
     ListFiles->show();
     LabelFile->show();
-    const primers::NewRecord added = primers::fileRecord(*path, read.lines);
+    const primers::NewRecord added = primers::fileRecord(file->path, file->lines);
     switch (added.kind) {
     case primers::NewRecord::Kind::Nucleotides:
         appendRecord(added.line, added.entry);
@@ -1409,20 +1340,18 @@ void registerMultiSequenceEntries()
     handover::Entries &e = handover::entries();
     e.singleTemplatePrimers = [](const QString &language) {
         // With no single-template window left, the hand-back opens one.
-        TForm23 *w = Form23 ? Form23.data() : platform::createCurrent(Form23);
+        TForm23 *w = TForm23::open(platform::Reuse::Live);
         w->takeLanguageFromMultiSequence(language);
     };
     e.multiSequencePrimers = [](const QString &language) {
-        TForm33 *w = platform::createCurrent(Form33);
-        w->showMaximized();
+        TForm33 *w = TForm33::open();
         if (language == u"Es")
             w->BitEspanolClick();
         else if (language == u"En")
             w->BitEnglishClick();
     };
     e.primerSequences = [](const QStringList &records, const QStringList &names) {
-        TForm33 *w = platform::createCurrent(Form33);
-        w->showMaximized();
+        TForm33 *w = TForm33::open();
         w->takeRecords(records, names);
     };
 }

@@ -38,6 +38,9 @@ public:
     explicit TForm33(QWidget *parent = nullptr);
     ~TForm33() override;
 
+    /// A new multi-sequence window, maximized and in front.
+    static TForm33 *open();
+
     // Header.
     QLabel *Cabecera = nullptr;
     QPushButton *BitEnglish = nullptr;

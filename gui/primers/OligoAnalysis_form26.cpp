@@ -99,6 +99,7 @@ const platform::WindowShape kShape {
     .captions = kCaptions,
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
@@ -222,6 +223,11 @@ void TForm26::showPositions(bool visible)
 {
     for (QWidget *w : std::as_const(m_positionControls))
         w->setVisible(visible);
+}
+
+TForm26 *TForm26::open()
+{
+    return platform::openWindow(Form26);
 }
 
 void TForm26::takePrimers(const QString &sense, const QString &antisense, const QString &sensePosition,

@@ -18,6 +18,9 @@ class TForm26 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm26(QWidget *parent = nullptr);
 
+    /// A new analysis window, maximized and in front.
+    static TForm26 *open();
+
     QLabel *Cabecera = nullptr;
     QPushButton *BtnAnalysis = nullptr;
     QPushButton *BtnReset = nullptr;

@@ -12,6 +12,7 @@
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -86,7 +87,6 @@ private:
 
 namespace {
 
-constexpr QSize kDesignedSize(1280, 810);
 // The pair map prints across the page's width: its 660 pixels are narrower
 // than an A4 page at 96 dpi, and four times is the largest enlargement any
 // picture gets.
@@ -118,11 +118,6 @@ private:
     std::function<void()> m_action;
 };
 
-struct Caption {
-    const char *en;
-    const char *es;
-};
-
 QStringList modelLines(const PrimerListModel *m)
 {
     QStringList out;
@@ -131,9 +126,45 @@ QStringList modelLines(const PrimerListModel *m)
     return out;
 }
 
+const CaptionText kCaptions[] = {
+    { u"", u"Primers (PCR)", u"Cebadores (PCR)" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"ButtonABRIR", u"Open", u"Abrir" },
+    { u"ButtonPRINT", u"Print", u"Imprimir" },
+    { u"ButtonSALVAR", u"Save", u"Salvar" },
+    { u"BtnReset", u"Clear all", u"Borrar todo" },
+    { u"BitBtn8", u"Primers in different sequences", u"Cebadores en diferentes secuencias" },
+    { u"BitBtn7", u"Primer analysis", u"Análisis de oligonucleótidos" },
+    { u"BitOPENDATABASE", u"Primers database", u"Base de datos de cebadores" },
+    { u"BtnPRIMERS", u"Find pairs of primers", u"Encontrar pares de primers" },
+    { u"AdvSmoothButton1", u"Only Sense", u"Solo Sentido" },
+    { u"AdvSmoothButton2", u"Only AntiSense", u"Solo AntiSentido" },
+    { u"AdvSmoothButton3", u"Default values", u"Predeterminados" },
+    { u"Label2", u"Length Sense", u"Longitud Sentido" },
+    { u"Label7", u"Length AntiSense", u"Longitud AntiSentido" },
+    { u"Label4", u"DNA length between primers", u"Longitud ADN entre cebadores" },
+    { u"Label10", u"Nucleotide repeat", u"Repetición de nt" },
+    { u"Label25", u"Dinucleotide repeats:", u"Repetición de dinucleotidos:" },
+    { u"Label28", u"Allow primers with:", u"Permitir cebadores con:" },
+    { u"LabelEnterPrimer", u"Find pairs using the primer:", u"Encontrar pares usando el cebador:" },
+    { u"Label32", u"Sense 5'-3'", u"Sentido 5'-3'" },
+    { u"Label33", u"Antisense 3'-5'", u"Antisentido 3'-5'" },
+    { u"AdvSmoothLabel3", u"Click on lists to select primers and display the PCR product properties",
+        u"Clic en una de las listas para seleccionar cebadores y mostrar el producto de PCR" },
+    { u"ButtonFindS", u"Find 1 primer in the list", u"Encontrar 1 primer en la lista" },
+    { u"ButtonFindAS", u"Find 1 primer in the list", u"Encontrar 1 primer en la lista" },
+    { u"AdvSmoothLabel4", u"Amplicon properties", u"Propiedades Amplicon" },
+    { u"Label22", u"Length ", u"Longitud" },
+    { u"Label14", u"Amount ", u"Cantidad " },
+    { u"LabelOpen", u"Open or paste one sequence of nucleotides", u"Abra o pegue una secuencia de nucleótidos" },
+    { u"Cabecera", u"YWKPrimer ", u"YWKPrimer" },
+    { u"AdvSmoothPanel1", u"Primer conditions", u"Condiciones" },
+};
+
 const platform::WindowShape kShape {
     .caption = QStringLiteral("Single DNA template application"),
-    .designedSize = kDesignedSize,
+    .captions = kCaptions,
+    .designedSize = QSize(1280, 810),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
 };
@@ -155,9 +186,7 @@ TForm23::TForm23(QWidget *parent)
     outer->addLayout(main, 1);
 
     // Header.
-    Cabecera = label("Cabecera", QStringLiteral("YWKPrimer "));
-    platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
-        QStringLiteral("color: white; background: #1d3f73; padding: 4px;"));
+    Cabecera = headerTitle();
     BitEnglish = button("BitEnglish", QStringLiteral("EN"));
     BitEspanol = button("BitEspanol", QStringLiteral("ES"));
     ButtonABRIR = button("ButtonABRIR", QStringLiteral("Open"), true);
@@ -221,25 +250,10 @@ TForm23::TForm23(QWidget *parent)
     AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Primer conditions"));
     AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
     auto *grid = new QGridLayout(AdvSmoothPanel1);
-    EditLengthS = field("EditLengthS");
+    makeConditionFields(*this);
     EditLengthAS = field("EditLengthAS");
-    EditGCS = field("EditGCS");
-    EdRangeGC = field("EdRangeGC");
-    ComboTM = tmChoice();
-    TMUser = field("TMUser", QStringLiteral("0"), 80);
-    TMvar = field("TMvar");
     TMUserAs = field("TMUserAs", QStringLiteral("0"), 80);
     TMVarAs = field("TMVarAs");
-    EditLengthMin = field("EditLengthMin");
-    EditLengthMax = field("EditLengthMax");
-    EditRepeat = field("EditRepeat");
-    EditDINT = field("EditDINT");
-    Edit1 = field("Edit1", QStringLiteral("1=0"));
-    Edit2 = field("Edit2", QStringLiteral("1=0"));
-    Edit1->setReadOnly(true);
-    Edit2->setReadOnly(true);
-    Edit1->hide();
-    Edit2->hide();
     EditEnterPrimer = field("EditEnterPrimer", QString(), 260);
     Label2 = label("Label2", QStringLiteral("Length Sense"));
     Label7 = label("Label7", QStringLiteral("Length AntiSense"));
@@ -250,12 +264,6 @@ TForm23::TForm23(QWidget *parent)
     LabelEnterPrimer = label("LabelEnterPrimer", QStringLiteral("Find pairs using the primer:"));
     LabelGC = label("LabelGC", QStringLiteral("% GC"));
     LabelTm = label("LabelTm", QStringLiteral("Tm (\u00B0C)"));
-    auto *repeatBox = new QHBoxLayout;
-    repeatBox->addWidget(withUpDown(EditRepeat, "UpDown2", 0, 100));
-    repeatBox->addWidget(Edit1);
-    auto *dintBox = new QHBoxLayout;
-    dintBox->addWidget(withUpDown(EditDINT, "UpDown10", 0, 100));
-    dintBox->addWidget(Edit2);
     int r = 0;
     grid->addWidget(Label2, r, 0);
     grid->addWidget(withUpDown(EditLengthS, "UpDown8", 0, 100), r, 1);
@@ -263,22 +271,16 @@ TForm23::TForm23(QWidget *parent)
     grid->addWidget(withUpDown(EditLengthAS, "UpDown9", 0, 100), r, 3);
     ++r;
     grid->addWidget(LabelGC, r, 0);
-    grid->addWidget(withUpDown(EditGCS, "UpDown5", 0, 100), r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(EdRangeGC, "UpDown1", 0, 100), r, 3);
+    addToleranceRow(grid, r, withUpDown(EditGCS, "UpDown5", 0, 100), withUpDown(EdRangeGC, "UpDown1", 0, 100));
     ++r;
     grid->addWidget(LabelTm, r, 0);
     grid->addWidget(ComboTM, r, 1, 1, 3);
     ++r;
     grid->addWidget(new QLabel(QStringLiteral("S")), r, 0, Qt::AlignRight);
-    grid->addWidget(TMUser, r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(TMvar, "UpDown3", 0, 100), r, 3);
+    addToleranceRow(grid, r, TMUser, withUpDown(TMvar, "UpDown3", 0, 100));
     ++r;
     grid->addWidget(new QLabel(QStringLiteral("AS")), r, 0, Qt::AlignRight);
-    grid->addWidget(TMUserAs, r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(TMVarAs, "UpDown4", 0, 100), r, 3);
+    addToleranceRow(grid, r, TMUserAs, withUpDown(TMVarAs, "UpDown4", 0, 100));
     ++r;
     grid->addWidget(Label4, r, 0, 1, 4);
     ++r;
@@ -290,9 +292,9 @@ TForm23::TForm23(QWidget *parent)
     grid->addWidget(Label28, r, 0, 1, 4);
     ++r;
     grid->addWidget(Label10, r, 0);
-    grid->addLayout(repeatBox, r, 1);
+    grid->addLayout(repeatBox(EditRepeat, "UpDown2", Edit1, "Edit1"), r, 1);
     grid->addWidget(Label25, r, 2);
-    grid->addLayout(dintBox, r, 3);
+    grid->addLayout(repeatBox(EditDINT, "UpDown10", Edit2, "Edit2"), r, 3);
     ++r;
     grid->addWidget(LabelEnterPrimer, r, 0, 1, 2);
     grid->addWidget(EditEnterPrimer, r, 2, 1, 2);
@@ -420,29 +422,14 @@ TForm23::TForm23(QWidget *parent)
     BitOPENDATABASE = button("BitOPENDATABASE", QStringLiteral("Primers database"));
     Excel1 = button("Excel1", QStringLiteral("Excel"));
     BtnMorvesa = button("BtnMorvesa", QStringLiteral("Institution"));
-    ImageMaker = button("ImageMaker", QStringLiteral("Yarwick"));
-    ImageMaker->setFlat(true);
-    ImageMaker->setCursor(Qt::PointingHandCursor);
-    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa }) {
-        // The Spanish captions are long: a smaller face keeps them whole.
-        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
-        side->addWidget(b);
-    }
+    ImageMaker = makerButton();
+    addSideButtons(side, { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa });
     side->addStretch(1);
     side->addWidget(ImageMaker);
     outer->addWidget(Panel20);
 
     // Menus.
-    auto fillHelp = [](QMenuBar *bar, const QString &title, const QStringList &items) {
-        QMenu *m = bar->addMenu(title);
-        for (const QString &item : items) {
-            if (item.isEmpty())
-                m->addSeparator();
-            else
-                m->addAction(item);
-        }
-    };
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("1-Open one sequence"), QStringLiteral("2-Enter the primer condigions: "),
             QStringLiteral("(Alternativley, click the Default button for preselected values)"),
             QStringLiteral("     Primer length"), QStringLiteral("     %GC in primer"),
@@ -458,7 +445,7 @@ TForm23::TForm23(QWidget *parent)
             QStringLiteral("Button PRIMERS IN 2 SEQUENCES: Find unic and different primers in two or more sequences"),
             QStringLiteral("Button OLIGONUCLEOTIDE ANALYSIS: Calculate the length, molecular weigth and Tm of "
                            "primers") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("1-Abrir una secuencia"),
             QStringLiteral("2-Introducir condiciones de los primers: longitud, %GC, y Tm. Alternativamente, click el "
                            "botón Predeterminados para valores establecidos"),
@@ -538,8 +525,6 @@ TForm23::TForm23(QWidget *parent)
     connect(Excel1, &QPushButton::clicked, this, &TForm23::Excel1Click);
     connect(BtnMorvesa, &QPushButton::clicked, this,
         [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); });
-    connect(ImageMaker, &QPushButton::clicked, this,
-        [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker)); });
     connect(RichEdit2, &QTextEdit::textChanged, LabelOpen, &QWidget::hide);
 
     // Change handlers of the conditions.
@@ -558,29 +543,13 @@ TForm23::TForm23(QWidget *parent)
             if (t != u"0")
                 guarded([this] { ButtonTM(); });
         });
-    connect(ComboTM, &QComboBox::currentTextChanged, this, [this](const QString &t) {
-        if (m_comboReset)
-            return;
-        if (t.contains(u"Help")) {
-            say(Message::ComboHelp);
-            m_comboReset = true;
-            ComboTM->setCurrentIndex(1);
-            m_comboReset = false;
-            return;
-        }
-        guarded([this] { ButtonTM(); });
-    });
+    followTmChoice(
+        ComboTM, &m_comboReset, [this] { say(Message::ComboHelp); }, [this] { guarded([this] { ButtonTM(); }); });
     for (QLineEdit *e : { TMUser, TMUserAs })
         connect(e, &QLineEdit::textChanged, this, [e](const QString &t) {
             const QString cut = primers::cutTwoDecimals(t);
             if (cut != t)
                 e->setText(cut);
-        });
-    const std::pair<QLineEdit *, QLineEdit *> oneIsZero[] = { { EditRepeat, Edit1 }, { EditDINT, Edit2 } };
-    for (const auto &[edit, stand] : oneIsZero)
-        connect(edit, &QLineEdit::textChanged, this, [edit, stand](const QString &t) {
-            edit->setVisible(t != u"1");
-            stand->setVisible(t == u"1");
         });
     connect(EditEnterPrimer, &QLineEdit::textChanged, this, [this](const QString &t) {
         const QString length = QString::number(t.size());
@@ -624,20 +593,10 @@ qsizetype TForm23::antisenseCount() const
 
 primers::ConditionTexts TForm23::conditionTexts() const
 {
-    primers::ConditionTexts t;
-    t.lengthS = EditLengthS->text();
+    primers::ConditionTexts t = readConditionFields(*this);
     t.lengthAS = EditLengthAS->text();
-    t.gc = EditGCS->text();
-    t.rangeGC = EdRangeGC->text();
-    t.formula = ComboTM->currentText();
-    t.tmUser = TMUser->text();
-    t.tmVar = TMvar->text();
     t.tmUserAs = TMUserAs->text();
     t.tmVarAs = TMVarAs->text();
-    t.lengthMin = EditLengthMin->text();
-    t.lengthMax = EditLengthMax->text();
-    t.repeat = EditRepeat->text();
-    t.dinucleotide = EditDINT->text();
     t.enterPrimer = EditEnterPrimer->text();
     return t;
 }
@@ -661,69 +620,12 @@ void TForm23::ButtonIDIOMA()
     const bool en = LabelLanguaje == u"En";
     if (!es && !en)
         return;
-    struct Row {
-        QWidget *w;
-        const char *en;
-        const char *es;
-    };
-    const Row rows[] = {
-        { ButtonCERRAR, "Close", "Cerrar" },
-        { ButtonABRIR, "Open", "Abrir" },
-        { ButtonPRINT, "Print", "Imprimir" },
-        { ButtonSALVAR, "Save", "Salvar" },
-        { BtnReset, "Clear all", "Borrar todo" },
-        { BitBtn8, "Primers in different sequences", "Cebadores en diferentes secuencias" },
-        { BitBtn7, "Primer analysis", "Análisis de oligonucleótidos" },
-        { BitOPENDATABASE, "Primers database", "Base de datos de cebadores" },
-        { BtnPRIMERS, "Find pairs of primers", "Encontrar pares de primers" },
-        { AdvSmoothButton1, "Only Sense", "Solo Sentido" },
-        { AdvSmoothButton2, "Only AntiSense", "Solo AntiSentido" },
-        { AdvSmoothButton3, "Default values", "Predeterminados" },
-        { Label2, "Length Sense", "Longitud Sentido" },
-        { Label7, "Length AntiSense", "Longitud AntiSentido" },
-        { Label4, "DNA length between primers", "Longitud ADN entre cebadores" },
-        { Label10, "Nucleotide repeat", "Repetición de nt" },
-        { Label25, "Dinucleotide repeats:", "Repetición de dinucleotidos:" },
-        { Label28, "Allow primers with:", "Permitir cebadores con:" },
-        { LabelEnterPrimer, "Find pairs using the primer:", "Encontrar pares usando el cebador:" },
-        { Label32, "Sense 5'-3'", "Sentido 5'-3'" },
-        { Label33, "Antisense 3'-5'", "Antisentido 3'-5'" },
-        { AdvSmoothLabel3, "Click on lists to select primers and display the PCR product properties",
-            "Clic en una de las listas para seleccionar cebadores y mostrar el producto de PCR" },
-        { ButtonFindS, "Find 1 primer in the list", "Encontrar 1 primer en la lista" },
-        { ButtonFindAS, "Find 1 primer in the list", "Encontrar 1 primer en la lista" },
-        { AdvSmoothLabel4, "Amplicon properties", "Propiedades Amplicon" },
-        { Label22, "Length ", "Longitud" },
-        { Label14, "Amount ", "Cantidad " },
-        { LabelOpen, "Open or paste one sequence of nucleotides", "Abra o pegue una secuencia de nucleótidos" },
-        { Cabecera, "YWKPrimer ", "YWKPrimer" },
-    };
-    for (const Row &row : rows) {
-        const QString text = QString::fromUtf8(es ? row.es : row.en);
-        if (auto *b = qobject_cast<QPushButton *>(row.w))
-            b->setText(text);
-        else if (auto *l = qobject_cast<QLabel *>(row.w))
-            l->setText(text);
-    }
-    setWindowTitle(es ? QStringLiteral("Cebadores (PCR)") : QStringLiteral("Primers (PCR)"));
-    AdvSmoothPanel1->setTitle(es ? QStringLiteral("Condiciones") : QStringLiteral("Primer conditions"));
-    if (es) {
-        // The toggle buttons' captions take size 10 and keep it afterwards.
-        for (QPushButton *b : findChildren<QPushButton *>()) {
-            if (!b->isCheckable())
-                continue;
-            QFont f = b->font();
-            f.setPointSize(10);
-            b->setFont(f);
-            // The larger caption must not be cut by a squeezed layout.
-            b->setMinimumWidth(b->sizeHint().width());
-        }
-    }
-    int sideWidth = 0;
-    for (QPushButton *b : { BitBtn8, BitBtn7, BitOPENDATABASE })
-        sideWidth = std::max(sideWidth, b->sizeHint().width());
-    Panel20->setMinimumWidth(sideWidth + 24);
-    setMenu(es ? MainMenuEs : MainMenu1);
+    setLanguageTexts(es);
+    // The toggle buttons' captions take size 10 and keep it afterwards; the
+    // larger caption must not be cut by a squeezed layout.
+    if (es)
+        toggleCaptionFaces(this, true);
+    fitSidePanel(Panel20, { BitBtn8, BitBtn7, BitOPENDATABASE });
 }
 
 void TForm23::ButtonTM()
@@ -818,19 +720,12 @@ void TForm23::loadTemplate(const QString &text)
 
 void TForm23::BitOPENFILEClick()
 {
-    platform::FileDialogRequest request;
-    request.filter = platform::dialogFilter(QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
-    request.defaultSuffix = QStringLiteral("YWK");
-    const std::optional<QString> path = platform::getOpenFileName(this, request);
-    if (!path)
-        return;
     // The file is read whole before anything of the window changes: a file
     // that cannot be read leaves the sequence as it was.
-    const text::ReadResult read = text::readLines(*path);
-    if (!read.ok) {
-        platform::inform(QStringLiteral("Yarwick"), read.error);
+    const std::optional<OpenedFile> file
+        = openSequenceFile(this, QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
+    if (!file)
         return;
-    }
     RichEdit2->clear();
     RichEdit1.clear();
     BtnClearList();
@@ -838,9 +733,9 @@ void TForm23::BitOPENFILEClick()
     Panel5->hide();
     ButtonABRIR->setChecked(false);
     EditFile->show();
-    EditFile->setText(*path);
-    ListBoxSave = read.lines;
-    loadTemplate(primers::templateFromLines(read.lines, primers::readsWholeText(*path)));
+    EditFile->setText(file->path);
+    ListBoxSave = file->lines;
+    loadTemplate(primers::templateFromLines(file->lines, primers::readsWholeText(file->path)));
     LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
     LabelLength->show();
     drawMap();
@@ -1278,6 +1173,11 @@ void TForm23::ButtonPRINTClick()
 void TForm23::Excel1Click()
 {
     primers::exportPrimerCells(primers::singleTemplateCells(senseLines(), antisenseLines()), LabelLanguaje);
+}
+
+TForm23 *TForm23::open(platform::Reuse reuse)
+{
+    return platform::openWindow(Form23, reuse);
 }
 
 void TForm23::takeLanguageFromMultiSequence(const QString &flag)

@@ -30,6 +30,10 @@ public:
     explicit TForm23(QWidget *parent = nullptr);
     ~TForm23() override;
 
+    /// The single-template window in front: a new one, or the live one when
+    /// reuse says so.
+    static TForm23 *open(yarwick::platform::Reuse reuse = yarwick::platform::Reuse::New);
+
     // Header and input.
     QLabel *Cabecera = nullptr;
     QPushButton *BitEnglish = nullptr;

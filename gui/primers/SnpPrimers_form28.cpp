@@ -38,10 +38,34 @@ QStringList itemTexts(const QListWidget *list)
     return out;
 }
 
+const CaptionText kCaptions[] = {
+    { u"", u"Primers", u"Cebadores" },
+    { u"ButtonCERRAR", u"Close", u"Cerrar" },
+    { u"BtnPRINT", u"Print", u"Imprimir" },
+    { u"Label1", u"Best primers for SNP analysis", u"Mejores cebadores para evitar uniones del primer erróneas" },
+    { u"Label4", u"Sense (5'->3')           ", u"Sentido (5'->3')         " },
+    { u"Label6", u"Antisense (3'->5')              ", u"Antisentido (3'->5')              " },
+    { u"Label2", u"Sequences reverse and complementary", u"Secuencias reversas y complementarias" },
+};
+
+constexpr TextPair kNote {
+    u"It is generally accepted that among the different primers, the best ones to recognize the SNP are those that "
+    u"have the differential nucleotide at the extreme 3'. These are:",
+    u"Generalmente se acepta que los mejores cebadores que reconocen los polimorfismos de base única son aquellos "
+    u"que tienen el nucleótido diferencial en el extremo 3'. Estos son:",
+};
+
+// Its designed size and place on every screen: no screen fit. It speaks
+// the language of the multi-sequence window that fills it.
+const platform::WindowShape kShape {
+    .caption = QStringLiteral("Best primers for SNP analysis"),
+    .captions = kCaptions,
+};
+
 } // namespace
 
 TForm28::TForm28(QWidget *parent)
-    : ToolWindow(QStringLiteral("Best primers for SNP analysis"), parent)
+    : ToolWindow(kShape, parent)
 {
     // A companion of the multi-sequence windows: no taskbar entry of its own.
     setWindowFlag(Qt::Tool);
@@ -94,7 +118,6 @@ TForm28::TForm28(QWidget *parent)
     connect(BtnPRINT, &QPushButton::clicked, this, &TForm28::PrintClick);
     connect(Excel1, &QPushButton::clicked, this, &TForm28::Excel1Click);
 
-    // Its designed size and place on every screen: no screen fit.
     resize(613, 460);
     move(platform::availableArea().topLeft());
 }
@@ -130,23 +153,8 @@ void TForm28::ButtonIDIOMA()
     if (flag != u"En" && flag != u"Es")
         return;
     const bool es = flag == u"Es";
-    platform::applyCaptions(
-        {
-            { ButtonCERRAR, "Close", "Cerrar" },
-            { BtnPRINT, "Print", "Imprimir" },
-            { Label1, "Best primers for SNP analysis", "Mejores cebadores para evitar uniones del primer erróneas" },
-            { Label4, "Sense (5'->3')           ", "Sentido (5'->3')         " },
-            { Label6, "Antisense (3'->5')              ", "Antisentido (3'->5')              " },
-            { Label2, "Sequences reverse and complementary", "Secuencias reversas y complementarias" },
-        },
-        es);
-    Memo1->setPlainText(es ? QStringLiteral("Generalmente se acepta que los mejores cebadores que reconocen los "
-                                            "polimorfismos de base única son aquellos que tienen el nucleótido "
-                                            "diferencial en el extremo 3'. Estos son:")
-                           : QStringLiteral("It is generally accepted that among the different primers, the best "
-                                            "ones to recognize the SNP are those that have the differential "
-                                            "nucleotide at the extreme 3'. These are:"));
-    setWindowTitle(es ? QStringLiteral("Cebadores") : QStringLiteral("Primers"));
+    setLanguageTexts(es);
+    Memo1->setPlainText(platform::text(kNote, es));
 }
 
 void TForm28::ButtonCERRARClick()

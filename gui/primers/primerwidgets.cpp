@@ -1,10 +1,18 @@
 #include "gui/primers/primerwidgets.h"
 
+#include "core/app/weblinks.h"
+#include "core/common/textfile.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/style.h"
+#include "gui/platform/webpages.h"
+
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,6 +86,109 @@ QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
     }
     row->addLayout(column);
     return box;
+}
+
+std::optional<OpenedFile> openSequenceFile(QWidget *parent, const QString &filter, const QString &caption)
+{
+    platform::FileDialogRequest request;
+    request.caption = caption;
+    request.filter = platform::dialogFilter(filter);
+    request.defaultSuffix = QStringLiteral("YWK");
+    const std::optional<QString> path = platform::getOpenFileName(parent, request);
+    if (!path)
+        return std::nullopt;
+    text::ReadResult read = text::readLines(*path);
+    if (!read.ok) {
+        platform::inform(QStringLiteral("Yarwick"), read.error);
+        return std::nullopt;
+    }
+    return OpenedFile { *path, std::move(read.lines) };
+}
+
+QLabel *headerTitle()
+{
+    QLabel *title = label("Cabecera", QStringLiteral("YWKPrimer "));
+    platform::styleWidget(title, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
+        QStringLiteral("color: white; background: #1d3f73; padding: 4px;"));
+    return title;
+}
+
+QHBoxLayout *repeatBox(QLineEdit *edit, const char *upDownName, QLineEdit *&standIn, const char *standInName)
+{
+    standIn = field(standInName, QStringLiteral("1=0"));
+    standIn->setReadOnly(true);
+    standIn->hide();
+    auto *box = new QHBoxLayout;
+    box->addWidget(withUpDown(edit, upDownName, 0, 100));
+    box->addWidget(standIn);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, shown = standIn](const QString &t) {
+        edit->setVisible(t != u"1");
+        shown->setVisible(t == u"1");
+    });
+    return box;
+}
+
+void addToleranceRow(QGridLayout *grid, int row, QWidget *value, QWidget *tolerance)
+{
+    grid->addWidget(value, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), row, 2, Qt::AlignRight);
+    grid->addWidget(tolerance, row, 3);
+}
+
+void followTmChoice(
+    QComboBox *combo, bool *resetting, const std::function<void()> &help, const std::function<void()> &recompute)
+{
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo, [=](const QString &t) {
+        if (*resetting)
+            return;
+        if (!t.contains(u"Help")) {
+            recompute();
+            return;
+        }
+        help();
+        *resetting = true;
+        combo->setCurrentIndex(1);
+        *resetting = false;
+    });
+}
+
+void addSideButtons(QVBoxLayout *side, std::initializer_list<QPushButton *> buttons)
+{
+    for (QPushButton *b : buttons) {
+        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
+        side->addWidget(b);
+    }
+}
+
+QPushButton *makerButton()
+{
+    QPushButton *maker = button("ImageMaker", QStringLiteral("Yarwick"));
+    maker->setFlat(true);
+    maker->setCursor(Qt::PointingHandCursor);
+    QObject::connect(
+        maker, &QPushButton::clicked, maker, [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Maker)); });
+    return maker;
+}
+
+void fitSidePanel(QWidget *panel, std::initializer_list<QPushButton *> buttons)
+{
+    int width = 0;
+    for (QPushButton *b : buttons)
+        width = std::max(width, b->sizeHint().width());
+    panel->setMinimumWidth(width + 24);
+}
+
+void toggleCaptionFaces(QWidget *window, bool keepWidths)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        if (!b->isCheckable())
+            continue;
+        QFont f = b->font();
+        f.setPointSize(10);
+        b->setFont(f);
+        if (keepWidths)
+            b->setMinimumWidth(b->sizeHint().width());
+    }
 }
 
 } // namespace yarwick::primers::widgets

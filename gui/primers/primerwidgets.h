@@ -6,16 +6,24 @@
 #include "core/primers/conditions.h"
 #include "gui/platform/messages.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 
-class QComboBox;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
-class QLineEdit;
+class QMenuBar;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace yarwick::primers::widgets {
@@ -31,6 +39,74 @@ QComboBox *tmChoice();
 /// The field with up and down arrows (named name + "Up" / "Down") that step
 /// its whole value within low..high and start a non-number at low.
 QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high);
+
+/// The condition fields both primer windows hold under the same names.
+template <class Window> void makeConditionFields(Window &w)
+{
+    w.EditLengthS = field("EditLengthS");
+    w.EditGCS = field("EditGCS");
+    w.EdRangeGC = field("EdRangeGC");
+    w.ComboTM = tmChoice();
+    w.TMUser = field("TMUser", QStringLiteral("0"), 80);
+    w.TMvar = field("TMvar");
+    w.EditLengthMin = field("EditLengthMin");
+    w.EditLengthMax = field("EditLengthMax");
+    w.EditRepeat = field("EditRepeat");
+    w.EditDINT = field("EditDINT");
+}
+
+/// What those fields say, for the sense strand; the antisense strand and
+/// the primer to pair are the window's own.
+template <class Window> ConditionTexts readConditionFields(const Window &w)
+{
+    ConditionTexts t;
+    t.lengthS = w.EditLengthS->text();
+    t.gc = w.EditGCS->text();
+    t.rangeGC = w.EdRangeGC->text();
+    t.formula = w.ComboTM->currentText();
+    t.tmUser = w.TMUser->text();
+    t.tmVar = w.TMvar->text();
+    t.lengthMin = w.EditLengthMin->text();
+    t.lengthMax = w.EditLengthMax->text();
+    t.repeat = w.EditRepeat->text();
+    t.dinucleotide = w.EditDINT->text();
+    return t;
+}
+
+/// A sequence file chosen in the open dialog and read whole.
+struct OpenedFile {
+    QString path;
+    QStringList lines;
+};
+/// Nothing when the dialog is cancelled or the file cannot be read (said):
+/// the caller changes nothing then.
+std::optional<OpenedFile> openSequenceFile(QWidget *parent, const QString &filter, const QString &caption = {});
+
+/// The title "Cabecera": white on the windows' blue header bar.
+QLabel *headerTitle();
+/// A repeat condition: the field with its arrows, and its read-only
+/// stand-in (named standInName, reading "1=0") that takes the field's place
+/// while the field reads 1.
+QHBoxLayout *repeatBox(QLineEdit *edit, const char *upDownName, QLineEdit *&standIn, const char *standInName);
+/// A value and its tolerance on one row of the conditions grid: the value in
+/// column 1, "±" in column 2, the tolerance in column 3.
+void addToleranceRow(QGridLayout *grid, int row, QWidget *value, QWidget *tolerance);
+/// The Tm choice's change: "Help" explains and goes back to Simple, any
+/// other choice recomputes. While *resetting is set the change is
+/// the window's own and does nothing.
+void followTmChoice(
+    QComboBox *combo, bool *resetting, const std::function<void()> &help, const std::function<void()> &recompute);
+
+/// The side panel's buttons, in a smaller face that keeps the long Spanish
+/// captions whole.
+void addSideButtons(QVBoxLayout *side, std::initializer_list<QPushButton *> buttons);
+/// The maker's button "ImageMaker", which opens the maker's page.
+QPushButton *makerButton();
+/// The side panel wide enough for the widest of its long-captioned buttons.
+void fitSidePanel(QWidget *panel, std::initializer_list<QPushButton *> buttons);
+/// The toggle buttons' captions at size 10; with keepWidths they may not be
+/// squeezed below the larger caption afterwards.
+void toggleCaptionFaces(QWidget *window, bool keepWidths);
 
 /// Runs a command of a primer window. A condition that is not a number ends
 /// it with the reason, as does any other failure, and what was done before

@@ -153,6 +153,11 @@ TForm58::TForm58(QWidget *parent)
     ButtonIDIOMAClick();
 }
 
+TForm58 *TForm58::open()
+{
+    return platform::openWindow(Form58);
+}
+
 void TForm58::buildLayout()
 {
     auto *top = new QHBoxLayout;

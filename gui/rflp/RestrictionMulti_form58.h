@@ -27,6 +27,9 @@ class TForm58 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm58(QWidget *parent = nullptr);
 
+    /// A new multi-sequence RFLP window in front, with its own inputs.
+    static TForm58 *open();
+
     // Visible controls, named as the window has always named them.
     QLabel *Cabecera = nullptr;
     QToolButton *BitEnglish = nullptr;

@@ -12,6 +12,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -50,6 +51,25 @@ ClaseSecuencia &sequenceModel()
 }
 
 const QString kYarwick = QStringLiteral("Yarwick");
+
+constexpr TextPair kOtherCharacters {
+    u"Yarwick detected that the text contains characters that are neither nucleotides nor aminoacids. This text "
+    u"can not be used in this application",
+    u"Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido nucleíco. Este texto no puede "
+    u"ser usado en esta aplicación",
+};
+constexpr TextPair kAminoAcids {
+    u"Yarwick detected that the sequence may be made up of aminoacids. The sequence can not be used here?",
+    u"Yarwick detecta que la secuencia puede ser de aminoácidos. Esta secuencia no puede usarse en esta aplicación",
+};
+constexpr TextPair kSelectEnzymes {
+    u"Select enzimes and click Alignement-Restriction",
+    u"Seleccione enzimas y click en Alineamiento-Restricción",
+};
+constexpr TextPair kGraphShows {
+    u"The graph will display different restriction sites between both sequences",
+    u"La gráfica mostrará las dianas diferenciales entre ambas secuencias",
+};
 
 const CaptionText kCaptions[] = {
     { u"Cabecera", u"Restriction fragment length polymorphism", u"RFLP" },
@@ -104,17 +124,6 @@ QTextEdit *sequenceEditor(const char *name)
     e->setLineWrapMode(QTextEdit::NoWrap);
     e->document()->setDefaultFont(platform::courierFont(13));
     return e;
-}
-
-void fillHelp(QMenuBar *bar, const QString &title, const QStringList &entries)
-{
-    QMenu *menu = bar->addMenu(title);
-    for (const QString &entry : entries) {
-        if (entry == u"-")
-            menu->addSeparator();
-        else
-            menu->addAction(entry);
-    }
 }
 
 // The cleaning of a file's sequence lines: decorations, blanks, line
@@ -286,21 +295,23 @@ TForm39::TForm39(QWidget *parent)
     body()->addLayout(columns, 1);
     body()->addWidget(ProgressBar1);
 
-    fillHelp(MainMenu1, QStringLiteral("Help"),
+    platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
         { QStringLiteral("HELP FOR THIS FORM"),
             QStringLiteral("This funtion searchs different restriction sites in aligned sequences"),
             QStringLiteral("-"), QStringLiteral("1-In this funtion you need to OPEN 2 sequences"),
             QStringLiteral("2-Select the enzymes by checking in the list or pressing SELECT ALL ENZYMES"),
             QStringLiteral("3-Press FIND RESTRICTION DIFFERENCES"), QString(),
-            QStringLiteral("Press GRAPH to display the result in one image") });
-    fillHelp(MainMenuEs, QStringLiteral("Ayuda"),
+            QStringLiteral("Press GRAPH to display the result in one image") },
+        u"-");
+    platform::fillHelpMenu(MainMenuEs, QStringLiteral("Ayuda"),
         { QStringLiteral("Esta aplicación busca polimorfismos en dianas de restricción (RFLP)"), QStringLiteral("-"),
             QStringLiteral("-Abrir dos secuencias"),
             QStringLiteral("-Seleccionar en la lista haciendo clic en los elelmentos o seleccionar todos. Se puede "
                            "usar las enzimas de la lista de laboratorio"),
             QStringLiteral("-Clic Alineamiento-Restricción"), QString(),
             QStringLiteral("El botón gráfica muestra una imagen del RFLP"),
-            QStringLiteral("El botón comparar analiza los P.M. y composición de ambas secuencias") });
+            QStringLiteral("El botón comparar analiza los P.M. y composición de ambas secuencias") },
+        u"-");
     setMenu(MainMenu1);
 
     connect(BtnALIGN, &QPushButton::clicked, this, &TForm39::BtnALIGNClick);
@@ -372,17 +383,9 @@ bool TForm39::typeCheck(QTextEdit *editor)
             cursor.mergeCharFormat(red);
         }
         cursor.endEditBlock();
-        platform::inform(kYarwick,
-            es ? QStringLiteral("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido "
-                                "nucleíco. Este texto no puede ser usado en esta aplicación")
-               : QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides nor "
-                                "aminoacids. This text can not be used in this application"));
+        platform::inform(kYarwick, platform::text(kOtherCharacters, es));
     } else if (model.Kind == 'A' || model.Kind == 'B') {
-        platform::inform(kYarwick,
-            es ? QStringLiteral("Yarwick detecta que la secuencia puede ser de aminoácidos. Esta secuencia no puede "
-                                "usarse en esta aplicación")
-               : QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids. The sequence can "
-                                "not be used here?"));
+        platform::inform(kYarwick, platform::text(kAminoAcids, es));
     }
     const char kind = model.Kind;
     for (QTextEdit *e : { RichEdit1, RichEdit2 })
@@ -653,9 +656,7 @@ void TForm39::BtnSeQExampleClick()
     RichEdit2->setPlainText(rflp::exampleSequenceB());
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit2->moveCursor(QTextCursor::Start);
-    platform::inform(kYarwick,
-        LabelIdioma == u"Es" ? QStringLiteral("Seleccione enzimas y click en Alineamiento-Restricción")
-                             : QStringLiteral("Select enzimes and click Alignement-Restriction"));
+    platform::inform(kYarwick, platform::text(kSelectEnzymes, LabelIdioma));
 }
 
 // ---------------------------------------------------------------------------
@@ -684,10 +685,7 @@ void TForm39::BitGraphicClick()
         platform::inform(kYarwick, QStringLiteral("First clic the Align and restriccion button"));
         return;
     }
-    platform::inform(kYarwick,
-        LabelIdioma == u"Es"
-            ? QStringLiteral("La gráfica mostrará las dianas diferenciales entre ambas secuencias")
-            : QStringLiteral("The graph will display different restriction sites between both sequences"));
+    platform::inform(kYarwick, platform::text(kGraphShows, LabelIdioma));
     // The graph takes this window's run as values, whichever window is newest.
     TForm47::open({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), RichEdit6,
         RichEdit7, RichEdit3->toPlainText().split(u'\n') });
@@ -738,7 +736,7 @@ void TForm39::BitCompareClick()
 void TForm39::BitBtn1Click()
 {
     // Nothing is handed over: the new window has its own inputs and language.
-    platform::openWindow(Form58);
+    TForm58::open();
 }
 
 void TForm39::BtnFindClick()
@@ -770,6 +768,11 @@ void TForm39::findNext()
     RichEdit3->moveCursor(QTextCursor::Start);
 }
 
+TForm39 *TForm39::open(platform::Reuse reuse)
+{
+    return platform::openWindow(Form39, reuse);
+}
+
 void TForm39::takePair(const handover::RflpPair &pair)
 {
     RichEdit3->clear();
@@ -792,7 +795,7 @@ namespace yarwick::rflp {
 void registerRflpEntries()
 {
     handover::entries().rflpPair
-        = [](const handover::RflpPair &pair) { platform::openWindow(Form39, platform::Reuse::Live)->takePair(pair); };
+        = [](const handover::RflpPair &pair) { TForm39::open(platform::Reuse::Live)->takePair(pair); };
 }
 
 } // namespace yarwick::rflp

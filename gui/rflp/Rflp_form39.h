@@ -29,6 +29,10 @@ class TForm39 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm39(QWidget *parent = nullptr);
 
+    /// The RFLP window in front: a new one, or the live one when reuse says
+    /// so.
+    static TForm39 *open(yarwick::platform::Reuse reuse = yarwick::platform::Reuse::New);
+
     QLabel *Cabecera = nullptr;
     QTextEdit *RichEdit1 = nullptr; ///< sequence A
     QTextEdit *RichEdit2 = nullptr; ///< sequence B

@@ -28,6 +28,9 @@ using namespace yarwick;
 
 namespace {
 
+constexpr TextPair kSequenceA { u"Sequence A", u"Secuencia A" };
+constexpr TextPair kSequenceB { u"Sequence B", u"Secuencia B" };
+
 const QSize kDesignedSize(1000, 640);
 
 QLabel *label(const QString &name, const QString &text)
@@ -255,9 +258,8 @@ void TForm22::ButtonCOMPAREClick()
         }
     }
 
-    const bool es = LabelIdioma == QLatin1String("Es");
-    Series1->setLabel(es ? QStringLiteral("Secuencia A") : QStringLiteral("Sequence A"));
-    Series2->setLabel(es ? QStringLiteral("Secuencia B") : QStringLiteral("Sequence B"));
+    Series1->setLabel(platform::text(kSequenceA, LabelIdioma));
+    Series2->setLabel(platform::text(kSequenceB, LabelIdioma));
     Chart1->chart()->setTitle(QString());
     auto *categories = qobject_cast<QBarCategoryAxis *>(Chart1->chart()->axes(Qt::Horizontal).value(0));
     int highest = 1;

@@ -45,6 +45,15 @@ namespace {
 const QSize kDesignedSize(1199, 694);
 const QString kCaption = QStringLiteral("Yarwick");
 
+constexpr TextPair kNoComplementOfRna { u"There is no complementary sequence to RNA",
+    u"No hay secuencia complementaria de un ARN" };
+constexpr TextPair kDna { u"DNA", u"ADN" };
+constexpr TextPair kRna { u"RNA", u"ARN" };
+constexpr TextPair kNotUsableHere {
+    u"Sorry, revise the sequence, this text can not be used in this application of Yarwick",
+    u"Revise la secuencia, este texto no puede ser usado en esta aplicación",
+};
+
 QPushButton *makeButton(const QString &name, const QString &text, QWidget *parent = nullptr)
 {
     auto *b = new QPushButton(text, parent);
@@ -169,6 +178,11 @@ TForm43::TForm43(QWidget *parent)
 }
 
 TForm43::~TForm43() = default;
+
+TForm43 *TForm43::open()
+{
+    return platform::openWindow(Form43);
+}
 
 TForm43::SidePart &TForm43::part(Side side) const
 {
@@ -731,9 +745,7 @@ bool TForm43::complement(SidePart &s)
     if (s.model->NucleicAcidMark == '2') {
         if (platform::ask(kCaption, twoseq::sideTexts(s.side, es).rnaQuestion, platform::Buttons::YesNo)
             != platform::Answer::Yes) {
-            platform::inform(kCaption,
-                es ? QStringLiteral("No hay secuencia complementaria de un ARN")
-                   : QStringLiteral("There is no complementary sequence to RNA"));
+            platform::inform(kCaption, platform::text(kNoComplementOfRna, es));
             return false;
         }
         t = s.model->RnaToDna(t);
@@ -1016,10 +1028,10 @@ void TForm43::typeCheck(SidePart &s)
     case twoseq::TypeReaction::Nothing:
         return;
     case twoseq::TypeReaction::Dna:
-        m_status[0]->setText(es ? QStringLiteral("ADN") : QStringLiteral("DNA"));
+        m_status[0]->setText(platform::text(kDna, es));
         return;
     case twoseq::TypeReaction::Rna:
-        m_status[0]->setText(es ? QStringLiteral("ARN") : QStringLiteral("RNA"));
+        m_status[0]->setText(platform::text(kRna, es));
         return;
     case twoseq::TypeReaction::AskOtherCharacters:
         if (platform::ask(kCaption, texts.otherCharactersQuestion, platform::Buttons::YesNo) == platform::Answer::Yes) {
@@ -1037,10 +1049,7 @@ void TForm43::typeCheck(SidePart &s)
                 s.editor->setText(QString());
             }
         } else {
-            platform::inform(kCaption,
-                es ? QStringLiteral("Revise la secuencia, este texto no puede ser usado en esta aplicación")
-                   : QStringLiteral(
-                       "Sorry, revise the sequence, this text can not be used in this application of Yarwick"));
+            platform::inform(kCaption, platform::text(kNotUsableHere, es));
         }
         return;
     }

@@ -36,6 +36,9 @@ class TForm43 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm43(QWidget *parent = nullptr);
+
+    /// A new two-sequence window in front.
+    static TForm43 *open();
     ~TForm43() override;
 
 private:

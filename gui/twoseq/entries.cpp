@@ -14,7 +14,7 @@ void registerEntries()
     e.comparison = [](const handover::SequencePair &pair) { TForm22::open(pair); };
     e.twoSequences = [](const handover::SequencePair &pair) {
         // Opened by another window: no language step of its own here.
-        platform::openWindow(Form43)->takePair(pair);
+        TForm43::open()->takePair(pair);
     };
 }
 
