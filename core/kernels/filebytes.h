@@ -1,0 +1,93 @@
+#pragma once
+// The one way outside files are read, on plain bytes: only a regular file,
+// within a limit on bytes and lines, into a buffer of the caller's kind. The
+// text-file layer (core/common/textfile.h) reads through it into Qt's byte
+// arrays; a command-line tool reads through it without Qt.
+
+#include "core/kernels/codons.h"
+
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
+namespace yarwick::kernels {
+
+/// The largest file a reader takes: beyond it a file is refused before it
+/// is read, since neither a window nor the memory holds it usefully.
+inline constexpr long long kMaxFileSize = 50 * 1024 * 1024;
+
+/// The most lines a read builds (see core/common/textfile.h).
+inline constexpr Index kMaxLines = 1'000'000;
+
+/// A file descriptor closed when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+enum class ReadRefusal {
+    None,
+    System, ///< the system could not open or read the file
+    NotRegular, ///< a pipe, a device or a folder
+    TooLarge, ///< more bytes than the limit
+    TooManyLines, ///< more lines than the limit
+};
+
+struct ReadOutcome {
+    ReadRefusal refusal = ReadRefusal::None;
+    int systemError = 0; ///< errno, for a System refusal
+    Index size = 0; ///< bytes read
+};
+
+/// The lines the text-file layer splits the bytes into (CR LF, LF or CR end a
+/// line; a UTF-16 file counts its characters, a byte-order mark is no line),
+/// counted without building them; the count stops once above stopAbove.
+Index countLines(const char *bytes, Index size, Index stopAbove);
+
+/// Makes the caller's buffer hold size bytes and returns where they start.
+using GrowBuffer = char *(*)(void *buffer, Index size);
+
+/// Reads the whole file at a path (as the file system spells it) into a
+/// buffer through grow. A pipe cannot block it: it opens without waiting.
+ReadOutcome readWhole(const char *nativePath, long long maxBytes, Index maxLines, void *buffer, GrowBuffer grow);
+
+/// The same into any buffer with resize() and data(), left empty on refusal.
+template <typename Buffer>
+ReadOutcome readWhole(
+    const char *nativePath, Buffer &bytes, long long maxBytes = kMaxFileSize, Index maxLines = kMaxLines)
+{
+    const ReadOutcome r = readWhole(nativePath, maxBytes, maxLines, &bytes, [](void *buffer, Index size) {
+        Buffer &b = *static_cast<Buffer *>(buffer);
+        b.resize(size);
+        return b.data();
+    });
+    bytes.resize(r.refusal == ReadRefusal::None ? r.size : 0);
+    return r;
+}
+
+/// The reason for a refusal, for a message ("File too large (more than 50
+/// MB)"); the system's own text for a System refusal.
+std::string refusalText(const ReadOutcome &outcome, long long maxBytes, Index maxLines);
+
+/// The sequence lines of a plain or FASTA text, in place over n bytes: lines
+/// starting with ">" or ";" are headers and dropped, line ends kept. Returns
+/// the length kept.
+Index dropHeaderLines(char *text, Index n);
+
+} // namespace yarwick::kernels
