@@ -53,6 +53,37 @@ struct ReadOutcome {
     ReadRefusal refusal = ReadRefusal::None;
     int systemError = 0; ///< errno, for a System refusal
     Index size = 0; ///< bytes read
+    bool stopped = false; ///< readPieces: the reader of the pieces stopped early
+};
+
+/// Counts lines as countLines does, fed a piece at a time: bytes of 8-bit
+/// or UTF-8 text, or the characters of UTF-16 text.
+class LineCounter {
+public:
+    void take(char16_t c)
+    {
+        if (c == u'\n' && m_afterCr) {
+            m_afterCr = false;
+            return;
+        }
+        m_afterCr = c == u'\r';
+        if (c == u'\r' || c == u'\n') {
+            ++m_lines;
+            m_open = false;
+        } else {
+            m_open = true;
+        }
+    }
+    void take(const char *bytes, Index n);
+    /// Lines so far; the last counts though no break ends it yet.
+    Index lines() const { return m_lines + (m_open ? 1 : 0); }
+    /// Lines ended so far.
+    Index ended() const { return m_lines; }
+
+private:
+    Index m_lines = 0;
+    bool m_open = false; // characters since the last break
+    bool m_afterCr = false;
 };
 
 /// The lines the text-file layer splits the bytes into (CR LF, LF or CR end a
@@ -80,6 +111,12 @@ ReadOutcome readWhole(
     bytes.resize(r.refusal == ReadRefusal::None ? r.size : 0);
     return r;
 }
+
+/// Reads the file a piece at a time (at most pieceSize bytes each) through
+/// one buffer, handing each piece to take, which returns false to stop. Refuses
+/// as readWhole does, except for too many lines: the reader counts those.
+using TakePiece = bool (*)(void *context, const char *piece, Index size);
+ReadOutcome readPieces(const char *nativePath, long long maxBytes, Index pieceSize, void *context, TakePiece take);
 
 /// The reason for a refusal, for a message ("File too large (more than 50
 /// MB)"); the system's own text for a System refusal.
