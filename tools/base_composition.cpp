@@ -13,7 +13,6 @@
 #include "core/kernels/filebytes.h"
 
 #include <cstdio>
-#include <vector>
 
 using namespace yarwick::kernels;
 
@@ -23,15 +22,24 @@ int main(int argc, char **argv)
         std::fputs("usage: base_composition SEQUENCE_FILE\n", stderr);
         return 2;
     }
-    std::vector<char> bytes;
-    const ReadOutcome read = readWhole(argv[1], bytes);
+    // The file a piece at a time, header lines dropped: the counts see only
+    // the sequence's lines, and the file is never held whole.
+    struct Reader {
+        SequenceLines lines;
+        BaseCounter counter;
+    } reader;
+    const ReadOutcome read
+        = readPieces(argv[1], kMaxFileSize, kMaxLines, 1 << 16, &reader, [](void *context, char *piece, Index n) {
+              Reader &r = *static_cast<Reader *>(context);
+              r.counter.take(piece, r.lines.keep(piece, n));
+              return true;
+          });
     if (read.refusal != ReadRefusal::None) {
         std::fprintf(stderr, "base_composition: cannot read %s: %s\n", argv[1],
             refusalText(read, kMaxFileSize, kMaxLines).c_str());
         return 1;
     }
-    // Header lines go in place: the counts see only the sequence's lines.
-    const BaseCounts counts = countBases(bytes.data(), dropHeaderLines(bytes.data(), Index(bytes.size())));
+    const BaseCounts counts = reader.counter.counts();
     std::printf("A %lld\nG %lld\nC %lld\nT %lld\nU %lld\nothers %lld\ntotal %lld\n", counts.a, counts.g, counts.c,
         counts.t, counts.u, counts.others, counts.total());
     return 0;

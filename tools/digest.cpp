@@ -91,19 +91,16 @@ public:
     }
     yarwick::kernels::ReadOutcome read(const char *path)
     {
-        return yarwick::kernels::readPieces(path, yarwick::kernels::kMaxFileSize, 1 << 16, this,
-            [](void *self, const char *piece, yarwick::kernels::Index n) {
-                return static_cast<StreamedDigest *>(self)->take(piece, n);
-            });
+        namespace k = yarwick::kernels;
+        return k::readPieces(path, k::kMaxFileSize, k::kMaxLines, 1 << 16, this,
+            [](void *self, char *piece, k::Index n) { return static_cast<StreamedDigest *>(self)->take(piece, n); });
     }
-    yarwick::kernels::Index lines() const { return m_lines.lines(); }
     void finish(CutGroupSink &sink) { m_search.finish(sink); }
 
 private:
     bool take(const char *piece, qsizetype n)
     {
         const std::array<bool, 256> &dropped = droppedCharacters();
-        m_lines.take(piece, n);
         m_clean.resize(std::size_t(n));
         qsizetype kept = 0;
         for (qsizetype i = 0; i < n; ++i) {
@@ -122,7 +119,6 @@ private:
     }
 
     StreamedSiteSearch m_search;
-    yarwick::kernels::LineCounter m_lines;
     std::vector<char> m_clean;
     bool m_header = false;
     bool m_lineStart = true;
@@ -249,9 +245,7 @@ int main(int argc, char **argv)
         namespace k = yarwick::kernels;
         struct stat st;
         StreamedDigest digest(states, ::stat(argv[first], &st) == 0 ? qsizetype(st.st_size) : 0);
-        k::ReadOutcome read = digest.read(argv[first]);
-        if (!read.stopped && read.refusal == k::ReadRefusal::None && digest.lines() > k::kMaxLines)
-            read.refusal = k::ReadRefusal::TooManyLines;
+        const k::ReadOutcome read = digest.read(argv[first]);
         if (read.refusal != k::ReadRefusal::None) {
             std::fprintf(stderr, "digest: cannot read %s: %s\n", argv[first],
                 k::refusalText(read, k::kMaxFileSize, k::kMaxLines).c_str());

@@ -33,33 +33,42 @@ int main(int argc, char **argv)
         std::fputs("usage: translate_frames SEQUENCE_FILE [display|orfs]\n", stderr);
         return 2;
     }
-    std::vector<char> clean;
-    const ReadOutcome read = readWhole(argv[1], clean);
+    // The file a piece at a time, read onto the end of the bases so far:
+    // header lines dropped, then the bases cleaned as a translation reads
+    // them while the piece is fresh in the cache. Nothing is copied.
+    SequenceLines lines;
+    ByteBuffer clean;
+    const ReadOutcome read
+        = readKept(argv[1], kMaxFileSize, kMaxLines, 1 << 16, clean, &lines, [](void *context, char *piece, Index n) {
+              return prepareInPlace(piece, static_cast<SequenceLines *>(context)->keep(piece, n));
+          });
     if (read.refusal != ReadRefusal::None) {
         std::fprintf(stderr, "translate_frames: cannot read %s: %s\n", argv[1],
             refusalText(read, kMaxFileSize, kMaxLines).c_str());
         return 1;
     }
-    // The sequence in place: header lines dropped, then the bases cleaned as
-    // a translation reads them. Fresh memory is what costs most at this
-    // size, so nothing is copied.
-    const Index n = prepareInPlace(clean.data(), dropHeaderLines(clean.data(), Index(clean.size())));
     const char *bases = clean.data();
+    const Index n = clean.size();
     Output out;
     if (mode == "display") {
         const std::vector<char> view = frameViewUtf8(bases, n);
         out.put(view.data(), Index(view.size()));
     } else if (mode == "orfs") {
         for (int k = 1; k <= 3; ++k) {
-            const FrameOrfs orfs = frameOrfs(bases, n, k);
-            for (const NestedOrf &o : orfs.nested) {
-                for (const long long v : { (long long)k, o.base, o.stopBase }) {
-                    out.number(v);
-                    out.put(' ');
+            // Each ORF goes out as its stop is found.
+            struct Line {
+                Output &out;
+                int k;
+            } line { out, k };
+            const FrameOrfs orfs = frameOrfs(bases, n, k, &line, [](void *context, const NestedOrf &o) {
+                const Line &l = *static_cast<Line *>(context);
+                for (const long long v : { (long long)l.k, o.base, o.stopBase }) {
+                    l.out.number(v);
+                    l.out.put(' ');
                 }
-                out.number(o.aminoAcids());
-                out.put('\n');
-            }
+                l.out.number(o.aminoAcids());
+                l.out.put('\n');
+            });
             out.put("largest ");
             for (const long long v : { (long long)k, orfs.largest.base }) {
                 out.number(v);
@@ -77,17 +86,17 @@ int main(int argc, char **argv)
             for (Index from = k - 1; from + 3 <= n; from += 3 * kCodons) {
                 const Index count
                     = frameResidues(bases + from, std::min(3 * kCodons, n - from), 1, kStandardCode, residues.data());
-                char *d = out.room(3 * count);
-                char *const begin = d;
-                for (Index j = 0; j < count; ++j) {
-                    if (residues[std::size_t(j)] == '?') {
-                        std::memcpy(d, "NO=", 3);
-                        d += 3;
-                    } else {
-                        *d++ = residues[std::size_t(j)];
-                    }
+                // Runs of residues go out whole; only "?" is written out.
+                const char *r = residues.data();
+                const char *const end = r + count;
+                while (r < end) {
+                    const auto *unread = static_cast<const char *>(std::memchr(r, '?', std::size_t(end - r)));
+                    const char *runEnd = unread ? unread : end;
+                    out.put(r, runEnd - r);
+                    if (unread)
+                        out.put("NO=");
+                    r = runEnd + (unread ? 1 : 0);
                 }
-                out.used(d - begin);
             }
             out.put('\n');
         }

@@ -22,4 +22,19 @@ struct BaseCounts {
 /// break two (CR LF, or a lone LF standing for one).
 BaseCounts countBases(const char *text, Index size);
 
+/// The same counts fed a piece at a time, wherever the pieces break.
+class BaseCounter {
+public:
+    void take(const char *text, Index size);
+    BaseCounts counts() const;
+
+private:
+    // Four interleaved histograms keep the counting loop free of stalls on
+    // a repeated letter.
+    std::array<std::array<long long, 256>, 4> m_histogram {};
+    Index m_size = 0;
+    Index m_loneFeeds = 0;
+    bool m_afterCr = false;
+};
+
 } // namespace yarwick::kernels

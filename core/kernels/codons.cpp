@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace yarwick::kernels {
 
@@ -24,18 +25,45 @@ namespace {
     };
     constexpr CodeOfByte kCode;
 
-    struct Decoration {
-        std::array<bool, 256> v {};
-        constexpr Decoration()
+    // What cleaning makes of a byte: decoration (digits, blanks, line
+    // breaks, tabs, "|", "·" as 0xB7) is not kept, U and u become T and t.
+    struct Cleaning {
+        std::array<char, 256> to {};
+        std::array<unsigned char, 256> kept {};
+        constexpr Cleaning()
         {
+            for (int c = 0; c < 256; ++c) {
+                to[std::size_t(c)] = char(c == 'U' ? 'T' : c == 'u' ? 't' : c);
+                kept[std::size_t(c)] = 1;
+            }
             for (int c = '0'; c <= '9'; ++c)
-                v[static_cast<std::size_t>(c)] = true;
+                kept[static_cast<std::size_t>(c)] = 0;
             for (const unsigned char c : { ' ', '\r', '\t', '\n', '\v', '|' })
-                v[c] = true;
-            v[0xB7] = true;
+                kept[c] = 0;
+            kept[0xB7] = 0;
         }
     };
-    constexpr Decoration kDecoration;
+    constexpr Cleaning kCleaning;
+
+    // The first two bases of a codon in one look-up: 16 x first + 4 x
+    // second, or 64 when either is no base. Adding the third base's code
+    // (0..3, or 64) gives the codon's index, 64 and above for no codon.
+    struct PairCode {
+        std::array<unsigned char, 65536> v {};
+        PairCode()
+        {
+            for (unsigned a = 0; a < 256; ++a)
+                for (unsigned b = 0; b < 256; ++b) {
+                    const unsigned x = kCode.v[a], y = kCode.v[b];
+                    v[a | b << 8] = ((x | y) & 64) ? 64 : static_cast<unsigned char>(16 * x + 4 * y);
+                }
+        }
+    };
+    const PairCode &pairCode()
+    {
+        static const PairCode table;
+        return table;
+    }
 
     // 0..63, or 64 when one of the three characters is no base.
     inline unsigned codonAt(const unsigned char *s)
@@ -49,11 +77,11 @@ namespace {
 Index prepareInPlace(char *text, Index n)
 {
     Index kept = 0;
+    // Without a branch: every byte is stored, and kept only when it counts.
     for (Index i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (kDecoration.v[c])
-            continue;
-        text[kept++] = c == 'U' ? 'T' : c == 'u' ? 't' : char(c);
+        text[kept] = kCleaning.to[c];
+        kept += kCleaning.kept[c];
     }
     return kept;
 }
@@ -65,18 +93,29 @@ Index wholeCodons(Index n, int k)
 
 Index frameResidues(const char *bases, Index n, int k, const std::array<char, 64> &code, char *out)
 {
-    // 65 entries: the code's residues, then "?" for no codon.
-    std::array<char, 65> lookup {};
+    // The code's residues, then "?" for every sum that is no codon.
+    std::array<char, 129> lookup {};
+    lookup.fill('?');
     std::memcpy(lookup.data(), code.data(), 64);
-    lookup[64] = '?';
+    const PairCode &pairs = pairCode();
     const Index whole = wholeCodons(n, k);
     const auto *s = reinterpret_cast<const unsigned char *>(bases) + (k - 1);
-    for (Index j = 0; j < whole; ++j, s += 3)
-        out[j] = lookup[codonAt(s)];
+    for (Index j = 0; j < whole; ++j, s += 3) {
+        out[j] = lookup[pairs.v[s[0] | s[1] << 8] + kCode.v[s[2]]];
+    }
     return whole;
 }
 
 FrameOrfs frameOrfs(const char *bases, Index n, int k)
+{
+    std::vector<NestedOrf> nested;
+    FrameOrfs r = frameOrfs(bases, n, k, &nested,
+        [](void *list, const NestedOrf &orf) { static_cast<std::vector<NestedOrf> *>(list)->push_back(orf); });
+    r.nested = std::move(nested);
+    return r;
+}
+
+FrameOrfs frameOrfs(const char *bases, Index n, int k, void *context, TakeOrf take)
 {
     FrameOrfs r;
     // The offset of frame k's loaded text: the "·" fillers a load removes.
@@ -100,7 +139,7 @@ FrameOrfs frameOrfs(const char *bases, Index n, int k)
         } else if (residue == '*') {
             anyStop = true;
             for (const Index m : waiting)
-                r.nested.push_back({ 3 * m + 1, 3 * j + 1, 3 * m + 1 + offset, 3 * j + 1 + offset });
+                take(context, { 3 * m + 1, 3 * j + 1, 3 * m + 1 + offset, 3 * j + 1 + offset });
             waiting.clear();
             if (firstM >= 0 && j - firstM > bestLength) {
                 bestLength = j - firstM;
@@ -109,8 +148,8 @@ FrameOrfs frameOrfs(const char *bases, Index n, int k)
             firstM = -1;
         }
     }
+    // An ORF needs an "M" and a stop, so none was handed on here.
     if (!anyMet || !anyStop) {
-        r.nested.clear();
         // The window's message needs a loaded frame text that is not
         // empty: some codon, or frame 3 of four bases, whose text keeps a
         // third filler.

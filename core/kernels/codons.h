@@ -67,6 +67,11 @@ struct FrameOrfs {
 };
 FrameOrfs frameOrfs(const char *bases, Index n, int k);
 
+/// The same pass handing each nested ORF on as its stop is found, so that a
+/// genome's ORFs need not be held; the returned nested list stays empty.
+using TakeOrf = void (*)(void *context, const NestedOrf &orf);
+FrameOrfs frameOrfs(const char *bases, Index n, int k, void *context, TakeOrf take);
+
 /// The four alternative start codons, in the order the windows list them.
 enum class AlternativeCodon { Gtg, Ttg, Ctg, Att };
 

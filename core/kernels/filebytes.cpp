@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +41,39 @@ namespace {
         return fd.release();
     }
 
+    // The line breaks (CR or LF) of a text in order, each found by a fast
+    // search for its own byte, and the later find kept for the next call, so
+    // that lines of one kind of break never search the whole text for the
+    // other.
+    class Breaks {
+    public:
+        Breaks(const unsigned char *text, Index n)
+            : m_text(text)
+            , m_n(n)
+        {
+        }
+        /// The first break at or after from, or n.
+        Index next(Index from)
+        {
+            if (m_lf < from)
+                m_lf = find(from, '\n');
+            if (m_cr < from)
+                m_cr = find(from, '\r');
+            return std::min(m_lf, m_cr);
+        }
+
+    private:
+        Index find(Index from, int byte) const
+        {
+            const void *at = from < m_n ? std::memchr(m_text + from, byte, std::size_t(m_n - from)) : nullptr;
+            return at ? static_cast<const unsigned char *>(at) - m_text : m_n;
+        }
+        const unsigned char *m_text;
+        Index m_n;
+        Index m_lf = -1;
+        Index m_cr = -1;
+    };
+
     // One read, again after an interruption: bytes read, 0 at the end, -1
     // on an error (errno tells).
     Index readSome(int fd, char *to, Index room)
@@ -51,31 +87,85 @@ namespace {
 
 } // namespace
 
+void LineCounter::decide(bool final)
+{
+    const unsigned char *h = m_head;
+    const int n = m_headSize;
+    if (n >= 2 && ((h[0] == 0xFF && h[1] == 0xFE) || (h[0] == 0xFE && h[1] == 0xFF))) {
+        m_mode = h[0] == 0xFF ? Mode::Utf16Le : Mode::Utf16Be;
+        takeUnits(h + 2, n - 2);
+        return;
+    }
+    // A UTF-8 mark is no line of its own.
+    if (n == 3 && h[0] == 0xEF && h[1] == 0xBB && h[2] == 0xBF) {
+        m_mode = Mode::Bytes;
+        return;
+    }
+    const bool markMayFollow
+        = (n == 1 && (h[0] == 0xFF || h[0] == 0xFE || h[0] == 0xEF)) || (n == 2 && h[0] == 0xEF && h[1] == 0xBB);
+    if (markMayFollow && !final)
+        return;
+    m_mode = Mode::Bytes;
+    takeUnits(h, n);
+}
+
+// Line breaks are the same bytes in Windows-1252 and UTF-8; UTF-16 pairs them.
+void LineCounter::takeUnits(const unsigned char *d, Index n)
+{
+    if (m_mode == Mode::Bytes) {
+        // Between breaks only whether there were characters matters.
+        Breaks breaks(d, n);
+        for (Index i = 0; i < n; ++i) {
+            const Index from = i;
+            i = breaks.next(i);
+            if (i > from)
+                takeChar(u'x');
+            if (i < n)
+                takeChar(char16_t(d[i]));
+        }
+        return;
+    }
+    const bool le = m_mode == Mode::Utf16Le;
+    Index i = 0;
+    if (m_oddByte >= 0 && n > 0) {
+        const unsigned a = unsigned(m_oddByte), b = d[0];
+        takeChar(le ? char16_t(a | b << 8) : char16_t(a << 8 | b));
+        m_oddByte = -1;
+        i = 1;
+    }
+    for (; i + 1 < n; i += 2)
+        takeChar(le ? char16_t(d[i] | d[i + 1] << 8) : char16_t(d[i] << 8 | d[i + 1]));
+    // An odd byte at the end waits for its pair; the decoder drops a last one.
+    if (i < n)
+        m_oddByte = d[i];
+}
+
 void LineCounter::take(const char *bytes, Index n)
 {
-    for (Index i = 0; i < n; ++i)
-        take(char16_t(static_cast<unsigned char>(bytes[i])));
+    const auto *d = reinterpret_cast<const unsigned char *>(bytes);
+    Index i = 0;
+    while (m_mode == Mode::Start && i < n) {
+        m_head[m_headSize++] = d[i++];
+        decide(false);
+    }
+    takeUnits(d + i, n - i);
+}
+
+Index LineCounter::finish()
+{
+    if (m_mode == Mode::Start)
+        decide(true);
+    return m_lines + (m_open ? 1 : 0);
 }
 
 Index countLines(const char *bytes, Index size, Index stopAbove)
 {
+    // Counting stops once past the limit, a piece at a time.
+    constexpr Index kPiece = Index(1) << 16;
     LineCounter counter;
-    const auto *d = reinterpret_cast<const unsigned char *>(bytes);
-    const auto startsWith = [d, size](const char *mark, Index length) {
-        return size >= length && std::memcmp(d, mark, std::size_t(length)) == 0;
-    };
-    const bool le = startsWith("\xFF\xFE", 2);
-    if (le || startsWith("\xFE\xFF", 2)) {
-        // An odd byte at the end is dropped by the decoder.
-        for (Index i = 2; i + 1 < size && counter.ended() <= stopAbove; i += 2)
-            counter.take(le ? char16_t(d[i] | d[i + 1] << 8) : char16_t(d[i] << 8 | d[i + 1]));
-    } else {
-        // Line breaks are the same bytes in Windows-1252 and UTF-8, and a
-        // UTF-8 mark is no line of its own.
-        for (Index i = startsWith("\xEF\xBB\xBF", 3) ? 3 : 0; i < size && counter.ended() <= stopAbove; ++i)
-            counter.take(char16_t(d[i]));
-    }
-    return counter.lines();
+    for (Index at = 0; at < size && counter.ended() <= stopAbove; at += kPiece)
+        counter.take(bytes + at, std::min(kPiece, size - at));
+    return counter.finish();
 }
 
 ReadOutcome readWhole(const char *nativePath, long long maxBytes, Index maxLines, void *buffer, GrowBuffer grow)
@@ -118,35 +208,76 @@ ReadOutcome readWhole(const char *nativePath, long long maxBytes, Index maxLines
     return r;
 }
 
-ReadOutcome readPieces(const char *nativePath, long long maxBytes, Index pieceSize, void *context, TakePiece take)
-{
-    ReadOutcome r;
-    maxBytes = std::min(maxBytes, kMaxFileSize);
-    Index size = 0;
-    const Fd fd(openRegular(nativePath, maxBytes, r, size));
-    if (fd.get() < 0)
+namespace {
+
+    // keepsWhole: room for the whole file at once, else for a piece.
+    ReadOutcome readInto(const char *nativePath, long long maxBytes, Index maxLines, Index pieceSize, ByteBuffer &into,
+        void *context, KeepPiece keep, bool keepsWhole)
+    {
+        ReadOutcome r;
+        maxBytes = std::min(maxBytes, kMaxFileSize);
+        Index size = 0;
+        const Fd fd(openRegular(nativePath, maxBytes, r, size));
+        if (fd.get() < 0)
+            return r;
+        pieceSize = std::max<Index>(pieceSize, 1);
+        // Room for the whole file, or a piece for a reader that keeps
+        // nothing; a file that grows meanwhile grows the buffer.
+        into.reserve(into.size() + (keepsWhole ? size : pieceSize) + 1);
+        LineCounter lines;
+        for (;;) {
+            char *piece = into.room(pieceSize);
+            const Index n = readSome(fd.get(), piece, pieceSize);
+            if (n < 0) {
+                r.refusal = ReadRefusal::System;
+                r.systemError = errno;
+                return r;
+            }
+            if (n == 0)
+                break;
+            r.size += n;
+            // The file may grow while it is read: never past the limit.
+            if (r.size > maxBytes) {
+                r.refusal = ReadRefusal::TooLarge;
+                return r;
+            }
+            lines.take(piece, n);
+            const Index kept = keep(context, piece, n);
+            if (kept < 0) {
+                r.stopped = true;
+                return r;
+            }
+            into.commit(kept);
+        }
+        if (lines.finish() > maxLines)
+            r.refusal = ReadRefusal::TooManyLines;
         return r;
-    std::vector<char> piece(static_cast<std::size_t>(std::max<Index>(pieceSize, 1)));
-    for (;;) {
-        const Index n = readSome(fd.get(), piece.data(), Index(piece.size()));
-        if (n < 0) {
-            r.refusal = ReadRefusal::System;
-            r.systemError = errno;
-            return r;
-        }
-        if (n == 0)
-            return r;
-        r.size += n;
-        // The file may grow while it is read: never past the limit.
-        if (r.size > maxBytes) {
-            r.refusal = ReadRefusal::TooLarge;
-            return r;
-        }
-        if (!take(context, piece.data(), n)) {
-            r.stopped = true;
-            return r;
-        }
     }
+
+} // namespace
+
+ReadOutcome readKept(const char *nativePath, long long maxBytes, Index maxLines, Index pieceSize, ByteBuffer &into,
+    void *context, KeepPiece keep)
+{
+    return readInto(nativePath, maxBytes, maxLines, pieceSize, into, context, keep, true);
+}
+
+ReadOutcome readPieces(
+    const char *nativePath, long long maxBytes, Index maxLines, Index pieceSize, void *context, TakePiece take)
+{
+    // One piece's room, used again for every piece: nothing is kept.
+    struct Reader {
+        void *context;
+        TakePiece take;
+    } reader { context, take };
+    ByteBuffer piece;
+    return readInto(
+        nativePath, maxBytes, maxLines, pieceSize, piece, &reader,
+        [](void *r, char *bytes, Index n) {
+            const Reader &to = *static_cast<Reader *>(r);
+            return to.take(to.context, bytes, n) ? Index(0) : Index(-1);
+        },
+        false);
 }
 
 std::string refusalText(const ReadOutcome &outcome, long long maxBytes, Index maxLines)
@@ -169,20 +300,66 @@ std::string refusalText(const ReadOutcome &outcome, long long maxBytes, Index ma
     return {};
 }
 
-Index dropHeaderLines(char *text, Index n)
+Index SequenceLines::keep(char *text, Index n)
 {
+    // A line at a time, its break included: the first character decides.
+    Breaks breaks(reinterpret_cast<const unsigned char *>(text), n);
     Index kept = 0;
-    bool header = false;
-    bool lineStart = true;
-    for (Index i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (lineStart)
-            header = c == '>' || c == ';';
-        lineStart = c == '\n' || c == '\r';
-        if (!header)
-            text[kept++] = c;
+    Index i = 0;
+    while (i < n) {
+        if (m_lineStart)
+            m_header = text[i] == '>' || text[i] == ';';
+        Index end = breaks.next(i);
+        m_lineStart = end < n;
+        end += end < n;
+        if (!m_header) {
+            if (kept != i)
+                std::memmove(text + kept, text + i, std::size_t(end - i));
+            kept += end - i;
+        }
+        i = end;
     }
     return kept;
+}
+
+ByteBuffer::~ByteBuffer()
+{
+    if (m_data)
+        ::munmap(m_data, std::size_t(m_capacity));
+}
+
+void ByteBuffer::reserve(Index capacity)
+{
+    if (capacity <= m_capacity)
+        return;
+    // Whole huge pages for a genome-sized buffer: a few faults instead of
+    // one for every 4 KiB page, which is what filling it costs most.
+    constexpr Index kHuge = Index(2) << 20;
+    const bool huge = capacity >= 2 * kHuge;
+    capacity = huge ? (capacity + kHuge - 1) / kHuge * kHuge : (capacity + 4095) / 4096 * 4096;
+    // A mapping grows by remapping its pages, without a copy.
+    void *grown = m_data
+        ? ::mremap(m_data, std::size_t(m_capacity), std::size_t(capacity), MREMAP_MAYMOVE)
+        : ::mmap(nullptr, std::size_t(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (grown == MAP_FAILED)
+        throw std::bad_alloc();
+    if (huge)
+        ::madvise(grown, std::size_t(capacity), MADV_HUGEPAGE);
+    m_data = static_cast<char *>(grown);
+    m_capacity = capacity;
+}
+
+char *ByteBuffer::room(Index n)
+{
+    if (m_size + n > m_capacity)
+        reserve(std::max(2 * m_capacity, m_size + n));
+    return m_data + m_size;
+}
+
+void ByteBuffer::append(const char *bytes, Index n)
+{
+    std::memcpy(room(n), bytes, std::size_t(n));
+    commit(n);
 }
 
 } // namespace yarwick::kernels

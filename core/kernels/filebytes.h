@@ -56,11 +56,20 @@ struct ReadOutcome {
     bool stopped = false; ///< readPieces: the reader of the pieces stopped early
 };
 
-/// Counts lines as countLines does, fed a piece at a time: bytes of 8-bit
-/// or UTF-8 text, or the characters of UTF-16 text.
+/// Counts a file's lines as countLines does, fed its bytes a piece at a
+/// time, wherever the pieces break (within a CR LF, a byte-order mark or a
+/// UTF-16 character).
 class LineCounter {
 public:
-    void take(char16_t c)
+    void take(const char *bytes, Index n);
+    /// The lines of all bytes taken, once they are all in; the last counts
+    /// though no break ends it.
+    Index finish();
+    /// Line breaks so far.
+    Index ended() const { return m_lines; }
+
+private:
+    void takeChar(char16_t c)
     {
         if (c == u'\n' && m_afterCr) {
             m_afterCr = false;
@@ -74,13 +83,13 @@ public:
             m_open = true;
         }
     }
-    void take(const char *bytes, Index n);
-    /// Lines so far; the last counts though no break ends it yet.
-    Index lines() const { return m_lines + (m_open ? 1 : 0); }
-    /// Lines ended so far.
-    Index ended() const { return m_lines; }
+    void takeUnits(const unsigned char *d, Index n);
+    void decide(bool final);
 
-private:
+    enum class Mode { Start, Bytes, Utf16Le, Utf16Be } m_mode = Mode::Start;
+    unsigned char m_head[3] = {}; // the first bytes, until they show whether a mark begins the file
+    int m_headSize = 0;
+    int m_oddByte = -1; // UTF-16: the first byte of a character split between pieces
     Index m_lines = 0;
     bool m_open = false; // characters since the last break
     bool m_afterCr = false;
@@ -112,19 +121,64 @@ ReadOutcome readWhole(
     return r;
 }
 
+/// A growing byte buffer that is neither cleared nor copied as it grows:
+/// its pages are touched first by what is written into them.
+class ByteBuffer {
+public:
+    ByteBuffer() = default;
+    ~ByteBuffer();
+    ByteBuffer(const ByteBuffer &) = delete;
+    ByteBuffer &operator=(const ByteBuffer &) = delete;
+
+    char *data() { return m_data; }
+    const char *data() const { return m_data; }
+    Index size() const { return m_size; }
+    void append(const char *bytes, Index n);
+    /// Room for n more bytes at the end, to be filled and then committed.
+    char *room(Index n);
+    /// Room for capacity bytes in all, untouched until written.
+    void reserve(Index capacity);
+    void commit(Index n) { m_size += n; }
+
+private:
+    char *m_data = nullptr;
+    Index m_size = 0;
+    Index m_capacity = 0;
+};
+
 /// Reads the file a piece at a time (at most pieceSize bytes each) through
-/// one buffer, handing each piece to take, which returns false to stop. Refuses
-/// as readWhole does, except for too many lines: the reader counts those.
-using TakePiece = bool (*)(void *context, const char *piece, Index size);
-ReadOutcome readPieces(const char *nativePath, long long maxBytes, Index pieceSize, void *context, TakePiece take);
+/// one buffer, handing each piece to take, which returns false to stop.
+/// Refuses as readWhole does; too many lines show only once every piece has
+/// been handed on, so a reader keeps its answer until the read is done.
+/// The piece is the reader's to change in place.
+using TakePiece = bool (*)(void *context, char *piece, Index size);
+ReadOutcome readPieces(
+    const char *nativePath, long long maxBytes, Index maxLines, Index pieceSize, void *context, TakePiece take);
+
+/// Reads the file a piece at a time (at most pieceSize bytes each) straight
+/// onto the end of a buffer, where keep may change the piece in place: it
+/// returns how many of its bytes (now at its start) the buffer keeps, or -1
+/// to stop. Nothing is copied but by the system's read. Refuses as
+/// readPieces does.
+using KeepPiece = Index (*)(void *context, char *piece, Index size);
+ReadOutcome readKept(const char *nativePath, long long maxBytes, Index maxLines, Index pieceSize, ByteBuffer &into,
+    void *context, KeepPiece keep);
 
 /// The reason for a refusal, for a message ("File too large (more than 50
 /// MB)"); the system's own text for a System refusal.
 std::string refusalText(const ReadOutcome &outcome, long long maxBytes, Index maxLines);
 
-/// The sequence lines of a plain or FASTA text, in place over n bytes: lines
-/// starting with ">" or ";" are headers and dropped, line ends kept. Returns
-/// the length kept.
-Index dropHeaderLines(char *text, Index n);
+/// The sequence lines of a plain or FASTA text, fed a piece at a time: lines
+/// starting with ">" or ";" are headers and dropped with their line ends,
+/// the other lines kept whole.
+class SequenceLines {
+public:
+    /// Keeps the piece's sequence bytes in place at its start; returns how many.
+    Index keep(char *text, Index n);
+
+private:
+    bool m_header = false;
+    bool m_lineStart = true;
+};
 
 } // namespace yarwick::kernels

@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    static constexpr Index kSize = Index(1) << 20;
+    static constexpr Index kSize = Index(1) << 17;
     std::FILE *m_to;
     std::unique_ptr<char[]> m_buffer;
     Index m_used = 0;

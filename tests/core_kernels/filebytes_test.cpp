@@ -42,7 +42,7 @@ struct Pieces {
     int stopAfter = -1;
 };
 
-bool takePiece(void *context, const char *piece, Index n)
+bool takePiece(void *context, char *piece, Index n)
 {
     auto &p = *static_cast<Pieces *>(context);
     p.bytes.append(piece, std::size_t(n));
@@ -89,12 +89,12 @@ TEST(FileBytes, RefusalsAndReasonsWholeAndInPieces)
         EXPECT_EQ(layer.refusal, c.refusal);
         EXPECT_EQ(layer.error.toStdString(), c.reason);
 
-        // In pieces everything is refused but lines, which the reader counts.
+        // In pieces the same, too many lines once all pieces are in.
         for (const Index size : { Index(1), Index(3), Index(1 << 16) }) {
             Pieces pieces;
-            const ReadOutcome piecewise = readPieces(c.path.c_str(), c.maxBytes, size, &pieces, takePiece);
-            EXPECT_EQ(piecewise.refusal, c.refusal == ReadRefusal::TooManyLines ? ReadRefusal::None : c.refusal);
-            if (piecewise.refusal == ReadRefusal::None) {
+            const ReadOutcome piecewise = readPieces(c.path.c_str(), c.maxBytes, c.maxLines, size, &pieces, takePiece);
+            EXPECT_EQ(piecewise.refusal, c.refusal);
+            if (piecewise.refusal == ReadRefusal::None || piecewise.refusal == ReadRefusal::TooManyLines) {
                 EXPECT_EQ(pieces.bytes, text);
                 EXPECT_EQ(pieces.count, (Index(text.size()) + size - 1) / size);
             }
@@ -103,32 +103,32 @@ TEST(FileBytes, RefusalsAndReasonsWholeAndInPieces)
     // A reader that has seen enough stops the reading.
     Pieces first;
     first.stopAfter = 2;
-    const ReadOutcome stopped = readPieces(cases[0].path.c_str(), 100, 4, &first, takePiece);
+    const ReadOutcome stopped = readPieces(cases[0].path.c_str(), 100, 1, 4, &first, takePiece);
     EXPECT_TRUE(stopped.stopped);
     EXPECT_EQ(first.bytes, text.substr(0, 8));
 }
 
 TEST(FileBytes, LinesCountedInPiecesAsInOneBuffer)
 {
-    // CR LF split between pieces must stay one break.
-    const std::string texts[] = { "", "A", "A\r\n", "A\r\nB", "\r\r\n\n", "A\rB\nC\r\nD\r", "\n\n\n", "AB\r" };
-    for (const std::string &text : texts) {
-        const Index whole = countLines(text.data(), Index(text.size()), kMaxLines);
-        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-            LineCounter counter;
-            counter.take(text.data(), Index(cut));
-            counter.take(text.data() + cut, Index(text.size() - cut));
-            EXPECT_EQ(counter.lines(), whole) << "cut " << cut << " of " << testing::PrintToString(text);
-        }
-    }
-    // The count agrees with the lines the text-file layer builds.
+    // A CR LF, a byte-order mark or a UTF-16 character split between pieces
+    // counts as in one buffer, and as the text-file layer splits the lines.
     using namespace std::string_view_literals;
-    const std::string_view marked[] = { "A\r\nB"sv,
+    const std::string_view texts[] = { ""sv, "A"sv, "A\r\n"sv, "A\r\nB"sv, "\r\r\n\n"sv, "A\rB\nC\r\nD\r"sv, "\n\n\n"sv,
         "\xFF\xFE"
-        "A\0\r\0\n\0B\0"sv,
-        "\xEF\xBB\xBF\n"sv, "\r\n\r"sv };
-    for (const std::string_view text : marked) {
+        "A\0\r\0\n\0B\0\n"sv,
+        "\xFE\xFF\0\r\0\r\0\n\x01\x0A"sv, "\xEF\xBB\xBF\n"sv, "\xEF\xBB\n\n"sv, "\xFF"sv, "\xEF\n"sv, "\xFF\xFF\n"sv };
+    for (const std::string_view text : texts) {
         const QByteArray bytes(text.data(), qsizetype(text.size()));
-        EXPECT_EQ(countLines(bytes.constData(), bytes.size(), kMaxLines), yarwick::text::decodeLines(bytes).size());
+        const Index whole = countLines(text.data(), Index(text.size()), kMaxLines);
+        EXPECT_EQ(whole, yarwick::text::decodeLines(bytes).size()) << testing::PrintToString(text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            for (std::size_t second = cut; second <= text.size(); ++second) {
+                LineCounter counter;
+                counter.take(text.data(), Index(cut));
+                counter.take(text.data() + cut, Index(second - cut));
+                counter.take(text.data() + second, Index(text.size() - second));
+                EXPECT_EQ(counter.finish(), whole) << cut << " " << second << " " << testing::PrintToString(text);
+            }
+        }
     }
 }
