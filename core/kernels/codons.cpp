@@ -223,7 +223,9 @@ std::vector<char> frameViewUtf8(const char *bases, Index n)
     const Index frameLengths[3] = { frameLength(1), frameLength(2), frameLength(3) };
     const auto *s = reinterpret_cast<const unsigned char *>(bases);
 
-    // Character i of frame k's text.
+    // Character i of frame k's text, as UTF-8: k - 1 leading "·", then a
+    // cell of three characters for each codon start ("M··", "NO=" where the
+    // three are no codon), and a lone "·" where only two bases are left.
     const auto putFrameChar = [&](int k, Index i, char *to) -> char * {
         if (i < k - 1) {
             *to++ = kDot[0];

@@ -17,14 +17,16 @@ namespace yarwick::kernels {
 namespace {
 
     // The file at a path opened for reading, once it is known to be a
-    // regular file within the limit; -1 with the refusal otherwise.
-    int openRegular(const char *nativePath, long long maxBytes, ReadOutcome &r, Index &size)
+    // regular file within the limit (lowered to the most any reader takes);
+    // -1 with the refusal otherwise.
+    int openRegular(const char *nativePath, long long &maxBytes, ReadOutcome &r, Index &size)
     {
         const auto fail = [&r](ReadRefusal refusal, int error = 0) {
             r.refusal = refusal;
             r.systemError = error;
             return -1;
         };
+        maxBytes = std::min(maxBytes, kMaxFileSize);
         // Opened without waiting, so that a pipe cannot block the program.
         Fd fd(::open(nativePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0)
@@ -171,7 +173,6 @@ Index countLines(const char *bytes, Index size, Index stopAbove)
 ReadOutcome readWhole(const char *nativePath, long long maxBytes, Index maxLines, void *buffer, GrowBuffer grow)
 {
     ReadOutcome r;
-    maxBytes = std::min(maxBytes, kMaxFileSize);
     Index capacity = 0;
     const Fd fd(openRegular(nativePath, maxBytes, r, capacity));
     if (fd.get() < 0)
@@ -215,7 +216,6 @@ namespace {
         void *context, KeepPiece keep, bool keepsWhole)
     {
         ReadOutcome r;
-        maxBytes = std::min(maxBytes, kMaxFileSize);
         Index size = 0;
         const Fd fd(openRegular(nativePath, maxBytes, r, size));
         if (fd.get() < 0)
