@@ -6,10 +6,13 @@
 // the same (three-frame translation, ORF listing, word counts).
 
 #include "core/app/composition.h"
+#include "core/kernels/codons.h"
+#include "core/kernels/filebytes.h"
 #include "core/translation/basekernels.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -75,5 +78,30 @@ void BM_CompositionBytes(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CompositionBytes)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+// What the command-line tools do to a FASTA file's bytes before any kernel
+// runs: header lines dropped, then the bases cleaned, a piece of 64 KiB at a
+// time as the file is read.
+void BM_CleanFastaPieces(benchmark::State &state)
+{
+    const QByteArray &s = randomDna(state.range(0));
+    QByteArray fasta = ">random\n";
+    for (qsizetype at = 0; at < s.size(); at += 60)
+        fasta += s.mid(at, 60) + '\n';
+    QByteArray work(fasta.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(work.data(), fasta.constData(), std::size_t(fasta.size()));
+        yarwick::kernels::SequenceLines lines;
+        yarwick::kernels::Index kept = 0;
+        constexpr qsizetype kPiece = 1 << 16;
+        for (qsizetype at = 0; at < work.size(); at += kPiece) {
+            char *piece = work.data() + at;
+            kept += yarwick::kernels::prepareInPlace(piece, lines.keep(piece, std::min(kPiece, work.size() - at)));
+        }
+        benchmark::DoNotOptimize(kept);
+    }
+    state.SetBytesProcessed(state.iterations() * fasta.size());
+}
+BENCHMARK(BM_CleanFastaPieces)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using namespace yarwick::restriction;
@@ -54,5 +56,33 @@ void BM_CutGroupsAllEntries(benchmark::State &state)
     state.counters["fragments"] = static_cast<double>(fragments);
 }
 BENCHMARK(BM_CutGroupsAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
+
+// The search as the tool runs it on a plain file: the bytes of the sequence
+// fed a piece of 64 KiB at a time, the groups handed on as found and written
+// as lines into a reused buffer, the whole sequence never held as UTF-16.
+void BM_StreamedCutGroupsAllEntries(benchmark::State &state)
+{
+    const QByteArray bytes = testing::cachedRandomSequence(state.range(0)).toLatin1();
+    const auto states = testing::allSelected();
+    struct Lines : CutGroupSink {
+        std::string text;
+        void begin(int entry) override { text += entryAt(entry)->nameLine.toString().toStdString() + '\n'; }
+        void fragment(qsizetype length) override { (text += std::to_string(length)) += '\n'; }
+        void end() override { text += " \n"; }
+    };
+    std::size_t written = 0;
+    for (auto _ : state) {
+        StreamedSiteSearch search(states, bytes.size());
+        constexpr qsizetype kPiece = 1 << 16;
+        for (qsizetype at = 0; at < bytes.size(); at += kPiece)
+            search.feed(QByteArrayView(bytes).sliced(at, std::min(kPiece, bytes.size() - at)));
+        Lines lines;
+        search.finish(lines);
+        written = lines.text.size();
+        benchmark::DoNotOptimize(lines.text);
+    }
+    state.counters["output_bytes"] = static_cast<double>(written);
+}
+BENCHMARK(BM_StreamedCutGroupsAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

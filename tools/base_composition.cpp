@@ -6,11 +6,15 @@
 // SEQUENCE_FILE is plain text or FASTA; header lines (starting with ">" or
 // ";") are skipped. Prints "A G C T U others total" as the window counts
 // them (either case; every other character is other, a line break two).
+//
+// It links only the byte kernels, so it starts as fast as a plain program.
 
-#include "core/app/composition.h"
-#include "core/common/textfile.h"
+#include "core/kernels/basecounts.h"
+#include "core/kernels/filebytes.h"
 
 #include <cstdio>
+
+using namespace yarwick::kernels;
 
 int main(int argc, char **argv)
 {
@@ -18,28 +22,25 @@ int main(int argc, char **argv)
         std::fputs("usage: base_composition SEQUENCE_FILE\n", stderr);
         return 2;
     }
-    QByteArray bytes;
-    QString error;
-    if (!yarwick::text::readBytes(yarwick::text::pathFromNative(argv[1]), bytes, &error)) {
-        std::fprintf(stderr, "base_composition: cannot read %s: %s\n", argv[1], error.toLocal8Bit().constData());
+    // The file a piece at a time, header lines dropped: the counts see only
+    // the sequence's lines, and the file is never held whole.
+    struct Reader {
+        SequenceLines lines;
+        BaseCounter counter;
+    } reader;
+    const ReadOutcome read
+        = readPieces(argv[1], kMaxFileSize, kMaxLines, 1 << 16, &reader, [](void *context, char *piece, Index n) {
+              Reader &r = *static_cast<Reader *>(context);
+              r.counter.take(piece, r.lines.keep(piece, n));
+              return true;
+          });
+    if (read.refusal != ReadRefusal::None) {
+        std::fprintf(stderr, "base_composition: cannot read %s: %s\n", argv[1],
+            refusalText(read, kMaxFileSize, kMaxLines).c_str());
         return 1;
     }
-    // Header lines go in place: the counts see only the sequence's lines.
-    char *d = bytes.data();
-    qsizetype n = 0;
-    bool header = false, lineStart = true;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = d[i];
-        if (lineStart)
-            header = c == '>' || c == ';';
-        const bool lineEnd = c == '\n' || c == '\r';
-        if (!header)
-            d[n++] = c;
-        lineStart = lineEnd;
-    }
-    const auto counts = yarwick::composition::countBases(QByteArrayView(d, n));
-    std::printf("A %lld\nG %lld\nC %lld\nT %lld\nU %lld\nothers %lld\ntotal %lld\n", (long long)counts.a,
-        (long long)counts.g, (long long)counts.c, (long long)counts.t, (long long)counts.u, (long long)counts.others,
-        (long long)counts.total());
+    const BaseCounts counts = reader.counter.counts();
+    std::printf("A %lld\nG %lld\nC %lld\nT %lld\nU %lld\nothers %lld\ntotal %lld\n", counts.a, counts.g, counts.c,
+        counts.t, counts.u, counts.others, counts.total());
     return 0;
 }

@@ -10,119 +10,67 @@
 // "orfs", every ORF of the nested listing of each frame as "frame start-base
 // stop-base amino-acids" and then the largest ORF of each frame as "largest
 // frame start-base amino-acids".
+//
+// It links only the byte kernels: a run over a genome takes little more than
+// starting a plain program, reading the file and writing the answer.
 
-#include "core/common/textfile.h"
-#include "core/translation/basekernels.h"
-#include "core/translation/frames.h"
-#include "core/translation/frameview.h"
+#include "core/kernels/codons.h"
+#include "core/kernels/filebytes.h"
+#include "core/kernels/output.h"
 
-#include <QFile>
-
-#include <charconv>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
-using namespace yarwick::translation;
-
-namespace {
-
-// The sequence of the file's bytes, in place: header lines dropped, then the
-// bases cleaned as a translation reads them. Fresh memory is what costs most
-// at this size, so nothing is copied.
-void keepSequence(QByteArray &bytes)
-{
-    char *d = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype n = 0;
-    bool header = false;
-    bool lineStart = true;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = d[i];
-        if (lineStart)
-            header = c == '>' || c == ';';
-        lineStart = c == '\n' || c == '\r';
-        if (!header)
-            d[n++] = c;
-    }
-    bytes.truncate(bases::prepareInPlace(d, n));
-}
-
-// Output through one small buffer, written whenever it fills.
-class Writer {
-public:
-    Writer() { m_buffer.resize(1 << 20); }
-    ~Writer() { flush(); }
-    void put(const char *p, qsizetype n)
-    {
-        if (m_used + n > m_buffer.size())
-            flush();
-        if (n > m_buffer.size()) {
-            std::fwrite(p, 1, size_t(n), stdout);
-            return;
-        }
-        std::memcpy(m_buffer.data() + m_used, p, size_t(n));
-        m_used += n;
-    }
-    void put(char c) { put(&c, 1); }
-    void put(const QByteArray &b) { put(b.constData(), b.size()); }
-    void put(const char *s) { put(s, qsizetype(std::strlen(s))); }
-    void number(qint64 v)
-    {
-        char *d = room(24);
-        used(std::to_chars(d, d + 24, v).ptr - d);
-    }
-    char *room(qsizetype n)
-    {
-        if (m_used + n > m_buffer.size())
-            flush();
-        return m_buffer.data() + m_used;
-    }
-    void used(qsizetype n) { m_used += n; }
-    void flush()
-    {
-        std::fwrite(m_buffer.constData(), 1, size_t(m_used), stdout);
-        m_used = 0;
-    }
-
-private:
-    QByteArray m_buffer;
-    qsizetype m_used = 0;
-};
-
-} // namespace
+using namespace yarwick::kernels;
 
 int main(int argc, char **argv)
 {
-    const QByteArray mode = argc == 3 ? QByteArray(argv[2]) : QByteArray();
+    const std::string_view mode = argc == 3 ? std::string_view(argv[2]) : std::string_view();
     if (argc < 2 || argc > 3 || (argc == 3 && mode != "display" && mode != "orfs")) {
         std::fputs("usage: translate_frames SEQUENCE_FILE [display|orfs]\n", stderr);
         return 2;
     }
-    QFile file(yarwick::text::pathFromNative(argv[1]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "translate_frames: cannot read %s\n", argv[1]);
+    // The file a piece at a time, read onto the end of the bases so far:
+    // header lines dropped, then the bases cleaned as a translation reads
+    // them while the piece is fresh in the cache. Nothing is copied.
+    SequenceLines lines;
+    ByteBuffer clean;
+    const ReadOutcome read
+        = readKept(argv[1], kMaxFileSize, kMaxLines, 1 << 16, clean, &lines, [](void *context, char *piece, Index n) {
+              return prepareInPlace(piece, static_cast<SequenceLines *>(context)->keep(piece, n));
+          });
+    if (read.refusal != ReadRefusal::None) {
+        std::fprintf(stderr, "translate_frames: cannot read %s: %s\n", argv[1],
+            refusalText(read, kMaxFileSize, kMaxLines).c_str());
         return 1;
     }
-    QByteArray clean = file.readAll();
-    keepSequence(clean);
-    Writer out;
+    const char *bases = clean.data();
+    const Index n = clean.size();
+    Output out;
     if (mode == "display") {
-        const QString text = QString::fromLatin1(clean);
-        const FrameTexts frames = standardFrames(text);
-        out.put(frameView(text, { frames[0], frames[1], frames[2] }).toUtf8());
+        const std::vector<char> view = frameViewUtf8(bases, n);
+        out.put(view.data(), Index(view.size()));
     } else if (mode == "orfs") {
         for (int k = 1; k <= 3; ++k) {
-            const bases::FrameOrfs orfs = bases::frameOrfs(clean, k);
-            for (const NestedOrf &o : orfs.nested.orfs) {
-                for (const qint64 v : { qint64(k), qint64(o.base), qint64(o.stopBase) }) {
-                    out.number(v);
-                    out.put(' ');
+            // Each ORF goes out as its stop is found.
+            struct Line {
+                Output &out;
+                int k;
+            } line { out, k };
+            const FrameOrfs orfs = frameOrfs(bases, n, k, &line, [](void *context, const NestedOrf &o) {
+                const Line &l = *static_cast<Line *>(context);
+                for (const long long v : { (long long)l.k, o.base, o.stopBase }) {
+                    l.out.number(v);
+                    l.out.put(' ');
                 }
-                out.number(o.aminoAcids());
-                out.put('\n');
-            }
+                l.out.number(o.aminoAcids());
+                l.out.put('\n');
+            });
             out.put("largest ");
-            for (const qint64 v : { qint64(k), qint64(orfs.largest.base) }) {
+            for (const long long v : { (long long)k, orfs.largest.base }) {
                 out.number(v);
                 out.put(' ');
             }
@@ -132,22 +80,23 @@ int main(int argc, char **argv)
     } else {
         // Frames are translated a slice at a time into a small buffer that
         // is reused, one character a residue and three for "NO=".
-        constexpr qsizetype kCodons = 1 << 16;
+        constexpr Index kCodons = 1 << 16;
+        std::vector<char> residues(kCodons);
         for (int k = 1; k <= 3; ++k) {
-            for (qsizetype from = k - 1; from + 3 <= clean.size(); from += 3 * kCodons) {
-                const QByteArray residues = bases::frameResidues(
-                    QByteArrayView(clean).sliced(from, std::min(3 * kCodons, clean.size() - from)), 1);
-                char *d = out.room(3 * residues.size());
-                char *const begin = d;
-                for (const char r : residues) {
-                    if (r == '?') {
-                        std::memcpy(d, "NO=", 3);
-                        d += 3;
-                    } else {
-                        *d++ = r;
-                    }
+            for (Index from = k - 1; from + 3 <= n; from += 3 * kCodons) {
+                const Index count
+                    = frameResidues(bases + from, std::min(3 * kCodons, n - from), 1, kStandardCode, residues.data());
+                // Runs of residues go out whole; only "?" is written out.
+                const char *r = residues.data();
+                const char *const end = r + count;
+                while (r < end) {
+                    const auto *unread = static_cast<const char *>(std::memchr(r, '?', std::size_t(end - r)));
+                    const char *runEnd = unread ? unread : end;
+                    out.put(r, runEnd - r);
+                    if (unread)
+                        out.put("NO=");
+                    r = runEnd + (unread ? 1 : 0);
                 }
-                out.used(d - begin);
             }
             out.put('\n');
         }

@@ -95,25 +95,7 @@ namespace {
         return len;
     }
 
-    class Fd {
-    public:
-        explicit Fd(int fd)
-            : m_fd(fd)
-        {
-        }
-        ~Fd()
-        {
-            if (m_fd >= 0)
-                ::close(m_fd);
-        }
-        Fd(const Fd &) = delete;
-        Fd &operator=(const Fd &) = delete;
-        int get() const { return m_fd; }
-        int release() { return std::exchange(m_fd, -1); }
-
-    private:
-        int m_fd;
-    };
+    using kernels::Fd;
 
     bool writeAll(int fd, const char *data, qsizetype size)
     {
@@ -316,93 +298,20 @@ QByteArray encodeLines(const QStringList &lines)
 
 qsizetype countLines(const QByteArray &bytes, qsizetype stopAbove)
 {
-    qsizetype lines = 0;
-    bool open = false; // characters since the last break
-    bool afterCr = false;
-    const auto take = [&](char16_t c) {
-        if (c == u'\n' && afterCr) {
-            afterCr = false;
-            return;
-        }
-        afterCr = c == u'\r';
-        if (c == u'\r' || c == u'\n') {
-            ++lines;
-            open = false;
-        } else {
-            open = true;
-        }
-    };
-    const bool le = bytes.startsWith("\xFF\xFE");
-    if (le || bytes.startsWith("\xFE\xFF")) {
-        const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
-        // An odd byte at the end is dropped by the decoder.
-        for (qsizetype i = 2; i + 1 < bytes.size() && lines <= stopAbove; i += 2)
-            take(le ? char16_t(d[i] | d[i + 1] << 8) : char16_t(d[i] << 8 | d[i + 1]));
-    } else {
-        // Line breaks are the same bytes in Windows-1252 and UTF-8, and a
-        // UTF-8 mark is no line of its own.
-        const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        for (qsizetype i = start; i < bytes.size() && lines <= stopAbove; ++i)
-            take(char16_t(static_cast<unsigned char>(bytes[i])));
-    }
-    return lines + (open ? 1 : 0);
+    return kernels::countLines(bytes.constData(), bytes.size(), stopAbove);
 }
 
 BytesRead readFile(const QString &path, const ReadLimit &limit)
 {
     BytesRead r;
-    const auto fail = [&r](ReadRefusal refusal, const QString &reason) {
-        r.refusal = refusal;
-        r.error = reason;
-        return std::move(r);
-    };
-    // Opened without waiting, so that a pipe cannot block the program.
-    Fd fd(::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
-        return fail(ReadRefusal::System, systemReason(errno));
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0)
-        return fail(ReadRefusal::System, systemReason(errno));
-    if (!S_ISREG(st.st_mode))
-        return fail(ReadRefusal::NotRegular, QStringLiteral("Not a regular file"));
-    const qint64 maxBytes = std::min(limit.maxBytes, kMaxFileSize);
-    const auto tooLarge = [&fail, maxBytes] {
-        return fail(ReadRefusal::TooLarge,
-            maxBytes % (1024 * 1024) == 0
-                ? QStringLiteral("File too large (more than %1 MB)").arg(maxBytes / (1024 * 1024))
-                : QStringLiteral("File too large (more than %1 bytes)").arg(maxBytes));
-    };
-    if (st.st_size > maxBytes)
-        return tooLarge();
-    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    QByteArray data;
-    data.resize(qsizetype(st.st_size) + 1);
-    qsizetype got = 0;
-    // The file may grow while it is read: never past the limit.
-    for (;;) {
-        if (got == data.size()) {
-            if (got > maxBytes)
-                return tooLarge();
-            data.resize(std::min<qsizetype>(got * 2 + 4096, maxBytes + 1));
-        }
-        const ssize_t n = ::read(fd.get(), data.data() + got, static_cast<size_t>(data.size() - got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(ReadRefusal::System, systemReason(errno));
-        }
-        if (n == 0)
-            break;
-        got += n;
+    const kernels::ReadOutcome got
+        = kernels::readWhole(nativePath(path).constData(), r.bytes, limit.maxBytes, limit.maxLines);
+    if (got.refusal != ReadRefusal::None) {
+        r.refusal = got.refusal;
+        r.error = QString::fromLocal8Bit(kernels::refusalText(got, limit.maxBytes, limit.maxLines));
+        return r;
     }
-    if (got > maxBytes)
-        return tooLarge();
-    data.truncate(got);
-    // Counting stops past the limit: a refusal costs little more than the read.
-    if (countLines(data, limit.maxLines) > limit.maxLines)
-        return fail(ReadRefusal::TooManyLines, QStringLiteral("Too many lines (more than %1)").arg(limit.maxLines));
     r.ok = true;
-    r.bytes = std::move(data);
     return r;
 }
 

@@ -3,6 +3,8 @@
 // lines ended by CR LF. Readers accept CR LF, LF or CR and a UTF-8 or UTF-16
 // byte-order mark.
 
+#include "core/kernels/filebytes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -38,14 +40,14 @@ QByteArray encodeLines(const QStringList &lines);
 
 /// The largest file a reader takes: beyond it a file is refused before it
 /// is read, since neither a window nor the memory holds it usefully.
-inline constexpr qint64 kMaxFileSize = 50 * 1024 * 1024;
+inline constexpr qint64 kMaxFileSize = kernels::kMaxFileSize;
 
 /// The most lines a read builds. A file of nothing but line breaks would
 /// otherwise turn 50 MiB into tens of millions of lines, rows or editor
 /// paragraphs, each far larger than its one byte on disk; no sequence,
 /// text or table the program works with comes near it. A table's cells are
 /// its lines, so the same limit holds them.
-inline constexpr qsizetype kMaxLines = 1'000'000;
+inline constexpr qsizetype kMaxLines = kernels::kMaxLines;
 
 /// The lines decodeLines would split the bytes into, counted without
 /// building them; the count stops as soon as it is above stopAbove.
@@ -79,13 +81,7 @@ struct ReadLimit {
     qsizetype maxLines = kMaxLines;
 };
 
-enum class ReadRefusal {
-    None,
-    System, ///< the system could not open or read the file
-    NotRegular, ///< a pipe, a device or a folder
-    TooLarge, ///< more bytes than the limit
-    TooManyLines, ///< more lines than the limit
-};
+using kernels::ReadRefusal;
 
 struct BytesRead {
     bool ok = false;

@@ -27,7 +27,7 @@ namespace {
         return codes;
     }();
 
-    inline unsigned letterCode(char16_t ch)
+    template <typename Char> inline unsigned letterCode(Char ch)
     {
         return ch < 128 ? kLetterCode[ch] : kNotALetter;
     }
@@ -91,18 +91,19 @@ const SiteTable &SiteTable::instance()
     return table;
 }
 
-SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer)
+SiteScanner::SiteScanner(
+    const std::vector<char> &wantString, const std::vector<char> &wantSpacer, qsizetype expectedLength)
+    : m_wantString(wantString)
+    , m_wantSpacer(wantSpacer)
+    , m_suffixMask(std::size_t { 1 } << (2 * kMaxTrigger), 0)
 {
     const SiteTable &table = SiteTable::instance();
-    SiteHits hits;
-    hits.strings.resize(table.stringLengths.size());
-    hits.spacers.resize(table.spacers.size());
+    m_hits.strings.resize(table.stringLengths.size());
+    m_hits.spacers.resize(table.spacers.size());
 
     // For every 8-letter code, which of its suffixes (bit k-1 for length k)
-    // begin a wanted site. Built per call so that a small selection leaves
+    // begin a wanted site. Built per scan so that a small selection leaves
     // most positions with nothing to do.
-    std::vector<std::uint8_t> suffixMask(std::size_t { 1 } << (2 * kMaxTrigger), 0);
-    bool anyWanted = false;
     for (std::size_t t = 0; t < table.triggers.size(); ++t) {
         const SiteTable::Trigger &trigger = table.triggers[t];
         bool wanted = trigger.string >= 0 && wantString[static_cast<std::size_t>(trigger.string)];
@@ -110,27 +111,44 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const 
             wanted = wanted || wantSpacer[static_cast<std::size_t>(spacer)];
         if (!wanted)
             continue;
-        anyWanted = true;
+        m_anyWanted = true;
         const int k = table.triggerLengths[t];
         const std::uint32_t code = table.triggerCodes[t];
         const std::uint32_t stride = std::uint32_t { 1 } << (2 * k);
-        for (std::uint32_t full = code; full < suffixMask.size(); full += stride)
-            suffixMask[full] |= static_cast<std::uint8_t>(1u << (k - 1));
+        for (std::uint32_t full = code; full < m_suffixMask.size(); full += stride)
+            m_suffixMask[full] |= static_cast<std::uint8_t>(1u << (k - 1));
     }
-    if (!anyWanted || text.size() > kMaxScanLength)
-        return hits;
+    for (const SiteTable::Spacer &spacer : table.spacers)
+        m_lookahead = std::max<qsizetype>(m_lookahead, spacer.run + spacer.tailLength);
+    if (!m_anyWanted || expectedLength > kMaxScanLength)
+        return;
 
-    const char16_t *data = text.utf16();
-    const qsizetype n = text.size();
-
-    // Room for what random text holds; repetitive text grows the lists.
-    auto expected = [n](int fixedLetters) { return static_cast<std::size_t>(n >> std::min(2 * fixedLetters, 40)) + 8; };
-    for (std::size_t id = 0; id < hits.strings.size(); ++id)
+    // Room for what random text holds, and an eighth more for its chance
+    // ups and downs, so that a list seldom grows to twice its need;
+    // repetitive text grows the lists.
+    const qsizetype n = expectedLength;
+    auto expected = [n](int fixedLetters) {
+        const int shift = std::min(2 * fixedLetters, 40);
+        return static_cast<std::size_t>((n >> shift) + (n >> (shift + 3))) + 8;
+    };
+    for (std::size_t id = 0; id < m_hits.strings.size(); ++id)
         if (wantString[id])
-            hits.strings[id].reserve(expected(table.stringLengths[id]));
-    for (std::size_t id = 0; id < hits.spacers.size(); ++id)
+            m_hits.strings[id].reserve(expected(table.stringLengths[id]));
+    for (std::size_t id = 0; id < m_hits.spacers.size(); ++id)
         if (wantSpacer[id])
-            hits.spacers[id].reserve(expected(table.spacers[id].headLength + table.spacers[id].tailLength));
+            m_hits.spacers[id].reserve(expected(table.spacers[id].headLength + table.spacers[id].tailLength));
+}
+
+// One scan for both kinds of text: UTF-16 as the windows hold it, and bytes
+// as the command-line digest reads a genome, without a copy of either.
+template <typename Char> void SiteScanner::scanText(const Char *data, qsizetype n, qsizetype scanCount, qsizetype first)
+{
+    if (!m_anyWanted || first + n > kMaxScanLength)
+        return;
+    const SiteTable &table = SiteTable::instance();
+    const std::vector<char> &wantString = m_wantString;
+    const std::vector<char> &wantSpacer = m_wantSpacer;
+    SiteHits &hits = m_hits;
 
     auto tailMatches = [data, n](qsizetype from, const SiteTable::Spacer &spacer) {
         if (from + spacer.tailLength > n)
@@ -145,9 +163,9 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const 
         return code == spacer.tailCode;
     };
 
-    std::uint32_t code = 0; // the last letters, two bits each; only `run` of them count
-    unsigned run = 0;
-    for (qsizetype end = 0; end < n; ++end) {
+    std::uint32_t code = m_code; // the last letters, two bits each; only `run` of them count
+    unsigned run = m_run;
+    for (qsizetype end = 0; end < scanCount; ++end) {
         const unsigned c = letterCode(data[end]);
         if (c == kNotALetter) {
             run = 0;
@@ -155,24 +173,55 @@ SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const 
         }
         code = ((code << 2) | c) & 0xFFFFu;
         run += run < kMaxTrigger;
-        unsigned mask = suffixMask[code] & ((1u << run) - 1u);
+        unsigned mask = m_suffixMask[code] & ((1u << run) - 1u);
         while (mask != 0) {
             const int k = std::countr_zero(mask) + 1;
             mask &= mask - 1;
             const std::uint32_t kmer = code & ((std::uint32_t { 1 } << (2 * k)) - 1u);
             const SiteTable::Trigger &trigger = table.triggers[static_cast<std::size_t>(table.triggerIndex[k][kmer])];
-            const Position start = static_cast<Position>(end - k + 1);
+            const qsizetype local = end - k + 1;
+            const Position start = static_cast<Position>(first + local);
             if (trigger.string >= 0 && wantString[static_cast<std::size_t>(trigger.string)])
                 hits.strings[static_cast<std::size_t>(trigger.string)].push_back(start);
             for (int id : trigger.spacers) {
                 const SiteTable::Spacer &spacer = table.spacers[static_cast<std::size_t>(id)];
                 if (wantSpacer[static_cast<std::size_t>(id)]
-                    && tailMatches(start + spacer.headLength + spacer.run, spacer))
+                    && tailMatches(local + spacer.headLength + spacer.run, spacer))
                     hits.spacers[static_cast<std::size_t>(id)].push_back(start);
             }
         }
     }
-    return hits;
+    m_code = code;
+    m_run = run;
+}
+
+void SiteScanner::scan(const char16_t *text, qsizetype n, qsizetype scanCount, qsizetype first)
+{
+    scanText(text, n, scanCount, first);
+}
+
+void SiteScanner::scan(const unsigned char *text, qsizetype n, qsizetype scanCount, qsizetype first)
+{
+    scanText(text, n, scanCount, first);
+}
+
+SiteHits SiteScanner::take()
+{
+    return std::move(m_hits);
+}
+
+SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer)
+{
+    SiteScanner scanner(wantString, wantSpacer, text.size());
+    scanner.scan(text.utf16(), text.size(), text.size(), 0);
+    return scanner.take();
+}
+
+SiteHits scanSites(QByteArrayView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer)
+{
+    SiteScanner scanner(wantString, wantSpacer, text.size());
+    scanner.scan(reinterpret_cast<const unsigned char *>(text.data()), text.size(), text.size(), 0);
+    return scanner.take();
 }
 
 } // namespace yarwick::restriction::detail

@@ -3,6 +3,7 @@
 // The scan behind the site search: one pass over a sequence that records
 // where every distinct site of the catalogue begins. Internal to the search.
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <cstdint>
@@ -54,6 +55,37 @@ struct SiteHits {
     std::vector<std::vector<Position>> spacers;
 };
 
+// The same scan fed the text a piece at a time, for a sequence read from a
+// file that is never held whole. Each piece is scanned up to lookahead()
+// characters short of its end (those come again at the start of the next),
+// since a spacer's site reads that far past the position it begins at.
+class SiteScanner {
+public:
+    // expectedLength: about the text's length, to size the hit lists.
+    SiteScanner(const std::vector<char> &wantString, const std::vector<char> &wantSpacer, qsizetype expectedLength);
+    qsizetype lookahead() const { return m_lookahead; }
+    // Scans the positions [0, scanCount) of text, whose first character is
+    // position `first` of the whole; n characters are there, at least
+    // scanCount + lookahead() unless the text ends with them.
+    void scan(const char16_t *text, qsizetype n, qsizetype scanCount, qsizetype first);
+    void scan(const unsigned char *text, qsizetype n, qsizetype scanCount, qsizetype first);
+    SiteHits take();
+
+private:
+    template <typename Char> void scanText(const Char *data, qsizetype n, qsizetype scanCount, qsizetype first);
+
+    std::vector<char> m_wantString;
+    std::vector<char> m_wantSpacer;
+    std::vector<std::uint8_t> m_suffixMask;
+    bool m_anyWanted = false;
+    qsizetype m_lookahead = 0;
+    SiteHits m_hits;
+    std::uint32_t m_code = 0; // the rolling code between pieces
+    unsigned m_run = 0;
+};
+
 SiteHits scanSites(QStringView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer);
+/// The same over 8-bit text, one byte a character.
+SiteHits scanSites(QByteArrayView text, const std::vector<char> &wantString, const std::vector<char> &wantSpacer);
 
 } // namespace yarwick::restriction::detail

@@ -39,12 +39,24 @@ namespace {
         return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - (u'a' - u'A')) : ch;
     }
 
-    bool sameLettersIgnoringCase(QStringView a, QStringView b)
+    const char16_t *charsOf(QStringView text)
+    {
+        return text.utf16();
+    }
+
+    const unsigned char *charsOf(QByteArrayView text)
+    {
+        return reinterpret_cast<const unsigned char *>(text.data());
+    }
+
+    template <typename View> bool sameLettersIgnoringCase(View a, View b)
     {
         if (a.size() != b.size())
             return false;
-        const char16_t *x = a.utf16();
-        const char16_t *y = b.utf16();
+        const auto *x = charsOf(a);
+        const auto *y = charsOf(b);
+        if (x == y)
+            return true;
         for (qsizetype i = 0; i < a.size(); ++i) {
             if (x[i] != y[i] && upperLetter(x[i]) != upperLetter(y[i]))
                 return false;
@@ -171,50 +183,45 @@ namespace {
         }
     }
 
-    template <typename Sink>
-    void walkEntries(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states, Sink &sink)
+    // The sites the selected entries search for, by id.
+    struct WantedSites {
+        std::vector<char> strings;
+        std::vector<char> spacers;
+        std::vector<char> plainStrings; // the strings of plain entries
+        bool anyPlain = false;
+    };
+
+    WantedSites wantedSites(std::span<const SelectionState> states)
     {
         const SiteTable &table = SiteTable::instance();
         const auto entries = catalogue();
-        if (sequence.size() > detail::kMaxScanLength || cleanCopy.size() > detail::kMaxScanLength)
-            return;
-
-        std::vector<char> wantString(table.stringLengths.size(), 0);
-        std::vector<char> wantSpacer(table.spacers.size(), 0);
-        std::vector<char> plainString(table.stringLengths.size(), 0);
-        bool anyPlain = false;
+        WantedSites wanted;
+        wanted.strings.assign(table.stringLengths.size(), 0);
+        wanted.spacers.assign(table.spacers.size(), 0);
+        wanted.plainStrings.assign(table.stringLengths.size(), 0);
         for (int e = 0; e < kCatalogueSize; ++e) {
             if (!isSelected(states, e))
                 continue;
             const bool spacer = entries[static_cast<std::size_t>(e)].kind == EntryKind::Spacer;
             const bool plain = entries[static_cast<std::size_t>(e)].kind == EntryKind::Plain;
-            anyPlain = anyPlain || plain;
+            wanted.anyPlain = wanted.anyPlain || plain;
             for (int id : table.entrySites[static_cast<std::size_t>(e)]) {
-                (spacer ? wantSpacer : wantString)[static_cast<std::size_t>(id)] = 1;
+                (spacer ? wanted.spacers : wanted.strings)[static_cast<std::size_t>(id)] = 1;
                 if (plain)
-                    plainString[static_cast<std::size_t>(id)] = 1;
+                    wanted.plainStrings[static_cast<std::size_t>(id)] = 1;
             }
         }
+        return wanted;
+    }
 
-        const SiteHits hits = detail::scanSites(sequence, wantString, wantSpacer);
-
-        // Plain entries test presence in the clean copy. It normally holds the
-        // sequence's letters, and then the sequence's own hits answer; otherwise
-        // the clean copy gets a scan of its own.
-        std::vector<char> presentInClean;
-        const bool cleanIsSequence = sameLettersIgnoringCase(sequence, cleanCopy);
-        if (anyPlain && !cleanIsSequence) {
-            const SiteHits cleanHits
-                = detail::scanSites(cleanCopy, plainString, std::vector<char>(wantSpacer.size(), 0));
-            presentInClean.resize(cleanHits.strings.size());
-            for (std::size_t id = 0; id < cleanHits.strings.size(); ++id)
-                presentInClean[id] = !cleanHits.strings[id].empty();
-        }
-        auto present = [&](int id) {
-            return cleanIsSequence ? !hits.strings[static_cast<std::size_t>(id)].empty()
-                                   : presentInClean[static_cast<std::size_t>(id)] != 0;
-        };
-
+    // Each selected entry's recipe over the hits, in entry order. present(id)
+    // tells whether a plain entry's string is in the clean copy.
+    template <typename Present, typename Sink>
+    void applyRecipes(const SiteHits &hits, Present present, qsizetype length, qsizetype cleanLength,
+        std::span<const SelectionState> states, Sink &sink)
+    {
+        const SiteTable &table = SiteTable::instance();
+        const auto entries = catalogue();
         // Every cut is a hit, so the hits bound the lines to come.
         qsizetype bound = 0;
         for (int e = 0; e < kCatalogueSize; ++e) {
@@ -240,20 +247,47 @@ namespace {
             case EntryKind::Plain:
                 if (std::any_of(ids.begin(), ids.end(), present)) {
                     sink.begin(e);
-                    plainRecipe(hits, ids, entry.search, sequence.size(), sink);
+                    plainRecipe(hits, ids, entry.search, length, sink);
                     sink.end();
                 }
                 break;
             case EntryKind::Variant:
-                variantRecipe(hits, e, ids, entry.search, sequence.size(), sink);
+                variantRecipe(hits, e, ids, entry.search, length, sink);
                 break;
             case EntryKind::Spacer:
                 for (std::size_t s = 0; s < ids.size(); ++s)
-                    spacerRecipe(hits.spacers[static_cast<std::size_t>(ids[s])], e, entry.search[s].boundary,
-                        cleanCopy.size(), sink);
+                    spacerRecipe(
+                        hits.spacers[static_cast<std::size_t>(ids[s])], e, entry.search[s].boundary, cleanLength, sink);
                 break;
             }
         }
+    }
+
+    template <typename View, typename Sink>
+    void walkEntries(View sequence, View cleanCopy, std::span<const SelectionState> states, Sink &sink)
+    {
+        if (sequence.size() > detail::kMaxScanLength || cleanCopy.size() > detail::kMaxScanLength)
+            return;
+        const WantedSites wanted = wantedSites(states);
+        const SiteHits hits = detail::scanSites(sequence, wanted.strings, wanted.spacers);
+
+        // Plain entries test presence in the clean copy. It normally holds the
+        // sequence's letters, and then the sequence's own hits answer; otherwise
+        // the clean copy gets a scan of its own.
+        std::vector<char> presentInClean;
+        const bool cleanIsSequence = sameLettersIgnoringCase(sequence, cleanCopy);
+        if (wanted.anyPlain && !cleanIsSequence) {
+            const SiteHits cleanHits
+                = detail::scanSites(cleanCopy, wanted.plainStrings, std::vector<char>(wanted.spacers.size(), 0));
+            presentInClean.resize(cleanHits.strings.size());
+            for (std::size_t id = 0; id < cleanHits.strings.size(); ++id)
+                presentInClean[id] = !cleanHits.strings[id].empty();
+        }
+        auto present = [&](int id) {
+            return cleanIsSequence ? !hits.strings[static_cast<std::size_t>(id)].empty()
+                                   : presentInClean[static_cast<std::size_t>(id)] != 0;
+        };
+        applyRecipes(hits, present, sequence.size(), cleanCopy.size(), states, sink);
     }
 
     // Number lines: most fragments are short, and sharing one string per
@@ -294,6 +328,16 @@ namespace {
         void end() { lines.append(constantLine(u" ")); }
     };
 
+    // Hands the groups on as they are found.
+    struct StreamSink {
+        CutGroupSink &to;
+
+        void reserve(qsizetype) { }
+        void begin(int entry) { to.begin(entry); }
+        void fragment(qsizetype length) { to.fragment(length); }
+        void end() { to.end(); }
+    };
+
     struct GroupSink {
         std::vector<CutGroup> &groups;
 
@@ -326,6 +370,57 @@ std::vector<CutGroup> findCutGroups(QStringView sequence, QStringView cleanCopy,
     GroupSink sink { groups };
     walkEntries(sequence, cleanCopy, states, sink);
     return groups;
+}
+
+void findCutGroups(
+    QByteArrayView sequence, QByteArrayView cleanCopy, std::span<const SelectionState> states, CutGroupSink &sink)
+{
+    StreamSink stream { sink };
+    walkEntries(sequence, cleanCopy, states, stream);
+}
+
+struct StreamedSiteSearch::Work {
+    std::vector<SelectionState> states;
+    WantedSites wanted;
+    detail::SiteScanner scanner;
+    std::vector<unsigned char> pending; // characters not yet scanned
+    qsizetype scanned = 0;
+};
+
+StreamedSiteSearch::StreamedSiteSearch(std::span<const SelectionState> states, qsizetype expectedLength)
+{
+    WantedSites wanted = wantedSites(states);
+    detail::SiteScanner scanner(wanted.strings, wanted.spacers, expectedLength);
+    m_work.reset(new Work { { states.begin(), states.end() }, std::move(wanted), std::move(scanner), {}, 0 });
+}
+
+StreamedSiteSearch::~StreamedSiteSearch() = default;
+
+void StreamedSiteSearch::feed(QByteArrayView piece)
+{
+    Work &w = *m_work;
+    w.pending.insert(w.pending.end(), piece.begin(), piece.end());
+    const qsizetype ready = static_cast<qsizetype>(w.pending.size()) - w.scanner.lookahead();
+    if (ready <= 0)
+        return;
+    w.scanner.scan(w.pending.data(), static_cast<qsizetype>(w.pending.size()), ready, w.scanned);
+    w.scanned += ready;
+    w.pending.erase(w.pending.begin(), w.pending.begin() + ready);
+}
+
+void StreamedSiteSearch::finish(CutGroupSink &sink)
+{
+    Work &w = *m_work;
+    const auto rest = static_cast<qsizetype>(w.pending.size());
+    w.scanner.scan(w.pending.data(), rest, rest, w.scanned);
+    const qsizetype length = w.scanned + rest;
+    if (length > detail::kMaxScanLength)
+        return;
+    const SiteHits hits = w.scanner.take();
+    // The clean copy is the sequence: its own hits tell presence.
+    auto present = [&hits](int id) { return !hits.strings[static_cast<std::size_t>(id)].empty(); };
+    StreamSink stream { sink };
+    applyRecipes(hits, present, length, length, w.states, stream);
 }
 
 QStringList resultLines(std::span<const CutGroup> groups)

@@ -12,11 +12,13 @@
 
 #include "core/restriction/catalogue.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -69,6 +71,42 @@ QString upperCaseLetters(QStringView text);
 // in index order; missing ones count as unchecked.
 std::vector<CutGroup> findCutGroups(
     QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states);
+
+// Receives the groups of a search as they are found: begin(entry) once the
+// entry is known to cut, then its fragment lengths, then end().
+class CutGroupSink {
+public:
+    virtual ~CutGroupSink() = default;
+    virtual void begin(int entry) = 0;
+    virtual void fragment(qsizetype length) = 0;
+    virtual void end() = 0;
+};
+
+// The same groups over 8-bit text (one byte a character: a character beyond
+// ASCII matches no site letter, as in the text), handed to the sink in
+// result-list order as they are found, so that a genome's groups need never
+// be held at once.
+void findCutGroups(
+    QByteArrayView sequence, QByteArrayView cleanCopy, std::span<const SelectionState> states, CutGroupSink &sink);
+
+// The same search fed the sequence a piece at a time (8-bit text, one byte a
+// character), for a genome read from a file that is never held whole; the
+// clean copy is the sequence itself. finish() hands the groups to the sink.
+class StreamedSiteSearch {
+public:
+    // expectedLength: about the sequence's length, to size the hit lists.
+    StreamedSiteSearch(std::span<const SelectionState> states, qsizetype expectedLength);
+    ~StreamedSiteSearch();
+    StreamedSiteSearch(const StreamedSiteSearch &) = delete;
+    StreamedSiteSearch &operator=(const StreamedSiteSearch &) = delete;
+
+    void feed(QByteArrayView piece);
+    void finish(CutGroupSink &sink);
+
+private:
+    struct Work;
+    std::unique_ptr<Work> m_work;
+};
 
 // The result-list lines of the given groups: name line, isoschizomer lines,
 // fragment lengths, rest and " " per group.

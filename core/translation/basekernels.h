@@ -29,12 +29,7 @@ QByteArray frameResidues(QByteArrayView bases, int k, GeneticCode code = Genetic
 
 /// The largest ORF of a frame: its start position in the loaded frame text
 /// (0 when none), its base and amino-acid count, as largestOrf gives them.
-struct LargestSummary {
-    bool hasMetAndStop = false;
-    qsizetype start = 0;
-    qsizetype base = 0;
-    qsizetype aminoAcids = 0;
-};
+using kernels::LargestSummary;
 
 /// Both searches of frame k straight from the bases in one pass, without
 /// the residues: the nested listing and the largest ORF, as nestedOrfs and

@@ -1,11 +1,13 @@
 #include "core/translation/geneticcode.h"
 
+#include "core/kernels/codons.h"
+
 namespace yarwick::translation {
 
 namespace {
 
-    // Codons in the order TTT, TTC, TTA, TTG, TCT, ... GGG (bases T, C, A, G).
-    constexpr char kStandard[] = "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
+    // Codons in the order TTT, TTC, TTA, TTG, TCT, ... GGG (bases T, C, A, G);
+    // the standard code is the kernels' own.
     // Mouse mitochondria: AGA and AGG stop, TGA tryptophan, ATA methionine.
     constexpr char kMus[] = "FFLLSSSSYY**CCWWLLLLPPPPHHQQRRRRIIMMTTTTNNKKSS**VVVVAAAADDEEGGGG";
     // The vertebrate code of this program also reads ATT as methionine.
@@ -19,7 +21,7 @@ namespace {
         return a;
     }
 
-    constexpr std::array<char, 64> kStandardTable = toArray(kStandard);
+    constexpr const std::array<char, 64> &kStandardTable = kernels::kStandardCode;
     constexpr std::array<char, 64> kMusTable = toArray(kMus);
     constexpr std::array<char, 64> kVertebrateTable = toArray(kVertebrate);
 

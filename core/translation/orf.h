@@ -11,6 +11,8 @@
 // off (0, 1 or 2 for the standard code; 0 for the mitochondrial codes, whose
 // leading blanks stay).
 
+#include "core/kernels/codons.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -66,15 +68,8 @@ struct LargestInAll {
 /// largest ORFs, in the order the window has always tried the rules.
 LargestInAll largestInAll(const LargestOrf (&frames)[3]);
 
-/// One ORF of the nested listing.
-struct NestedOrf {
-    qsizetype start = 0; ///< position of the "M"
-    qsizetype stop = 0; ///< position of the "*"
-    qsizetype base = 0; ///< base of the "M"
-    qsizetype stopBase = 0; ///< base of the stop
-    qsizetype length() const { return stop - start; } ///< in characters
-    qsizetype aminoAcids() const { return length() / 3; }
-};
+/// One ORF of the nested listing (positions of the "M" and the "*", and their bases).
+using NestedOrf = kernels::NestedOrf;
 
 /// Every ORF of one frame: every "M" that a stop follows, up to that stop,
 /// so that a later "M" before the same stop gives a further, shorter ORF.

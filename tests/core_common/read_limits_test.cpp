@@ -151,7 +151,8 @@ TEST(ReadLimits, TheEnzymeListReadsThroughTheOneReader)
     EXPECT_TRUE(read.tooLarge);
 }
 
-// Files from outside reach the program through text::readFile alone, so
+// Files from outside reach the program through text::readFile alone (and
+// the byte reader beneath it, which the command-line tools call directly), so
 // that every window refuses a pipe, a device, a huge file and a flood of
 // lines alike and opens names that are not UTF-8. Any other way of opening a
 // file for reading in the program's sources shows here.
@@ -163,7 +164,8 @@ TEST(ReadLimits, EveryReaderOfOutsideFilesGoesThroughTheOneReader)
                        R"(\bfopen\s*\(|\bQTextStream\s+\w+\s*\(\s*&|)"
                        R"(QImageReader|QPixmap\s*\(\s*\w*[pP]ath|\.load\s*\(\s*\w*[pP]ath|)"
                        R"((?<!\w)::open\s*\()"));
-    const QString theReader = QStringLiteral("core/common/textfile.cpp");
+    const QStringList theReader
+        = { QStringLiteral("core/common/textfile.cpp"), QStringLiteral("core/kernels/filebytes.cpp") };
     QStringList found;
     for (const QString &folder : { QStringLiteral("core"), QStringLiteral("gui"), QStringLiteral("src") }) {
         QDirIterator it(root.filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
@@ -171,7 +173,7 @@ TEST(ReadLimits, EveryReaderOfOutsideFilesGoesThroughTheOneReader)
         while (it.hasNext()) {
             const QString path = it.next();
             const QString relative = root.relativeFilePath(path);
-            if (relative == theReader)
+            if (theReader.contains(relative))
                 continue;
             const text::ReadResult read = text::readLines(path);
             ASSERT_TRUE(read.ok) << relative.toStdString();

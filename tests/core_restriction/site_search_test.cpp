@@ -210,3 +210,104 @@ namespace {
 
 } // namespace
 } // namespace yarwick::restriction
+
+namespace yarwick::restriction {
+namespace {
+
+    // Collects the groups a streamed search hands on.
+    // Random bases with every spacer site of the catalogue planted again and
+    // again, its run filled at random, so that each spacer cuts many times.
+    QString plantedSpacers(std::mt19937 &random, int rounds)
+    {
+        QString text;
+        for (int round = 0; round < rounds; ++round) {
+            for (const CatalogueEntry &entry : catalogue()) {
+                if (entry.kind != EntryKind::Spacer)
+                    continue;
+                for (const SearchString &search : entry.search) {
+                    const SpacerPattern pattern = spacerPattern(search);
+                    text += testing::randomBases(random, 3);
+                    text += QLatin1StringView(pattern.head.data(), qsizetype(pattern.head.size()));
+                    text += testing::randomBases(random, pattern.run);
+                    text += QLatin1StringView(pattern.tail.data(), qsizetype(pattern.tail.size()));
+                }
+            }
+        }
+        return text;
+    }
+
+    struct CollectGroups : CutGroupSink {
+        std::vector<CutGroup> groups;
+        int open = 0; // begin() without end()
+        void begin(int entry) override
+        {
+            groups.push_back({ entry, {} });
+            ++open;
+        }
+        void fragment(qsizetype length) override { groups.back().fragments.push_back(length); }
+        void end() override { --open; }
+    };
+
+} // namespace
+
+// A genome read from a file is searched a piece at a time and never held
+// whole. Every piece size, down to one character, must give the groups of the
+// one search over the whole text: a site (and a spacer's far tail) straddling
+// pieces, a rolling code carried across, positions counted on.
+TEST(SiteSearch, ThePieceByPieceSearchGivesTheWholeTextsGroups)
+{
+    std::mt19937 random(4242);
+    const std::vector<SelectionState> all = allSelected();
+    const std::vector<SelectionState> some = selection({ u"EcoRI", u"BcgI", u"AciI", u"BglI", u"HinfI", u"XmnI" });
+    struct Case {
+        const char16_t *alphabet;
+        qsizetype length;
+        const std::vector<SelectionState> *states;
+    };
+    const Case cases[] = {
+        { u"ACGT", 6000, &all },
+        { u"ACGTacgtN", 4000, &all },
+        { u"GAATTCGCG", 3000, &all }, // dense sites
+        { u"ACGT", 5000, &some },
+        { u"ACGT", 0, &all },
+        { u"ACGT", 5, &all },
+        { nullptr, 0, &all },
+    };
+    int groups = 0;
+    for (const Case &c : cases) {
+        // A case of no alphabet is the planted spacer sites.
+        const QString text
+            = c.alphabet ? testing::randomBases(random, c.length, c.alphabet) : plantedSpacers(random, 20);
+        const QByteArray bytes = text.toLatin1();
+        const std::vector<CutGroup> expected = findCutGroups(text, text, *c.states);
+        groups += int(expected.size());
+        for (const qsizetype piece : { qsizetype(1), qsizetype(2), qsizetype(7), qsizetype(64), qsizetype(100'000) }) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 piece %3")
+                             .arg(c.alphabet ? QString::fromUtf16(c.alphabet) : QStringLiteral("spacers"))
+                             .arg(text.size())
+                             .arg(piece)
+                             .toStdString());
+            StreamedSiteSearch search(*c.states, c.length / 2);
+            for (qsizetype at = 0; at < bytes.size(); at += piece)
+                search.feed(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+            CollectGroups got;
+            search.finish(got);
+            EXPECT_EQ(got.open, 0);
+            ASSERT_EQ(got.groups.size(), expected.size());
+            for (std::size_t g = 0; g < expected.size(); ++g) {
+                EXPECT_EQ(got.groups[g].entry, expected[g].entry);
+                EXPECT_EQ(got.groups[g].fragments, expected[g].fragments) << "entry " << expected[g].entry;
+            }
+        }
+        // The byte search over the whole text, as the tool runs a file that
+        // is not plain ASCII, agrees too.
+        CollectGroups whole;
+        findCutGroups(bytes, bytes, *c.states, whole);
+        ASSERT_EQ(whole.groups.size(), expected.size());
+        for (std::size_t g = 0; g < expected.size(); ++g)
+            EXPECT_EQ(whole.groups[g].fragments, expected[g].fragments);
+    }
+    EXPECT_GT(groups, 200); // the cases do cut
+}
+
+} // namespace yarwick::restriction

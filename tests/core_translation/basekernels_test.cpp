@@ -2,8 +2,10 @@
 // same residues, ORF positions and counts on random texts of every length
 // that matters at the ends, with decoration, lower case, U and foreign
 // letters mixed in.
+#include "core/kernels/codons.h"
 #include "core/translation/basekernels.h"
 #include "core/translation/frames.h"
+#include "core/translation/frameview.h"
 #include "core/translation/orf.h"
 
 #include <QRandomGenerator>
@@ -119,4 +121,23 @@ TEST(TranslationBaseKernels, AlternativeStartsAsOnTheFrameTexts)
         }
     }
     EXPECT_GT(found, 1000u);
+}
+
+// The translation tool prints the window's all-frames view from the bytes,
+// without building the frame texts: the same view, byte for byte, as the
+// window's text encoded in UTF-8, at every length around a block's 80 bases
+// and a cell's three, with bytes beyond ASCII among the bases.
+TEST(TranslationBaseKernels, TheAllFramesViewFromBytesIsTheWindowsView)
+{
+    QRandomGenerator rng(7);
+    const char *alphabets[] = { "ACGT", "ATGTAGTAANU", "acgt\xE9\xB7X" };
+    for (int round = 0; round < 300; ++round) {
+        const qsizetype n = round < 170 ? round : rng.bounded(170, 2000);
+        const QByteArray bases = randomText(rng, n, alphabets[round % 3]).toLatin1();
+        const QString text = QString::fromLatin1(bases);
+        const FrameTexts frames = standardFrames(text);
+        const QByteArray expected = frameView(text, { frames[0], frames[1], frames[2] }).toUtf8();
+        const std::vector<char> got = yarwick::kernels::frameViewUtf8(bases.constData(), bases.size());
+        ASSERT_EQ(QByteArray(got.data(), qsizetype(got.size())), expected) << bases.toStdString();
+    }
 }
