@@ -345,6 +345,13 @@ void ByteBuffer::reserve(Index capacity)
         throw std::bad_alloc();
     if (huge)
         ::madvise(grown, std::size_t(capacity), MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    else
+        // The pages are faulted in by one call, not one fault each; on a
+        // virtual machine a fault is dear. An older kernel refuses the
+        // advice, and the pages fault in as they are written.
+        ::madvise(static_cast<char *>(grown) + m_capacity, std::size_t(capacity - m_capacity), MADV_POPULATE_WRITE);
+#endif
     m_data = static_cast<char *>(grown);
     m_capacity = capacity;
 }

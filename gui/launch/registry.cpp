@@ -273,11 +273,8 @@ void registerSourcesAndEntries()
     twoseq::registerEntries();
     primers::registerMultiSequenceEntries();
     e.proteinText = [](const QString &text) {
-        if (!Form29)
-            return;
-        Form29->show();
-        Form29->editor().setText(text);
-        Form29->TipoSecuenciaClick();
+        if (Form29)
+            Form29->takeProteinText(text, true);
     };
     e.proteinHandOver = [](const handover::ProteinHandOver &protein) { TForm29::takeHandOver(protein); };
     e.showDrawing = [] {
@@ -285,17 +282,12 @@ void registerSourcesAndEntries()
             Form41->show();
     };
     e.proteinTextAsIs = [](const QString &text) {
-        if (!Form29)
-            return;
-        Form29->show();
-        Form29->editor().setText(text);
+        if (Form29)
+            Form29->takeProteinText(text, false);
     };
     e.proteinFile = [](const QString &path, const seqfile::SequenceFileContent &content) {
-        if (!Form29)
-            return;
-        Form29->show();
-        Form29->Edit3 = path;
-        Form29->FuncionImportarDesdeNucleotidos(content);
+        if (Form29)
+            Form29->takeProteinFile(path, content);
     };
     e.proteinFileLines = [](const QString &path, const QStringList &lines) {
         if (Form29)
@@ -324,11 +316,7 @@ void registerSourcesAndEntries()
             w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
     };
     e.primerDatabase = [](bool) { TForm25::open(); };
-    e.primerPairs = [] {
-        if (!Form23)
-            return handover::PrimerPairs {};
-        return handover::PrimerPairs { Form23->senseLines(), Form23->antisenseLines(), Form23->Edit20, Form23->Edit21 };
-    };
+    e.primerPairs = [] { return Form23 ? Form23->primerPairs() : handover::PrimerPairs {}; };
 }
 
 void runCreationStep(const std::function<void()> &step)

@@ -91,16 +91,6 @@ namespace {
     }
 }
 
-void applyCaptions(const CaptionTable &table, bool spanish)
-{
-    for (const Caption &c : table) {
-        const char *utf8 = spanish ? c.es : c.en;
-        if (!utf8 || !c.control)
-            continue;
-        setControlText(c.control, QString::fromUtf8(utf8));
-    }
-}
-
 void applyCaptionTexts(QWidget *window, std::span<const CaptionText> table, bool spanish)
 {
     for (const CaptionText &c : table) {

@@ -62,19 +62,6 @@ QString text(const TextPair &pair, bool spanish);
 /// The same for a window that keeps its flag text ("En", "Es").
 QString text(const TextPair &pair, const QString &languageFlag);
 
-/// One row of a window's caption table. A null text leaves the control's
-/// text alone in that language.
-struct Caption {
-    QWidget *control;
-    const char *en;
-    const char *es;
-};
-using CaptionTable = QList<Caption>;
-
-/// Writes the texts of one language (UTF-8) into buttons, labels and group
-/// boxes.
-void applyCaptions(const CaptionTable &table, bool spanish);
-
 /// The same for a caption table kept as data: each control is found among
 /// the window's children by its object name; the row without a name is the
 /// window's own caption. A null text leaves the control alone. Line edits

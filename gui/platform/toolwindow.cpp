@@ -25,11 +25,6 @@ namespace {
     };
 } // namespace
 
-ToolWindow::ToolWindow(const QString &caption, QWidget *parent, Menus menus)
-    : ToolWindow(WindowShape { .caption = caption, .menus = menus }, parent)
-{
-}
-
 ToolWindow::ToolWindow(const WindowShape &shape, QWidget *parent)
     : QMainWindow(parent)
     , m_shape(shape)
@@ -60,17 +55,6 @@ void ToolWindow::setMenu(QMenuBar *menu)
     showMenu({ MainMenu1, MainMenuEs }, menu);
 }
 
-bool ToolWindow::takeSpanishFromMain(const QString &spanishTitle)
-{
-    if (language() != Language::Spanish)
-        return false;
-    LabelIdioma = languageFlag(Language::Spanish);
-    setWindowTitle(spanishTitle);
-    if (MainMenuEs)
-        setMenu(MainMenuEs);
-    return true;
-}
-
 screenfit::Fit ToolWindow::startUp(std::function<void()> showStep)
 {
     if (!showStep)
@@ -85,7 +69,7 @@ screenfit::Fit ToolWindow::fitToShape()
         return {};
     const QSize screen = screenSize();
     const screenfit::Fit fit = m_shape.fit(screen.width(), screen.height());
-    const QSize size = fitToScreen(m_shape.designedSize, fit);
+    const QSize size = applyScreenFit(this, m_shape.designedSize, fit);
     if (m_shape.centred)
         move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
     return fit;
@@ -93,8 +77,12 @@ screenfit::Fit ToolWindow::fitToShape()
 
 bool ToolWindow::takeLanguage()
 {
-    if (!takeSpanishFromMain(m_shape.spanishCaption.isEmpty() ? windowTitle() : m_shape.spanishCaption))
+    if (language() != Language::Spanish)
         return false;
+    LabelIdioma = languageFlag(Language::Spanish);
+    setWindowTitle(m_shape.spanishCaption.isEmpty() ? windowTitle() : m_shape.spanishCaption);
+    if (MainMenuEs)
+        setMenu(MainMenuEs);
     applyCaptionTexts(this, m_shape.captions, true);
     return true;
 }
@@ -107,11 +95,6 @@ void ToolWindow::setLanguageTexts(bool spanish)
     if (MainMenu1)
         setMenu(spanish ? MainMenuEs : MainMenu1);
     applyCaptionTexts(this, m_shape.captions, spanish);
-}
-
-QSize ToolWindow::fitToScreen(const QSize &designedSize, const screenfit::Fit &fit)
-{
-    return applyScreenFit(this, designedSize, fit);
 }
 
 } // namespace yarwick::platform

@@ -55,7 +55,6 @@ public:
     using Menus = WindowShape::Menus;
 
     explicit ToolWindow(const WindowShape &shape, QWidget *parent = nullptr);
-    explicit ToolWindow(const QString &caption, QWidget *parent = nullptr, Menus menus = Menus::None);
     ~ToolWindow() override;
 
     // The language-menu pair; null without Menus::Language.
@@ -97,14 +96,6 @@ protected:
     /// Both ways: the window's flag, caption, menu and control texts in the
     /// given language.
     void setLanguageTexts(bool spanish);
-
-    /// When the program's language is Spanish: the window's own flag, its
-    /// caption and its menu become Spanish, and the result is true;
-    /// otherwise nothing changes.
-    bool takeSpanishFromMain(const QString &spanishTitle);
-
-    /// Scales the window's designed size and fonts once for the screen.
-    QSize fitToScreen(const QSize &designedSize, const screenfit::Fit &fit);
 
 private:
     WindowShape m_shape;

@@ -581,6 +581,11 @@ QStringList TForm23::antisenseLines() const
     return modelLines(m_antisenseModel);
 }
 
+handover::PrimerPairs TForm23::primerPairs() const
+{
+    return { senseLines(), antisenseLines(), Edit20, Edit21 };
+}
+
 qsizetype TForm23::senseCount() const
 {
     return m_senseModel->rowCount();

@@ -7,6 +7,7 @@
 // window's hand-back.
 
 #include "core/primers/search.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -119,6 +120,8 @@ public:
     /// The result lists' texts (for readers and tests).
     QStringList senseLines() const;
     QStringList antisenseLines() const;
+    /// Both primer lists and the selected pair, as other windows take them.
+    yarwick::handover::PrimerPairs primerPairs() const;
     qsizetype senseCount() const;
     qsizetype antisenseCount() const;
     /// The conditions panel as texts.

@@ -157,6 +157,21 @@ void TForm29::takeFileLines(const QString &path, const QStringList &lines)
     FuncionImportarDesdeNucleotidos();
 }
 
+void TForm29::takeProteinText(const QString &text, bool classify)
+{
+    show();
+    editor().setText(text);
+    if (classify)
+        TipoSecuenciaClick();
+}
+
+void TForm29::takeProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
+{
+    show();
+    Edit3 = path;
+    FuncionImportarDesdeNucleotidos(content);
+}
+
 void TForm29::FuncionImportarDesdeNucleotidos()
 {
     const auto result = protein::parseProteinFile(ListBox1, QDate::currentDate());
