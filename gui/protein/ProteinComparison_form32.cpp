@@ -95,6 +95,8 @@ const platform::WindowShape kShape {
     .showing = platform::Showing::Maximized,
 };
 
+constexpr TextPair kIdentical { u"The sequences are identical", u"Las secuencias son idénticas" };
+
 } // namespace
 
 void ComparisonEditor::insertFromMimeData(const QMimeData *source)
@@ -315,9 +317,7 @@ void TForm32::ButtonFUNCIONClick()
             Edit[1 + r + 20 * side]->setText(QString::number(s.counts[std::size_t(r)]));
     }
     if (texts[A] == texts[B])
-        platform::inform(QStringLiteral("Yarwick"),
-            LabelIdioma == QStringLiteral("Es") ? QStringLiteral("Las secuencias son idénticas")
-                                                : QStringLiteral("The sequences are identical"));
+        platform::inform(QStringLiteral("Yarwick"), platform::text(kIdentical, LabelIdioma));
 }
 
 void TForm32::ButtonClearClick()

@@ -127,6 +127,11 @@ constexpr TextPair kLooksNucleotides {
 };
 constexpr TextPair kAssumesAminoacids { u"Then, this application assumes that A=Ala, T=Thr, G=Gly and C=Cys",
     u"Entonces, esta aplicación asume que A=Ala, T=Thr, G=Gly y C=Cys" };
+constexpr TextPair kHelp { u"Help", u"Ayuda" };
+constexpr TextPair kAromaticCount { u"Number of Aromatic amino acids= ", u"Número de aminoácidos aromáticos= " };
+constexpr TextPair kChargedCount { u"Number of charged amino acids= ", u"Número de aminoácidos con carga= " };
+constexpr TextPair kHydroxyCount { u"Number of Hidroxyl-aminoacids= ", u"Número de hidroxi-aminoácidos= " };
+constexpr TextPair kAliphaticCount { u"Number of aliphatic amino acids= ", u"Número de aminoácidos alifáticos= " };
 
 } // namespace
 
@@ -136,7 +141,7 @@ TForm30::TForm30(QWidget *parent)
     RPrint = new QTextDocument(this);
     for (QMenuBar *bar : { MainMenu1, MainMenuEs }) {
         const bool es = bar == MainMenuEs;
-        QMenu *help = bar->addMenu(es ? QStringLiteral("Ayuda") : QStringLiteral("Help"));
+        QMenu *help = bar->addMenu(platform::text(kHelp, es));
         if (es) {
             help->addAction(
                 QStringLiteral("Presione los botones de aminoácidos a la izquierda para marcar uno en particular"));
@@ -582,15 +587,11 @@ void TForm30::classCommand(AminoClass cls)
             QStringLiteral("Total aminoacids: ") + QString::number(m.counts[0] + m.counts[1] + m.counts[2]));
         break;
     case AminoClass::Aromatic:
-        Label12->setText((es ? QStringLiteral("Número de aminoácidos aromáticos= ")
-                             : QStringLiteral("Number of Aromatic amino acids= "))
-            + QString::number(m.counts[0]));
+        Label12->setText(platform::text(kAromaticCount, es) + QString::number(m.counts[0]));
         Label12->show();
         break;
     case AminoClass::Charged:
-        Label12->setText((es ? QStringLiteral("Número de aminoácidos con carga= ")
-                             : QStringLiteral("Number of charged amino acids= "))
-            + QString::number(m.counts[0] + m.counts[1]));
+        Label12->setText(platform::text(kChargedCount, es) + QString::number(m.counts[0] + m.counts[1]));
         Label12->show();
         Label2->show();
         Label3->show();
@@ -599,16 +600,12 @@ void TForm30::classCommand(AminoClass cls)
                 { m.counts[0], m.counts[1] });
         break;
     case AminoClass::Hidroxy:
-        Label12->setText(
-            (es ? QStringLiteral("Número de hidroxi-aminoácidos= ") : QStringLiteral("Number of Hidroxyl-aminoacids= "))
-            + QString::number(m.counts[0]));
+        Label12->setText(platform::text(kHydroxyCount, es) + QString::number(m.counts[0]));
         Label12->show();
         Label6->show();
         break;
     case AminoClass::Aliphatic: {
-        Label12->setText((es ? QStringLiteral("Número de aminoácidos alifáticos= ")
-                             : QStringLiteral("Number of aliphatic amino acids= "))
-            + QString::number(m.counts[0]));
+        Label12->setText(platform::text(kAliphaticCount, es) + QString::number(m.counts[0]));
         Label12->show();
         QTextCursor c(RichEdit1->document());
         c.setPosition(std::min(10, int(text.size())));
