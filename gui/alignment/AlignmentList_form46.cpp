@@ -109,6 +109,11 @@ TForm46::TForm46(QWidget *parent)
 
 TForm46::~TForm46() = default;
 
+void TForm46::replaceText(const QString &text)
+{
+    RichEdit9->setPlainText(text);
+}
+
 void TForm46::appendLines(const QStringList &lines)
 {
     for (const QString &line : lines)

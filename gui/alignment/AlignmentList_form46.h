@@ -37,6 +37,8 @@ public:
 
     /// Lines appended to the list, in order.
     void appendLines(const QStringList &lines);
+    /// The list replaced by a whole text, as the second method's result adds it.
+    void replaceText(const QString &text);
     /// Replaces the list by a file's content; false, with a message and
     /// nothing changed, when it cannot be read.
     bool loadFile(const QString &path);

@@ -81,7 +81,7 @@ void MethodResultWindow::BitADDToLISTClick()
 {
     TForm46 *list = TForm46::open();
     if (m_method == 2)
-        list->RichEdit9->setPlainText(RichEdit3->toPlainText());
+        list->replaceText(RichEdit3->toPlainText());
     else
         list->appendLines(RichEdit3->toPlainText().split(u'\n'));
 }

@@ -331,7 +331,7 @@ TForm48 *TForm48::open(SequenceEditorForm *source, const QString &sourceName)
 {
     const QPointer<SequenceEditorForm> guarded(source);
     return open(
-        { true, source->editorText(), source->Edit6->text(), source->recordPanel().record() }, sourceName, [guarded] {
+        { true, source->editorText(), source->sourcePath(), source->recordPanel().record() }, sourceName, [guarded] {
             if (guarded)
                 guarded->BtnSequenceEmptyClick();
         });

@@ -397,6 +397,11 @@ void SequenceEditorForm::takeSequenceFromElsewhere(const QString &text)
     setEditorText(text);
 }
 
+QString SequenceEditorForm::sourcePath() const
+{
+    return Edit6->text();
+}
+
 void SequenceEditorForm::setSourcePath(const QString &path)
 {
     // Reports, printouts and companion windows name the sequence by this

@@ -103,6 +103,7 @@ public:
     /// Names the file the editor's sequence came from (empty: none); the
     /// path field shows it while there is one.
     void setSourcePath(const QString &path);
+    QString sourcePath() const;
 
     // Commands shared by every sequence editor window
     /// Sequence-type check: the text stripped and classified, then the

@@ -458,13 +458,6 @@ void TForm16::BitBtn4Click()
     case restriction::CutCircularAction::HandOver:
         break;
     }
-    target->show();
-    const QString state = target->AdvSmoothLabel3->text();
-    if (state == restriction::kLinearStateCaption || state == restriction::kCircularStateCaption)
-        target->setEditorText(target->RichEdit6);
-    target->AdvSmoothLabel3->clear();
-    target->ListBox1.clear();
-    target->setSelectionStates(restriction::handOverStates(CheckListBox1->states()));
-    target->BitCUTPlasmidClick();
+    target->cutCircularWith(restriction::handOverStates(CheckListBox1->states()));
     BtnCutCircular->setChecked(false);
 }

@@ -430,6 +430,51 @@ void TForm2::ButtonIDIOMAClick()
         Cabecera->setText(platform::text(restriction::kRestrictionTitle, true));
 }
 
+void TForm2::hideVectorPanel()
+{
+    Panel5->hide();
+}
+
+void TForm2::releaseVectorButton()
+{
+    BtnCutVectors->setChecked(false);
+}
+
+void TForm2::selectVectorEntries(std::span<const restriction::SelectionState> states)
+{
+    ClearAllEnzymesClick();
+    setSelectionStates(states);
+}
+
+void TForm2::cutVector(const QString &tag, std::span<const restriction::SelectionState> states, bool linear)
+{
+    BtnNewClick();
+    AdvSmoothLabel3->clear();
+    AdvSmoothLabel5->setText(tag);
+    AdvSmoothLabel5->show();
+    setEditorText(RichEdit6);
+    selectVectorEntries(states);
+    BtnCUTClick();
+    if (linear)
+        BtnCutLineal->setChecked(true);
+    else if (AdvSmoothLabel3->text() == restriction::kLinearStateCaption)
+        // A sequence the type check refused has no linear result to close
+        // into a circle; its questions are not asked twice.
+        BitCUTPlasmidClick();
+}
+
+void TForm2::cutCircularWith(std::span<const restriction::SelectionState> states)
+{
+    show();
+    const QString state = AdvSmoothLabel3->text();
+    if (state == restriction::kLinearStateCaption || state == restriction::kCircularStateCaption)
+        setEditorText(RichEdit6);
+    AdvSmoothLabel3->clear();
+    ListBox1.clear();
+    setSelectionStates(states);
+    BitCUTPlasmidClick();
+}
+
 void TForm2::takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised)
 {
     maximised ? showMaximized() : show();

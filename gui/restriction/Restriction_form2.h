@@ -108,6 +108,22 @@ public:
     /// text, when there is one, in the editor without digits and blanks.
     void takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised);
 
+    // What a vector window does to this window, as named operations.
+    /// The vector panel closes.
+    void hideVectorPanel();
+    /// A vector window opened: the vectors button springs back up.
+    void releaseVectorButton();
+    /// Only the vector's entries chosen: all cleared, then the given states.
+    void selectVectorEntries(std::span<const yarwick::restriction::SelectionState> states);
+    /// A vector's cut: a new map of the vector's own sequence under its tag,
+    /// its entries chosen and the linear cut run; a circular cut then closes
+    /// the linear result into a circle.
+    void cutVector(const QString &tag, std::span<const yarwick::restriction::SelectionState> states, bool linear);
+    /// The laboratory list's circular cut: shown, the kept sequence back in
+    /// the editor when a cut is on show, the state and the result list
+    /// cleared, the given entries chosen and the circular cut run.
+    void cutCircularWith(std::span<const yarwick::restriction::SelectionState> states);
+
     /// The window's own sequence model; the type check classifies into it.
     yarwick::ClaseSecuencia &model() { return m_model; }
 

@@ -76,7 +76,7 @@ bool VectorSetForm::openerAllows(TForm2 *restriction)
     switch (restriction::vectorOpenCheck(restriction->editorText())) {
     case restriction::VectorOpenCheck::NoSequence:
         platform::inform(restriction::kVectorNoSequenceCaption.toString(), restriction::kVectorNoSequence.toString());
-        restriction->Panel5->hide();
+        restriction->hideVectorPanel();
         return false;
     case restriction::VectorOpenCheck::MapShown:
         platform::inform(restriction::kVectorReloadCaption.toString(), restriction::kVectorReload.toString());
@@ -85,13 +85,13 @@ bool VectorSetForm::openerAllows(TForm2 *restriction)
     case restriction::VectorOpenCheck::Open:
         break;
     }
-    restriction->BtnCutVectors->setChecked(false);
+    restriction->releaseVectorButton();
     return true;
 }
 
 void VectorSetForm::hideVectorPanel(TForm2 *restriction)
 {
-    restriction->Panel5->hide();
+    restriction->hideVectorPanel();
 }
 
 void VectorSetForm::ButtonIDIOMAClick()
@@ -117,19 +117,7 @@ void VectorSetForm::cut(restriction::VectorCut kind)
     if (plan.refused) {
         platform::inform(restriction::kHandOverCaption.toString(), platform::text(restriction::kFirstLoadSequence));
     } else {
-        r->BtnNewClick();
-        r->AdvSmoothLabel3->clear();
-        r->AdvSmoothLabel5->setText(m_set.tag.toString());
-        r->AdvSmoothLabel5->show();
-        r->setEditorText(r->RichEdit6);
-        BtnEnzimasClick();
-        r->BtnCUTClick();
-        if (kind == restriction::VectorCut::Lineal)
-            r->BtnCutLineal->setChecked(true);
-        else if (r->AdvSmoothLabel3->text() == restriction::kLinearStateCaption)
-            // A sequence the type check refused has no linear result to
-            // close into a circle; its questions are not asked twice.
-            r->BitCUTPlasmidClick();
+        r->cutVector(m_set.tag.toString(), restriction::vectorSelection(m_set), kind == restriction::VectorCut::Lineal);
     }
     if (plan.hideWindow)
         hide();
@@ -140,6 +128,5 @@ void VectorSetForm::BtnEnzimasClick()
     TForm2 *r = Opener;
     if (!r)
         return;
-    r->ClearAllEnzymesClick();
-    r->setSelectionStates(restriction::vectorSelection(m_set));
+    r->selectVectorEntries(restriction::vectorSelection(m_set));
 }

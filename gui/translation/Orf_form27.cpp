@@ -292,7 +292,7 @@ void TForm27::ButtonPANTALLAClick()
     AdvSmoothLabel5->clear();
     AdvSmoothLabel5->show();
     if (source()) {
-        Edit7->setText(source()->Edit6->text());
+        Edit7->setText(source()->sourcePath());
         LabelIdioma = source()->LabelIdioma;
     }
     BtnCargaSecuenciasClick();

@@ -495,6 +495,11 @@ QList<QPushButton *> TForm3::toggleButtons() const
     return { ButtonABRIR, Btn1LetterCode, Btn3LetterCode, BtnSelectedText, Mitochondrial, ButtonEDITAR, ButtonPRINT };
 }
 
+QString TForm3::sourcePath() const
+{
+    return Edit6->text();
+}
+
 QString TForm3::editorText() const
 {
     return m_editor->text();

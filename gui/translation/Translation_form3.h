@@ -130,6 +130,8 @@ public:
     yarwick::ClaseSecuencia &model() { return m_model; }
     yarwick::editor::TextEditor &editor() const { return *m_editor; }
     QString editorText() const;
+    /// The path of the sequence the window translates, as its companions show it.
+    QString sourcePath() const;
 
     // Creation, language, screen fit, close, print
     void FormCreate();
