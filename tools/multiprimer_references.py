@@ -30,6 +30,8 @@ import re
 import subprocess
 import tempfile
 
+from primer_candidate import passes, revcomp
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "tests", "data")
 
@@ -87,24 +89,6 @@ def words_part(tmp):
         f.write("# set\tclass\tword (EMBOSS wordcount, size 12)\trecords holding it\n")
         f.write("\n".join(rows) + "\n")
     print(len(rows), "words")
-
-
-def passes(w):
-    if re.search(r"AAA|CCC|GGG|TTT", w):
-        return False
-    for x in "ACGT":
-        for y in "ACGT":
-            if x != y and (x + y) * 2 in w:
-                return False
-    n = w.count("G") + w.count("C")
-    if not 45 * len(w) <= 100 * n <= 55 * len(w):
-        return False
-    tm = 64.9 + 41 * (n - 16.4) / len(w)
-    return 52.6 - 1 <= tm <= 52.6 + 1
-
-
-def revcomp(s):
-    return s[::-1].translate(str.maketrans("ACGT", "TGCA"))
 
 
 def length_pairs(records, length):

@@ -22,27 +22,11 @@ import re
 import subprocess
 import tempfile
 
+from primer_candidate import passes, revcomp
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "tests", "data")
 L, LO, HI = 20, 200, 260
-
-
-def passes(w):
-    if re.search(r"AAA|CCC|GGG|TTT", w):
-        return False
-    for x in "ACGT":
-        for y in "ACGT":
-            if x != y and (x + y) * 2 in w:
-                return False
-    n = w.count("G") + w.count("C")
-    if not 45 * len(w) <= 100 * n <= 55 * len(w):
-        return False
-    tm = 64.9 + 41 * (n - 16.4) / len(w)
-    return 52.6 - 1 <= tm <= 52.6 + 1
-
-
-def revcomp(s):
-    return s[::-1].translate(str.maketrans("ACGT", "TGCA"))
 
 
 def pairs(seq):

@@ -12,6 +12,7 @@
 #include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/SnpPrimers_form28.h"
 #include "pdf_pages.h"
+#include "pictures.h"
 #include "test_responders.h"
 
 #include "../gui_primers/mouse.h"
@@ -355,28 +356,16 @@ TEST(MultiPrintPictures, PrintSelectionPanel)
     const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "YARWICK_SCREENSHOT_DIR not set";
-    for (const QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        for (const char *lang : { "En", "Es" }) {
-            platform::setScreenSizeOverride(size);
-            TForm1::setCommandLine({});
-            app::createStartupWindows();
-            handover::entries().multiSequencePrimers(QString::fromLatin1(lang));
-            TForm33 *w = Form33.data();
-            w->setWindowState(Qt::WindowNoState);
-            w->resize(size);
-            {
-                ScriptedMessages m;
-                m.expect(QString());
-                m.expect(QString(), Answer::No);
-                test::leftClick(w->Button6);
-                test::leftClick(w->BtnPRIMERS);
-            }
-            test::leftClick(w->BtnPRINT);
-            QApplication::processEvents();
-            w->grab().save(QDir(dir).filePath(
-                QStringLiteral("multiprimers_print_%1_%2x%3.png").arg(lang).arg(size.width()).arg(size.height())));
-            platform::releaseAllWindows();
-            platform::setScreenSizeOverride({});
+    forEachPictureWindow([&dir](TForm33 *w, const QString &tag) {
+        {
+            ScriptedMessages m;
+            m.expect(QString());
+            m.expect(QString(), Answer::No);
+            test::leftClick(w->Button6);
+            test::leftClick(w->BtnPRIMERS);
         }
-    }
+        test::leftClick(w->BtnPRINT);
+        QApplication::processEvents();
+        w->grab().save(QDir(dir).filePath(QStringLiteral("multiprimers_print_%1.png").arg(tag)));
+    });
 }

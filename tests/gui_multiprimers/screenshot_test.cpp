@@ -7,6 +7,7 @@
 #include "gui/platform/windows.h"
 #include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/SnpPrimers_form28.h"
+#include "pictures.h"
 #include "test_responders.h"
 
 #include "../gui_primers/mouse.h"
@@ -25,48 +26,35 @@ TEST(MultiPrimerWindowPictures, EnglishAndSpanishAtTwoSizes)
     const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "YARWICK_SCREENSHOT_DIR not set";
-    for (const QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        for (const char *lang : { "En", "Es" }) {
-            platform::setScreenSizeOverride(size);
-            TForm1::setCommandLine({});
-            app::createStartupWindows();
-            handover::entries().multiSequencePrimers(QString::fromLatin1(lang));
-            TForm33 *w = Form33.data();
-            w->setWindowState(Qt::WindowNoState);
-            w->resize(size);
-            {
-                test::ScriptedMessages m;
-                m.expect("");
-                m.expect("", platform::Answer::Yes);
-                w->Button2Click();
-                w->BtnPRIMERSClick();
-            }
-            QListView *list = w->LBSame;
-            if (list->model()->rowCount() > 1)
-                test::leftClick(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
-            QApplication::processEvents();
-            if (qEnvironmentVariableIsSet("YARWICK_DEBUG_SIZES"))
-                for (QWidget *c : { static_cast<QWidget *>(w->PanelSimDif), static_cast<QWidget *>(w->REsecuence),
-                         static_cast<QWidget *>(w->AdvSmoothPanel1), static_cast<QWidget *>(w->Panel20),
-                         w->centralWidget(), static_cast<QWidget *>(w->ScrollBox1) })
-                    qInfo() << c->objectName() << c->minimumSizeHint() << c->sizeHint() << c->size();
-            const QString tag
-                = QStringLiteral("%1_%2x%3").arg(QString::fromLatin1(lang)).arg(size.width()).arg(size.height());
-            w->grab().save(QDir(dir).filePath(QStringLiteral("multiprimers_%1.png").arg(tag)));
-            if (Form28)
-                Form28->grab().save(QDir(dir).filePath(QStringLiteral("snpprimers_%1.png").arg(tag)));
-            {
-                test::ScriptedMessages m;
-                m.expect("");
-                w->Button3Click();
-            }
-            w->BtnFindLPClick();
-            QListView *pairs = w->ListBoxSense;
-            if (pairs->model()->rowCount() > 1)
-                test::leftClick(pairs->viewport(), pairs->visualRect(pairs->model()->index(1, 0)).center());
-            w->grab().save(QDir(dir).filePath(QStringLiteral("multiprimers_length_%1.png").arg(tag)));
-            platform::releaseAllWindows();
-            platform::setScreenSizeOverride({});
+    forEachPictureWindow([&dir](TForm33 *w, const QString &tag) {
+        {
+            test::ScriptedMessages m;
+            m.expect("");
+            m.expect("", platform::Answer::Yes);
+            w->Button2Click();
+            w->BtnPRIMERSClick();
         }
-    }
+        QListView *list = w->LBSame;
+        if (list->model()->rowCount() > 1)
+            test::leftClick(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+        QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("YARWICK_DEBUG_SIZES"))
+            for (QWidget *c : { static_cast<QWidget *>(w->PanelSimDif), static_cast<QWidget *>(w->REsecuence),
+                     static_cast<QWidget *>(w->AdvSmoothPanel1), static_cast<QWidget *>(w->Panel20), w->centralWidget(),
+                     static_cast<QWidget *>(w->ScrollBox1) })
+                qInfo() << c->objectName() << c->minimumSizeHint() << c->sizeHint() << c->size();
+        w->grab().save(QDir(dir).filePath(QStringLiteral("multiprimers_%1.png").arg(tag)));
+        if (Form28)
+            Form28->grab().save(QDir(dir).filePath(QStringLiteral("snpprimers_%1.png").arg(tag)));
+        {
+            test::ScriptedMessages m;
+            m.expect("");
+            w->Button3Click();
+        }
+        w->BtnFindLPClick();
+        QListView *pairs = w->ListBoxSense;
+        if (pairs->model()->rowCount() > 1)
+            test::leftClick(pairs->viewport(), pairs->visualRect(pairs->model()->index(1, 0)).center());
+        w->grab().save(QDir(dir).filePath(QStringLiteral("multiprimers_length_%1.png").arg(tag)));
+    });
 }
