@@ -30,9 +30,42 @@ QStringList multiPrintLines(
     };
     for (const auto &section : sections) {
         out << QStringLiteral(" ") << slashes << QStringLiteral(" ") << section.heading;
-        out += *section.lines;
+        for (const QString &line : *section.lines)
+            out += brokenAtPositions(line);
     }
     return out;
+}
+
+QStringList brokenAtPositions(const QString &line, int width)
+{
+    const QString indent(4, u' ');
+    QStringList pieces;
+    QString rest = line;
+    while (true) {
+        const qsizetype room = pieces.isEmpty() ? width : width - indent.size();
+        if (rest.size() <= room || room <= 0)
+            break;
+        // The last break point within the room: after a "/" or a blank.
+        qsizetype cut = -1;
+        for (qsizetype k = room; k > 0 && cut < 0; --k)
+            if (rest[k - 1] == u'/' || rest[k - 1] == u' ')
+                cut = k;
+        if (cut < 0) {
+            // None within the room: the first one after it, or the whole rest.
+            for (qsizetype k = room; k < rest.size() && cut < 0; ++k)
+                if (rest[k] == u'/' || rest[k] == u' ')
+                    cut = k + 1;
+            if (cut < 0 || cut >= rest.size())
+                break;
+        }
+        pieces.append((pieces.isEmpty() ? QString() : indent) + rest.left(cut));
+        rest = rest.mid(cut);
+        while (rest.startsWith(u' '))
+            rest.remove(0, 1);
+    }
+    if (!rest.isEmpty() || pieces.isEmpty())
+        pieces.append((pieces.isEmpty() ? QString() : indent) + rest);
+    return pieces;
 }
 
 std::vector<SheetCell> multiExportCells(const MultiResultLists &lists, bool spanish)

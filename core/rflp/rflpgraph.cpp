@@ -1,14 +1,11 @@
 #include "core/rflp/rflpgraph.h"
 
+#include "core/rflp/rflpresult.h"
+
 #include <algorithm>
 
 namespace yarwick::rflp {
 namespace {
-
-    bool isRulerLine(const QString &line)
-    {
-        return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' ' || c == u'|' || c.isDigit(); });
-    }
 
     struct Site {
         int stars;

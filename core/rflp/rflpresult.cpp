@@ -2,6 +2,8 @@
 
 #include "core/app/clasesecuencia.h"
 
+#include <algorithm>
+
 namespace yarwick::rflp {
 
 QString numberRuler(int length)
@@ -49,6 +51,40 @@ QString resultPlainText(const RflpResult &result)
     for (const ResultLine &line : result.lines)
         lines.append(line.text);
     return lines.join(u'\n');
+}
+
+bool isRulerLine(const QString &line)
+{
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' ' || c == u'|' || c.isDigit(); });
+}
+
+QStringList wholeResultLines(const QStringList &resultLines)
+{
+    constexpr qsizetype kRows = 5; // number ruler, tick ruler, row A, match line, row B
+    const qsizetype total = resultLines.size();
+    qsizetype first = 0;
+    while (first < total && !isRulerLine(resultLines[first]))
+        ++first;
+    if (total - first < kRows)
+        return resultLines;
+    qsizetype afterB = first + kRows;
+    while (afterB < total && !isRulerLine(resultLines[afterB]))
+        ++afterB;
+    if ((total - afterB) % kRows != 0)
+        return resultLines;
+
+    QStringList rows = resultLines.mid(first, kRows);
+    for (qsizetype block = afterB; block < total; block += kRows)
+        for (qsizetype r = 0; r < kRows; ++r) {
+            // A block shorter than its width (a ruler ends at its last
+            // number) is padded so the next block keeps its columns.
+            rows[r] = rows[r].leftJustified((block - afterB) / kRows * kResultBlock + kResultBlock, u' ');
+            rows[r] += resultLines[block + r];
+        }
+    QStringList whole = resultLines.mid(0, first);
+    whole += rows;
+    whole += resultLines.mid(first + kRows, afterB - first - kRows);
+    return whole;
 }
 
 } // namespace yarwick::rflp

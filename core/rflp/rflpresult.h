@@ -38,4 +38,14 @@ RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits);
 // The result as plain text, one line per line, "\n" between them.
 QString resultPlainText(const RflpResult &result);
 
+// A line of blanks, digits and "|" only: a ruler, never a site line (every
+// site line holds a label).
+bool isRulerLine(const QString &line);
+
+// A result text read back as whole lines: the A-site lines, the number
+// ruler, tick ruler, row A, match line and row B, each joined again from
+// its blocks of kResultBlock columns, then the B-site lines. A text not in
+// that shape comes back as it stands.
+QStringList wholeResultLines(const QStringList &resultLines);
+
 } // namespace yarwick::rflp

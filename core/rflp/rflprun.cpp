@@ -1,6 +1,7 @@
 #include "core/rflp/rflprun.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/rflp/rflpresult.h"
 
 #include <algorithm>
 
@@ -189,13 +190,16 @@ QStringList rflpPrintLines(const QString &nameA, const QString &nameB, qsizetype
         indent + nameA + QStringLiteral("  vs. "), indent + nameB, QStringLiteral(" ") };
     // Aligned rows with gaps and site lines can outrun both editor texts; the
     // sections go on to the longest of them so no column is left unprinted.
+    // The blocks are joined again first, so the sections run through the
+    // alignment in order rather than through every block at once.
+    const QStringList lines = wholeResultLines(resultLines);
     qsizetype last = std::max(editorLengthA, editorLengthB);
-    for (const QString &line : resultLines)
+    for (const QString &line : lines)
         last = std::max(last, line.size());
     const QString stars(kPrintColumns, u'*');
     qsizetype start = 0;
     do {
-        for (const QString &line : resultLines) {
+        for (const QString &line : lines) {
             const QString part = line.mid(start, kPrintColumns);
             if (!part.isEmpty() && part != stars)
                 out << indent + part;
