@@ -112,6 +112,7 @@ void TForm1::buildLaunchers()
     };
     for (const auto &[button, on] : ready)
         button->setEnabled(on);
+    launch::setLauncherHints(this);
 
     connect(BitOPENPRIMERS, &QPushButton::clicked, this, &TForm1::BitOPENPRIMERSClick);
     connect(BitOPENALIGNEMENT, &QPushButton::clicked, this, &TForm1::BitOPENALIGNEMENTClick);

@@ -1,5 +1,8 @@
 #include "gui/launch/launch.h"
 
+#include <QAbstractButton>
+#include <QWidget>
+
 #include <map>
 
 namespace yarwick::launch {
@@ -66,6 +69,28 @@ void closed(ToolWindow kind)
         return;
     const std::function<void()> release = it->second;
     release();
+}
+
+void setLauncherHints(QWidget *window)
+{
+    static constexpr struct {
+        const char *launcher;
+        const char *hint;
+    } kHints[] = {
+        { "BitOPENTRANSLATION", "Access Translation of sequences" },
+        { "BitOPENRESTRICTION", "Access Restriction of sequences" },
+        { "BitOPENPRIMERS", "Access Primer design" },
+        { "BitOPENALIGNEMENT", "Align sequences" },
+        { "BitOPENContig", "Make Contigs of sequences" },
+        { "BitOPENDATABASE", "Access Sequences database" },
+        { "BitOPENDRAW", "Drawing Tool" },
+        { "BitPROTEIN", "Access Protein Analysis" },
+        { "BitBtn6", "Access restriction fragment polymorphism" },
+        { "BitCompare", "Analyze to sequences" },
+    };
+    for (const auto &h : kHints)
+        if (auto *button = window->findChild<QAbstractButton *>(QLatin1StringView(h.launcher)))
+            button->setToolTip(QString::fromLatin1(h.hint));
 }
 
 } // namespace yarwick::launch

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace yarwick::launch {
 
 using handover::ToolWindow;
@@ -59,5 +61,10 @@ bool hasOpener(ToolWindow kind);
 /// last registration per kind holds; an empty function takes it out.
 void whenClosed(ToolWindow kind, std::function<void()> release);
 void closed(ToolWindow kind);
+
+/// The hints of the ten tool launchers that the main window and the
+/// sequence windows share (by their object names), set on the window's
+/// launchers. The hints are English in either language.
+void setLauncherHints(QWidget *window);
 
 } // namespace yarwick::launch

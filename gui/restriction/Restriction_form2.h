@@ -193,6 +193,8 @@ public:
     void ButtonPRINTClick();
     void BitGraphicClick();
     void BitGelClick();
+    /// "RFLP": a new RFLP window, current, shown and emptied.
+    void BitBtn6Click();
     void BtnReportEnzymesClick();
     void BtnShowProteinClick();
     void ButtonFrame1Click();

@@ -8,6 +8,7 @@
 #include "core/restriction/enzymereport.h"
 #include "core/restriction/mapframes.h"
 #include "core/restriction/sitesreport.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
@@ -52,6 +53,7 @@ void TForm2::connectViewCommands()
         { ButtonPRINT, &TForm2::ButtonPRINTClick },
         { BitGraphic, &TForm2::BitGraphicClick },
         { BitGel, &TForm2::BitGelClick },
+        { BitBtn6, &TForm2::BitBtn6Click },
         { BtnReportEnzymes, &TForm2::BtnReportEnzymesClick },
         { BtnRestrictionSites, &TForm2::BtnRestrictionSitesClick },
         { BtnShowProtein, &TForm2::BtnShowProteinClick },
@@ -143,6 +145,12 @@ void TForm2::BitGelClick()
         return;
     }
     TForm20::open(snapshot());
+}
+
+void TForm2::BitBtn6Click()
+{
+    // Nothing is handed over: the RFLP window loads its own pair.
+    launch::openWindow(launch::ToolWindow::Rflp);
 }
 
 void TForm2::BtnReportEnzymesClick()

@@ -130,6 +130,14 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
         connect(centralWidget(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu1->exec(centralWidget()->mapToGlobal(p)); });
     }
+    // Unlike the main window's, these lists write two species with a blank
+    // after the genus.
+    const QString species = ComboBox2->currentText();
+    ComboBox2->clear();
+    ComboBox2->addItems({ QStringLiteral("A.thaliana"), QStringLiteral("Z. mays"), QStringLiteral("C.elegans"),
+        QStringLiteral("H.sapiens"), QStringLiteral("R.norvergicus"), QStringLiteral("M.musculosus"),
+        QStringLiteral("S.cerevisiae"), QStringLiteral("X. laevis") });
+    ComboBox2->setCurrentText(species);
     // The editor keeps its distance from the tool panel.
     rightColumn()->setContentsMargins(instance.editorMargin - 20, 0, 0, 0);
 
@@ -153,6 +161,7 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     };
     for (const auto &[button, on] : ready)
         button->setEnabled(on);
+    yarwick::launch::setLauncherHints(this);
     connect(BitPROTEIN, &QPushButton::clicked, this, &SequenceWindow::BitPROTEINClick);
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &SequenceWindow::BitOPENTRANSLATIONClick);
     connect(BitOPENDATABASE, &QPushButton::clicked, this, &SequenceWindow::BitOPENDATABASEClick);
@@ -163,6 +172,7 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
         [this] { openTool(yarwick::launch::ToolWindow::Restriction); });
     connect(BitOPENPRIMERS, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Primers); });
     connect(BitOPENDRAW, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Drawing); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Rflp); });
     // New, empty windows of the pair tools, through their entry points.
     const std::pair<QPushButton *, std::function<void(const yarwick::handover::SequencePair &)> *> pairTools[] = {
         { BitOPENALIGNEMENT, &yarwick::handover::entries().alignmentPair },

@@ -507,3 +507,33 @@ TEST_F(SeqWindows, MainWindowShowsThemFromItsOtherSequencesPanel)
     EXPECT_TRUE(Form29->isVisible());
     EXPECT_TRUE(Form29->isMaximized());
 }
+
+// The record lists of Sequence 2 to 5 read as written for these windows
+// (two species with a blank after the genus), the main window's as its own.
+TEST_F(SeqWindows, RecordListsReadAsEachWindowWritesThem)
+{
+    const auto items = [](const QComboBox *c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    const QStringList vectors { "pBlueScript", "pcDNA", "pEGFP-C", "pEGFP-N", "pGEM-T", "pGEMT-EV", "pGEX-6P3", "pUC",
+        "BAC", "YAC" };
+    const QStringList origins { "Genomic", "cDNA", "Mitochondrial", "Chloroplast" };
+    for (int n = 2; n <= 5; ++n) {
+        const SequenceWindow *w = SequenceWindow::window(n);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(items(w->ComboBox2),
+            QStringList({ "A.thaliana", "Z. mays", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus",
+                "S.cerevisiae", "X. laevis" }));
+        EXPECT_EQ(items(w->ComboBox1), vectors);
+        EXPECT_EQ(items(w->ComboBox3), origins);
+        EXPECT_EQ(w->ComboBox2->currentText(), "Species");
+    }
+    EXPECT_EQ(items(Form1->ComboBox2),
+        QStringList({ "A.thaliana", "Z.mays", "C.elegans", "H.sapiens", "R.norvergicus", "M.musculosus", "S.cerevisiae",
+            "X.laevis" }));
+    EXPECT_EQ(items(Form1->ComboBox1), vectors);
+    EXPECT_EQ(items(Form1->ComboBox3), origins);
+}
