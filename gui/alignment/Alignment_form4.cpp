@@ -768,5 +768,6 @@ void TForm4::BitBtn6Click()
             .nameB = nameB,
             .enzymes = {},
             .language = LabelIdioma,
-            .run = false });
+            .run = false,
+            .window = handover::RflpPair::Window::New });
 }

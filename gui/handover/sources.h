@@ -74,12 +74,19 @@ struct SequencePair {
 
 /// A pair for the RFLP window: the sequences as they were loaded, their
 /// names (with their ">"), the catalogue indices to select (grayed) and the
-/// caller's language flag; run false only shows and resets the window.
+/// caller's language flag. The window is shown and reset; a pair with a
+/// sequence is written into it, and run starts the analysis on it.
 struct RflpPair {
+    /// Which RFLP window takes the pair.
+    enum class Window {
+        Current, ///< the current one (a new one when there is none)
+        New, ///< a new window, the current one from then on
+    };
     QString sequenceA, nameA, sequenceB, nameB;
     QList<int> enzymes;
     QString language;
     bool run = true;
+    Window window = Window::Current;
 };
 
 /// A protein for Protein 1 from a window that makes proteins (translation,

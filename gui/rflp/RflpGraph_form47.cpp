@@ -133,9 +133,13 @@ void TForm47::ButtonPRINTClick()
 
 void TForm47::BitOPENDRAWClick()
 {
-    auto &entry = handover::entries().drawingPicture;
-    if (entry)
-        entry(m_picture, QPoint(0, 0), QStringLiteral("Align-Restrict"), QString());
+    // The drawing window made here is shown in every case, as the other
+    // graphs show theirs: none is left hidden behind.
+    const handover::Entries &e = handover::entries();
+    if (e.drawingPicture)
+        e.drawingPicture(m_picture, QPoint(0, 0), QStringLiteral("Align-Restrict"), QString());
+    if (e.showDrawing)
+        e.showDrawing();
 }
 
 void TForm47::ButtonCERRARClick()

@@ -24,9 +24,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -120,9 +122,11 @@ template <typename W> W *named(W *widget, const char *name, const QString &text 
 QTextEdit *sequenceEditor(const char *name)
 {
     auto *e = named(new QTextEdit, name);
-    e->setAcceptRichText(false);
     e->setLineWrapMode(QTextEdit::NoWrap);
-    e->document()->setDefaultFont(platform::courierFont(13));
+    // The widget's own font: a font change of the widget (the screen fit's
+    // scaling) resets the document's default font to it.
+    e->setFont(platform::courierFont(13));
+    e->setContextMenuPolicy(Qt::CustomContextMenu);
     return e;
 }
 
@@ -152,6 +156,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1280, 780),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
@@ -233,7 +238,8 @@ TForm39::TForm39(QWidget *parent)
     RichEdit3 = named(new QTextEdit, "RichEdit3");
     RichEdit3->setAcceptRichText(false);
     RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit3->document()->setDefaultFont(platform::courierFont(15));
+    // The site labels stand over their columns only in a fixed-width font.
+    RichEdit3->setFont(platform::courierFont(15));
     auto *sequences = new QGridLayout;
     sequences->addWidget(named(new QLabel, "AdvSmoothLabel3", QStringLiteral("Sequence A")), 0, 0);
     sequences->addWidget(Edit1, 0, 1);
@@ -272,7 +278,7 @@ TForm39::TForm39(QWidget *parent)
     RichEdit10 = named(new QTextEdit, "RichEdit10");
     RichEdit10->setReadOnly(true);
     RichEdit10->setLineWrapMode(QTextEdit::NoWrap);
-    RichEdit10->document()->setDefaultFont(platform::courierFont(11));
+    RichEdit10->setFont(platform::courierFont(11));
     QStringList legend;
     for (const char *line : kLegend)
         legend << QString::fromLatin1(line);
@@ -330,8 +336,140 @@ TForm39::TForm39(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm39::BitBtn1Click);
     connect(ButSELECTALLEnzymes, &QPushButton::clicked, this, &TForm39::ButSELECTALLEnzymesClick);
 
+    buildPopups();
+
     startUp([this] { ButtonIDIOMAClick(); });
     ButtonIDIOMAClick();
+}
+
+void TForm39::buildPopups()
+{
+    const struct {
+        QMenu *&menu;
+        const char *name;
+        QTextEdit *editor;
+        const char *entries[4];
+    } popups[] = {
+        { PopupMenu1, "PopupMenu1", RichEdit1, { "Cut3", "Copy3", "Paste3", "SelectAll3" } },
+        { PopupMenu2, "PopupMenu2", RichEdit2, { "Cut2", "Copy2", "Paste2", "SelectAll2" } },
+    };
+    const char *const english[] = { "Cut", "Copy", "Paste", "Select All" };
+    const char *const spanish[] = { "Cortar", "Copiar", "Pegar", "Seleccionar todo" };
+    const QKeySequence::StandardKey keys[]
+        = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
+    // The keys are shown in the menus; the editors hand them to their menu's
+    // commands themselves (eventFilter), so they never fire twice.
+    auto entry = [&keys](QMenu *menu, const char *text, int command, std::function<void()> run) {
+        QAction *action = menu->addAction(QString::fromUtf8(text));
+        action->setShortcut(keys[command]);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, menu, std::move(run));
+        return action;
+    };
+    for (const auto &p : popups) {
+        p.menu = new QMenu(this);
+        p.menu->setObjectName(QLatin1StringView(p.name));
+        for (int k = 0; k < 4; ++k)
+            entry(p.menu, english[k], k, [this, editor = p.editor, k] {
+                editorCommand(editor, k);
+            })->setObjectName(QLatin1StringView(p.entries[k]));
+        p.editor->installEventFilter(this);
+        connect(
+            p.editor, &QWidget::customContextMenuRequested, this, [this, editor = p.editor, menu = p.menu](QPoint at) {
+                m_popupFor = editor;
+                (inSpanish() ? PopupMenu1Es : menu)->exec(editor->viewport()->mapToGlobal(at));
+            });
+    }
+    PopupMenu1Es = new QMenu(this);
+    PopupMenu1Es->setObjectName(QStringLiteral("PopupMenu1Es"));
+    for (int k = 0; k < 4; ++k)
+        entry(PopupMenu1Es, spanish[k], k, [this, k] { editorCommand(m_popupFor ? m_popupFor : RichEdit1, k); });
+}
+
+bool TForm39::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+X, C, V and A in a sequence editor are its menu's commands, the
+    // paste with its type check, not the editor's own clipboard keys.
+    if (event->type() == QEvent::KeyPress && (watched == RichEdit1 || watched == RichEdit2)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence::StandardKey keys[]
+            = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
+        for (int k = 0; k < 4; ++k)
+            if (key->matches(keys[k])) {
+                editorCommand(static_cast<QTextEdit *>(watched), k);
+                return true;
+            }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void TForm39::editorCommand(const QTextEdit *editor, int command)
+{
+    using Handler = void (TForm39::*)();
+    static constexpr Handler a[]
+        = { &TForm39::Cut3Click, &TForm39::Copy3Click, &TForm39::Paste3Click, &TForm39::SelectAll3Click };
+    static constexpr Handler b[]
+        = { &TForm39::Cut2Click, &TForm39::Copy2Click, &TForm39::Paste3Click, &TForm39::SelectAll2Click };
+    (this->*(editor == RichEdit2 ? b : a)[command])();
+}
+
+void TForm39::Cut3Click()
+{
+    if (RichEdit1->hasFocus())
+        RichEdit1->cut();
+}
+
+void TForm39::Copy3Click()
+{
+    if (RichEdit1->hasFocus())
+        RichEdit1->copy();
+}
+
+void TForm39::SelectAll3Click()
+{
+    if (RichEdit1->hasFocus())
+        RichEdit1->selectAll();
+}
+
+void TForm39::Cut2Click()
+{
+    if (RichEdit2->hasFocus())
+        RichEdit2->cut();
+}
+
+void TForm39::Copy2Click()
+{
+    if (RichEdit2->hasFocus())
+        RichEdit2->copy();
+}
+
+void TForm39::SelectAll2Click()
+{
+    RichEdit2->setFocus();
+    RichEdit2->selectAll();
+}
+
+void TForm39::Paste3Click()
+{
+    // A first, then B: whichever has the focus takes the clipboard.
+    if (RichEdit1->hasFocus())
+        pasteInto(RichEdit1);
+    if (RichEdit2->hasFocus())
+        pasteInto(RichEdit2);
+}
+
+void TForm39::pasteInto(QTextEdit *editor)
+{
+    // Neither cleaned nor run: the analysis checks and cleans both again.
+    editor->paste();
+    typeCheck(editor);
+    QTextCursor all(editor->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat courier;
+    courier.setFontFamilies({ QStringLiteral("Courier New") });
+    courier.setFontStyleHint(QFont::Monospace);
+    all.mergeCharFormat(courier);
+    editor->moveCursor(QTextCursor::Start);
 }
 
 // ---------------------------------------------------------------------------
@@ -437,13 +575,25 @@ void TForm39::BtnALIGNClick()
         platform::inform(m.caption, m.text);
         return;
     }
-    QuitaNumerosRayasClick();
+    // The cleaned, upper-cased pair is made and lined up as text first: a
+    // pair too long to align is refused from its lengths before either
+    // editor is rewritten, which alone takes minutes for a long sequence.
+    const ClaseSecuencia &model = sequenceModel();
+    const QString a = model.CleanSequence(input.a).toUpper();
+    const QString b = model.CleanSequence(input.b).toUpper();
+    const LinedUp lined = lineUp(a, b);
+    const alignment::Options options = rflpAlignmentOptions();
+    if (lined.how == LineUp::Global && alignment::cellsNeeded(a.size(), b.size()) > options.cellLimit) {
+        platform::inform(
+            kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
+        return;
+    }
     BtnALIGN->setChecked(true);
     RichEdit3->clear();
-    for (QTextEdit *e : { RichEdit1, RichEdit2 })
-        e->setPlainText(e->toPlainText().toUpper());
+    for (const auto &[editor, text] : { std::pair { RichEdit1, a }, std::pair { RichEdit2, b } })
+        if (editor->toPlainText() != text)
+            editor->setPlainText(text);
 
-    const LinedUp lined = lineUp(RichEdit1->toPlainText(), RichEdit2->toPlainText());
     if (lined.how == LineUp::Global) {
         if (ALIGNNEUMANSClick())
             Button3Click();
@@ -779,12 +929,18 @@ void TForm39::takePair(const handover::RflpPair &pair)
     ButCLEARAllEnzymesClick();
     Panel12->hide();
     ButtonIDIOMAClick();
-    if (!pair.run)
+    // The sequences come across whether or not the run starts; a pair with
+    // neither (a sender with nothing loaded) leaves the window as it is.
+    if (pair.sequenceA.isEmpty() && pair.sequenceB.isEmpty())
         return;
     RichEdit1->setPlainText(pair.sequenceA);
     RichEdit2->setPlainText(pair.sequenceB);
     Edit1->setText(pair.nameA);
     Edit2->setText(pair.nameB);
+    for (QTextEdit *e : { RichEdit1, RichEdit2 })
+        e->moveCursor(QTextCursor::Start);
+    if (!pair.run)
+        return;
     for (int index : pair.enzymes)
         CheckListBox1->setState(index, SelectionState::Grayed);
     BtnALIGNClick();
@@ -794,8 +950,10 @@ namespace yarwick::rflp {
 
 void registerRflpEntries()
 {
-    handover::entries().rflpPair
-        = [](const handover::RflpPair &pair) { TForm39::open(platform::Reuse::Live)->takePair(pair); };
+    handover::entries().rflpPair = [](const handover::RflpPair &pair) {
+        const bool fresh = pair.window == handover::RflpPair::Window::New;
+        TForm39::open(fresh ? platform::Reuse::New : platform::Reuse::Live)->takePair(pair);
+    };
 }
 
 } // namespace yarwick::rflp

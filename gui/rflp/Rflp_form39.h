@@ -13,6 +13,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
@@ -61,6 +62,11 @@ public:
     QList<QPushButton *> BitOPENSEQ; ///< Sequence 1 to 5 into A
     QList<QPushButton *> OpenSeqTo2; ///< Sequence 1 to 5 into B
     QProgressBar *ProgressBar1 = nullptr;
+    QMenu *PopupMenu1 = nullptr; ///< sequence A's clipboard menu: Cut3, Copy3, Paste3, SelectAll3
+    QMenu *PopupMenu2 = nullptr; ///< sequence B's: Cut2, Copy2, Paste2, SelectAll2
+    /// The Spanish entries, shown in both editors once the window is in
+    /// Spanish; each entry acts on the editor the menu was opened for.
+    QMenu *PopupMenu1Es = nullptr;
 
     // The prepared alignment and the search's working lists.
     QString RichEdit6; ///< aligned row A
@@ -98,6 +104,18 @@ public:
     /// enzyme checked, the open panel folded away.
     void showEmpty();
 
+    // Clipboard of the two sequence editors. Each command acts only while its
+    // editor has the focus, but for B's Select All, which takes it.
+    void Cut3Click();
+    void Copy3Click();
+    /// Pastes into the editor that has the focus, then its type check, the
+    /// whole text in "Courier New" and the caret at the start.
+    void Paste3Click();
+    void SelectAll3Click();
+    void Cut2Click();
+    void Copy2Click();
+    void SelectAll2Click();
+
     // Input
     void ButtonABRIRClick();
     void BtnOpenTo1Click();
@@ -124,8 +142,17 @@ public:
     /// language, then the run when asked.
     void takePair(const yarwick::handover::RflpPair &pair);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool typeCheck(QTextEdit *editor);
+    void buildPopups();
+    /// The clipboard command (0 cut, 1 copy, 2 paste, 3 select all) of the
+    /// editor's own menu.
+    void editorCommand(const QTextEdit *editor, int command);
+    void pasteInto(QTextEdit *editor);
+    QTextEdit *m_popupFor = nullptr; ///< the editor the Spanish menu was opened for
     void loadFile(int side);
     void applyPanelRule();
     void findNext();

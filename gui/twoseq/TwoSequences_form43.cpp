@@ -1278,6 +1278,7 @@ void TForm43::BitOpenRFLPClick()
     if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
         handover::RflpPair empty;
         empty.run = false;
+        empty.window = handover::RflpPair::Window::New;
         if (rflp)
             rflp(empty);
         return;
@@ -1289,7 +1290,8 @@ void TForm43::BitOpenRFLPClick()
             .nameB = Edit2->text().isEmpty() ? twoseq::pairDefaultName(Side::B) : Edit2->text(),
             .enzymes = {},
             .language = QString(),
-            .run = false });
+            .run = false,
+            .window = handover::RflpPair::Window::New });
     }
 }
 

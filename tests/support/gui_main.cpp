@@ -17,6 +17,8 @@ bool harmlessPlatformNotice(const QString &message)
     static const char *const notices[] = {
         "This plugin does not support propagateSizeHints()",
         "This plugin does not support raise()",
+        // A popup menu opened by a test (a right-click) grabs the keyboard.
+        "This plugin does not support grabbing the keyboard",
         "XDG_RUNTIME_DIR not set",
     };
     for (const char *n : notices)

@@ -1,0 +1,231 @@
+// The RFLP window's two sequence editors and its result text as a user
+// meets them: the clipboard menus and keys of each editor in both
+// languages, the fixed-width result, and a pair too long to align.
+#include "gui/platform/language.h"
+#include "gui/platform/windows.h"
+#include "gui/rflp/Rflp_form39.h"
+#include "test_responders.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace yarwick;
+
+namespace {
+
+class RflpEditing : public ::testing::Test {
+protected:
+    RflpEditing()
+    {
+        platform::setLanguage(platform::Language::English);
+        w.show();
+        QApplication::setActiveWindow(&w);
+    }
+    ~RflpEditing() override { platform::setLanguage(platform::Language::English); }
+
+    // A right-click on the editor: the menu that opens, with its entry of
+    // the given text chosen, as a user chooses it (the menu closes, then the
+    // entry runs).
+    static QMenu *chooseFromPopup(QTextEdit *editor, const QString &entry)
+    {
+        QMenu *shown = nullptr;
+        QTimer::singleShot(0, editor, [&shown, entry] {
+            shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!shown)
+                return;
+            QAction *chosen = nullptr;
+            for (QAction *a : shown->actions())
+                if (a->text() == entry)
+                    chosen = a;
+            shown->close();
+            if (chosen)
+                chosen->trigger();
+        });
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor->viewport(), &event);
+        return shown;
+    }
+
+    static void select(QTextEdit *editor, int from, int to)
+    {
+        // A popup that closed leaves no window active on this platform.
+        QApplication::setActiveWindow(editor->window());
+        editor->setFocus();
+        QTextCursor c(editor->document());
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        editor->setTextCursor(c);
+    }
+
+    static QStringList texts(const QMenu *menu)
+    {
+        QStringList out;
+        for (const QAction *a : menu->actions())
+            out << a->text();
+        return out;
+    }
+
+    static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    test::ScriptedMessages messages;
+    TForm39 w;
+};
+
+} // namespace
+
+// Each editor's own menu acts on its own editor; in Spanish both editors
+// show the Spanish entries, each still acting on the editor it was opened
+// for.
+TEST_F(RflpEditing, EachEditorsPopupActsOnItsEditorInBothLanguages)
+{
+    w.RichEdit1->setPlainText(QStringLiteral("AAAACCCC"));
+    w.RichEdit2->setPlainText(QStringLiteral("GGGGTTTT"));
+    const struct {
+        QMenu *menu;
+        QStringList names;
+    } menus[] = {
+        { w.PopupMenu1, { "Cut3", "Copy3", "Paste3", "SelectAll3" } },
+        { w.PopupMenu2, { "Cut2", "Copy2", "Paste2", "SelectAll2" } },
+    };
+    const QKeySequence keys[] = { QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll };
+    for (const auto &m : menus) {
+        ASSERT_NE(m.menu, nullptr);
+        EXPECT_EQ(texts(m.menu), QStringList({ "Cut", "Copy", "Paste", "Select All" }));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(m.menu->actions().at(k)->objectName(), m.names[k]);
+            EXPECT_EQ(m.menu->actions().at(k)->shortcut(), keys[k]);
+        }
+    }
+
+    const struct {
+        bool spanish;
+        QTextEdit *editor;
+        int from, to;
+        const char *entry;
+        QMenu *expected;
+        const char *copied;
+    } rows[] = {
+        { false, w.RichEdit2, 0, 4, "Copy", w.PopupMenu2, "GGGG" },
+        { false, w.RichEdit1, 4, 8, "Copy", w.PopupMenu1, "CCCC" },
+        { true, w.RichEdit2, 4, 8, "Copiar", w.PopupMenu1Es, "TTTT" },
+        { true, w.RichEdit1, 0, 4, "Copiar", w.PopupMenu1Es, "AAAA" },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.copied);
+        if (r.spanish && !w.inSpanish()) {
+            platform::setLanguage(platform::Language::Spanish);
+            w.ButtonIDIOMAClick();
+            EXPECT_EQ(texts(w.PopupMenu1Es), QStringList({ "Cortar", "Copiar", "Pegar", "Seleccionar todo" }));
+        }
+        QGuiApplication::clipboard()->clear();
+        select(r.editor, r.from, r.to);
+        EXPECT_EQ(chooseFromPopup(r.editor, QString::fromUtf8(r.entry)), r.expected);
+        EXPECT_EQ(clipboard(), QString::fromUtf8(r.copied));
+    }
+
+    // A's Select All needs A's focus; B's takes the focus.
+    select(w.RichEdit2, 0, 0);
+    EXPECT_EQ(chooseFromPopup(w.RichEdit2, QStringLiteral("Seleccionar todo")), w.PopupMenu1Es);
+    EXPECT_EQ(w.RichEdit2->textCursor().selectedText(), QStringLiteral("GGGGTTTT"));
+    w.RichEdit1->setTextCursor(QTextCursor(w.RichEdit1->document()));
+    QApplication::setActiveWindow(&w);
+    w.PopupMenu1->findChild<QAction *>(QStringLiteral("SelectAll3"))->trigger();
+    EXPECT_FALSE(w.RichEdit1->textCursor().hasSelection()) << "A's Select All without A's focus";
+    w.RichEdit1->setFocus();
+    w.PopupMenu2->findChild<QAction *>(QStringLiteral("SelectAll2"))->trigger();
+    EXPECT_TRUE(w.RichEdit2->hasFocus());
+    EXPECT_EQ(w.RichEdit2->textCursor().selectedText(), QStringLiteral("GGGGTTTT"));
+    // Cut acts only in the focused editor.
+    select(w.RichEdit1, 0, 4);
+    w.PopupMenu2->findChild<QAction *>(QStringLiteral("Cut2"))->trigger();
+    EXPECT_EQ(w.RichEdit2->toPlainText(), QStringLiteral("GGGGTTTT"));
+    w.PopupMenu1->findChild<QAction *>(QStringLiteral("Cut3"))->trigger();
+    EXPECT_EQ(w.RichEdit1->toPlainText(), QStringLiteral("CCCC"));
+}
+
+// Ctrl+V in B pastes into B, runs only B's type check and leaves B wholly in
+// "Courier New" (its colours kept) with the caret at the start; Paste from
+// either menu pastes into whichever editor has the focus.
+TEST_F(RflpEditing, PasteRunsTheSidesCheckAndSetsCourierNew)
+{
+    w.RichEdit1->setPlainText(QStringLiteral("MKVLWAALLVTFLAGCQA")); // A's check would speak
+    auto *rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<span style=\"font-family:'DejaVu Sans'; color:#ff0000\">MKVLWAALLV</span>"));
+    rich->setText(QStringLiteral("MKVLWAALLV"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    w.RichEdit2->setFocus();
+    messages.expect(QStringLiteral("aminoacids"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(w.RichEdit2, &paste);
+    EXPECT_EQ(messages.shown.size(), 1) << "only B's check";
+    EXPECT_EQ(w.RichEdit2->toPlainText(), QStringLiteral("MKVLWAALLV"));
+    EXPECT_EQ(w.RichEdit1->toPlainText(), QStringLiteral("MKVLWAALLVTFLAGCQA"));
+    EXPECT_EQ(w.RichEdit2->textCursor().position(), 0);
+    for (QTextBlock::iterator it = w.RichEdit2->document()->begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        EXPECT_EQ(f.fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
+        EXPECT_EQ(f.foreground().color(), QColor(Qt::red)) << "the colour stays";
+    }
+
+    w.RichEdit2->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("gaattc"));
+    w.RichEdit2->setFocus();
+    w.PopupMenu1->findChild<QAction *>(QStringLiteral("Paste3"))->trigger();
+    EXPECT_EQ(w.RichEdit2->toPlainText(), QStringLiteral("gaattc")) << "neither cleaned nor upper-cased";
+    EXPECT_EQ(w.RichEdit1->toPlainText(), QStringLiteral("MKVLWAALLVTFLAGCQA"));
+}
+
+// The site labels stand over their columns only in a fixed-width font,
+// whatever font change the screen fit made.
+TEST_F(RflpEditing, ResultAndSequencesStayFixedWidthOnEveryScreen)
+{
+    for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
+        SCOPED_TRACE(screen.width());
+        platform::setScreenSizeOverride(screen);
+        TForm39 fitted;
+        fitted.show();
+        messages.expect(QStringLiteral("Select enzimes"));
+        fitted.BtnSeQExample->click();
+        fitted.ButSELECTALLEnzymes->click();
+        fitted.BtnALIGN->click();
+        ASSERT_FALSE(fitted.RichEdit3->toPlainText().isEmpty());
+        for (QTextEdit *e : { fitted.RichEdit1, fitted.RichEdit2, fitted.RichEdit3 }) {
+            EXPECT_TRUE(QFontInfo(e->document()->defaultFont()).fixedPitch()) << e->objectName().toStdString();
+            const QTextBlock first = e->document()->begin();
+            for (QTextBlock::iterator it = first.begin(); !it.atEnd(); ++it)
+                EXPECT_TRUE(
+                    QFontInfo(it.fragment().charFormat().font().resolve(e->document()->defaultFont())).fixedPitch());
+        }
+    }
+    platform::setScreenSizeOverride({});
+}
+
+// A pair whose alignment would pass the cell limit is refused from its
+// lengths, with a message naming the limit, before either editor is
+// rewritten (lower case shows they were not).
+TEST_F(RflpEditing, APairTooLongToAlignIsRefusedUpFront)
+{
+    const QString a = QStringLiteral("acgtt").repeated(8000);
+    const QString b = QStringLiteral("ggcaa").repeated(8000);
+    w.RichEdit1->setPlainText(a);
+    w.RichEdit2->setPlainText(b);
+    w.ButSELECTALLEnzymes->click();
+    messages.expect(QStringLiteral("1000000000"));
+    w.BtnALIGN->click();
+    EXPECT_EQ(w.RichEdit1->toPlainText(), a);
+    EXPECT_EQ(w.RichEdit2->toPlainText(), b);
+    EXPECT_FALSE(w.BtnALIGN->isChecked());
+    EXPECT_TRUE(w.RichEdit3->toPlainText().isEmpty());
+}
