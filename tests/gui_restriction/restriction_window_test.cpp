@@ -31,6 +31,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <functional>
 #include <memory>
 
 using namespace yarwick;
@@ -618,6 +619,59 @@ TEST_F(RestrictionWindow, CutCircularThatFindsNothingLeavesTheCircularState)
     EXPECT_EQ(w->AdvSmoothLabel3->text(), u"CIRCULAR");
     EXPECT_TRUE(w->ListBox1.isEmpty());
     EXPECT_TRUE(w->ListBox2.isEmpty());
+}
+
+// Six enzymes none of which cuts: the circular cut ends "CIRCULAR" with an
+// empty circular list whichever way the sequence and the cut were reached.
+TEST_F(RestrictionWindow, CutCircularThatFindsNothingEndsCircularOnEveryPath)
+{
+    const int none[] = { 38, kEcoRI, 131, 171, kPstI, 210 }; // BamHI, EcoRI, HindIII, NotI, PstI, SmaI
+    const QString sequence = QStringLiteral("CGTACCTTAAG");
+    const struct {
+        const char *path;
+        std::function<void(TForm2 *)> before;
+    } paths[] = {
+        { "typed", [&](TForm2 *r) { r->RichEdit1->setPlainText(sequence); } },
+        { "typed in lower case", [&](TForm2 *r) { r->RichEdit1->setPlainText(sequence.toLower()); } },
+        { "from Sequence 2",
+            [&](TForm2 *r) {
+                Form10->setEditorText(sequence);
+                r->BitOPENSEQ2->click();
+            } },
+        { "after a linear cut that found nothing",
+            [&](TForm2 *r) {
+                r->RichEdit1->setPlainText(sequence);
+                for (int i : none)
+                    r->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+                test::ScriptedMessages boxes;
+                boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
+                r->BtnCutLineal->click();
+            } },
+        { "after a circular cut that found nothing",
+            [&](TForm2 *r) {
+                r->RichEdit1->setPlainText(sequence);
+                for (int i : none)
+                    r->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+                test::ScriptedMessages boxes;
+                boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
+                r->BtnCutCircular->click();
+            } },
+    };
+    for (const auto &p : paths) {
+        SCOPED_TRACE(p.path);
+        TForm2 *r = TForm2::open(false);
+        p.before(r);
+        for (int i : none)
+            r->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
+        r->BtnCutCircular->click();
+        EXPECT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(r->AdvSmoothLabel3->text(), u"CIRCULAR");
+        EXPECT_TRUE(r->ListBox1.isEmpty());
+        EXPECT_TRUE(r->ListBox2.isEmpty());
+        EXPECT_FALSE(r->editorText().contains(u'*')) << "no map";
+    }
 }
 
 TEST_F(RestrictionWindow, CircularCutStopsWhenTheTypeCheckRefuses)

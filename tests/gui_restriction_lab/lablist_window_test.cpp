@@ -297,3 +297,26 @@ TEST_F(LabListWindow, CutCircularAfterALinearCutGivesTheCircularResult)
     EXPECT_FALSE(w->isMinimized());
     EXPECT_FALSE(w->BtnCutCircular->isChecked());
 }
+
+// A circular cut from the list whose enzymes cut nothing ends in the
+// circular state with an empty circular list, as from the restriction
+// window's own button.
+TEST_F(LabListWindow, CutCircularThatFindsNothingEndsCircular)
+{
+    const int none[] = { 38, kEcoRI, 131, 171, kPstI, 210 }; // BamHI, EcoRI, HindIII, NotI, PstI, SmaI
+    TForm16 *w = openFromRestriction();
+    QStringList entries;
+    for (int i : none)
+        entries << entry(i);
+    w->setLabList(entries);
+    load(QStringLiteral("CGTACCTTAAG"));
+    for (int i : none)
+        w->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+    w->showNormal();
+    unexpected->expect(QStringLiteral("The selected enzymes do not cut the sequence"));
+    w->BtnCutCircular->click();
+    EXPECT_EQ(r->AdvSmoothLabel3->text(), u"CIRCULAR");
+    EXPECT_TRUE(r->ListBox1.isEmpty());
+    EXPECT_TRUE(r->ListBox2.isEmpty());
+    EXPECT_EQ(r->editorText(), u"CGTACCTTAAG") << "no map";
+}

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -361,6 +362,36 @@ TEST_F(MultiWindow, SaveExportPrint)
     sheets.answer = false;
     boxes.expect("Probablemente Excel de Microsoft no está instalado");
     click(w->Excel1);
+}
+
+// A result line with many positions is printed in pieces that fit the
+// page, each number whole.
+TEST_F(MultiWindow, PrintKeepsEveryPositionWhole)
+{
+    test::ScriptedMessages boxes;
+    test::ScriptedDialogs dialogs;
+    test::CapturedPrints prints;
+    paste(QStringLiteral("GAATTCA").repeated(60), w->RadioButton1);
+    paste(QStringLiteral("GAATTCG").repeated(59), w->RadioButton2);
+    grayed({ kEcoRI });
+    click(w->BtnCOMPARE);
+    ASSERT_EQ(w->LBDif->count(), 1);
+    const QString line = w->LBDif->item(0)->text();
+    dialogs.printAnswers << true;
+    click(w->BtnPRINT);
+    ASSERT_EQ(prints.jobs.size(), 1);
+    const QStringList printed = prints.jobs[0].plainText.split(u'\n');
+    for (const QString &l : printed)
+        EXPECT_LE(l.size(), 80) << l.toStdString();
+    const QRegularExpression position(QStringLiteral("-(\\d+)/"));
+    QStringList expected, found;
+    for (const auto &m : position.globalMatch(line))
+        expected << m.captured(1);
+    for (const QString &l : printed)
+        for (const auto &m : position.globalMatch(l))
+            found << m.captured(1);
+    EXPECT_EQ(found, expected);
+    EXPECT_GT(expected.size(), 100);
 }
 
 TEST_F(MultiWindow, LanguageAndLooks)
