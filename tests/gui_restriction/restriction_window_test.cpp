@@ -627,6 +627,15 @@ TEST_F(RestrictionWindow, CutCircularThatFindsNothingEndsCircularOnEveryPath)
 {
     const int none[] = { 38, kEcoRI, 131, 171, kPstI, 210 }; // BamHI, EcoRI, HindIII, NotI, PstI, SmaI
     const QString sequence = QStringLiteral("CGTACCTTAAG");
+    // An earlier cut with the same six, which found nothing either.
+    const auto cutFirst = [&](TForm2 *r, QPushButton *cut) {
+        r->RichEdit1->setPlainText(sequence);
+        for (int i : none)
+            r->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
+        cut->click();
+    };
     const struct {
         const char *path;
         std::function<void(TForm2 *)> before;
@@ -638,24 +647,8 @@ TEST_F(RestrictionWindow, CutCircularThatFindsNothingEndsCircularOnEveryPath)
                 Form10->setEditorText(sequence);
                 r->BitOPENSEQ2->click();
             } },
-        { "after a linear cut that found nothing",
-            [&](TForm2 *r) {
-                r->RichEdit1->setPlainText(sequence);
-                for (int i : none)
-                    r->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
-                test::ScriptedMessages boxes;
-                boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
-                r->BtnCutLineal->click();
-            } },
-        { "after a circular cut that found nothing",
-            [&](TForm2 *r) {
-                r->RichEdit1->setPlainText(sequence);
-                for (int i : none)
-                    r->CheckListBox1->item(i)->setCheckState(Qt::PartiallyChecked);
-                test::ScriptedMessages boxes;
-                boxes.expect(QStringLiteral("The selected enzymes do not cut the sequence"));
-                r->BtnCutCircular->click();
-            } },
+        { "after a linear cut that found nothing", [&](TForm2 *r) { cutFirst(r, r->BtnCutLineal); } },
+        { "after a circular cut that found nothing", [&](TForm2 *r) { cutFirst(r, r->BtnCutCircular); } },
     };
     for (const auto &p : paths) {
         SCOPED_TRACE(p.path);

@@ -229,3 +229,17 @@ TEST_F(RflpEditing, APairTooLongToAlignIsRefusedUpFront)
     EXPECT_FALSE(w.BtnALIGN->isChecked());
     EXPECT_TRUE(w.RichEdit3->toPlainText().isEmpty());
 }
+
+// Pictures of the clipboard menus to look at, only when a folder is given.
+TEST_F(RflpEditing, ScreenshotsOfThePopups)
+{
+    const QString folder = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "YARWICK_SCREENSHOT_DIR not set";
+    platform::setLanguage(platform::Language::Spanish);
+    w.ButtonIDIOMAClick();
+    for (QMenu *menu : { w.PopupMenu1, w.PopupMenu2, w.PopupMenu1Es }) {
+        menu->adjustSize();
+        menu->grab().save(QStringLiteral("%1/form39_%2.png").arg(folder, menu->objectName()));
+    }
+}
