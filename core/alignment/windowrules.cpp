@@ -1,6 +1,7 @@
 #include "core/alignment/windowrules.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/common/textcase.h"
 
 #include <QFileInfo>
 
@@ -22,39 +23,9 @@ QString slotTextFromFileLines(const QStringList &lines)
     return lines.mid(16, end - 16).join(u'\n');
 }
 
-QString upperLetterForLetter(const QString &text)
-{
-    QString out = text;
-    QChar *d = out.data();
-    const qsizetype n = out.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = d[k].unicode();
-        if (c < 0x80) {
-            if (c >= u'a' && c <= u'z')
-                d[k] = QChar(char16_t(c - 0x20));
-            continue;
-        }
-        if (QChar::isHighSurrogate(c) && k + 1 < n && d[k + 1].isLowSurrogate()) {
-            // The simple mapping never changes a letter's length; a letter
-            // outside the basic plane keeps its two halves.
-            const char32_t upper = QChar::toUpper(QChar::surrogateToUcs4(c, d[k + 1].unicode()));
-            if (QChar::requiresSurrogates(upper)) {
-                d[k] = QChar(QChar::highSurrogate(upper));
-                d[k + 1] = QChar(QChar::lowSurrogate(upper));
-            }
-            ++k;
-            continue;
-        }
-        // QChar's mapping is the one-letter one: letters whose full upper
-        // case is longer map to themselves.
-        d[k] = QChar(c).toUpper();
-    }
-    return out;
-}
-
 QString normalisedSlot(const QString &text)
 {
-    return ClaseSecuencia().CleanSequence(upperLetterForLetter(text));
+    return ClaseSecuencia().CleanSequence(text::toUpperAnsi(text));
 }
 
 QString matchesLine(int count)

@@ -14,14 +14,8 @@ namespace yarwick::alignment {
 /// 16, or to the end; one per line, joined by "\n".
 QString slotTextFromFileLines(const QStringList &lines);
 
-/// The text in upper case letter for letter: a letter whose upper case is
-/// more than one letter ("\u00DF", "\uFB01") stays as typed, so the type check
-/// still sees it as the foreign character it is and the text keeps its
-/// length.
-QString upperLetterForLetter(const QString &text);
-
-/// The normalised slot text: upper case letter for letter, without what
-/// CleanSequence removes.
+/// The normalised slot text: upper case letter for letter (a letter whose
+/// upper case is longer stays as typed), without what CleanSequence removes.
 QString normalisedSlot(const QString &text);
 
 /// "Number of total matchs: N nt", "Number of mismatchs: N nt", "Number of

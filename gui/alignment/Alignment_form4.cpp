@@ -3,6 +3,7 @@
 #include "core/alignment/alignmenttext.h"
 #include "core/alignment/example.h"
 #include "core/alignment/windowrules.h"
+#include "core/common/textcase.h"
 #include "core/common/textfile.h"
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/alignmentwidgets.h"
@@ -504,8 +505,8 @@ void TForm4::BtnALIGNClick()
         platform::inform(kYarwick, al::tooLargeMessage(n, m, cellLimit, spanishHere()));
         return;
     }
-    setSlotText(RichEdit1, al::upperLetterForLetter(a));
-    setSlotText(RichEdit2, al::upperLetterForLetter(b));
+    setSlotText(RichEdit1, text::toUpperAnsi(a));
+    setSlotText(RichEdit2, text::toUpperAnsi(b));
     ProgressBar1->show();
     TipoSecuenciaAClick();
     TipoSecuenciaBClick();

@@ -1,8 +1,8 @@
 #include "gui/alignment/Contig_form31.h"
 
-#include "core/alignment/windowrules.h"
 #include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
+#include "core/common/textcase.h"
 #include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/SaveContig_form35.h"
 #include "gui/alignment/alignmentwidgets.h"
@@ -485,7 +485,7 @@ void TForm31::loadFromFile(int target)
     e->setText(read.content.sequenceLines.join(QString()));
     e->caretToStart();
     typeCheck(target);
-    e->setText(alignment::upperLetterForLetter(e->text()));
+    e->setText(text::toUpperAnsi(e->text()));
     closeOpenPanelWhenBothHoldText();
 }
 
@@ -593,8 +593,8 @@ void TForm31::BtnCONTIGClick()
         stop();
         return;
     }
-    m_a->setText(alignment::upperLetterForLetter(m_a->text()));
-    m_b->setText(alignment::upperLetterForLetter(m_b->text()));
+    m_a->setText(text::toUpperAnsi(m_a->text()));
+    m_b->setText(text::toUpperAnsi(m_b->text()));
     BtnUP();
     BtnCONTIG->setChecked(true);
     // The runs recorded so far belong to the contigs of earlier searches.
