@@ -1,6 +1,7 @@
 // The contig search (every placement's score and the winner) on random pairs
 // whose downstream read starts with the upstream read's last 200 bases, at
-// 1 kb, 50 kb and 1 Mb a side (fixed seed). Peak memory of the process is
+// 1 kb, 50 kb and 1 Mb a side (fixed seed), and the join that follows it up
+// to 1 Mb with 10 kb: its cost grows with the length of the rows. Peak memory of the process is
 // reported beside each; a literal match matrix would take 4·|A|·|B| bytes.
 
 #include "core/alignment/contig.h"
@@ -40,5 +41,35 @@ void BM_ContigSearch(benchmark::State &state)
     state.counters["matrix_MB"] = 4.0 * double(n) * double(n) / 1e6;
 }
 BENCHMARK(BM_ContigSearch)->Arg(1'000)->Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The join after a search: the two padded rows of the winning placement,
+// the match line, the contig and its run record, for an upstream read of
+// range(0) bases and a downstream read of range(1) bases that starts with
+// the upstream read's last 200. Every step is one pass over the rows.
+void BM_ContigJoin(benchmark::State &state)
+{
+    std::mt19937 random(31);
+    const QByteArray a = randomBases(random, state.range(0));
+    QByteArray b = randomBases(random, state.range(1));
+    b.replace(0, 200, a.right(200));
+    const int d = yarwick::contig::bestPlacement(a, b).d;
+    const QString textA = QString::fromLatin1(a);
+    const QString textB = QString::fromLatin1(b);
+    yarwick::contig::Joined joined;
+    for (auto _ : state) {
+        const yarwick::contig::Rows rows = yarwick::contig::paddedRows(textA, textB, d);
+        benchmark::DoNotOptimize(yarwick::contig::matchLine(rows));
+        joined = yarwick::contig::join(rows);
+        benchmark::DoNotOptimize(joined.runRecord());
+    }
+    state.counters["D"] = double(d);
+    state.counters["contig"] = double(joined.contig.size());
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
+}
+BENCHMARK(BM_ContigJoin)
+    ->Args({ 10'000, 1'000 })
+    ->Args({ 100'000, 10'000 })
+    ->Args({ 1'000'000, 10'000 })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

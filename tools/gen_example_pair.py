@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes core/twoseq/examplepair.cpp: the example pair "T001" and "T005".
+"""Writes core/twoseq/examplepair.cpp: the example pair "T001" and "T005" of
+the two-sequence window and the alignment window.
 
 T001: 2598 bases (684 A, 617 C, 711 G, 586 T), beginning
 GCGCCTGCGCCTTTCTCTTCTCCTTCTCCT and ending TTGCAGTGCT.

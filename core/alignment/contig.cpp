@@ -237,6 +237,12 @@ Joined join(const Rows &rows)
     return j;
 }
 
+qsizetype removedCharacters(const QString &before, const QString &after)
+{
+    const auto counted = [](const QString &text) { return text.size() + text.count(u'\n'); };
+    return std::max<qsizetype>(0, counted(before) - counted(after));
+}
+
 QString shortenName(QString name, int limit)
 {
     // Each pass takes six characters and gives back three; a limit below 22

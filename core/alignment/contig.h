@@ -81,6 +81,10 @@ struct Joined {
 };
 Joined join(const Rows &rows);
 
+/// How many characters a clean-up removed, as the user counts them: a line
+/// break is two characters (CR LF), as in the file the text came from.
+qsizetype removedCharacters(const QString &before, const QString &after);
+
 /// A path shortened for a name field: while longer than \a limit, the six
 /// characters from position 20 give way to "...".
 QString shortenName(QString name, int limit);

@@ -1,7 +1,7 @@
 #pragma once
-// The alignment window's example pair, generated once by
-// tools/gen_alignment_example.py: T005 is T001 with 18 bases put before it
-// and 150 bases after its first 40.
+// The alignment window's example pair, the same texts as the two-sequence
+// window's (core/twoseq/examplepair.h): T005 is T001 with 18 bases put
+// before it and 150 bases after its first 40.
 
 #include <QStringView>
 

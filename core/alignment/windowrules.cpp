@@ -1,6 +1,7 @@
 #include "core/alignment/windowrules.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/common/textcase.h"
 
 #include <QFileInfo>
 
@@ -24,7 +25,7 @@ QString slotTextFromFileLines(const QStringList &lines)
 
 QString normalisedSlot(const QString &text)
 {
-    return ClaseSecuencia().CleanSequence(text.toUpper()).toUpper();
+    return ClaseSecuencia().CleanSequence(text::toUpperAnsi(text));
 }
 
 QString matchesLine(int count)
@@ -78,6 +79,14 @@ QStringList methodResultPrintLines(int method, const QString &nameA, const QStri
     // Start positions 101, 201, ... (counted from 1) below the fourth row's length.
     for (qsizetype start = 101; start < rows[3].size(); start += 100)
         piece(start - 1);
+    return out;
+}
+
+QStringList printParagraphs(const QStringList &lines, qsizetype first, qsizetype size)
+{
+    QStringList out = lines.mid(0, first);
+    for (qsizetype k = std::min(first, lines.size()); k < lines.size(); k += size)
+        out << lines.mid(k, size).join(QChar::LineSeparator);
     return out;
 }
 

@@ -14,7 +14,8 @@ namespace yarwick::alignment {
 /// 16, or to the end; one per line, joined by "\n".
 QString slotTextFromFileLines(const QStringList &lines);
 
-/// The normalised slot text: upper case, without what CleanSequence removes.
+/// The normalised slot text: upper case letter for letter (a letter whose
+/// upper case is longer stays as typed), without what CleanSequence removes.
 QString normalisedSlot(const QString &text);
 
 /// "Number of total matchs: N nt", "Number of mismatchs: N nt", "Number of
@@ -24,6 +25,7 @@ QString mismatchesLine(int count);
 QString gapsLine(int count);
 
 /// The printed result: eight header lines, the result text, two lines " ".
+constexpr qsizetype kResultPrintHeaderLines = 8;
 QStringList resultPrintLines(const QString &nameA, const QString &nameB, const QString &matches,
     const QString &mismatches, const QString &gaps, const QString &resultText);
 
@@ -32,8 +34,14 @@ QStringList resultPrintLines(const QString &nameA, const QString &nameB, const Q
 /// captions, " ", then the text read as groups of six lines whose first
 /// five lines are joined into five long rows, printed in pieces of 100
 /// characters with a seven-blank indent and an empty line after each set.
+constexpr qsizetype kMethodPrintHeaderLines = 7;
 QStringList methodResultPrintLines(int method, const QString &nameA, const QString &nameB, const QString &label1,
     const QString &label2, const QString &label11, const QString &resultText);
+
+/// A print's lines as paragraphs that a page break must not part: the lines
+/// before \a first one to a paragraph, then the rest gathered \a size at a
+/// time into one paragraph each, its lines parted by U+2028.
+QStringList printParagraphs(const QStringList &lines, qsizetype first, qsizetype size);
 
 /// The printed list: the title, the file path, " ", then the lines in blocks
 /// of 110 columns, as many blocks as the longest line needs, a line of ten

@@ -130,8 +130,11 @@ void TForm55::FuncionImprimirClick()
     ButtonPRINT->setChecked(false);
     const QStringList lines = alignment::resultPrintLines(
         Edit1->text(), Edit2->text(), Label1->text(), Label11->text(), LabelGap->text(), RichEdit3->toPlainText());
-    // The left indent of the print buffer, 50 points.
-    platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 50 });
+    // The left indent of the print buffer, 50 points. Each block of five
+    // lines (numbers, ruler, A, match line, B) stays on one page.
+    platform::fillReport(*RPrint, alignment::printParagraphs(lines, alignment::kResultPrintHeaderLines, 5),
+        platform::ReportStyle { platform::courierFont(13), 50 });
+    platform::keepParagraphsOnOnePage(*RPrint);
     platform::printDocument(this, *RPrint, QString(), QPageLayout::Landscape);
 }
 

@@ -3,6 +3,7 @@
 #include "core/alignment/alignmenttext.h"
 #include "core/alignment/example.h"
 #include "core/alignment/windowrules.h"
+#include "core/common/textcase.h"
 #include "core/common/textfile.h"
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/alignmentwidgets.h"
@@ -136,6 +137,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1280, 760),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
@@ -488,12 +490,23 @@ void TForm4::BtnResetClick()
 void TForm4::BtnALIGNClick()
 {
     BtnALIGN->setChecked(false);
-    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+    const QString a = RichEdit1->toPlainText();
+    const QString b = RichEdit2->toPlainText();
+    if (a.isEmpty() || b.isEmpty()) {
         platform::inform(kYarwick, al::emptySlotsMessage());
         return;
     }
-    setSlotText(RichEdit1, RichEdit1->toPlainText().toUpper());
-    setSlotText(RichEdit2, RichEdit2->toPlainText().toUpper());
+    // The size is judged from the lengths of what would be aligned before
+    // any editor is touched: a pair beyond the limit is refused at once and
+    // left as it stands.
+    const qsizetype n = ClaseSecuencia().CleanSequence(a).size();
+    const qsizetype m = ClaseSecuencia().CleanSequence(b).size();
+    if (al::cellsNeeded(n, m) > cellLimit) {
+        platform::inform(kYarwick, al::tooLargeMessage(n, m, cellLimit, spanishHere()));
+        return;
+    }
+    setSlotText(RichEdit1, text::toUpperAnsi(a));
+    setSlotText(RichEdit2, text::toUpperAnsi(b));
     ProgressBar1->show();
     TipoSecuenciaAClick();
     TipoSecuenciaBClick();

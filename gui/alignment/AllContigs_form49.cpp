@@ -11,11 +11,15 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +50,61 @@ QString cleaned(const QString &text)
     return ClaseSecuencia().CleanSequence(text);
 }
 
+// The picture under the scale, drawn here rather than loaded: from the left
+// end of the scale to the right, A ahead of B touching it at one letter, A
+// over B, and B ahead of A touching it at one letter. A is drawn as the
+// window shows it (black), B in red.
+QImage placementsPicture()
+{
+    constexpr int kWidth = 900;
+    constexpr int kHeight = 54;
+    constexpr int kBar = 150; // one sequence
+    constexpr int kLetter = 15; // one letter of it
+    constexpr int kRow = 18;
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    const auto bar = [&](int x, int y, const QColor &colour, const QString &name) {
+        const QRect r(x, y, kBar, kRow);
+        p.setPen(QPen(colour.darker(130), 1));
+        p.setBrush(colour);
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, name);
+    };
+    const QColor a(Qt::black);
+    const QColor b(Qt::red);
+    const int top = 8;
+    const int below = top + kRow + 4;
+    // Left: B's first letter under A's last.
+    const int left = 10;
+    bar(left, top, a, QStringLiteral("A"));
+    bar(left + kBar - kLetter, below, b, QStringLiteral("B"));
+    // Middle: A over B.
+    const int middle = (kWidth - kBar) / 2;
+    bar(middle, top, a, QStringLiteral("A"));
+    bar(middle, below, b, QStringLiteral("B"));
+    // Right: A's first letter over B's last.
+    const int right = kWidth - 10 - (2 * kBar - kLetter);
+    bar(right + kBar - kLetter, top, a, QStringLiteral("A"));
+    bar(right, below, b, QStringLiteral("B"));
+    // The facing letter of the two ends, boxed.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x1d, 0x3f, 0x73), 2, Qt::DotLine));
+    for (const int x : { left + kBar - kLetter, right + kBar - kLetter })
+        p.drawRect(QRect(x, top - 3, kLetter, 2 * kRow + 10));
+    return image;
+}
+
+constexpr TextPair kInstruction {
+    u"Slide the scroll to align the Sequence A over the Sequence B at different positions",
+    u"Desplace la barra scroll para alinear la secuencia A sobre la secuencia B en diferentes posiciones.",
+};
 constexpr TextPair kPossibleAlignments {
     u"There are %1 possible alignments.",
     u"Hay %1 alineamientos posibles.",
@@ -66,6 +125,7 @@ const platform::WindowShape kShape {
     .captions = kCaptions,
     .designedSize = QSize(1280, 780),
     .fit = [](int width, int height) { return screenfit::stagedWindowFit(width, height, 80).fit; },
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
@@ -87,8 +147,7 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     header->addWidget(ButtonCERRAR);
     body()->addLayout(header);
 
-    Memo2 = new QPlainTextEdit(
-        QStringLiteral("Slide the scroll to align the Sequence A over the Sequence B at different positions"));
+    Memo2 = new QPlainTextEdit(platform::text(kInstruction, false));
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setEnabled(false);
     Memo2->setMaximumHeight(70);
@@ -105,6 +164,11 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     scale->addWidget(LabelInicio, 1, 0);
     scale->addWidget(ScrollBar1, 1, 1);
     scale->addWidget(LabelFin, 1, 2);
+    Image2 = namedLabel("Image2", QString());
+    Image2->setPixmap(QPixmap::fromImage(placementsPicture()));
+    Image2->setScaledContents(true);
+    Image2->setFixedHeight(placementsPicture().height());
+    scale->addWidget(Image2, 2, 1);
     scale->setColumnStretch(1, 1);
     body()->addLayout(scale);
 
@@ -132,6 +196,8 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     RichEdit2 = m_pane->widget();
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
+    // A joined contig is one long word: it wraps anywhere.
+    RichEdit2->setWordWrapMode(QTextOption::WrapAnywhere);
     PanelProcesar = new QFrame;
     PanelProcesar->setObjectName(QStringLiteral("PanelProcesar"));
     auto *send = new QVBoxLayout(PanelProcesar);
@@ -158,17 +224,11 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm49::ButtonSALVARClick);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm49::ButtonPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm49::ButtonCERRARClick);
-    // Set-up: the scale covers every position of the opener's texts as they
-    // stand now.
-    if (m_opener)
-        m_positions = int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1);
-    m_positions = std::max(m_positions, 1);
-    ScrollBar1->setRange(1, m_positions);
-    ScrollBar1->setValue(1);
-    LabelFin->setText(QString::number(m_positions));
-    Memo2->appendPlainText(platform::text(kPossibleAlignments, openerFlag()).arg(m_positions));
-
-    startUp([this] { ButtonIDIOMAClick(); });
+    followTexts();
+    startUp([this] {
+        followTexts();
+        ButtonIDIOMAClick();
+    });
 }
 
 TForm49 *TForm49::open(TForm31 *opener)
@@ -193,6 +253,21 @@ void TForm49::ScrollBar1Change()
     BtnCONTIG->setChecked(false);
 }
 
+void TForm49::followTexts()
+{
+    // The scale, its end and the count line follow the opener's texts as
+    // they stand: a position past their end would build rows with blanks
+    // inside the contig.
+    if (m_opener)
+        m_positions = int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1);
+    m_positions = std::max(m_positions, 1);
+    ScrollBar1->setRange(1, m_positions);
+    LabelFin->setText(QString::number(m_positions));
+    const bool spanish = LabelIdioma == u"Es";
+    Memo2->setPlainText(
+        platform::text(kInstruction, spanish) + u'\n' + platform::text(kPossibleAlignments, spanish).arg(m_positions));
+}
+
 void TForm49::Funcion2017Click()
 {
     if (!m_opener) {
@@ -201,18 +276,19 @@ void TForm49::Funcion2017Click()
             QStringLiteral("The contig window that opened this one was closed: open it again"));
         return;
     }
+    followTexts();
     BtnCONTIG->setChecked(true);
-    Edit2->clear();
-    Edit3->clear();
+    // A new placement: the runs and the send panel of the last Join belong
+    // to the contig of another one.
+    ListBox4.clear();
+    PanelProcesar->hide();
     const QString a = cleaned(m_opener->sequenceA());
     const QString b = cleaned(m_opener->sequenceB());
     PaddedRows = contig::paddedRows(a, b, ScrollBar1->value());
     const QString match = contig::matchLine(PaddedRows);
     const contig::Counts c = contig::countColumns(match);
-    if (c.matches > 0)
-        Edit2->setText(QString::number(c.matches));
-    if (c.mismatches > 0)
-        Edit3->setText(QString::number(c.mismatches));
+    Edit2->setText(QString::number(c.matches));
+    Edit3->setText(QString::number(c.mismatches));
     contigview::showBlocks(*m_pane, PaddedRows, match);
 }
 
@@ -264,9 +340,5 @@ void TForm49::ButtonIDIOMAClick()
     if (openerFlag() != u"Es")
         return;
     setLanguageTexts(true);
-    const int n = m_opener ? int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1)
-                           : m_positions;
-    Memo2->setPlainText(QStringLiteral("Desplace la barra scroll para alinear la secuencia A sobre la secuencia B en "
-                                       "diferentes posiciones.\nHay %1 alineamientos posibles.")
-                            .arg(n));
+    followTexts();
 }

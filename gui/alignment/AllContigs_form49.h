@@ -36,6 +36,7 @@ public:
     QLabel *Cabecera = nullptr;
     QPlainTextEdit *Memo2 = nullptr;
     QScrollBar *ScrollBar1 = nullptr;
+    QLabel *Image2 = nullptr; ///< the three kinds of placement, under the scale
     QLabel *LabelInicio = nullptr;
     QLabel *LabelFin = nullptr;
     QLabel *Label2 = nullptr; ///< "Position"
@@ -75,6 +76,9 @@ public:
 
 private:
     QString openerFlag() const;
+    /// The scale's range, its end label and the count line from the
+    /// opener's texts as they stand.
+    void followTexts();
     QPointer<TForm31> m_opener;
     yarwick::editor::TextEditor *m_pane = nullptr;
     int m_positions = 0;

@@ -1,6 +1,8 @@
 #include "gui/alignment/Contig_form31.h"
 
+#include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
+#include "core/common/textcase.h"
 #include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/SaveContig_form35.h"
 #include "gui/alignment/alignmentwidgets.h"
@@ -112,6 +114,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1280, 780),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
@@ -267,6 +270,10 @@ TForm31::TForm31(QWidget *parent)
         platform::styleWidget(e, platform::pixelFont(QStringLiteral("Verdana"), 11));
     for (QTextEdit *e : { RichEdit7, RichEdit8 })
         e->setFont(platform::pixelFont(QStringLiteral("Courier New"), 15));
+    // A sequence is one long word: laid out at word boundaries, a pasted
+    // megabase takes minutes.
+    for (QTextEdit *e : { RichEdit7, RichEdit8 })
+        e->setWordWrapMode(QTextOption::WrapAnywhere);
 
     // Result panel, the send panel and the right-hand panel
     Panel7 = new QFrame;
@@ -283,6 +290,7 @@ TForm31::TForm31(QWidget *parent)
     RichEdit2 = m_result->widget();
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
+    RichEdit2->setWordWrapMode(QTextOption::WrapAnywhere);
     auto *resultTop = new QHBoxLayout;
     resultTop->addWidget(ProgressBar1, 1);
     resultTop->addWidget(BtnJoin);
@@ -477,7 +485,7 @@ void TForm31::loadFromFile(int target)
     e->setText(read.content.sequenceLines.join(QString()));
     e->caretToStart();
     typeCheck(target);
-    e->setText(e->text().toUpper());
+    e->setText(text::toUpperAnsi(e->text()));
     closeOpenPanelWhenBothHoldText();
 }
 
@@ -513,42 +521,46 @@ void TForm31::AdvSmoothButton1Click()
 // ---------------------------------------------------------------------------
 // Type checks
 
-void TForm31::TipoSecuenciaA()
+char TForm31::TipoSecuenciaA()
 {
-    typeCheck(0);
+    return typeCheck(0);
 }
 
-void TForm31::TipoSecuenciaB()
+char TForm31::TipoSecuenciaB()
 {
-    typeCheck(1);
+    return typeCheck(1);
 }
 
-void TForm31::typeCheck(int target)
+char TForm31::typeCheck(int target)
 {
     editor::TextEditor *e = target == 0 ? m_a : m_b;
     const QString text = e->text();
     if (text.isEmpty())
-        return;
+        return 0;
     const QString side = target == 0 ? QStringLiteral("A") : QStringLiteral("B");
     const auto say = [&](const TextPair &pair) { return flagText(pair).arg(side); };
-    m_model.ClassifySequence(text);
-    if (m_model.NucleicAcidMark == '2') {
+    // A model of its own for each check: the other side's verdict, or an
+    // answer given in an earlier run, never reaches this text.
+    ClaseSecuencia model;
+    model.ClassifySequence(text);
+    if (model.NucleicAcidMark == '2') {
         if (platform::ask(kYarwick, say(kTsAndUs), platform::Buttons::YesNo) == platform::Answer::Yes)
-            e->setText(m_model.RnaToDna(text));
-    } else if (m_model.Kind == 'X') {
+            e->setText(model.RnaToDna(text));
+    } else if (model.Kind == 'X') {
         if (platform::ask(kYarwick, say(kOtherCharacters), platform::Buttons::YesNo) == platform::Answer::Yes) {
-            const QString kept = m_model.NucleotidesOnly(text);
-            m_model.ClassifySequence(kept);
+            const QString kept = model.NucleotidesOnly(text);
+            model.ClassifySequence(kept);
             e->setText(kept);
-            const qsizetype removed = text.size() - kept.size();
+            const qsizetype removed = contig::removedCharacters(text, kept);
             if (removed > 1)
                 platform::inform(kYarwick, platform::text(kRemoved).arg(side).arg(removed));
         } else {
             platform::inform(kYarwick, QStringLiteral("Sorry, this text can not be used in Yarwick"));
         }
-    } else if (m_model.Kind == 'A' || m_model.Kind == 'B') {
+    } else if (model.Kind == 'A' || model.Kind == 'B') {
         platform::inform(kYarwick, say(kAminoAcids));
     }
+    return model.Kind;
 }
 
 // ---------------------------------------------------------------------------
@@ -563,23 +575,30 @@ void TForm31::BtnUP()
 
 void TForm31::BtnCONTIGClick()
 {
-    if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
+    // A search that stops leaves no Join behind: it would join the rows of
+    // the search before, which the pane no longer answers for.
+    const auto stop = [this] {
         BtnCONTIG->setChecked(false);
+        BtnJoin->hide();
+    };
+    if (m_a->text().isEmpty() || m_b->text().isEmpty()) {
+        stop();
         platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
-    TipoSecuenciaA();
-    const char kindA = m_model.Kind;
-    TipoSecuenciaB();
+    const char kindA = TipoSecuenciaA();
+    const char kindB = TipoSecuenciaB();
     // A type check may have deleted every letter of a side.
-    if (kindA != 'N' || m_model.Kind != 'N' || m_a->text().isEmpty() || m_b->text().isEmpty()) {
-        BtnCONTIG->setChecked(false);
+    if (kindA != 'N' || kindB != 'N' || m_a->text().isEmpty() || m_b->text().isEmpty()) {
+        stop();
         return;
     }
-    m_a->setText(m_a->text().toUpper());
-    m_b->setText(m_b->text().toUpper());
+    m_a->setText(text::toUpperAnsi(m_a->text()));
+    m_b->setText(text::toUpperAnsi(m_b->text()));
     BtnUP();
     BtnCONTIG->setChecked(true);
+    // The runs recorded so far belong to the contigs of earlier searches.
+    ListBox4.clear();
     ButtonCompareSeqClick();
     if (Funcion2017Click()) {
         ProgressBar1->hide();
@@ -589,17 +608,18 @@ void TForm31::BtnCONTIGClick()
 
 void TForm31::ButtonCompareSeqClick()
 {
-    const QString a = m_model.CleanSequence(m_a->text());
-    const QString b = m_model.CleanSequence(m_b->text());
-    const QString complementA = m_model.Complement(a);
+    ClaseSecuencia model;
+    const QString a = model.CleanSequence(m_a->text());
+    const QString b = model.CleanSequence(m_b->text());
+    const QString complementA = model.Complement(a);
     const char *warning = nullptr;
     if (a == b)
         warning = "Attention! Both sequences are the same, open different sequences";
-    else if (m_model.Reverse(a) == b)
+    else if (model.Reverse(a) == b)
         warning = "Attention! Both sequences are the same, but reverse. .";
     else if (complementA == b)
         warning = "Attention! Both sequences are the same, but complementary. .";
-    else if (complementA == m_model.Reverse(b))
+    else if (complementA == model.Reverse(b))
         warning = "Attention! Both sequences are the same, but reverse and complementary. .";
     if (warning)
         platform::inform(kYarwick, QString::fromLatin1(warning));
@@ -611,8 +631,9 @@ bool TForm31::Funcion2017Click()
     ProgressBar1->show();
     // Decoration (numbers, blanks, line breaks, group marks) is not
     // sequence: the search compares the cleaned texts.
-    const QString a = m_model.CleanSequence(m_a->text());
-    const QString b = m_model.CleanSequence(m_b->text());
+    ClaseSecuencia model;
+    const QString a = model.CleanSequence(m_a->text());
+    const QString b = model.CleanSequence(m_b->text());
     const contig::Placement best = contig::bestPlacement(a.toLatin1(), b.toLatin1());
     ProgressBar1->setValue(100);
     if (best.d == 0) {
@@ -677,14 +698,9 @@ void TForm31::BtnAllClick()
     TForm49::open(this);
 }
 
-TForm31 *TForm31::open(bool maximized, const std::function<void(TForm31 &)> &prepare)
+TForm31 *TForm31::open(const std::function<void(TForm31 &)> &prepare)
 {
-    return platform::openWindow<TForm31>(Form31, platform::Reuse::New, [&](TForm31 &w) {
-        if (maximized)
-            w.setWindowState(w.windowState() | Qt::WindowMaximized);
-        if (prepare)
-            prepare(w);
-    });
+    return platform::openWindow<TForm31>(Form31, platform::Reuse::New, prepare);
 }
 
 void TForm31::BitBtn1Click()

@@ -6,7 +6,6 @@
 // can be open, and each keeps its own rows, contig and run records.
 
 #include "core/alignment/contig.h"
-#include "core/app/clasesecuencia.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -31,9 +30,9 @@ class TForm31 : public yarwick::platform::ToolWindow {
 public:
     explicit TForm31(QWidget *parent = nullptr);
 
-    /// A new contig window in front, maximized when asked; prepare runs on
-    /// it before it shows.
-    static TForm31 *open(bool maximized = false, const std::function<void(TForm31 &)> &prepare = {});
+    /// A new contig window in front, maximised whichever launcher, key or
+    /// hand-over asks for it; prepare runs on it before it shows.
+    static TForm31 *open(const std::function<void(TForm31 &)> &prepare = {});
     ~TForm31() override;
 
     QLabel *Cabecera = nullptr;
@@ -107,9 +106,10 @@ public:
     void BitEnglishClick();
 
     // Hidden operations
-    /// Type checks of A and B; each leaves the verdict in the model.
-    void TipoSecuenciaA();
-    void TipoSecuenciaB();
+    /// Type checks of A and B, each on its own text; each returns its
+    /// verdict (the model's Kind, 0 for an empty side).
+    char TipoSecuenciaA();
+    char TipoSecuenciaB();
     /// Releases every toggle button and hides the send panel.
     void BtnUP();
     /// Follows the main window's language.
@@ -120,7 +120,7 @@ public:
     bool Funcion2017Click();
 
 private:
-    void typeCheck(int target);
+    char typeCheck(int target);
     QTextEdit *editorOf(int target) const;
     QLineEdit *nameOf(int target) const;
     void closeOpenPanelWhenBothHoldText();
@@ -131,7 +131,6 @@ private:
     yarwick::editor::TextEditor *m_a = nullptr;
     yarwick::editor::TextEditor *m_b = nullptr;
     yarwick::editor::TextEditor *m_result = nullptr;
-    yarwick::ClaseSecuencia m_model;
 };
 
 extern QPointer<TForm31> Form31;

@@ -73,7 +73,10 @@ void MethodResultWindow::ButtonPRINTClick()
     const auto [nameA, nameB] = Form4 ? Form4->sequenceNames() : std::pair<QString, QString>();
     const QStringList lines = alignment::methodResultPrintLines(
         m_method, nameA, nameB, Label1->text(), Label2->text(), Label11->text(), RichEdit3->toPlainText());
-    platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 0 });
+    // Each piece of five rows and its empty line stays on one page.
+    platform::fillReport(*RPrint, alignment::printParagraphs(lines, alignment::kMethodPrintHeaderLines, 6),
+        platform::ReportStyle { platform::courierFont(13), 0 });
+    platform::keepParagraphsOnOnePage(*RPrint);
     platform::printDocument(this, *RPrint, QStringLiteral("Align"), QPageLayout::Landscape);
 }
 

@@ -117,8 +117,11 @@ rtf::Document richTextOf(const QTextDocument &document)
             if (!frag.isValid())
                 continue;
             QString t = frag.text();
-            // Pictures and other objects have no place in the file.
-            t.remove(QChar::ObjectReplacementCharacter);
+            // Pictures and other objects have no place in the file; a U+FFFC
+            // that the text itself holds is a character like any other.
+            const QTextCharFormat format = frag.charFormat();
+            if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject)
+                t.remove(QChar::ObjectReplacementCharacter);
             if (!t.isEmpty())
                 d.append(t, runFormatOf(frag.charFormat()));
         }

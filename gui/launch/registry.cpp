@@ -106,8 +106,7 @@ namespace {
             }
             return true;
         });
-        add(ToolWindow::Contig,
-            [](const LaunchContext &c) { return TForm31::open(c.trigger == Trigger::FunctionKey) != nullptr; });
+        add(ToolWindow::Contig, [](const LaunchContext &) { return TForm31::open() != nullptr; });
         add(ToolWindow::Drawing, [](const LaunchContext &c) {
             if (c.trigger == Trigger::FunctionKey) {
                 TForm41::open(true)->focusSequence();
@@ -246,7 +245,7 @@ void registerSourcesAndEntries()
         TForm16::openForRflp(std::move(target));
     };
     e.contigPair = [](const handover::SequencePair &pair) {
-        TForm31::open(true, [&pair](TForm31 &w) { w.takePair(pair.textA, pair.nameA, pair.textB, pair.nameB); });
+        TForm31::open([&pair](TForm31 &w) { w.takePair(pair.textA, pair.nameA, pair.textB, pair.nameB); });
     };
     rflp::registerRflpEntries();
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {

@@ -10,7 +10,11 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/twoseq/TwoSequences_form43.h"
+#include "pdf_pages.h"
 #include "test_responders.h"
+
+#include <map>
 
 #include <QFile>
 #include <QLabel>
@@ -235,6 +239,113 @@ TEST_F(AlignmentWindow, RefusesBeyondTheCellLimit)
     EXPECT_EQ(alignTexts(QStringLiteral("ACGTACGA"), QStringLiteral("ACGTACG")), nullptr);
 }
 
+// A letter whose upper case is two letters is a foreign character: the
+// pair is not aligned and the text keeps its letters.
+TEST_F(AlignmentWindow, LettersWithLongerUpperCaseAreForeign)
+{
+    const struct {
+        QString a;
+        QString b;
+        QString aAfter;
+    } cases[] = {
+        { QStringLiteral("ma\u00DF"), QStringLiteral("mass"), QStringLiteral("MA\u00DF") },
+        { QStringLiteral("\uFB01sh"), QStringLiteral("fish"), QStringLiteral("\uFB01SH") },
+        { QStringLiteral("acg\u00DFt"), QStringLiteral("acgsst"), QStringLiteral("ACG\u00DFT") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a.toStdString());
+        fresh();
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Sequence A: the text contains characters"))
+            .expect(QStringLiteral("Revise, the sequences look of a different kind"));
+        EXPECT_EQ(alignTexts(c.a, c.b), nullptr);
+        EXPECT_EQ(w->RichEdit1->toPlainText(), c.aAfter);
+    }
+}
+
+// The size is judged before the editors are touched: a pair beyond the
+// limit is refused as it stands, and the limit counts only what would be
+// aligned (numbers and blanks are cleaned away first).
+TEST_F(AlignmentWindow, SizeIsJudgedBeforeTheEditorsChange)
+{
+    fresh();
+    w->cellLimit = 50;
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("The sequences are too long to align: 8 x 7 positions"));
+        EXPECT_EQ(alignTexts(QStringLiteral("acgtacga"), QStringLiteral("acgu acg")), nullptr);
+        EXPECT_EQ(w->RichEdit1->toPlainText(), QStringLiteral("acgtacga"));
+        EXPECT_EQ(w->RichEdit2->toPlainText(), QStringLiteral("acgu acg"));
+        EXPECT_FALSE(w->ProgressBar1->isVisible());
+    }
+    ScriptedMessages none;
+    EXPECT_NE(alignTexts(QStringLiteral("ACGTA 1234567"), QStringLiteral("ACGTT")), nullptr);
+}
+
+// The alignment window's example pair is the two-sequence window's.
+TEST_F(AlignmentWindow, ExampleIsTheTwoSequenceWindowsPair)
+{
+    fresh();
+    {
+        ScriptedMessages none;
+        click(w->BtnSeQExample);
+    }
+    TForm43 *pair = TForm43::open();
+    click(pair->BtnSeQExample);
+    EXPECT_EQ(w->RichEdit1->toPlainText(), pair->RichEdit1->toPlainText());
+    EXPECT_EQ(w->RichEdit2->toPlainText(), pair->RichEdit2->toPlainText());
+    EXPECT_TRUE(w->RichEdit1->toPlainText().startsWith(QStringLiteral("GCGCCTGCGCCTTTCTCTTCTCCTTCTCCT")));
+    EXPECT_TRUE(w->RichEdit2->toPlainText().startsWith(QStringLiteral("CACTCTCTTTCTCTCTCTGCGCCTGCGCCT")));
+}
+
+// The printed result keeps each block of five lines on one page.
+TEST_F(AlignmentWindow, PrintedResultKeepsEachBlockOnOnePage)
+{
+    fresh();
+    // 3,300 columns: 33 blocks, several landscape pages.
+    QString a;
+    for (int k = 0; k < 3300; ++k)
+        a += QChar(u"ACGT"[(k * 7 + k / 3) % 4]);
+    QString b = a;
+    for (int k = 5; k < b.size(); k += 97)
+        b[k] = b[k] == u'A' ? u'C' : u'A';
+    w->Edit1->setText(QStringLiteral("left"));
+    w->Edit2->setText(QStringLiteral("right"));
+    TForm55 *r = nullptr;
+    {
+        ScriptedMessages none;
+        r = alignTexts(a, b);
+    }
+    ASSERT_TRUE(r);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
+    {
+        test::PrintToPdfFile printer(pdf);
+        click(r->ButtonPRINT);
+        ASSERT_EQ(printer.printed, 1);
+    }
+    const auto pages = test::readPdf(pdf);
+    if (!pages)
+        GTEST_SKIP() << "no pdftotext";
+    ASSERT_GT(pages->size(), 1);
+    int blockLines = 0;
+    for (qsizetype p = 0; p < pages->size(); ++p) {
+        // The lines of a page: its words gathered by their height.
+        // Words in the bottom margin are clipped away on paper, though the
+        // file still holds them.
+        const double bottom = pages->at(p).height - 10 / 25.4 * 72;
+        std::map<int, int> lines;
+        for (const test::PdfWord &word : pages->at(p).words)
+            if (word.yMin < bottom)
+                ++lines[int(word.yMin)];
+        // Six header lines with words stand on the first page.
+        const int count = int(lines.size()) - (p == 0 ? 6 : 0);
+        EXPECT_EQ(count % 5, 0) << "page " << p + 1 << " holds " << count << " lines of blocks";
+        blockLines += count;
+    }
+    EXPECT_EQ(blockLines, 33 * 5);
+}
+
 TEST_F(AlignmentWindow, TransformsRecordTheLastOneInTheCaption)
 {
     fresh();
@@ -395,6 +506,32 @@ TEST_F(AlignmentWindow, ListSavesRichTextAndReadsItBack)
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->RichEdit9->toPlainText(), QStringLiteral("ACGT\n|X||\nAGGT"));
     EXPECT_EQ(opened->Edit1->text(), path);
+}
+
+// An object replacement character in a list's text is text like any
+// other: opened, it is there, and a save writes it back.
+TEST_F(AlignmentWindow, ListKeepsObjectReplacementCharacters)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("marks.YWA"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi\\uc1 ACGT\\u-4?ACGT\\par |||| X\\par \\u-4?\\u-4?TT}");
+    }
+    const QString expected = QStringLiteral("ACGT\uFFFCACGT\n|||| X\n\uFFFC\uFFFCTT");
+    TForm46 *opened = TForm46::openFile(path);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->RichEdit9->toPlainText(), expected);
+    const QString copy = dir.filePath(QStringLiteral("copy.YWA"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.saveAnswers.enqueue(copy);
+        click(opened->ButtonSALVAR);
+    }
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rtf::read(f.readAll()).plainText(), expected);
 }
 
 TEST_F(AlignmentWindow, ListPrintsInBlocksOfTheLongestLine)

@@ -1,6 +1,7 @@
 // The contig, all-contigs and save-contig windows driven as a user would:
 // buttons clicked, every box and dialog answered through the responders.
 #include "core/app/sequencefile.h"
+#include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/alignment/SaveContig_form35.h"
@@ -9,12 +10,17 @@
 #include "gui/editor/texteditor.h"
 #include "gui/platform/windows.h"
 #include "gui/seqwin/SequenceWindow.h"
+#include "gui/twoseq/TwoSequences_form43.h"
 #include "test_responders.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -274,7 +280,8 @@ TEST_F(ContigWindow, AllContigsStaysWithItsOpener)
     EXPECT_EQ(all->Edit4->text(), QStringLiteral("2"));
     click(all->BtnCONTIG);
     EXPECT_EQ(all->Edit2->text(), QStringLiteral("2"));
-    EXPECT_TRUE(all->Edit3->text().isEmpty());
+    // A count of none reads 0, not an empty field.
+    EXPECT_EQ(all->Edit3->text(), QStringLiteral("0"));
     click(all->BtnJoin);
     EXPECT_EQ(all->JoinedContig, QStringLiteral("ACGTTA"));
     EXPECT_EQ(all->ListBox4, QStringList { QStringLiteral("2-r4") });
@@ -282,7 +289,7 @@ TEST_F(ContigWindow, AllContigsStaysWithItsOpener)
     EXPECT_FALSE(all->BtnCONTIG->isChecked());
     click(all->BtnCONTIG);
     EXPECT_EQ(all->Edit3->text(), QStringLiteral("4"));
-    EXPECT_TRUE(all->Edit2->text().isEmpty());
+    EXPECT_EQ(all->Edit2->text(), QStringLiteral("0"));
 
     // The opener is closed: the window says so instead of reading it.
     delete w;
@@ -353,6 +360,258 @@ TEST_F(ContigWindow, MainWindowLauncherOpensANewWindow)
     click(Form1->BitOPENContig);
     EXPECT_NE(Form31.data(), w);
     EXPECT_TRUE(Form31->isVisible());
+}
+
+namespace {
+
+// The saved file's records, read back as the main window reads them.
+QStringList savedRuns(TForm35 *save, const QString &path)
+{
+    ScriptedDialogs dialogs;
+    dialogs.saveAnswers << path;
+    save->ButtonSALVAR->click();
+    const auto read = seqfile::readSequenceFile(path, QDate::currentDate());
+    EXPECT_TRUE(read.ok());
+    QStringList runs;
+    for (const auto &r : read.content.runs)
+        runs << r.text();
+    return runs;
+}
+
+} // namespace
+
+// Two searches and joins in one window, then Save: the file carries the last
+// contig's run only.
+TEST_F(ContigWindow, SavedContigCarriesOnlyItsOwnRuns)
+{
+    QTemporaryDir dir;
+    ScriptedMessages none;
+    setPair(QStringLiteral("AAAA"), QStringLiteral("AA"));
+    click(w->BtnCONTIG);
+    click(w->BtnJoin);
+    EXPECT_EQ(w->ListBox4, QStringList { QStringLiteral("2-r2") });
+    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+    click(w->BtnCONTIG);
+    click(w->BtnJoin);
+    click(w->ButtonSALVAR);
+    ASSERT_TRUE(Form35);
+    EXPECT_EQ(Form35->ListBox4, QStringList { QStringLiteral("3-r6") });
+    EXPECT_EQ(savedRuns(Form35, dir.filePath(QStringLiteral("one.YWK"))), QStringList { QStringLiteral("3-r6") });
+
+    // All contigs: a join at one position, then at another, then Save.
+    click(w->BtnAll);
+    TForm49 *all = Form49;
+    ASSERT_TRUE(all);
+    all->ScrollBar1->setValue(4);
+    click(all->BtnCONTIG);
+    click(all->BtnJoin);
+    EXPECT_EQ(all->ListBox4, QStringList { QStringLiteral("3-r6") });
+    all->ScrollBar1->setValue(2);
+    click(all->BtnCONTIG);
+    // The send panel of the last join goes with its contig.
+    EXPECT_FALSE(all->PanelProcesar->isVisible());
+    click(all->BtnJoin);
+    EXPECT_EQ(all->JoinedContig, QStringLiteral("GATTAXACAGG"));
+    click(all->ButtonSALVAR);
+    EXPECT_EQ(Form35->ListBox4, QStringList { QStringLiteral("6-r5") });
+    EXPECT_EQ(savedRuns(Form35, dir.filePath(QStringLiteral("two.YWK"))), QStringList { QStringLiteral("6-r5") });
+}
+
+// Each side's check starts from its own text: an answer about A never
+// decides what B is asked, and a protein is never rewritten.
+TEST_F(ContigWindow, EachTypeCheckJudgesItsOwnText)
+{
+    struct Case {
+        const char *a;
+        const char *b;
+        QList<std::pair<const char *, Answer>> boxes;
+        const char *bAfter;
+    };
+    const Case cases[] = {
+        { "ACGU", "GluLys",
+            { { "The sequence A contains Ts and Us", Answer::No },
+                { "the sequence B may be made up of aminoacids", Answer::Ok } },
+            "GluLys" },
+        { "ACGU", "MKVLA",
+            { { "The sequence A contains Ts and Us", Answer::No },
+                { "the sequence B may be made up of aminoacids", Answer::Ok } },
+            "MKVLA" },
+        { "AC$GT", "GluLys",
+            { { "the Sequence A contains characters", Answer::No }, { "Sorry, this text can not be used", Answer::Ok },
+                { "the sequence B may be made up of aminoacids", Answer::Ok } },
+            "GluLys" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        setPair(QString::fromLatin1(c.a), QString::fromLatin1(c.b));
+        {
+            ScriptedMessages boxes;
+            for (const auto &[text, answer] : c.boxes)
+                boxes.expect(QString::fromLatin1(text), answer);
+            click(w->BtnCONTIG);
+        }
+        EXPECT_EQ(w->RichEdit8->toPlainText(), QString::fromLatin1(c.bAfter));
+        EXPECT_FALSE(w->BtnCONTIG->isChecked());
+    }
+}
+
+// A search that stops (empty side, type check) leaves no Join to press.
+TEST_F(ContigWindow, StoppedSearchHidesJoin)
+{
+    {
+        ScriptedMessages none;
+        setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+        click(w->BtnCONTIG);
+        click(w->BtnJoin);
+        ASSERT_EQ(w->ListBox4, QStringList { QStringLiteral("3-r6") });
+        click(w->BtnCONTIG);
+        ASSERT_TRUE(w->BtnJoin->isVisible());
+    }
+    struct Case {
+        const char *a;
+        const char *b;
+        const char *box;
+    };
+    const Case cases[] = {
+        { "GATTACA", "MKVLA", "the sequence B may be made up of aminoacids" },
+        { "", "TACAGG", "At least, one of the sequences is empty" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        {
+            ScriptedMessages none;
+            setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+            click(w->BtnCONTIG);
+            ASSERT_TRUE(w->BtnJoin->isVisible());
+        }
+        setPair(QString::fromLatin1(c.a), QString::fromLatin1(c.b));
+        ScriptedMessages boxes;
+        boxes.expect(QString::fromLatin1(c.box));
+        click(w->BtnCONTIG);
+        EXPECT_FALSE(w->BtnJoin->isVisible());
+        EXPECT_TRUE(w->ListBox4.isEmpty());
+    }
+}
+
+// The count of removed characters counts a line break as two (CR LF), the
+// length the text had in its file.
+TEST_F(ContigWindow, RemovedCountCountsALineBreakAsTwo)
+{
+    const struct {
+        const char *b;
+        int count; ///< 0: no count message
+    } cases[] = {
+        { "AC#\nGT", 3 },
+        { "AC$GT%%", 3 },
+        { "A#\nC#\nGT", 6 },
+        { "AC#GT", 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.b);
+        setPair(QStringLiteral("TTACGT"), QString::fromLatin1(c.b));
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("the Sequence B contains characters"), Answer::Yes);
+        if (c.count > 0)
+            boxes.expect(QStringLiteral("The sequence B had %1 characters").arg(c.count));
+        click(w->BtnCONTIG);
+        EXPECT_EQ(w->RichEdit8->toPlainText(), QStringLiteral("ACGT"));
+    }
+}
+
+// The scale of All contigs follows the contig window's texts: once they
+// shrink, no position past their end builds a contig with blanks inside.
+TEST_F(ContigWindow, AllContigsScaleFollowsTheTexts)
+{
+    ScriptedMessages none;
+    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+    click(w->BtnAll);
+    TForm49 *all = Form49;
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->ScrollBar1->maximum(), 12);
+    all->ScrollBar1->setValue(12);
+    setPair(QStringLiteral("ACGT"), QStringLiteral("GTTA"));
+    click(all->BtnCONTIG);
+    EXPECT_EQ(all->ScrollBar1->maximum(), 7);
+    EXPECT_EQ(all->LabelFin->text(), QStringLiteral("7"));
+    EXPECT_EQ(all->Edit4->text(), QStringLiteral("7"));
+    EXPECT_TRUE(all->Memo2->toPlainText().contains(QStringLiteral("There are 7 possible alignments.")));
+    click(all->BtnJoin);
+    EXPECT_EQ(all->JoinedContig, QStringLiteral("GTTACGT"));
+    EXPECT_FALSE(all->JoinedContig.trimmed().contains(u' '));
+    // Grown again, the scale reaches the new end.
+    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+    click(all->BtnCONTIG);
+    EXPECT_EQ(all->ScrollBar1->maximum(), 12);
+}
+
+// The picture under the scale is the window's own: three placements drawn
+// in A's black and B's red.
+TEST_F(ContigWindow, AllContigsShowsThePlacementsPicture)
+{
+    ScriptedMessages none;
+    setPair(QStringLiteral("ACGT"), QStringLiteral("GTTA"));
+    click(w->BtnAll);
+    ASSERT_TRUE(Form49);
+    auto *image = Form49->findChild<QLabel *>(QStringLiteral("Image2"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->objectName(), QStringLiteral("Image2"));
+    EXPECT_TRUE(image->isVisible());
+    const QImage picture = image->pixmap().toImage();
+    ASSERT_FALSE(picture.isNull());
+    int black = 0, red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            black += c == QColor(Qt::black);
+            red += c == QColor(Qt::red);
+        }
+    EXPECT_GT(black, 1000);
+    EXPECT_GT(red, 1000);
+}
+
+// One opening, one state: every launcher, key and hand-over opens the
+// contig, all-contigs and alignment windows maximised.
+TEST_F(ContigWindow, EveryWayInOpensMaximised)
+{
+    ScriptedMessages none;
+    SequenceWindow *two = SequenceWindow::window(2);
+    const struct {
+        const char *way;
+        std::function<void()> open;
+        std::function<QWidget *()> window;
+    } ways[] = {
+        { "main window Contig", [] { Form1->BitOPENContig->click(); }, [] { return Form31.data(); } },
+        { "F5", [] { Form1->FormKeyDown(Qt::Key_F5); }, [] { return Form31.data(); } },
+        { "Sequence 2 Contig", [two] { two->BitOPENContig->click(); }, [] { return Form31.data(); } },
+        { "two sequences Contig",
+            [] {
+                TForm43 *pair = TForm43::open();
+                pair->RichEdit1->setPlainText(QStringLiteral("ACGT"));
+                pair->RichEdit2->setPlainText(QStringLiteral("GTTA"));
+                pair->BitOPENContig->click();
+            },
+            [] { return Form31.data(); } },
+        { "Display all contigs",
+            [this] {
+                setPair(QStringLiteral("ACGT"), QStringLiteral("GTTA"));
+                w->BtnAll->click();
+            },
+            [] { return Form49.data(); } },
+        { "main window Align", [] { Form1->BitOPENALIGNEMENT->click(); }, [] { return Form4.data(); } },
+        { "F4", [] { Form1->FormKeyDown(Qt::Key_F4); }, [] { return Form4.data(); } },
+        { "Sequence 2 Align", [two] { two->BitOPENALIGNEMENT->click(); }, [] { return Form4.data(); } },
+        { "contig Align", [this] { w->BitBtn1->click(); }, [] { return Form4.data(); } },
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        way.open();
+        QWidget *opened = way.window();
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(opened->isMaximized());
+        if (opened != w)
+            opened->hide();
+    }
 }
 
 // Pictures for a person to look at; written only when YARWICK_SCREENSHOT_DIR

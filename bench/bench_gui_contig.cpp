@@ -1,0 +1,92 @@
+// The contig window on a long upstream read and a short downstream one,
+// driven offscreen as the user would: A and B set as a paste sets them, the
+// Contig command (type checks, search, the rows in blocks of 80) and the
+// Join that follows it (the contig and its red run in the result pane). The
+// core search and join alone are in bench_contig.
+#include "gui/alignment/Contig_form31.h"
+#include "gui/app/Inicio_form1.h"
+#include "gui/app/startup.h"
+#include "gui/platform/windows.h"
+
+#include "gui_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+// A of range(0) bases; B of range(1) bases that starts with A's last 200.
+void setPair(TForm31 *w, const benchmark::State &state)
+{
+    const QString a = yarwick::bench::randomDna(state.range(0), 31);
+    const QString b = a.right(200) + yarwick::bench::randomDna(state.range(1) - 200, 32);
+    w->RichEdit7->setPlainText(a);
+    w->RichEdit8->setPlainText(b);
+}
+
+void finish(benchmark::State &state)
+{
+    state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
+}
+
+void BM_ContigWindowSetTexts(benchmark::State &state)
+{
+    TForm31 *w = Form31.data();
+    for (auto _ : state) {
+        setPair(w, state);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->RichEdit7->clear();
+        w->RichEdit8->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    finish(state);
+}
+
+void BM_ContigWindowSearch(benchmark::State &state)
+{
+    TForm31 *w = Form31.data();
+    setPair(w, state);
+    for (auto _ : state) {
+        w->BtnCONTIG->click();
+        QCoreApplication::processEvents();
+    }
+    finish(state);
+}
+
+void BM_ContigWindowJoin(benchmark::State &state)
+{
+    TForm31 *w = Form31.data();
+    setPair(w, state);
+    w->BtnCONTIG->click();
+    for (auto _ : state) {
+        w->BtnJoin->click();
+        QCoreApplication::processEvents();
+    }
+    finish(state);
+}
+
+#define CONTIG_BENCH(name)                                                                                             \
+    BENCHMARK(name)->Args({ 100'000, 10'000 })->Args({ 1'000'000, 10'000 })->Unit(benchmark::kMillisecond)
+
+CONTIG_BENCH(BM_ContigWindowSetTexts);
+CONTIG_BENCH(BM_ContigWindowSearch);
+CONTIG_BENCH(BM_ContigWindowJoin);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    yarwick::bench::AnswerYes answers;
+    return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] {
+        TForm1::setCommandLine({});
+        yarwick::app::createStartupWindows();
+        TForm31 *w = yarwick::platform::createCurrent(Form31);
+        w->resize(1366, 738);
+        w->show();
+    });
+}
