@@ -3,7 +3,10 @@
 // the run. With YARWICK_BENCH_FASTA_DIR set, each pair is also written there
 // as FASTA so tools/alignment_bench.sh can run needle and Biopython on the
 // very same pairs. Target: 10 kb x 10 kb well under a second on one core.
+// BM_RowKernel runs the same alignment on each row kernel the processor
+// has, one cell per step up to sixteen.
 
+#include "core/alignment/alignmentengine.h"
 #include "core/alignment/globalalignment.h"
 
 #include <benchmark/benchmark.h>
@@ -80,11 +83,34 @@ void BM_GlobalAlignment(benchmark::State &state)
 }
 BENCHMARK(BM_GlobalAlignment)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void BM_RowKernel(benchmark::State &state)
+{
+    const auto kernel = static_cast<engine::Kernel>(state.range(1));
+    if (!engine::kernelAvailable(kernel)) {
+        state.SkipWithError("kernel not available here");
+        return;
+    }
+    const Pair pair = makePair(state.range(0));
+    Outcome out;
+    for (auto _ : state) {
+        out = engine::run(pair.a, pair.b, {}, {}, { kernel, 0 });
+        benchmark::DoNotOptimize(out.result.score);
+    }
+    state.SetLabel(kernel == engine::Kernel::Scalar ? "scalar" : kernel == engine::Kernel::Avx2 ? "avx2" : "avx512");
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * out.cells), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RowKernel)
+    ->ArgsProduct({ { 3000, 10000 },
+        { static_cast<int>(engine::Kernel::Scalar), static_cast<int>(engine::Kernel::Avx2),
+            static_cast<int>(engine::Kernel::Avx512) } })
+    ->Unit(benchmark::kMillisecond);
+
 // Above the limit the engine refuses before allocating anything.
 void BM_RefusalAboveTheLimit(benchmark::State &state)
 {
-    const QString a(40000, u'A');
-    const QString b(30000, u'C');
+    const QString a(100001, u'A');
+    const QString b(100000, u'C');
     Outcome out;
     for (auto _ : state) {
         out = align(a, b);

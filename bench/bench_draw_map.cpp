@@ -40,7 +40,7 @@ BENCHMARK(BM_SequenceUnderPicture_Lines)->RangeMultiplier(10)->Range(50'000, 5'0
 
 void BM_Tags(benchmark::State &state)
 {
-    const qsizetype length = 5'000'000;
+    const qsizetype length = state.range(0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(yarwick::draw::rangeTag(
             length, QStringLiteral("1200000"), QStringLiteral("4100000"), QStringLiteral("operon"), { 0, 0, 255 }));
@@ -48,6 +48,6 @@ void BM_Tags(benchmark::State &state)
             yarwick::draw::selectionTag(length, 2'000'000, 150'000, QStringLiteral("island"), true, { 0, 0, 255 }));
     }
 }
-BENCHMARK(BM_Tags);
+BENCHMARK(BM_Tags)->Arg(50'000)->Arg(5'000'000);
 
 } // namespace

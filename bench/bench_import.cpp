@@ -1,4 +1,4 @@
-// Opening imported text: a 5 Mb FASTA file read from its bytes (as plain
+// Opening imported text: a 1 Mb and a 5 Mb FASTA file read from its bytes (as plain
 // text and as the rich text "Save Txt" writes), classified, cleaned up; and
 // writing it as rich text.
 #include "core/app/importclassify.h"
@@ -9,75 +9,76 @@
 
 #include <QRandomGenerator>
 
+#include <map>
+
 namespace {
 
-constexpr qsizetype kBases = 5'000'000;
-
 // A FASTA file as sequencers and databases write it: a header and lines of
-// 60 bases, CR LF.
-const QByteArray &fastaFile()
+// 60 bases, CR LF; made once per size.
+const QByteArray &fastaFile(qsizetype bases)
 {
-    static const QByteArray bytes = [] {
+    static std::map<qsizetype, QByteArray> made;
+    QByteArray &b = made[bases];
+    if (b.isEmpty()) {
         QRandomGenerator rng(7);
-        QByteArray b = ">chromosome 1 of a bacterium, complete sequence\r\n";
-        b.reserve(kBases + kBases / 30 + 64);
-        for (qsizetype i = 0; i < kBases; ++i) {
+        b = ">chromosome 1 of a bacterium, complete sequence\r\n";
+        b.reserve(bases + bases / 30 + 64);
+        for (qsizetype i = 0; i < bases; ++i) {
             b += "ACGT"[rng.bounded(4)];
             if (i % 60 == 59)
                 b += "\r\n";
         }
-        return b;
-    }();
-    return bytes;
+    }
+    return b;
 }
 
 void BM_ReadFastaAsPlainText(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(yarwick::rtf::read(fastaFile()));
-    state.SetBytesProcessed(state.iterations() * fastaFile().size());
+        benchmark::DoNotOptimize(yarwick::rtf::read(fastaFile(state.range(0))));
+    state.SetBytesProcessed(state.iterations() * fastaFile(state.range(0)).size());
 }
-BENCHMARK(BM_ReadFastaAsPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFastaAsPlainText)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFastaAsRichText(benchmark::State &state)
 {
-    const QByteArray rtf = yarwick::rtf::write(yarwick::rtf::read(fastaFile()));
+    const QByteArray rtf = yarwick::rtf::write(yarwick::rtf::read(fastaFile(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(yarwick::rtf::read(rtf));
     state.SetBytesProcessed(state.iterations() * rtf.size());
 }
-BENCHMARK(BM_ReadFastaAsRichText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFastaAsRichText)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteFastaAsRichText(benchmark::State &state)
 {
-    const yarwick::rtf::Document d = yarwick::rtf::read(fastaFile());
+    const yarwick::rtf::Document d = yarwick::rtf::read(fastaFile(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(yarwick::rtf::write(d));
-    state.SetBytesProcessed(state.iterations() * fastaFile().size());
+    state.SetBytesProcessed(state.iterations() * fastaFile(state.range(0)).size());
 }
-BENCHMARK(BM_WriteFastaAsRichText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFastaAsRichText)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_ClassifyFasta(benchmark::State &state)
 {
-    const QString text = yarwick::rtf::read(fastaFile()).plainText();
+    const QString text = yarwick::rtf::read(fastaFile(state.range(0))).plainText();
     for (auto _ : state)
         benchmark::DoNotOptimize(yarwick::import::classify(text));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
-BENCHMARK(BM_ClassifyFasta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassifyFasta)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 // What a send of the file does in core: open, take the text, classify; the
 // header makes it "neither", so the clean-up and the marks follow.
 void BM_OpenClassifyAndCleanFasta(benchmark::State &state)
 {
     for (auto _ : state) {
-        const QString text = yarwick::rtf::read(fastaFile()).plainText();
+        const QString text = yarwick::rtf::read(fastaFile(state.range(0))).plainText();
         const auto c = yarwick::import::classify(text);
         benchmark::DoNotOptimize(yarwick::import::removeForNuc(c.workCopy));
         benchmark::DoNotOptimize(yarwick::import::foreignRanges(c.workCopy));
     }
-    state.SetBytesProcessed(state.iterations() * fastaFile().size());
+    state.SetBytesProcessed(state.iterations() * fastaFile(state.range(0)).size());
 }
-BENCHMARK(BM_OpenClassifyAndCleanFasta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenClassifyAndCleanFasta)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

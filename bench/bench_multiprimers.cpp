@@ -82,7 +82,7 @@ void BM_LengthSearch(benchmark::State &state)
     }
     state.counters["pairs"] = static_cast<double>(pairs);
 }
-BENCHMARK(BM_LengthSearch)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LengthSearch)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The walks as the window's documentation gives them.
 void BM_LiteralShared(benchmark::State &state)

@@ -53,6 +53,6 @@ void BM_LiteralRecipesAllEntries(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LiteralRecipesAllEntries)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralRecipesAllEntries)->Arg(25'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,7 +33,7 @@ void BM_LinearCutAllEntries(benchmark::State &state)
     state.counters["list_lines"] = static_cast<double>(lines);
     state.counters["map_chars"] = static_cast<double>(mapChars);
 }
-BENCHMARK(BM_LinearCutAllEntries)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LinearCutAllEntries)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TextMapAllEntries(benchmark::State &state)
 {

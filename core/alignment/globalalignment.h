@@ -1,14 +1,16 @@
 #pragma once
 // Global alignment with linear gap scores and fixed tie rules, as the
 // alignment window and the RFLP window run it. One engine serves both: the
-// windows differ only in their pair scores. The fill keeps one rolling score
-// row and a two-bit trace per cell, which gives the same rows as full score
-// and trace matrices at a fraction of the memory; inputs whose trace would
-// pass a stated cell limit are refused before anything is allocated.
+// windows differ only in their pair scores. The fill keeps a score row every
+// few rows and the traceback recomputes the moves block by block, which gives
+// the same rows as full score and trace matrices in memory that grows with
+// the square root of the cells; inputs beyond a stated cell limit are refused
+// before anything is allocated.
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace yarwick::alignment {
 
@@ -41,11 +43,17 @@ struct Options {
     TieOrder ties = TieOrder::DiagonalUpLeft;
     bool slideGaps = true; ///< move gap runs after the first match to the right
     bool removeLineBreaks = true; ///< drop CR and LF from the finished rows
-    /// Most trace cells (n x m) one alignment may take; 2 bits each.
+    /// Most cells (n x m) one alignment may take.
     std::int64_t cellLimit = kDefaultCellLimit;
 
-    static constexpr std::int64_t kDefaultCellLimit = 1'000'000'000; // 250 MB of trace
+    /// 100 kb against 100 kb: about 70 MB of working memory and some seconds
+    /// of one core. Time, not memory, is what grows past use beyond it.
+    static constexpr std::int64_t kDefaultCellLimit = 10'000'000'000;
 };
+
+/// Told the fraction of the work done (0 to 1) every so many rows; returning
+/// false stops the alignment, which then answers "cancelled".
+using Progress = std::function<bool(double fraction)>;
 
 /// The rows and counts of one alignment. The counts are those of the
 /// traceback: the gap slide moves letters but never changes them.
@@ -59,19 +67,22 @@ struct Result {
     int gaps = 0; ///< gap columns, end gaps included, whichever row holds them
 };
 
-/// Result of a run: a result, or a refusal when the cells pass the limit.
+/// Result of a run: a result, a refusal when the cells pass the limit, or
+/// nothing when the progress function cancelled it.
 struct Outcome {
     bool refused = false;
+    bool cancelled = false;
     std::int64_t cells = 0; ///< n x m
     Result result;
 };
 
-/// Number of trace cells the alignment of texts of these lengths needs.
+/// Number of cells the alignment of texts of these lengths computes.
 std::int64_t cellsNeeded(qsizetype n, qsizetype m);
 
 /// Aligns a against b from end to end. Characters are compared exactly
-/// (case-sensitive).
-Outcome align(const QString &a, const QString &b, const Options &options = {});
+/// (case-sensitive). With a progress function, the run reports its progress
+/// and can be cancelled.
+Outcome align(const QString &a, const QString &b, const Options &options = {}, const Progress &progress = {});
 
 /// The gap slide, in place: after the first "|", each gap run moves right
 /// one column at a time while the letter after the run on the gapped row

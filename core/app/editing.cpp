@@ -1,6 +1,7 @@
 #include "core/app/editing.h"
 
-#include "core/app/clasesecuencia.h"
+#include <algorithm>
+#include <climits>
 
 namespace yarwick::editing {
 
@@ -35,25 +36,67 @@ QString lengthListing(QStringView letters, bool numberAtLength, bool blockAtLeng
     if (n <= 9)
         return QStringLiteral("1\n|\n") + letters.toString();
 
-    const QString ruler = ClaseSecuencia::PositionRuler(int(std::min<qsizetype>(n + 1, INT_MAX)));
+    // The ruler is blanks with "|" at every tenth position while the
+    // position stays below the length (PositionRuler(n + 1)); its length:
+    const qsizetype count = std::min<qsizetype>(n + 1, INT_MAX);
+    const qsizetype rulerLength = 9 + 10 * (count > 10 ? (count - 10 + 9) / 10 : 1);
     const qsizetype lastNumber = numberAtLength ? n : n - 1;
     const qsizetype lastBlock = blockAtLength ? n : n - 1;
-    QString out;
-    out.reserve(n * 3 + 64);
-    for (qsizetype b = 0; b <= lastBlock; b += 80) {
-        if (b > 0)
-            out.append(u'\n');
-        int written = 0;
-        for (qsizetype d = b + 10; d <= lastNumber && written < 8; ++written) {
-            const QString number = QString::number(d);
-            out.append(number.rightJustified(10, u' '));
-            d += number.size() >= 8 ? 50 : 10;
+
+    // Two walks over the blocks, one to count and one to write, so the text
+    // is allocated once at its size: a 5 Mb listing is 15 million
+    // characters, and growing it in steps copies them again.
+    const auto walk = [&](auto &&put, auto &&putNumber, auto &&putRuler, auto &&putLetters) {
+        for (qsizetype b = 0; b <= lastBlock; b += 80) {
+            if (b > 0)
+                put(u'\n');
+            int written = 0;
+            for (qsizetype d = b + 10; d <= lastNumber && written < 8; ++written) {
+                const int digits = putNumber(d);
+                d += digits >= 8 ? 50 : 10;
+            }
+            put(u'\n');
+            putRuler(b, std::clamp<qsizetype>(rulerLength - b, 0, 80));
+            put(u'\n');
+            putLetters(b, std::min<qsizetype>(80, n - b));
         }
-        out.append(u'\n');
-        out.append(QStringView(ruler).mid(b, 80));
-        out.append(u'\n');
-        out.append(letters.mid(b, std::min<qsizetype>(80, n - b)));
-    }
+    };
+    const auto digitsOf = [](qsizetype d) {
+        int digits = 1;
+        for (; d >= 10; d /= 10)
+            ++digits;
+        return digits;
+    };
+
+    qsizetype size = 0;
+    walk([&](char16_t) { ++size; },
+        [&](qsizetype d) {
+            const int digits = digitsOf(d);
+            size += std::max(10, digits);
+            return digits;
+        },
+        [&](qsizetype, qsizetype length) { size += length; }, [&](qsizetype, qsizetype length) { size += length; });
+
+    QString out(size, Qt::Uninitialized);
+    char16_t *at = reinterpret_cast<char16_t *>(out.data());
+    walk([&](char16_t c) { *at++ = c; },
+        [&](qsizetype d) {
+            const int digits = digitsOf(d);
+            for (int k = digits; k < 10; ++k)
+                *at++ = u' ';
+            for (int k = digits - 1; k >= 0; --k, d /= 10)
+                at[k] = static_cast<char16_t>(u'0' + d % 10);
+            at += digits;
+            return digits;
+        },
+        [&](qsizetype from, qsizetype length) {
+            for (qsizetype p = from; p < from + length; ++p)
+                *at++ = p >= 9 && (p - 9) % 10 == 0 ? u'|' : u' ';
+        },
+        [&](qsizetype from, qsizetype length) {
+            std::copy_n(reinterpret_cast<const char16_t *>(letters.utf16()) + from, length, at);
+            at += length;
+        });
     return out;
 }
 

@@ -31,27 +31,44 @@ namespace {
             if (total == 0)
                 return;
             m_idAt.resize(total);
-            size_t capacity = 16;
-            while (capacity < 2 * total)
-                capacity *= 2;
-            m_mask = capacity - 1;
-            m_bits = std::countr_zero(capacity);
-            m_slots.assign(capacity, 0);
+            // At most one hit per window: reserved, so the lists are never
+            // copied as they grow.
+            m_hits.reserve(total);
+            m_next.reserve(total);
+            // The table holds distinct windows only, far fewer than all of
+            // them in related records: it starts small and doubles.
+            resizeTable(std::max<size_t>(16, std::bit_ceil(total / 8 + 1)));
 
             constexpr std::uint64_t kBase = 0x100000001b3ULL;
             std::uint64_t top = 1; // kBase^(L-1)
             for (int i = 1; i < length; ++i)
                 top *= kBase;
+            const size_t last = static_cast<size_t>(length) - 1;
             for (size_t r = 0; r < records.size(); ++r) {
                 const char16_t *seq = letters(r);
                 const size_t count = windows(r);
+                int *ids = m_idAt.data() + m_start[r];
                 std::uint64_t h = 0;
                 for (int i = 0; i < length && count; ++i)
                     h = h * kBase + seq[i];
                 for (size_t p = 0; p < count; ++p) {
-                    if (p > 0)
-                        h = (h - seq[p - 1] * top) * kBase + seq[p + static_cast<size_t>(length) - 1];
-                    m_idAt[m_start[r] + p] = place(h, r, p);
+                    if (p > 0) {
+                        h = (h - seq[p - 1] * top) * kBase + seq[p + last];
+                        // Related records share long stretches: the window
+                        // after the one just found is most often the window
+                        // after that one's first occurrence, which one letter
+                        // tells, without the table.
+                        const PrimerHit &before = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(ids[p - 1])])];
+                        const size_t r0 = static_cast<size_t>(before.record);
+                        const size_t next = static_cast<size_t>(before.position); // 0-based, one further
+                        if (next < windows(r0) && (r0 < r || next < p) && letters(r0)[next + last] == seq[p + last]) {
+                            const int id = m_idAt[m_start[r0] + next];
+                            noteHit(id, r, p);
+                            ids[p] = id;
+                            continue;
+                        }
+                    }
+                    ids[p] = place(h, r, p);
                 }
             }
         }
@@ -91,7 +108,7 @@ namespace {
             // so a probe rarely looks past the table.
             const std::uint64_t tag = h & 0xFFFFFFFF00000000ULL;
             const char16_t *w = letters(r) + p;
-            size_t slot = static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> (64 - m_bits));
+            size_t slot = slotOf(h);
             for (;; slot = (slot + 1) & m_mask) {
                 const std::uint64_t held = m_slots[slot];
                 if (held == 0)
@@ -102,20 +119,45 @@ namespace {
                 const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(id)])];
                 const char16_t *other = letters(static_cast<size_t>(first.record)) + first.position - 1;
                 if (std::equal(w, w + m_length, other)) {
-                    int &last = m_last[static_cast<size_t>(id)];
-                    if (m_hits[static_cast<size_t>(last)].record != static_cast<int>(r)) {
-                        const int hit = addHit(r, p);
-                        m_next[static_cast<size_t>(last)] = hit;
-                        last = hit;
-                    }
+                    noteHit(id, r, p);
                     return id;
                 }
             }
             const int id = static_cast<int>(m_first.size());
             m_slots[slot] = tag | static_cast<std::uint64_t>(id + 1);
+            m_hashOf.push_back(h);
             m_first.push_back(addHit(r, p));
             m_last.push_back(m_first.back());
+            if (2 * m_first.size() > m_slots.size())
+                resizeTable(2 * m_slots.size());
             return id;
+        }
+        // Record r holds window `id`: its first position there is p when r
+        // is new to it.
+        void noteHit(int id, size_t r, size_t p)
+        {
+            int &last = m_last[static_cast<size_t>(id)];
+            if (m_hits[static_cast<size_t>(last)].record != static_cast<int>(r)) {
+                const int hit = addHit(r, p);
+                m_next[static_cast<size_t>(last)] = hit;
+                last = hit;
+            }
+        }
+        size_t slotOf(std::uint64_t h) const
+        {
+            return static_cast<size_t>((h * 0x9E3779B97F4A7C15ULL) >> (64 - m_bits));
+        }
+        void resizeTable(size_t capacity)
+        {
+            m_mask = capacity - 1;
+            m_bits = std::countr_zero(capacity);
+            m_slots.assign(capacity, 0);
+            for (size_t id = 0; id < m_hashOf.size(); ++id) {
+                size_t slot = slotOf(m_hashOf[id]);
+                while (m_slots[slot] != 0)
+                    slot = (slot + 1) & m_mask;
+                m_slots[slot] = (m_hashOf[id] & 0xFFFFFFFF00000000ULL) | static_cast<std::uint64_t>(id + 1);
+            }
         }
         int addHit(size_t r, size_t p)
         {
@@ -131,6 +173,7 @@ namespace {
         std::vector<std::uint64_t> m_slots;
         size_t m_mask = 0;
         int m_bits = 0;
+        std::vector<std::uint64_t> m_hashOf; // by id: its window's hash
         std::vector<int> m_first; // by id: its first hit
         std::vector<int> m_last; // by id: its latest hit
         std::vector<PrimerHit> m_hits;

@@ -6,6 +6,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QScreen>
 #include <exception>
@@ -33,6 +34,12 @@ int run(QApplication &app)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             Form1->setGeometry(screen->availableGeometry());
         Form1->showMaximized();
+        // With YARWICK_QUIT_WHEN_IDLE set the program ends as soon as the
+        // main window is shown and the loop has nothing left to do: what
+        // tools/startup_bench.sh times.
+        if (qEnvironmentVariableIsSet("YARWICK_QUIT_WHEN_IDLE"))
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
+                [] { QCoreApplication::exit(0); });
         app.exec();
     } catch (const std::exception &e) {
         platform::inform(QStringLiteral("Yarwick21"), QString::fromLocal8Bit(e.what()));

@@ -133,7 +133,7 @@ TEST(GlobalAlignment, RefusesBeyondTheCellLimitBeforeAllocating)
     EXPECT_TRUE(refused.refused);
     EXPECT_EQ(refused.cells, 110);
     EXPECT_TRUE(refused.result.rowA.isEmpty());
-    EXPECT_EQ(tooLargeMessage(40000, 30000, Options::kDefaultCellLimit, false),
+    EXPECT_EQ(tooLargeMessage(40000, 30000, 1'000'000'000, false),
         QStringLiteral("The sequences are too long to align: 40000 x 30000 positions exceed the "
                        "limit of 1000000000 cells. Align shorter pieces"));
 }

@@ -2,6 +2,7 @@
 // allocate: this executable counts every byte operator new hands out.
 
 #include "core/alignment/experiment.h"
+#include "core/alignment/globalalignment.h"
 #include "core/alignment/methods.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,19 @@ TEST(GuardAllocation, AllowedPairTakesTwoBitsPerCell)
     EXPECT_FALSE(panelAlign(a, b).refused);
     // 6e6 cells at two bits each, plus rows and rolling score rows.
     EXPECT_LT(g_allocated - before, 6'000'000u / 4 + 200'000u);
+}
+
+// The global alignment keeps no trace of the whole matrix: a 3 kb pair takes
+// less than half of what two bits per cell would.
+TEST(GuardAllocation, GlobalAlignmentHoldsNoWholeTrace)
+{
+    QString a;
+    for (int k = 0; k < 3000; ++k)
+        a += QChar(u"ACGT"[(k * 7 + k / 3) % 4]);
+    const QString b = a.mid(100) + a.left(100);
+    const std::size_t before = g_allocated;
+    const Outcome out = align(a, b);
+    EXPECT_FALSE(out.refused);
+    EXPECT_EQ(out.result.rowA.size(), out.result.rowB.size());
+    EXPECT_LT(g_allocated - before, 3000u * 3000u / 4 / 2);
 }

@@ -1,6 +1,8 @@
 // Groups of ten and the length display, in the layouts the editor shows.
 #include "core/app/editing.h"
 
+#include "core/app/clasesecuencia.h"
+
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
@@ -82,6 +84,46 @@ TEST(Editing, LengthDisplayBlocks)
         EXPECT_EQ(lines[6], "       170");
         EXPECT_EQ(lines[8], letters(170).mid(160));
     }
+}
+
+// The listing composed line by line from the ruler text and number texts,
+// as the window describes it, against the listing written in one piece: the
+// same text for lengths around every block and number edge, both choices,
+// and numbers of eight digits, which step by fifty.
+TEST(Editing, LengthListingEqualsTheLineByLineComposition)
+{
+    const auto composed = [](const QString &text, bool numberAtLength, bool blockAtLength) {
+        const qsizetype n = text.size();
+        if (n <= 9)
+            return QStringLiteral("1\n|\n") + text;
+        const QString ruler = ClaseSecuencia::PositionRuler(static_cast<int>(n + 1));
+        QStringList lines;
+        for (qsizetype b = 0; b <= (blockAtLength ? n : n - 1); b += 80) {
+            QString numbers;
+            int written = 0;
+            for (qsizetype d = b + 10; d <= (numberAtLength ? n : n - 1) && written < 8; ++written) {
+                numbers += QString::number(d).rightJustified(10, u' ');
+                d += QString::number(d).size() >= 8 ? 50 : 10;
+            }
+            lines << numbers << ruler.mid(b, 80) << text.mid(b, 80);
+        }
+        return lines.join(u'\n');
+    };
+    QList<qsizetype> lengths = { 0, 9, 10, 11, 19, 20, 79, 80, 81, 159, 160, 161, 999, 1000, 1001, 1600 };
+    for (const qsizetype n : lengths)
+        for (const bool numberAtLength : { false, true })
+            for (const bool blockAtLength : { false, true })
+                EXPECT_EQ(editing::lengthListing(letters(static_cast<int>(n)), numberAtLength, blockAtLength),
+                    composed(letters(static_cast<int>(n)), numberAtLength, blockAtLength))
+                    << n << numberAtLength << blockAtLength;
+    // Past ten million the numbers have eight digits: one long text, its
+    // last blocks compared.
+    const QString big(10'000'160, u'G');
+    const QString listing = editing::lengthListing(big, true, true);
+    const QString want = composed(big, true, true);
+    EXPECT_EQ(listing.size(), want.size());
+    EXPECT_EQ(listing.right(2000), want.right(2000));
+    EXPECT_EQ(listing, want);
 }
 
 TEST(Editing, RepeatRuns)
