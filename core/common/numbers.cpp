@@ -69,11 +69,14 @@ QString cutAfterFirstComma(const QString &text, int characters)
 
 double parseReal(const QString &text, bool *ok, const QLocale &locale)
 {
+    // One reading only: the locale's decimal separator and no group
+    // separator, so "1.500" under a comma locale is refused, not 1500; and
+    // no infinity or NaN, which no field of the program can mean.
+    QLocale strict = locale;
+    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool good = false;
-    double v = locale.toDouble(text.trimmed(), &good);
-    if (!good) {
-        v = QLocale::c().toDouble(text.trimmed(), &good);
-    }
+    const double v = strict.toDouble(text.trimmed(), &good);
+    good = good && std::isfinite(v);
     if (ok)
         *ok = good;
     return good ? v : 0.0;

@@ -22,8 +22,9 @@ QString truncatedText(double value, int decimals, const QLocale &locale = QLocal
 /// comma is returned unchanged, so under a point separator nothing is cut.
 QString cutAfterFirstComma(const QString &text, int characters = 2);
 
-/// Parses a real number written with the locale's decimal separator; also
-/// accepts "." so that files written elsewhere still read.
+/// Parses a real number written with the locale's decimal separator and
+/// without group separators; any other separator, an infinity or a NaN is
+/// not a number (ok false, 0 returned).
 double parseReal(const QString &text, bool *ok, const QLocale &locale = QLocale());
 
 } // namespace yarwick::numbers

@@ -3,6 +3,7 @@
 #include "core/common/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace yarwick::primers {
 
@@ -96,6 +97,18 @@ double tmSalt(float gcPercent, double length)
     return 81.5 + constant + gcTerm - lengthTerm;
 }
 
+float tmSaltWindow(float gcPercent, double length)
+{
+    const double gcTerm = static_cast<float>(0.41 * static_cast<double>(gcPercent));
+    const double lengthTerm = static_cast<float>(675.0 / length);
+    return static_cast<float>(81.5 + (-21.58) + gcTerm - lengthTerm);
+}
+
+double finiteOrZero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
 Targets targetTemperatures(const ConditionTexts &texts, const QLocale &locale)
 {
     Targets t;
@@ -119,6 +132,10 @@ Targets targetTemperatures(const ConditionTexts &texts, const QLocale &locale)
     } else {
         return t;
     }
+    // A length that reads as zero ("00") divides by zero: that strand's
+    // target is 0, never an infinity written into its field.
+    t.sense = finiteOrZero(t.sense);
+    t.antisense = finiteOrZero(t.antisense);
     t.set = true;
     return t;
 }
@@ -191,7 +208,7 @@ CandidateTest::CandidateTest(const Rules &rules, int length)
             tm = static_cast<float>(tmSimple(n, m_length));
             break;
         case Formula::Salt:
-            tm = static_cast<float>(tmSalt(gcPercent(n, m_length), m_length));
+            tm = tmSaltWindow(gcPercent(n, m_length), m_length);
             break;
         }
         const double t = tm;

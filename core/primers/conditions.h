@@ -68,8 +68,13 @@ Formula searchFormula(const QString &comboText);
 /// Melting temperatures of a primer of length L with n letters G or C.
 double tmBasic(double n, double length);
 double tmSimple(double n, double length);
-/// The salt formula with its single-precision terms; gcPercent is the %GC.
+/// The salt formula of the targets: the constant, the %GC term and the
+/// length term each held in single precision; gcPercent is the %GC.
 double tmSalt(float gcPercent, double length);
+/// The salt formula of a window (and of a PCR product): only the %GC term
+/// and the length term are single precision, the constant -21.58 and the sum
+/// are not; the result is held in single precision.
+float tmSaltWindow(float gcPercent, double length);
 
 /// The targets ButtonTM writes, or nothing when a length or the %GC is
 /// unset or the combo names no formula.
@@ -78,6 +83,9 @@ struct Targets {
     double sense = 0;
     double antisense = 0;
 };
+/// The value, or 0 when it is an infinity or not a number (a formula that
+/// divided by a zero length).
+double finiteOrZero(double value);
 Targets targetTemperatures(const ConditionTexts &texts, const QLocale &locale = QLocale());
 
 /// The target as ButtonTM writes it (15 significant digits, locale's

@@ -77,9 +77,9 @@ std::optional<double> multiTarget(const ConditionTexts &texts, const QLocale &lo
     const float gc = static_cast<float>(toReal(texts.gc, locale));
     const double n = length * gc * 0.01;
     if (simple)
-        return tmSimple(n, length);
+        return finiteOrZero(tmSimple(n, length));
     if (salt)
-        return tmSalt(gc, length);
+        return finiteOrZero(tmSalt(gc, length));
     return tmBasic(n, length);
 }
 

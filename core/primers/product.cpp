@@ -1,8 +1,12 @@
 #include "core/primers/product.h"
 
 #include "core/common/numbers.h"
+#include "core/primers/conditions.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace yarwick::primers {
 
@@ -23,11 +27,15 @@ namespace {
         return out;
     }
 
-    // The text of a single-precision value: its shortest decimal form, so that
-    // 78.92 stays 78.92 instead of showing the binary neighbour's digits.
+    // The text of a single-precision value: the shortest decimal that reads
+    // back as the same single, so that 78.92 stays 78.92 instead of showing
+    // the binary neighbour's digits, and no digit is dropped that tells two
+    // singles apart.
     QString singleText(float value, const QLocale &locale)
     {
-        return numbers::generalFloatText(QString::number(value, 'g', 7).toDouble(), locale);
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return numbers::generalFloatText(std::strtod(std::string(digits, end).c_str(), nullptr), locale);
     }
 
 } // namespace
@@ -52,8 +60,11 @@ QString percentText(int count, int total, const QLocale &locale)
 
 float productTm(int gcCount, int total)
 {
-    const float gc = 100.0f * static_cast<float>(gcCount) / static_cast<float>(total);
-    return 81.5f + (-21.58f) + 0.41f * gc - 675.0f / static_cast<float>(total);
+    // The %GC and the result are singles; the sum between them is not
+    // rounded term by term, so a product of 6 G/C in 11 shows 20.92, not a
+    // single-precision neighbour a few units below it.
+    const double gc = gcPercent(gcCount, total);
+    return static_cast<float>(81.5 + (-21.58) + 0.41 * gc - 675.0 / total);
 }
 
 ProductProperties productProperties(

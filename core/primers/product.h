@@ -39,7 +39,8 @@ ProductProperties productProperties(
 /// 100, its general text cut to five characters.
 QString percentText(int count, int total, const QLocale &locale = QLocale());
 
-/// The salt formula on a product: single precision, GC = 100 (G + C) / N.
+/// The salt formula on a product: GC = 100 (G + C) / N held in single
+/// precision, the result held in single precision.
 float productTm(int gcCount, int total);
 
 /// Which picture the map shows.

@@ -20,6 +20,9 @@ namespace {
         return CandidateTest(CandidateTest::rulesFor(texts, texts.tmUserAs, texts.tmVarAs, false, locale), length);
     }
 
+    void pairsAroundPrimer(SearchOutcome &out, const QString &templ, const ConditionTexts &texts, qsizetype senseAt,
+        qsizetype antisenseAt, const QLocale &locale);
+
     void appendAll(PrimerList &list, const std::vector<int> &positions)
     {
         list.entries.reserve(list.entries.size() + positions.size());
@@ -77,7 +80,21 @@ QStringList PrimerList::lines(const QString &templ) const
     return out;
 }
 
-std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength)
+std::optional<Message> typeCheckMessage(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    ClaseSecuencia model;
+    model.ClassifySequence(text);
+    if (model.Kind == 'X')
+        return Message::NotNucleotides;
+    if (model.Kind == 'A' || model.Kind == 'B')
+        return Message::MayBeAminoAcids;
+    return std::nullopt;
+}
+
+std::optional<Message> pairSearchCheck(
+    const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength, std::optional<Message> typeCheck)
 {
     if (editorEmpty)
         return Message::WriteOrPaste;
@@ -87,6 +104,8 @@ std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorE
         return Message::EnterMinMax;
     if (texts.gc == kZero)
         return Message::EnterGC;
+    if (typeCheck)
+        return typeCheck;
     const int max = toInt(texts.lengthMax);
     const int min = toInt(texts.lengthMin);
     if (max < min)
@@ -234,42 +253,59 @@ SearchOutcome aroundPrimerSearch(const QString &templ, const ConditionTexts &tex
         return out;
     }
 
-    const int min = toInt(texts.lengthMin);
-    const int max = toInt(texts.lengthMax);
-    const int lowest = std::max(min, 1);
-    const CandidateTest test = senseTest(texts, length, locale);
-
-    if (senseAt >= 0) {
-        // Partners a with min <= a + L - p <= max.
-        const int p = static_cast<int>(senseAt) + 1;
-        const std::vector<int> found = test.scan(templ, lowest + p - length, max + p - length);
-        if (!found.empty()) {
-            out.hintShown = true;
-            for (int a : found) {
-                out.antisense.entries.push_back({ a, false });
-                out.sense.entries.push_back({ p, true });
-            }
-        } else {
-            out.messages.push_back(Message::NoPairAsSense);
-            out.hintShown = false;
-        }
-    }
-    if (antisenseAt >= 0) {
-        // Partners s with min <= p' + L - s <= max.
-        const int p = static_cast<int>(antisenseAt) + 1;
-        const std::vector<int> found = test.scan(templ, p + length - max, p + length - lowest);
-        if (!found.empty()) {
-            out.hintShown = true;
-            for (int s : found) {
-                out.sense.entries.push_back({ s, false });
-                out.antisense.entries.push_back({ p, true });
-            }
-        } else {
-            out.messages.push_back(Message::NoPairIncreaseDistance);
-            out.hintShown = false;
-        }
+    // Where the primer lies is said before the conditions are read: a
+    // condition that is not a number ends the search after that message.
+    try {
+        pairsAroundPrimer(out, templ, texts, senseAt, antisenseAt, locale);
+    } catch (const ConversionError &) {
+        out.stoppedBy = std::current_exception();
     }
     return out;
 }
+
+namespace {
+
+    void pairsAroundPrimer(SearchOutcome &out, const QString &templ, const ConditionTexts &texts, qsizetype senseAt,
+        qsizetype antisenseAt, const QLocale &locale)
+    {
+        const int length = out.sense.length;
+        const int min = toInt(texts.lengthMin);
+        const int max = toInt(texts.lengthMax);
+        const int lowest = std::max(min, 1);
+        const CandidateTest test = senseTest(texts, length, locale);
+
+        if (senseAt >= 0) {
+            // Partners a with min <= a + L - p <= max.
+            const int p = static_cast<int>(senseAt) + 1;
+            const std::vector<int> found = test.scan(templ, lowest + p - length, max + p - length);
+            if (!found.empty()) {
+                out.hintShown = true;
+                for (int a : found) {
+                    out.antisense.entries.push_back({ a, false });
+                    out.sense.entries.push_back({ p, true });
+                }
+            } else {
+                out.messages.push_back(Message::NoPairAsSense);
+                out.hintShown = false;
+            }
+        }
+        if (antisenseAt >= 0) {
+            // Partners s with min <= p' + L - s <= max.
+            const int p = static_cast<int>(antisenseAt) + 1;
+            const std::vector<int> found = test.scan(templ, p + length - max, p + length - lowest);
+            if (!found.empty()) {
+                out.hintShown = true;
+                for (int s : found) {
+                    out.sense.entries.push_back({ s, false });
+                    out.antisense.entries.push_back({ p, true });
+                }
+            } else {
+                out.messages.push_back(Message::NoPairIncreaseDistance);
+                out.hintShown = false;
+            }
+        }
+    }
+
+} // namespace
 
 } // namespace yarwick::primers

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -50,15 +51,26 @@ struct SearchOutcome {
     std::vector<Message> messages;
     std::optional<bool> hintShown;
     bool cut = false; ///< the pair list stopped at kMaxPairs
+    /// The conversion error that ended the search after the messages listed
+    /// were already due; the reader shows them, then ends its command.
+    std::exception_ptr stoppedBy;
 };
 
 /// The most pairs a search lists: loose conditions on a long template give
 /// tens of millions, more than memory or a reader can use.
 inline constexpr qsizetype kMaxPairs = 2'000'000;
 
+/// The type check's message for a template: foreign characters, or a text
+/// that may be a protein; none for nucleotides.
+std::optional<Message> typeCheckMessage(const QString &text);
+
 /// The checks of the pair-search button, steps 1 to 6: the first failing
-/// message, or none. Throws ConversionError when a bound is not a number.
-std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength);
+/// message, or none. A template that fails the type check (typeCheck) is
+/// refused with that message after the conditions are found set, before
+/// its length is measured against the bounds. Throws ConversionError when a
+/// bound is not a number.
+std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength,
+    std::optional<Message> typeCheck = std::nullopt);
 
 /// The checks of "Only Sense" / "Only AntiSense".
 struct OneStrandCheck {

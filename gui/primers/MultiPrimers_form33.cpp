@@ -363,6 +363,7 @@ TForm33::TForm33(QWidget *parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 5000);
     ProgressBar1->hide();
+    m_commands.setProgressBar(ProgressBar1);
     middle->addWidget(ProgressBar1);
 
     PanelSimDif = panel("PanelSimDif");
@@ -435,6 +436,16 @@ TForm33::TForm33(QWidget *parent)
     delIn->setColumnStretch(2, 1);
     PanelDelIn->hide();
     middle->addWidget(PanelDelIn, 3);
+
+    Panel4 = panel("Panel4");
+    auto *hidden = new QVBoxLayout(Panel4);
+    LabelUniqueAll
+        = label("LabelUniqueAll", QStringLiteral("Primers that are unique in the comparison of all sequences"));
+    ListBoxUnique = resultList("ListBoxUnique", this);
+    hidden->addWidget(LabelUniqueAll);
+    hidden->addWidget(ListBoxUnique);
+    Panel4->hide();
+    middle->addWidget(Panel4);
 
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -580,13 +591,15 @@ TForm33::TForm33(QWidget *parent)
     // Change handlers of the conditions.
     auto recomputeWhenSet = [this] {
         if (EditLengthS->text() != u"0" && EditGCS->text() != u"0")
-            guarded([this] { ButtonTM(); });
+            ButtonTM();
     };
-    connect(EditLengthS, &QLineEdit::textChanged, this, recomputeWhenSet);
-    connect(EditGCS, &QLineEdit::textChanged, this, recomputeWhenSet);
+    connect(EditLengthS, &QLineEdit::textChanged, this, [this, recomputeWhenSet] { guarded(recomputeWhenSet); });
+    connect(EditGCS, &QLineEdit::textChanged, this, [this, recomputeWhenSet] { guarded(recomputeWhenSet); });
     connect(EdRangeGC, &QLineEdit::textChanged, this, [this, recomputeWhenSet] {
-        recomputeWhenSet();
-        guarded([this] { TMvar->setText(primers::toleranceFromRange(EdRangeGC->text())); });
+        guarded([this, recomputeWhenSet] {
+            recomputeWhenSet();
+            m_commands.set(TMvar, primers::toleranceFromRange(EdRangeGC->text()));
+        });
     });
     followTmChoice(
         ComboTM, &m_comboReset, [this] { say(MultiMessage::ComboHelp); }, [this] { guarded([this] { ButtonTM(); }); });
@@ -701,7 +714,7 @@ bool TForm33::ask(primers::MultiMessage message)
 
 template <typename F> bool TForm33::guarded(F &&f)
 {
-    return primers::widgets::guarded(ProgressBar1, std::forward<F>(f));
+    return m_commands.run(std::forward<F>(f));
 }
 
 // ---- frame ----------------------------------------------------------------
@@ -759,7 +772,7 @@ primers::MultiReportSource TForm33::reportSource() const
 primers::SharedPrimerLists TForm33::sharedPrimerLists() const
 {
     return { linesOf(LBDifferent), linesOf(LBDifferentAS), linesOf(LBSame), linesOf(LBSameAS), linesOf(LBSameAllS),
-        linesOf(LBSameAllAS), !LBSameAllS->isHidden(), ListBoxUniqueVisible, ListBoxUnique };
+        linesOf(LBSameAllAS), !LBSameAllS->isHidden(), !ListBoxUnique->isHidden(), linesOf(ListBoxUnique) };
 }
 
 primers::LengthPolymorphismLists TForm33::lengthPolymorphismLists() const
@@ -939,8 +952,7 @@ void TForm33::PasteClick()
 
 void TForm33::setCondition(QLineEdit *edit, const QString &text)
 {
-    if (edit)
-        edit->setText(text);
+    m_commands.set(edit, text);
 }
 
 void TForm33::setResultCountersShown(bool shown)
@@ -969,18 +981,17 @@ void TForm33::BtnResetClick()
     m_comboReset = false;
     REsecuence->clear();
     LabelOpen->show();
-    ListBoxUniqueVisible = false;
     setLengthPanelShown(false);
     setResultCountersShown(false);
-    for (QWidget *w :
-        std::initializer_list<QWidget *> { Label26, LBSameAllS, LBSameAllAS, AdvSmoothLabelLength, LabelAllPrimers })
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             Label26, LBSameAllS, LBSameAllAS, ListBoxUnique, LabelUniqueAll, AdvSmoothLabelLength, LabelAllPrimers })
         w->hide();
     // Every edit reads "0", each firing its change handler; the range goes
     // first so that the %GC handler finds a number there.
     guarded([this] {
         for (QLineEdit *e :
             { EdRangeGC, EditGCS, EditLengthS, TMUser, TMvar, EditLengthMin, EditLengthMax, EditRepeat, EditDINT })
-            e->setText(QStringLiteral("0"));
+            m_commands.set(e, QStringLiteral("0"));
     });
     Edit1->setText(QStringLiteral("1=0"));
     Edit2->setText(QStringLiteral("1=0"));
@@ -992,6 +1003,7 @@ void TForm33::BtnResetClick()
 void TForm33::BtnClearList()
 {
     ListFiles->clear();
+    setLines(ListBoxUnique, {});
     BtnClearList2();
     for (QLabel *count : { Label32, Label2 })
         count->setText(QStringLiteral("0"));

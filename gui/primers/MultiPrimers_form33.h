@@ -11,6 +11,7 @@
 #include "core/primers/multisearch.h"
 #include "core/primers/reports.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/primers/primerwidgets.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -93,6 +94,13 @@ public:
 
     // Length-polymorphism results.
     QFrame *PanelDelIn = nullptr;
+    /// The panel of hidden controls, never shown. It holds a list of primers
+    /// unique in all sequences that nothing fills; while the list's own
+    /// visibility stays on (until the first "Clear all") the unique-primers
+    /// report prints its heading and lines.
+    QFrame *Panel4 = nullptr;
+    QListView *ListBoxUnique = nullptr;
+    QLabel *LabelUniqueAll = nullptr;
     QLabel *Label15 = nullptr, *Label4 = nullptr, *Label6 = nullptr, *Label12 = nullptr;
     QListView *ListBoxSense = nullptr;
     QListView *ListBoxAntiSense = nullptr;
@@ -136,10 +144,6 @@ public:
     QStringList LBBestAS; ///< 3'-distinct antisense pairs
     QString EditTemporal;
     bool CheckOKPassed = false;
-    /// A list of unique primers that nothing fills and nobody sees; its
-    /// report heading prints until the first "Clear all" hides it.
-    QStringList ListBoxUnique;
-    bool ListBoxUniqueVisible = true;
 
     /// The lines a result list holds (for the reports, the export and tests).
     QStringList linesOf(const QListView *list) const;
@@ -231,6 +235,7 @@ private:
     std::vector<yarwick::primers::MultiRecord> m_lengthRecords;
     bool m_delInShown = false;
     bool m_comboReset = false;
+    yarwick::primers::widgets::Commands m_commands;
 };
 
 extern QPointer<TForm33> Form33;

@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace yarwick;
 
 QPointer<TForm26> Form26;
@@ -184,6 +186,11 @@ TForm26::TForm26(QWidget *parent)
     panel(AdvSmoothLabel2, QStringLiteral("Antisense"), "AdvSmoothLabel2", Edit12, "Edit12", Edit23, "Edit23",
         { &Edit11, &Edit13, &Edit14, &Edit17, &Edit18, &Edit19, &Edit20, &Edit15, &Edit16 },
         { "Edit11", "Edit13", "Edit14", "Edit17", "Edit18", "Edit19", "Edit20", "Edit15", "Edit16" });
+    // A handed-over position names where that primer lies; a primer the user
+    // types has no position, so the field is emptied rather than shown and
+    // printed beside the wrong primer.
+    for (const auto &[primer, position] : { std::pair { Edit1, Edit22 }, std::pair { Edit12, Edit23 } })
+        connect(primer, &QLineEdit::textEdited, position, &QLineEdit::clear);
     left->addStretch(1);
     auto *analysisRow = new QHBoxLayout;
     analysisRow->addWidget(BtnAnalysis);

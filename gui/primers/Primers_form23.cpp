@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -44,6 +45,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 using namespace yarwick;
@@ -116,6 +118,30 @@ public:
 private:
     QListView *m_view;
     std::function<void()> m_action;
+};
+
+// The editor's own paste (its keys and the window's) replaces the sequence
+// through the window's Paste, which runs the type check; pasted letters never
+// reach the editor unchecked.
+class RoutedPaste : public QObject {
+public:
+    RoutedPaste(QTextEdit *editor, std::function<void()> paste)
+        : QObject(editor)
+        , m_paste(std::move(paste))
+    {
+        editor->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+            m_paste();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_paste;
 };
 
 QStringList modelLines(const PrimerListModel *m)
@@ -356,6 +382,7 @@ TForm23::TForm23(QWidget *parent)
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(20);
     ProgressBar1->hide();
+    m_commands.setProgressBar(ProgressBar1);
     middle->addWidget(ProgressBar1);
     PanelFind = panel("PanelFind");
     auto *findRow = new QHBoxLayout(PanelFind);
@@ -510,6 +537,7 @@ TForm23::TForm23(QWidget *parent)
     connect(BtnPRIMERS, &QPushButton::clicked, this, &TForm23::BtnPRIMERSClick);
     connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm23::AdvSmoothButton1Click);
     connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm23::AdvSmoothButton2Click);
+    new RoutedPaste(RichEdit2, [this] { PasteClick(); });
     new BlankClick(ListBoxSense, [this] { Panel5->show(); });
     new BlankClick(ListBoxAntiSense, [this] { Panel5->show(); });
     connect(ListBoxSense, &QListView::clicked, this, &TForm23::ListBoxSenseClick);
@@ -534,8 +562,8 @@ TForm23::TForm23(QWidget *parent)
             if (EditLengthS->text() != zero && EditLengthAS->text() != zero && EditGCS->text() != zero)
                 ButtonTM();
             const QString tolerance = primers::toleranceFromRange(EdRangeGC->text());
-            TMvar->setText(tolerance);
-            TMVarAs->setText(tolerance);
+            m_commands.set(TMvar, tolerance);
+            m_commands.set(TMVarAs, tolerance);
         });
     });
     for (QLineEdit *e : { EditLengthS, EditLengthAS })
@@ -552,9 +580,10 @@ TForm23::TForm23(QWidget *parent)
                 e->setText(cut);
         });
     connect(EditEnterPrimer, &QLineEdit::textChanged, this, [this](const QString &t) {
-        const QString length = QString::number(t.size());
-        EditLengthS->setText(length);
-        EditLengthAS->setText(length);
+        guarded([this, length = QString::number(t.size())] {
+            m_commands.set(EditLengthS, length);
+            m_commands.set(EditLengthAS, length);
+        });
     });
 
     startUp([this] {
@@ -616,7 +645,7 @@ bool TForm23::say(Message message)
 
 template <typename F> bool TForm23::guarded(F &&f)
 {
-    return primers::widgets::guarded(ProgressBar1, std::forward<F>(f));
+    return m_commands.run(std::forward<F>(f));
 }
 
 void TForm23::ButtonIDIOMA()
@@ -644,14 +673,8 @@ void TForm23::ButtonTM()
 
 void TForm23::TipoSecuencia()
 {
-    if (RichEdit1.isEmpty())
-        return;
-    ClaseSecuencia model;
-    model.ClassifySequence(RichEdit1);
-    if (model.Kind == 'X')
-        say(Message::NotNucleotides);
-    else if (model.Kind == 'A' || model.Kind == 'B')
-        say(Message::MayBeAminoAcids);
+    if (const std::optional<Message> m = primers::typeCheckMessage(RichEdit1))
+        say(*m);
 }
 
 void TForm23::FuncionQuitaEspaciosNumerosPuntos()
@@ -672,8 +695,7 @@ void TForm23::BtnClearList()
 
 void TForm23::setCondition(const QString &control, const QString &text)
 {
-    if (auto *e = findChild<QLineEdit *>(control))
-        e->setText(text);
+    m_commands.set(findChild<QLineEdit *>(control), text);
 }
 
 void TForm23::BtnResetClick()
@@ -688,10 +710,12 @@ void TForm23::BtnResetClick()
     ButtonABRIR->setChecked(false);
     // Every edit reads "0", each firing its change handler; the range goes
     // first so the %GC handler finds a number there.
-    for (QLineEdit *e : { EdRangeGC, EditGCS, EditLengthS, EditLengthAS, TMUser, TMvar, TMUserAs, TMVarAs,
-             EditLengthMin, EditLengthMax, EditRepeat, EditDINT, Edit27, Edit19, Edit24, Edit25, Edit26, Edit28, Edit29,
-             Edit30, Edit31, EditTMAmplicon, EditFind })
-        e->setText(QStringLiteral("0"));
+    guarded([this] {
+        for (QLineEdit *e : { EdRangeGC, EditGCS, EditLengthS, EditLengthAS, TMUser, TMvar, TMUserAs, TMVarAs,
+                 EditLengthMin, EditLengthMax, EditRepeat, EditDINT, Edit27, Edit19, Edit24, Edit25, Edit26, Edit28,
+                 Edit29, Edit30, Edit31, EditTMAmplicon, EditFind })
+            m_commands.set(e, QStringLiteral("0"));
+    });
     Edit32 = Edit33 = QStringLiteral("0");
     EditTemporal = QStringLiteral("0");
     EditEnterPrimer->clear();
@@ -770,14 +794,16 @@ void TForm23::BitOPENSEQClick(int number)
 
 void TForm23::BtnSeQExampleClick()
 {
-    BtnResetClick();
-    RichEdit1 = QString::fromLatin1(primers::kExampleTemplate);
-    m_searchedTemplate = RichEdit1;
-    RichEdit2->setPlainText(RichEdit1);
-    for (const primers::Assignment &a : primers::defaultAssignments(true))
-        setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
-    guarded([this] { ButtonTM(); });
-    say(Message::ExampleLoaded);
+    guarded([this] {
+        BtnResetClick();
+        RichEdit1 = QString::fromLatin1(primers::kExampleTemplate);
+        m_searchedTemplate = RichEdit1;
+        RichEdit2->setPlainText(RichEdit1);
+        for (const primers::Assignment &a : primers::defaultAssignments(true))
+            setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
+        ButtonTM();
+        say(Message::ExampleLoaded);
+    });
 }
 
 void TForm23::ButtonSALVARClick()
@@ -816,9 +842,11 @@ void TForm23::ButtonCERRARClick()
 
 void TForm23::AdvSmoothButton3Click()
 {
-    for (const primers::Assignment &a : primers::defaultAssignments(false))
-        setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
-    guarded([this] { ButtonTM(); });
+    guarded([this] {
+        for (const primers::Assignment &a : primers::defaultAssignments(false))
+            setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
+        ButtonTM();
+    });
 }
 
 void TForm23::applyCounters()
@@ -843,6 +871,10 @@ void TForm23::showOutcome(const primers::SearchOutcome &outcome, bool counters)
         AdvSmoothLabel3->setVisible(*outcome.hintShown);
     for (Message m : outcome.messages)
         say(m);
+    // The messages due before a condition failed are shown; then the
+    // failure ends the command.
+    if (outcome.stoppedBy)
+        std::rethrow_exception(outcome.stoppedBy);
     if (counters)
         applyCounters();
 }
@@ -852,14 +884,16 @@ void TForm23::BtnPRIMERSClick()
     guarded([this] {
         if (!EditEnterPrimer->text().isEmpty()) {
             const QString length = QString::number(EditEnterPrimer->text().size());
-            EditLengthS->setText(length);
-            EditLengthAS->setText(length);
+            m_commands.set(EditLengthS, length);
+            m_commands.set(EditLengthAS, length);
             ButtonTM();
         }
         // The search reads what the editor shows now, typed text included.
         RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
-        const std::optional<Message> failure
-            = primers::pairSearchCheck(conditionTexts(), RichEdit2->toPlainText().isEmpty(), RichEdit1.size());
+        // Text typed into the editor never met the type check of an input:
+        // a protein is refused with that check's message, not measured.
+        const std::optional<Message> failure = primers::pairSearchCheck(conditionTexts(),
+            RichEdit2->toPlainText().isEmpty(), RichEdit1.size(), primers::typeCheckMessage(RichEdit1));
         if (failure) {
             say(*failure);
             BtnPRIMERS->setChecked(false);
@@ -898,7 +932,7 @@ void TForm23::FuncionPrimerPrimer()
 {
     if (RichEdit2->toPlainText().isEmpty())
         return;
-    EditEnterPrimer->setText(EditEnterPrimer->text().toUpper());
+    m_commands.set(EditEnterPrimer, EditEnterPrimer->text().toUpper());
     BtnClearList();
     AdvSmoothButton1->hide();
     AdvSmoothButton2->hide();
@@ -920,8 +954,14 @@ void TForm23::oneStrand(bool antisense)
         const QString editor = RichEdit2->toPlainText();
         const primers::OneStrandCheck check = primers::oneStrandCheck(
             conditionTexts(), antisense, editor.isEmpty(), primers::classifiesAsDna(editor), RichEdit1.size());
-        if (check.result == primers::OneStrandCheck::Result::Silent)
+        if (check.result == primers::OneStrandCheck::Result::Silent) {
+            // RNA stops without a word; a protein or foreign text says why.
+            if (const std::optional<Message> m = primers::typeCheckMessage(RichEdit1)) {
+                say(*m);
+                BtnPRIMERS->setChecked(false);
+            }
             return;
+        }
         if (check.result == primers::OneStrandCheck::Result::Fail) {
             say(check.message);
             BtnPRIMERS->setChecked(false);
@@ -1035,21 +1075,30 @@ void TForm23::BtnTagSequenceClick()
         Edit32.toInt(), EditLengthS->text().toInt(), EditLengthAS->text().toInt(), Edit27->text().toInt());
     if (r.found) {
         auto mark = [this](int start, int length, const QTextCharFormat &f) {
+            const int last = int(RichEdit2->document()->characterCount() - 1);
+            const int from = std::clamp(start, 0, last);
             QTextCursor c(RichEdit2->document());
-            c.setPosition(start);
-            c.setPosition(
-                std::min(start + length, int(RichEdit2->document()->characterCount() - 1)), QTextCursor::KeepAnchor);
+            c.setPosition(from);
+            c.setPosition(std::clamp(start + length, from, last), QTextCursor::KeepAnchor);
             c.mergeCharFormat(f);
         };
-        QTextCharFormat underline;
-        underline.setFontUnderline(true);
-        mark(r.start, r.productLength, underline);
+        // Both primers bold and underlined in their colours, then the
+        // product's stretch underlined alone: a primer reaching past a
+        // product shorter than itself keeps its bold there.
         QTextCharFormat green;
+        green.setFontWeight(QFont::Bold);
+        green.setFontUnderline(true);
         green.setForeground(QColor(0, 128, 0));
         mark(r.start, r.senseLength, green);
-        QTextCharFormat red;
+        QTextCharFormat red = green;
         red.setForeground(Qt::red);
         mark(r.antisenseStart, r.antisenseLength, red);
+        QTextCharFormat underlineOnly;
+        underlineOnly.setFontWeight(QFont::Normal);
+        underlineOnly.setFontItalic(false);
+        underlineOnly.setFontStrikeOut(false);
+        underlineOnly.setFontUnderline(true);
+        mark(r.start, r.productLength, underlineOnly);
     }
     all.endEditBlock();
     QTextCursor caret(RichEdit2->document());

@@ -9,6 +9,7 @@
 #include "core/primers/search.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/primers/primerwidgets.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -187,6 +188,7 @@ private:
     QString m_searchedTemplate; // the working copy the lists' positions refer to
     QString m_saveName; // what the save dialog last held
     bool m_comboReset = false;
+    yarwick::primers::widgets::Commands m_commands;
 };
 
 extern QPointer<TForm23> Form23;

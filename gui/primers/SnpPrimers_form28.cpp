@@ -81,7 +81,12 @@ TForm28::TForm28(QWidget *parent)
     Label1->setText(QStringLiteral("Best primers for SNP analysis"));
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setEnabled(false);
+    // A note the user reads, not edits: read only and out of the focus
+    // chain, but in the text's own colour rather than the greyed colour of a
+    // disabled control.
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
     Memo1->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 12));
     Memo1->setFixedHeight(64);
     Label4 = heading("Label4", 12);

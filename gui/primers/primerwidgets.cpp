@@ -21,6 +21,34 @@
 
 namespace yarwick::primers::widgets {
 
+void Commands::set(QLineEdit *edit, const QString &text)
+{
+    if (edit)
+        edit->setText(text);
+    if (m_stopped)
+        std::rethrow_exception(std::exchange(m_stopped, nullptr));
+}
+
+void Commands::stop(std::exception_ptr error)
+{
+    if (m_depth > 0) {
+        if (!m_stopped)
+            m_stopped = error;
+        return;
+    }
+    QString reason;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ConversionError &e) {
+        reason = e.message();
+    } catch (const std::exception &e) {
+        reason = QString::fromLocal8Bit(e.what());
+    }
+    platform::inform(QStringLiteral("Yarwick"), reason);
+    if (m_progress)
+        m_progress->hide();
+}
+
 QPushButton *button(const char *name, const QString &text, bool toggle)
 {
     auto *b = new QPushButton(text);

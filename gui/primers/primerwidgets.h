@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QFrame;
 class QGridLayout;
@@ -108,21 +109,51 @@ void fitSidePanel(QWidget *panel, std::initializer_list<QPushButton *> buttons);
 /// squeezed below the larger caption afterwards.
 void toggleCaptionFaces(QWidget *window, bool keepWidths);
 
-/// Runs a command of a primer window. A condition that is not a number ends
-/// it with the reason, as does any other failure, and what was done before
-/// stays; the progress bar is hidden then. True when the command ran through.
-template <typename F> bool guarded(QProgressBar *progress, F &&f)
-{
-    try {
-        f();
-        return true;
-    } catch (const ConversionError &e) {
-        platform::inform(QStringLiteral("Yarwick"), e.message());
-    } catch (const std::exception &e) {
-        platform::inform(QStringLiteral("Yarwick"), QString::fromLocal8Bit(e.what()));
+/// The commands of one primer window. A command runs its steps in order,
+/// the change handlers its own assignments fire among them; a condition
+/// that is not a number ends the whole command at the first error, however
+/// deep the handler that met it, and the reason is shown once. What was done
+/// before stays, messages already shown stay shown, and the progress bar is
+/// hidden.
+class Commands {
+public:
+    explicit Commands(QProgressBar *progress = nullptr)
+        : m_progress(progress)
+    {
     }
-    progress->hide();
-    return false;
-}
+    void setProgressBar(QProgressBar *progress) { m_progress = progress; }
+
+    /// Runs f as a command, or as a step of the command already running.
+    /// True when it ran through.
+    template <typename F> bool run(F &&f)
+    {
+        ++m_depth;
+        try {
+            f();
+        } catch (const std::exception &) {
+            --m_depth;
+            stop(std::current_exception());
+            return false;
+        }
+        --m_depth;
+        // A step that stopped where nothing asked after it still ends the
+        // command with its reason.
+        if (m_depth == 0 && m_stopped) {
+            stop(std::exchange(m_stopped, nullptr));
+            return false;
+        }
+        return true;
+    }
+    /// Gives a field its text as a step of the running command: when the
+    /// change handler that fired stopped on an error, the command ends here.
+    void set(QLineEdit *edit, const QString &text);
+
+private:
+    void stop(std::exception_ptr error);
+
+    QProgressBar *m_progress = nullptr;
+    int m_depth = 0;
+    std::exception_ptr m_stopped; // a step's error, on its way to the command
+};
 
 } // namespace yarwick::primers::widgets

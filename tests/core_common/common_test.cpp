@@ -9,6 +9,9 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+#include <utility>
+
 using namespace yarwick;
 
 TEST(TextFile, DecodesEveryLineBreakAndByteOrderMark)
@@ -86,9 +89,47 @@ TEST(Numbers, CutDontRound)
     bool ok = false;
     EXPECT_DOUBLE_EQ(numbers::parseReal("3,5", &ok, QLocale(QLocale::Spanish)), 3.5);
     EXPECT_TRUE(ok);
-    EXPECT_DOUBLE_EQ(numbers::parseReal("3.5", &ok, QLocale(QLocale::Spanish)), 3.5);
+    // A point under a comma locale is not the decimal separator.
+    EXPECT_DOUBLE_EQ(numbers::parseReal("3.5", &ok, QLocale(QLocale::Spanish)), 0.0);
+    EXPECT_FALSE(ok);
     numbers::parseReal("x", &ok);
     EXPECT_FALSE(ok);
+}
+
+TEST(Numbers, ReadsOneWayPerLocale)
+{
+    // text, value under a "." locale (nullopt: refused), value under a "," locale.
+    struct {
+        const char *text;
+        std::optional<double> point, comma;
+    } cases[] = {
+        { "66", 66, 66 },
+        { " 2 ", 2, 2 },
+        { "-2", -2, -2 },
+        { "54.83", 54.83, std::nullopt },
+        { "54,83", std::nullopt, 54.83 },
+        { "1.500", 1.5, std::nullopt },
+        { "1,500", std::nullopt, 1.5 },
+        { "66.000", 66, std::nullopt },
+        { "1,500.5", std::nullopt, std::nullopt },
+        { "1.500,5", std::nullopt, std::nullopt },
+        { "inf", std::nullopt, std::nullopt },
+        { "-INF", std::nullopt, std::nullopt },
+        { "nan", std::nullopt, std::nullopt },
+        { "1e400", std::nullopt, std::nullopt },
+        { "", std::nullopt, std::nullopt },
+        { "12a", std::nullopt, std::nullopt },
+    };
+    const QLocale point(QLocale::English, QLocale::UnitedStates);
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    for (const auto &c : cases) {
+        for (const auto &[locale, expected] : { std::pair { point, c.point }, std::pair { comma, c.comma } }) {
+            bool ok = true;
+            const double v = numbers::parseReal(QString::fromLatin1(c.text), &ok, locale);
+            EXPECT_EQ(ok, expected.has_value()) << c.text << " " << locale.name().toStdString();
+            EXPECT_DOUBLE_EQ(v, expected.value_or(0.0)) << c.text << " " << locale.name().toStdString();
+        }
+    }
 }
 
 TEST(Dates, ShortDateHasFourDigitYearAndReadsBack)

@@ -151,6 +151,48 @@ TEST(CandidateTest, GcWindowIsExactAndTmWindowInclusive)
     EXPECT_EQ(searchFormula("Basic"), Formula::Basic);
 }
 
+TEST(CandidateTest, SaltWindowKeepsTheConstantInDoublePrecision)
+{
+    // 12 G/C of 15 (80 %) under Salt: Tm 47.7199974 as the window's steps
+    // give it; rounding the constant to single precision as well gives
+    // 47.7200012, on the other side of a bound at 47.72.
+    struct {
+        const char *target;
+        const char *tolerance;
+        bool accepted;
+    } cases[] = {
+        { "45.72", "2", true }, // upper bound 47.72
+        { "49.72", "2", false }, // lower bound 47.72
+        { "47.72", "0.0001", true },
+    };
+    const QString window = "GGGGGGGGGGGGAAA";
+    for (const auto &c : cases) {
+        ConditionTexts t = loose("100", "100");
+        t.formula = "Salt 50mM";
+        t.gc = "80";
+        t.rangeGC = "0";
+        t.tmUser = c.target;
+        t.tmVar = c.tolerance;
+        EXPECT_EQ(accepts(t, window), c.accepted) << c.target << " +- " << c.tolerance;
+    }
+    EXPECT_EQ(tmSaltWindow(gcPercent(12, 15), 15), 47.7199974f);
+    EXPECT_NE(tmSaltWindow(gcPercent(12, 15), 15), static_cast<float>(tmSalt(gcPercent(12, 15), 15)));
+}
+
+TEST(PrimerTargets, ZeroLengthGivesZeroNeverInfinity)
+{
+    // "00" counts as set, so the targets are computed with a length of 0.
+    const QLocale c = QLocale::c();
+    for (const char *formula : { "Basic", "Simple", "Salt 50mM" }) {
+        ConditionTexts t = defaults(formula);
+        t.lengthS = "00";
+        const Targets targets = targetTemperatures(t, c);
+        ASSERT_TRUE(targets.set) << formula;
+        EXPECT_EQ(targetText(targets.sense, c), "0") << formula;
+        EXPECT_NE(targetText(targets.antisense, c), "0") << formula;
+    }
+}
+
 TEST(CandidateTest, ScanEqualsWindowByWindowTest)
 {
     // The sliding scan must answer exactly what a test of each window alone

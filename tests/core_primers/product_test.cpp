@@ -27,6 +27,23 @@ TEST(ProductProperties, PercentagesAreCutAndTmIsTheSaltFormula)
     EXPECT_EQ(p.t, 125);
     EXPECT_EQ(p.percentA, "22.22");
     EXPECT_EQ(p.tm, "78.92");
+    // The Tm shows the shortest text of its single-precision value, not
+    // seven digits of a value the single-precision sum pushed off 20.92.
+    struct {
+        const char *product;
+        const char *tm;
+    } tms[] = {
+        { "GGGCCCAAAAA", "20.92" }, // 6 of 11 G/C
+        { "GGGGGCCCCCCAAA", "43.92" }, // 11 of 14
+        { "GGGGGGCCCCCCAAA", "47.72" }, // 12 of 15
+    };
+    for (const auto &t : tms) {
+        const QString w = t.product;
+        EXPECT_EQ(productProperties(w, 1, 1, int(w.size()), c).tm, t.tm) << t.product;
+        EXPECT_EQ(
+            productProperties(w, 1, 1, int(w.size()), QLocale(QLocale::German)).tm, QString(t.tm).replace('.', ','))
+            << t.product;
+    }
     // Nothing countable: no percentages and no Tm, and no crash.
     EXPECT_FALSE(productProperties("NNNNNNNNNN", 1, 5, 4, c).valid);
     // A product running past the end is cut to the template.

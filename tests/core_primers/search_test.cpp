@@ -227,6 +227,37 @@ TEST(AroundPrimer, NoPartnerMessagesPerBranch)
     EXPECT_EQ(o.hintShown, false);
 }
 
+TEST(AroundPrimer, ConditionThatIsNoNumberStopsAfterTheLocationMessage)
+{
+    // Where the primer lies is said first; the condition read after it ends
+    // the search without losing that message.
+    const QLocale comma(QLocale::German, QLocale::Germany);
+    struct {
+        const char *primer;
+        QString ConditionTexts::*field;
+        const char *text;
+        Message said;
+    } cases[] = {
+        { "ACGT", &ConditionTexts::tmVar, "abc", Message::PrimerCanBeSense },
+        { "ACGT", &ConditionTexts::tmUser, "66.5", Message::PrimerCanBeSense }, // a point under a comma locale
+        { "ACGT", &ConditionTexts::repeat, "x", Message::PrimerCanBeSense },
+        { "CCCCC", &ConditionTexts::rangeGC, "", Message::PrimerCanBeAntisense },
+        { "CCCCC", &ConditionTexts::tmVar, "inf", Message::PrimerCanBeAntisense },
+    };
+    for (const auto &c : cases) {
+        ConditionTexts t = anyWindow(c.primer, 8, 12);
+        t.*c.field = c.text;
+        SearchOutcome o;
+        EXPECT_NO_THROW(o = aroundPrimerSearch(kSmall, t, comma)) << c.text;
+        EXPECT_EQ(o.messages, std::vector<Message> { c.said }) << c.text;
+        ASSERT_TRUE(o.stoppedBy) << c.text;
+        EXPECT_THROW(std::rethrow_exception(o.stoppedBy), ConversionError) << c.text;
+        EXPECT_TRUE(o.sense.empty() && o.antisense.empty()) << c.text;
+    }
+    // Every condition a number: nothing stops the search.
+    EXPECT_FALSE(aroundPrimerSearch(kSmall, anyWindow("ACGT", 8, 12), comma).stoppedBy);
+}
+
 TEST(PairSearch, ProductLengthsAgreeWithPrimersearch)
 {
     QFile fa(YARWICK_TEST_DATA "/primer_templates.fa");

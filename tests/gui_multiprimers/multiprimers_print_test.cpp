@@ -19,11 +19,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 using namespace yarwick;
@@ -228,6 +230,51 @@ TEST_F(MultiPrint, NeverFilledListHeadingUntilClearAll)
         EXPECT_EQ(
             prints.jobs[0].plainText.endsWith("Primers that are unique in the comparison of all sequences "), !cleared);
     }
+}
+
+// The list behind that heading is a real list on the hidden panel: never on
+// screen, its own visibility on until "Clear all", and the report prints
+// the lines it holds.
+TEST_F(MultiPrint, UniqueInAllListIsARealListOnTheHiddenPanel)
+{
+    auto *panel = w->findChild<QFrame *>(QStringLiteral("Panel4"));
+    ASSERT_TRUE(panel);
+    auto *list = panel->findChild<QListView *>(QStringLiteral("ListBoxUnique"));
+    auto *label = panel->findChild<QLabel *>(QStringLiteral("LabelUniqueAll"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(label);
+    w->show();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_FALSE(label->isHidden());
+    auto *model = qobject_cast<QStringListModel *>(list->model());
+    ASSERT_TRUE(model);
+    model->setStringList({ QStringLiteral("7-ACGTACGTACGT") });
+
+    CapturedPrints prints;
+    ScriptedDialogs d;
+    auto printUnique = [&] {
+        test::leftClick(w->BtnPRINT);
+        d.printAnswers.enqueue(true);
+        prints.jobs.clear();
+        test::leftClick(w->RadioButton2);
+        EXPECT_EQ(prints.jobs.size(), 1);
+        return prints.jobs.isEmpty() ? QStringList() : trimmed(prints.jobs[0].plainText);
+    };
+    QStringList lines = printUnique();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[lines.size() - 2], "Primers that are unique in the comparison of all sequences");
+    EXPECT_EQ(lines.last(), "7-ACGTACGTACGT");
+
+    // "Clear all" empties the list and turns its own visibility off.
+    model->setStringList({ QStringLiteral("7-ACGTACGTACGT") });
+    test::leftClick(w->BtnReset);
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(model->rowCount(), 0);
+    lines = printUnique();
+    EXPECT_FALSE(lines.contains("Primers that are unique in the comparison of all sequences"));
 }
 
 TEST_F(MultiPrint, ThreeRecordsAddTheAllRecordsChoiceAndColumns)

@@ -351,6 +351,11 @@ TEST_F(MultiWindow, UniqueSearchFillsListsCountersAndTheSnpWindow)
     EXPECT_NE(a.at(17), b.at(17));
     EXPECT_EQ(Form28->Label1->text(), "Best primers for SNP analysis");
     EXPECT_EQ(Form28->windowTitle(), "Primers");
+    // The note reads in the text's own colour, not greyed, and is not edited.
+    EXPECT_TRUE(Form28->Memo1->isEnabled());
+    EXPECT_TRUE(Form28->Memo1->isReadOnly());
+    EXPECT_EQ(Form28->Memo1->viewport()->palette().color(QPalette::Text),
+        Form28->palette().color(QPalette::Active, QPalette::Text));
 
     // Close empties its lists; a search in a Spanish window fills it again
     // in Spanish.

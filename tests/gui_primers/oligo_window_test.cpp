@@ -9,6 +9,8 @@
 #include "test_responders.h"
 
 #include "mouse.h"
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +149,31 @@ TEST_F(OligoWindow, HandOverShowsPositionsAndAnalysesInSpanish)
     EXPECT_EQ(second->BtnAnalysis->text(), QStringLiteral("Análisis"));
     EXPECT_EQ(second->BtnReset->text(), QStringLiteral("Reset"));
     EXPECT_TRUE(w->Edit22->isHidden());
+}
+
+// A position belongs to the primer handed over with it: once the user types
+// another primer in its field, that position is no longer shown or printed.
+TEST_F(OligoWindow, TypedPrimerDropsTheHandedOverPosition)
+{
+    handover::entries().oligoAnalysis(true, "ACGTACGTACGTAC", "GTACGTACGTACGT", "12", "340");
+    TForm26 *o = Form26.data();
+    ASSERT_EQ(o->Edit22->text(), "12");
+    o->Edit1->setFocus();
+    o->Edit1->end(false);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, QStringLiteral("G"));
+    QApplication::sendEvent(o->Edit1, &typed);
+    ASSERT_EQ(o->Edit1->text(), "ACGTACGTACGTACG");
+    EXPECT_TRUE(o->Edit22->text().isEmpty());
+    EXPECT_EQ(o->Edit23->text(), "340");
+    test::leftClick(o->BtnAnalysis);
+    test::ScriptedDialogs dialogs;
+    test::CapturedPrints prints;
+    dialogs.printAnswers.enqueue(true);
+    test::leftClick(o->BtnPRINT);
+    ASSERT_EQ(prints.jobs.size(), 3);
+    EXPECT_TRUE(prints.jobs[0].plainText.contains("        Position in sequence:\n"));
+    EXPECT_FALSE(prints.jobs[0].plainText.contains("Position in sequence:12"));
+    EXPECT_TRUE(prints.jobs[1].plainText.contains("        Position in sequence:340"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -426,4 +427,184 @@ TEST_F(PrimerWindow, PairsAroundTheUsersPrimerAndTheHandBack)
     EXPECT_EQ(w->LabelLanguaje, "Es");
     EXPECT_EQ(w->windowTitle(), "Cebadores (PCR)");
     EXPECT_TRUE(w->isVisible());
+}
+
+// A condition that is not a number ends the whole command at the first
+// error: one box, and nothing after that step is set.
+TEST_F(PrimerWindow, ConversionErrorEndsTheCommandAtTheFirstError)
+{
+    ScriptedMessages m;
+    // "Default values": the %GC handler meets the antisense length first.
+    w->EditLengthS->setText("5");
+    w->EditLengthAS->setText("x");
+    m.expect("'x' is not a valid floating point value");
+    test::leftClick(w->AdvSmoothButton3);
+    EXPECT_EQ(m.shown.size(), 1);
+    EXPECT_EQ(w->EditGCS->text(), "50");
+    EXPECT_EQ(w->EdRangeGC->text(), "0");
+    EXPECT_EQ(w->EditLengthS->text(), "5");
+    EXPECT_EQ(w->EditLengthMin->text(), "0");
+    EXPECT_EQ(w->TMUser->text(), "0");
+
+    // The primer's field sets both lengths; the first one's recomputation
+    // fails and the second length is left as it was.
+    w->EditLengthAS->setText("22");
+    w->EditLengthS->setText("22");
+    m.expect("'y' is not a valid floating point value"); // typed: its own command
+    w->EditGCS->setText("y");
+    m.expect("'y' is not a valid floating point value");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(w->EditEnterPrimer, &typed);
+    ASSERT_EQ(w->EditEnterPrimer->text(), "a");
+    EXPECT_EQ(m.shown.size(), 3);
+    EXPECT_EQ(w->EditLengthS->text(), "1");
+    EXPECT_EQ(w->EditLengthAS->text(), "22");
+}
+
+// Pairs around a primer: where the primer lies is said before a condition
+// that is not a number ends the search.
+TEST_F(PrimerWindow, PrimerLocationIsSaidBeforeAConditionFails)
+{
+    ScriptedMessages m;
+    w->RichEdit2->setPlainText(kSmall);
+    smallConditions();
+    w->EditEnterPrimer->setText("ACGT");
+    w->TMvar->setText("abc");
+    m.expect("The primer can be sense.");
+    m.expect("'abc' is not a valid floating point value");
+    test::leftClick(w->BtnPRIMERS);
+    EXPECT_EQ(m.shown.size(), 2);
+    EXPECT_EQ(w->senseCount(), 0);
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+}
+
+// A field reads in the locale's one way: under a comma locale "1.500" and
+// "66.00" are not numbers, and the command that reads them stops.
+TEST_F(PrimerWindow, CommaLocaleRefusesPointNumbers)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ScriptedMessages m;
+    test::leftClick(w->AdvSmoothButton3);
+    EXPECT_EQ(w->TMUser->text(), "54,83"); // Simple
+    m.expect("'1.500' is not a valid floating point value");
+    w->EditLengthS->setText("1.500");
+    EXPECT_EQ(w->TMUser->text(), "54,83");
+
+    w->EditLengthS->setText("22");
+    w->RichEdit2->setPlainText(QString::fromLatin1(primers::kExampleTemplate));
+    w->TMUser->setText("66.000"); // cut to "66.00"
+    EXPECT_EQ(w->TMUser->text(), "66.00");
+    m.expect("'66.00' is not a valid floating point value");
+    test::leftClick(w->BtnPRIMERS);
+    EXPECT_EQ(w->senseCount(), 0);
+    m.expect("'inf' is not a valid floating point value");
+    w->TMUser->setText("inf");
+    test::leftClick(w->BtnPRIMERS);
+}
+
+// A length that reads as zero gives a target of 0 in every formula, never
+// an infinity written into the field.
+TEST_F(PrimerWindow, ZeroLengthNeverWritesAnInfinity)
+{
+    ScriptedMessages m;
+    for (const char *formula : { "Basic", "Simple", "Salt 50mM" }) {
+        w->ComboTM->setCurrentText(QString::fromLatin1(formula));
+        test::leftClick(w->AdvSmoothButton3);
+        w->EditLengthS->setText("00");
+        EXPECT_EQ(w->TMUser->text(), "0") << formula;
+        EXPECT_NE(w->TMUserAs->text(), "0") << formula;
+        w->EditLengthAS->setText("00");
+        EXPECT_EQ(w->TMUserAs->text(), "0") << formula;
+    }
+    EXPECT_TRUE(m.shown.isEmpty());
+}
+
+// A protein typed or pasted is refused by the type check's message, by the
+// paste and by every search.
+TEST_F(PrimerWindow, ProteinGetsTheTypeCheckMessage)
+{
+    const QString protein = QStringLiteral("MKWVTFISLLLLFSSAYSRGVFRRDTHKSEIAHRFKDLGEEHFKGLVLIAFSQYLQQCPFDEHVKL");
+    ScriptedMessages m;
+    test::leftClick(w->AdvSmoothButton3);
+    w->EditLengthMin->setText("20");
+    w->EditLengthMax->setText("40");
+
+    // Typed: nothing checked it yet, so each search does.
+    w->RichEdit2->setPlainText(protein.toLower());
+    for (QPushButton *search : { w->BtnPRIMERS, w->AdvSmoothButton1, w->AdvSmoothButton2 }) {
+        w->BtnPRIMERS->setChecked(true);
+        m.expect("Yarwick detected that the sequence may be made up of aminoacids");
+        test::leftClick(search);
+        EXPECT_EQ(m.shown.last().caption, "Yarwick") << search->objectName().toStdString();
+        EXPECT_FALSE(w->BtnPRIMERS->isChecked()) << search->objectName().toStdString();
+        EXPECT_EQ(w->senseCount() + w->antisenseCount(), 0);
+    }
+
+    // Pasted with the editor's own keys: the window's paste runs the check.
+    QApplication::clipboard()->setText(protein);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    w->RichEdit2->setFocus();
+    m.expect("Yarwick detected that the sequence may be made up of aminoacids");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(w->RichEdit2, &paste);
+    EXPECT_EQ(w->RichEdit2->toPlainText(), protein);
+    EXPECT_EQ(w->RichEdit1, protein);
+    EXPECT_EQ(w->EditLengthS->text(), "0"); // Clear all ran, as the Paste item does
+}
+
+// A product shorter than its sense primer: the product's stretch is
+// underlined alone, and the primer's letters past it keep their bold.
+TEST_F(PrimerWindow, PrimerReachingPastAShortProductStaysBold)
+{
+    ScriptedMessages m;
+    w->RichEdit2->setPlainText(QStringLiteral("ACGTTGCAAGCTTCGA"));
+    w->ComboTM->setCurrentText(QStringLiteral("Basic"));
+    const std::pair<QLineEdit *, const char *> values[] = {
+        { w->EdRangeGC, "50" },
+        { w->EditGCS, "50" },
+        { w->EditLengthS, "8" },
+        { w->EditLengthAS, "4" },
+        { w->TMUser, "24" },
+        { w->TMUserAs, "12" },
+        { w->TMvar, "8" },
+        { w->TMVarAs, "4" },
+        { w->EditRepeat, "9" },
+        { w->EditDINT, "9" },
+        { w->EditLengthMin, "1" },
+        { w->EditLengthMax, "6" },
+    };
+    for (const auto &[e, v] : values)
+        e->setText(QString::fromLatin1(v));
+    test::leftClick(w->BtnPRIMERS);
+    // The third pair: sense at 1, antisense at 3, a product of 6 bases.
+    ASSERT_GE(w->senseCount(), 3);
+    ASSERT_EQ(w->senseLines()[2], "1-ACGTTGCA");
+    ASSERT_EQ(w->antisenseLines()[2], "CAAC-3");
+    clickRow(w->ListBoxSense, 2);
+    ASSERT_EQ(w->Edit27->text(), "6");
+    auto formatAt = [this](int pos) {
+        QTextCursor c(w->RichEdit2->document());
+        c.setPosition(pos + 1);
+        return c.charFormat();
+    };
+    const QColor green(0, 128, 0);
+    struct {
+        int pos;
+        bool bold, underline;
+        QColor colour;
+    } marks[] = {
+        { 0, false, true, green },
+        { 2, false, true, Qt::red },
+        { 5, false, true, Qt::red },
+        { 6, true, true, green }, // the sense primer past the product
+        { 7, true, true, green },
+        { 8, false, false, Qt::black },
+    };
+    for (const auto &k : marks) {
+        const QTextCharFormat f = formatAt(k.pos);
+        EXPECT_EQ(f.fontWeight() == QFont::Bold, k.bold) << k.pos;
+        EXPECT_EQ(f.fontUnderline(), k.underline) << k.pos;
+        EXPECT_EQ(f.foreground().color(), k.colour) << k.pos;
+    }
 }
