@@ -342,17 +342,62 @@ void TextEditor::chooseRowWidth()
 void TextEditor::updateWrap()
 {
     const bool fixed = hasContinuations();
-    if (fixed == m_fixedWrap && (!fixed || m_edit->lineWrapColumnOrWidth() == m_columns))
+    const bool paused = m_layoutPauses > 0;
+    if (fixed == m_fixedWrap && (!fixed || m_edit->lineWrapColumnOrWidth() == m_columns)) {
+        // The end of a pause lays the text out again even when the wrap
+        // stays: a width set again is the editor's own relayout.
+        if (paused)
+            m_edit->setLineWrapColumnOrWidth(m_edit->lineWrapColumnOrWidth());
         return;
-    if (fixed) {
-        if (!m_fixedWrap)
-            m_windowWrap = int(m_edit->lineWrapMode());
-        m_edit->setLineWrapMode(QTextEdit::FixedColumnWidth);
-        m_edit->setLineWrapColumnOrWidth(m_columns);
-    } else {
-        m_edit->setLineWrapMode(QTextEdit::LineWrapMode(m_windowWrap));
     }
+    if (fixed && !m_fixedWrap) {
+        m_windowWrap = int(m_edit->lineWrapMode());
+        m_windowWrapWidth = m_edit->lineWrapColumnOrWidth();
+    }
+    const auto mode = fixed ? QTextEdit::FixedColumnWidth : QTextEdit::LineWrapMode(m_windowWrap);
+    const int width = fixed ? m_columns : m_windowWrapWidth;
+    // Each of these lays the text out again when it changes anything.
+    const bool relaid = m_edit->lineWrapMode() != mode || m_edit->lineWrapColumnOrWidth() != width;
+    m_edit->setLineWrapMode(mode);
+    if (m_edit->lineWrapColumnOrWidth() != width || (paused && !relaid))
+        m_edit->setLineWrapColumnOrWidth(width);
     m_fixedWrap = fixed;
+}
+
+class TextEditor::LayoutPause {
+public:
+    explicit LayoutPause(TextEditor &editor)
+        : m_editor(editor)
+    {
+        m_editor.suspendLayout();
+    }
+    ~LayoutPause() { m_editor.resumeLayout(); }
+    LayoutPause(const LayoutPause &) = delete;
+    LayoutPause &operator=(const LayoutPause &) = delete;
+
+private:
+    TextEditor &m_editor;
+};
+
+void TextEditor::suspendLayout()
+{
+    // A document without a page size keeps no layout and makes none.
+    if (m_layoutPauses++ == 0)
+        m_edit->document()->setPageSize(QSizeF(0, 0));
+}
+
+void TextEditor::resumeLayout()
+{
+    if (m_layoutPauses == 1)
+        updateWrap();
+    --m_layoutPauses;
+}
+
+void TextEditor::toStartUnlaid()
+{
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+    m_edit->verticalScrollBar()->setValue(0);
+    m_edit->horizontalScrollBar()->setValue(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -418,17 +463,21 @@ void TextEditor::setText(const QString &text)
             lineStart = lineEnd + 1;
         }
     }
+    LayoutPause pause(*this);
+    // Where the caret stood is repainted when it moves: found in the old
+    // layout, that would lay out the text up to there.
+    toStartUnlaid();
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    // A fragment builds all the lines at once; inserting the text through
-    // the cursor would make them one by one, several times slower on long
-    // layouts. Either way the rewrite is one step of the editor's undo.
+    // Laid out nowhere while the pause lasts, the lines go in through the
+    // cursor faster than through a fragment, which builds a document of
+    // its own first. The rewrite is one step of the editor's undo.
     c.removeSelectedText();
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
     if (!laid.isEmpty()) {
-        c.insertFragment(QTextDocumentFragment::fromPlainText(laid));
+        c.insertText(laid, plainSequenceFormat());
         if (!continuations.empty()) {
             int index = 0;
             auto next = continuations.begin();
@@ -446,8 +495,7 @@ void TextEditor::setText(const QString &text)
     }
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
-    updateWrap();
-    caretToStart();
+    toStartUnlaid();
 }
 
 void TextEditor::rewrite(const QString &text)
@@ -459,12 +507,14 @@ void TextEditor::rewrite(const QString &text)
     }
     // The same letters still lose the marks and fonts the old text carried;
     // only the format changes, which spares a long text its rebuild.
+    LayoutPause pause(*this);
+    toStartUnlaid();
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
-    caretToStart();
+    toStartUnlaid();
 }
 
 bool TextEditor::isEmpty() const

@@ -191,6 +191,19 @@ private:
     /// Wraps at the row width while the text holds continuations.
     void updateWrap();
 
+    /// Sets the layout aside while the whole text or most of it changes:
+    /// in one edit the document would lay out every paragraph the change
+    /// touches at once, and once more for any change of the wrap. When the
+    /// last pause ends the editor lays the text out again as it does a text
+    /// it is given, the rows on screen first and the rest while it waits for
+    /// the user; the wrap for the new text is chosen in that same pass.
+    class LayoutPause;
+    void suspendLayout();
+    void resumeLayout();
+    /// The caret and the view at the start without laying anything out
+    /// (during a pause).
+    void toStartUnlaid();
+
     QTextEdit *m_edit = nullptr;
     QWidget *m_viewport = nullptr;
     QStringList m_runLines;
@@ -201,6 +214,8 @@ private:
     int m_blockLength = 4080; ///< a whole number of rows
     bool m_fixedWrap = false;
     int m_windowWrap = 1; ///< the window's own wrap mode, while fixed
+    int m_windowWrapWidth = 0; ///< and its column or pixel width
+    int m_layoutPauses = 0;
     mutable bool m_mapValid = false;
     mutable std::vector<int> m_continuationStarts; ///< document positions
     mutable std::vector<qsizetype> m_continuationText; ///< text positions

@@ -11,12 +11,14 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <set>
 
@@ -282,6 +284,47 @@ TEST(EditorLongLines, RowsOfAShownLongLineAreWholeAndTheWindowsWrapComesBack)
         EXPECT_EQ((b.length() - 1) % columns, 0) << "paragraph at " << b.position();
     ed.setText(QStringLiteral("ACGT"));
     EXPECT_EQ(shownIn->lineWrapMode(), QTextEdit::WidgetWidth);
+}
+
+// A command that replaces the whole text lays out the rows on screen and
+// leaves the rest to the editor's own pace, whichever wrap the new text
+// needs; laying out every paragraph in the command made a length display
+// of a long sequence take seconds.
+TEST(EditorLongLines, AWholeTextRewriteLaysOutOnlyWhatShows)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    QTextEdit *shownIn = ed.widget();
+    shownIn->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    shownIn->setLineWrapColumnOrWidth(300);
+    shownIn->resize(640, 400);
+    shownIn->show();
+    QCoreApplication::processEvents();
+    const QString oneLine = dna(300'000, 9);
+    const QString manyLines = editing::lengthDisplay(oneLine);
+    struct Step {
+        const QString *text;
+        QTextEdit::LineWrapMode wrap;
+    };
+    for (const Step &step : { Step { &oneLine, QTextEdit::FixedColumnWidth },
+             Step { &manyLines, QTextEdit::FixedPixelWidth }, Step { &oneLine, QTextEdit::FixedColumnWidth } }) {
+        shownIn->verticalScrollBar()->setValue(shownIn->verticalScrollBar()->maximum());
+        ed.setText(*step.text);
+        const QTextDocument *doc = shownIn->document();
+        EXPECT_EQ(shownIn->lineWrapMode(), step.wrap);
+        EXPECT_GT(doc->begin().layout()->lineCount(), 0);
+        EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0);
+        EXPECT_EQ(ed.caretPosition(), 0);
+        EXPECT_EQ(shownIn->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(ed.text(), *step.text);
+    }
+    // The window's own wrap comes back with its width.
+    ed.setText(manyLines.left(5000));
+    EXPECT_EQ(shownIn->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(shownIn->lineWrapColumnOrWidth(), 300);
+    // Still one step of the undo, and the text is read as before.
+    ed.undo();
+    EXPECT_EQ(ed.text(), oneLine);
 }
 
 } // namespace
