@@ -39,7 +39,9 @@ QString lengthListing(QStringView letters, bool numberAtLength, bool blockAtLeng
     const qsizetype lastNumber = numberAtLength ? n : n - 1;
     const qsizetype lastBlock = blockAtLength ? n : n - 1;
     QString out;
-    out.reserve(n * 3 + 64);
+    // Each row of 80 letters comes with its numbers and its ruler, each of
+    // at most 80 characters, and three line breaks.
+    out.reserve((lastBlock / 80 + 1) * 243);
     for (qsizetype b = 0; b <= lastBlock; b += 80) {
         if (b > 0)
             out.append(u'\n');

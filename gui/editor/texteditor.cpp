@@ -439,9 +439,18 @@ void TextEditor::setText(const QString &text)
         return;
     // Lines longer than a paragraph go in as paragraphs of whole rows.
     chooseRowWidth();
-    QString laid;
+    // Most texts have no such line and go in as they are.
+    bool longLines = false;
+    for (qsizetype lineStart = 0; lineStart < text.size() && !longLines;) {
+        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        longLines = lineEnd - lineStart > m_blockLength;
+        lineStart = lineEnd + 1;
+    }
+    QString laid = longLines ? QString() : text;
     std::vector<int> continuations; // paragraph indexes
-    {
+    if (longLines) {
         laid.reserve(text.size() + text.size() / m_blockLength + 1);
         qsizetype lineStart = 0;
         int paragraph = 0;
@@ -489,10 +498,10 @@ void TextEditor::setText(const QString &text)
                 ++next;
             }
         }
-        // The format goes on the new text only: formatting the old text
-        // first made the undo of this step place the caret past the end.
-        c.select(QTextCursor::Document);
     }
+    // The format goes on the new text only, as it goes in: formatting the
+    // old text first made the undo of this step place the caret past the
+    // end.
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     toStartUnlaid();
