@@ -1,6 +1,9 @@
 // The main window's commands on a long sequence, driven offscreen as the user
-// would press them: type check, groups of ten, length display and
-// reverse-complement, each from a freshly loaded editor.
+// would press them: opening a sequence file, type check, groups of ten,
+// length display, reverse-complement and continuous text, each from a
+// freshly loaded editor. peak_MB is the process's peak so far: run one size
+// per process to read it per size.
+#include "core/app/sequencefile.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/platform/messages.h"
@@ -11,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
@@ -22,12 +27,52 @@ template <class Command> void runCommand(benchmark::State &state, Command comman
     const QString dna = randomDna(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Form1->RichEdit1->setPlainText(dna);
+        Form1->setEditorText(dna);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
         command(Form1.data());
         QCoreApplication::processEvents();
     }
     state.SetComplexityN(state.range(0));
+    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
+}
+
+// The open dialog answers with the file the benchmark wrote.
+struct OpenAnswer : yarwick::platform::DialogResponder {
+    QString path;
+    std::optional<QString> openFile(const yarwick::platform::FileDialogRequest &) override { return path; }
+    std::optional<QString> saveFile(const yarwick::platform::FileDialogRequest &) override { return std::nullopt; }
+    bool print(QPrinter &) override { return false; }
+    std::optional<yarwick::platform::FontChoice> font(const yarwick::platform::FontChoice &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
+};
+
+void BM_OpenSequenceFile(benchmark::State &state)
+{
+    using namespace yarwick;
+    QTemporaryDir dir;
+    OpenAnswer answer;
+    answer.path = dir.filePath(QStringLiteral("long.YWK"));
+    seqfile::writeSequenceFile(
+        answer.path, seqfile::buildImage(seqfile::SequenceFileTemplate(), {}, randomDna(state.range(0)), {}));
+    auto *previous = platform::setDialogResponder(&answer);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->setEditorText(QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Form1->ButtonABRIR->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (Form1->editor().length() != state.range(0))
+            state.SkipWithError("the sequence did not arrive");
+        state.ResumeTiming();
+    }
+    platform::setDialogResponder(previous);
+    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
 }
 
 void BM_TypeCheck(benchmark::State &s)
@@ -46,12 +91,18 @@ void BM_ReverseComplement(benchmark::State &s)
 {
     runCommand(s, [](TForm1 *w) { w->BtnRevComClick(); });
 }
+void BM_ContinuousText(benchmark::State &s)
+{
+    runCommand(s, [](TForm1 *w) { w->BtnLinealClick(); });
+}
 
 #define EDITOR_SIZES ->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2)
+BENCHMARK(BM_OpenSequenceFile) EDITOR_SIZES;
 BENCHMARK(BM_TypeCheck) EDITOR_SIZES;
 BENCHMARK(BM_GroupsOfTen) EDITOR_SIZES;
 BENCHMARK(BM_LengthDisplay) EDITOR_SIZES;
 BENCHMARK(BM_ReverseComplement) EDITOR_SIZES;
+BENCHMARK(BM_ContinuousText) EDITOR_SIZES;
 
 } // namespace
 

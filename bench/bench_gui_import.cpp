@@ -56,7 +56,7 @@ void BM_OpenFastaAndSendToSequence1(benchmark::State &state)
     const QString path = writeFasta(dir, state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Form1->RichEdit1->clear();
+        Form1->setEditorText(QString());
         TForm44 *w = TForm44::open();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -64,12 +64,14 @@ void BM_OpenFastaAndSendToSequence1(benchmark::State &state)
         w->SEQ1Click();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (Form1->RichEdit1->document()->characterCount() < state.range(0))
+        // The file's lines arrive as lines: more characters than bases.
+        if (Form1->editor().length() < state.range(0))
             state.SkipWithError("the sequence did not arrive");
         yarwick::platform::releaseWindow(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
 }
 BENCHMARK(BM_OpenFastaAndSendToSequence1)
     ->Arg(50'000)

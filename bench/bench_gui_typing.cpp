@@ -23,9 +23,8 @@ void BM_TypeOneKey(benchmark::State &state)
     QTextEdit *editor = Form1->RichEdit1;
     Form1->setEditorText(randomDna(state.range(0), 11));
     QCoreApplication::processEvents();
-    QTextCursor middle(editor->document());
-    middle.setPosition(int(state.range(0) / 2));
-    editor->setTextCursor(middle);
+    Form1->editor().selectRange(state.range(0) / 2, 0);
+    editor->ensureCursorVisible();
     editor->setFocus();
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
@@ -35,6 +34,9 @@ void BM_TypeOneKey(benchmark::State &state)
         // The relayout and repaint the key causes.
         QCoreApplication::processEvents();
     }
+    if (Form1->editor().length() != state.range(0) + qsizetype(state.iterations()))
+        state.SkipWithError("the keys did not arrive");
+    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
 }
 
 BENCHMARK(BM_TypeOneKey)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,19 @@ inline QString randomDna(qsizetype n, quint32 seed = 7)
     for (qsizetype i = 0; i < n; ++i)
         s[i] = QChar("ACGT"[rng.bounded(4)]);
     return s;
+}
+
+/// The most memory the process has held so far, in megabytes (Linux; 0
+/// elsewhere): run one size per process to read it per size.
+inline double peakMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
 }
 
 /// The start-up windows, with the main window shown at the given size.

@@ -6,13 +6,21 @@
 
 namespace yarwick::editor {
 
-void mergeFormatInto(QTextDocument &document, const QList<editing::Span> &ranges, const QTextCharFormat &format)
+namespace {
+    int place(const PositionMap &toDocument, qsizetype position)
+    {
+        return toDocument ? toDocument(position) : int(position);
+    }
+} // namespace
+
+void mergeFormatInto(
+    QTextDocument &document, const QList<editing::Span> &ranges, const QTextCharFormat &format, const PositionMap &map)
 {
     QTextCursor c(&document);
     c.beginEditBlock();
     for (const auto &r : ranges) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
+        c.setPosition(place(map, r.start));
+        c.setPosition(place(map, r.start + r.length), QTextCursor::KeepAnchor);
         c.mergeCharFormat(format);
     }
     c.endEditBlock();
@@ -20,12 +28,18 @@ void mergeFormatInto(QTextDocument &document, const QList<editing::Span> &ranges
 
 void applyRunsToEditor(QTextEdit *editor, const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader)
 {
-    const auto spans = seqfile::resolveRuns(runs, editor->toPlainText().size(), reader);
-    QTextCursor c(editor->document());
+    applyRunsToDocument(*editor->document(), editor->toPlainText().size(), runs, reader, {});
+}
+
+void applyRunsToDocument(QTextDocument &document, qsizetype textLength, const QList<seqfile::FormatRecord> &runs,
+    seqfile::RunReader reader, const PositionMap &map)
+{
+    const auto spans = seqfile::resolveRuns(runs, textLength, reader);
+    QTextCursor c(&document);
     c.beginEditBlock();
     for (const auto &span : spans) {
-        c.setPosition(int(span.start));
-        c.setPosition(int(span.start + span.length), QTextCursor::KeepAnchor);
+        c.setPosition(place(map, span.start));
+        c.setPosition(place(map, span.start + span.length), QTextCursor::KeepAnchor);
         QTextCharFormat f;
         f.setFontWeight(span.format.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(span.format.italic);

@@ -7,7 +7,11 @@
 #include "gui/platform/style.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,15 +50,150 @@ namespace {
     {
         return text.contains(u'|') || text.contains(QChar(0x00B7));
     }
+
+    // Marks a paragraph that goes on with the line of the one before it.
+    constexpr int kContinues = QTextFormat::UserProperty + 0x4C;
+
+    // About as many characters as a paragraph can hold while a key in it
+    // stays well under a frame.
+    constexpr int kParagraphTarget = 4096;
+
+    QTextBlockFormat lineStartFormat(QTextBlockFormat format)
+    {
+        format.clearProperty(kContinues);
+        return format;
+    }
+
+    QTextBlockFormat continuationFormat(QTextBlockFormat format)
+    {
+        format.setProperty(kContinues, true);
+        return format;
+    }
+
+    // The document's own plain-text reading of a paragraph's characters.
+    void plainCharacters(QString &text, qsizetype from)
+    {
+        QChar *c = text.data() + from;
+        QChar *const end = text.data() + text.size();
+        for (; c != end; ++c) {
+            const char16_t u = c->unicode();
+            if (u == 0x2028 || u == 0x2029)
+                *c = u'\n';
+            else if (u == 0x00A0)
+                *c = u' ';
+        }
+    }
 } // namespace
+
+// The editor widget: keys, the clipboard and drops that meet the seam
+// between two paragraphs of one line act as they would inside the line.
+class SequenceEdit final : public QTextEdit {
+public:
+    explicit SequenceEdit(TextEditor *owner)
+        : m_owner(owner)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    TextEditor *m_owner;
+};
+
+void SequenceEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_owner->m_fixedWrap || !m_owner->hasContinuations()) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    QTextCursor c = textCursor();
+    const int key = event->key();
+    const bool plain = !c.hasSelection() && !(event->modifiers() & Qt::ControlModifier);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A new line, never a continuation of the one it breaks.
+        c.beginEditBlock();
+        c.removeSelectedText();
+        c.insertBlock(lineStartFormat(c.blockFormat()), c.charFormat());
+        c.endEditBlock();
+        setTextCursor(c);
+        m_owner->settle(c.position(), c.position());
+        ensureCursorVisible();
+        return;
+    }
+    // The seam holds no character: Backspace and Delete act on the letter
+    // across it.
+    if (plain && key == Qt::Key_Backspace && c.atBlockStart() && TextEditor::continues(c.block())) {
+        c.movePosition(QTextCursor::PreviousCharacter);
+        setTextCursor(c);
+    } else if (plain && key == Qt::Key_Delete && c.atBlockEnd() && TextEditor::continues(c.block().next())) {
+        c.movePosition(QTextCursor::NextCharacter);
+        setTextCursor(c);
+    }
+    const int before = textCursor().position();
+    const bool startOfContinuation = textCursor().atBlockStart() && TextEditor::continues(textCursor().block());
+    const bool endBeforeContinuation = textCursor().atBlockEnd() && TextEditor::continues(textCursor().block().next());
+    const int revision = document()->revision();
+    QTextEdit::keyPressEvent(event);
+    QTextCursor after = textCursor();
+    // A step over the seam lands on the same place of the line: one more.
+    const auto mode = (event->modifiers() & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (key == Qt::Key_Left && startOfContinuation && after.position() == before - 1) {
+        after.movePosition(QTextCursor::PreviousCharacter, mode);
+        setTextCursor(after);
+    } else if (key == Qt::Key_Right && endBeforeContinuation && after.position() == before + 1) {
+        after.movePosition(QTextCursor::NextCharacter, mode);
+        setTextCursor(after);
+    }
+    if (document()->revision() != revision)
+        m_owner->settle(textCursor().position(), textCursor().position());
+}
+
+QMimeData *SequenceEdit::createMimeDataFromSelection() const
+{
+    if (!m_owner->hasContinuations())
+        return QTextEdit::createMimeDataFromSelection();
+    // The selection as the text it is, without the seams of its lines.
+    auto *data = new QMimeData;
+    QString t = m_owner->selectedText();
+    plainCharacters(t, 0);
+    data->setText(t);
+    return data;
+}
+
+void SequenceEdit::insertFromMimeData(const QMimeData *source)
+{
+    const bool plainFits
+        = source->hasText() && !m_owner->hasContinuations() && source->text().size() <= 2 * m_owner->m_blockLength;
+    if (!source->hasText() || (acceptRichText() && source->hasHtml()) || plainFits) {
+        QTextEdit::insertFromMimeData(source);
+        const QTextCursor c = textCursor();
+        m_owner->settle(0, c.position());
+        return;
+    }
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const int from = c.selectionStart();
+    TextEditor::insertPlain(c, source->text());
+    c.endEditBlock();
+    setTextCursor(c);
+    m_owner->settle(from, c.position());
+    ensureCursorVisible();
+}
 
 TextEditor::TextEditor(QObject *parent)
     : QObject(parent)
 {
-    m_edit = new QTextEdit;
+    m_edit = new SequenceEdit(this);
     m_edit->setObjectName(QStringLiteral("RichEdit1"));
     m_edit->setFont(platform::courierFont(13));
     connect(m_edit, &QTextEdit::textChanged, this, &TextEditor::textChanged);
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this] {
+        m_mapValid = false;
+        m_textValid = false;
+    });
     m_viewport = m_edit->viewport();
     m_viewport->installEventFilter(this);
     m_edit->installEventFilter(this);
@@ -62,51 +201,329 @@ TextEditor::TextEditor(QObject *parent)
 
 TextEditor::~TextEditor() = default;
 
+// ---------------------------------------------------------------------------
+// The paragraphs of a long line
+
+bool TextEditor::continues(const QTextBlock &block)
+{
+    return block.isValid() && block.blockFormat().hasProperty(kContinues);
+}
+
+void TextEditor::buildMap() const
+{
+    if (m_mapValid)
+        return;
+    m_continuationStarts.clear();
+    m_continuationText.clear();
+    const QTextDocument *doc = m_edit->document();
+    for (QTextBlock b = doc->begin().next(); b.isValid(); b = b.next()) {
+        if (!continues(b))
+            continue;
+        const int start = b.position();
+        m_continuationStarts.push_back(start);
+        m_continuationText.push_back(start - qsizetype(m_continuationStarts.size()));
+    }
+    m_mapValid = true;
+}
+
+bool TextEditor::hasContinuations() const
+{
+    buildMap();
+    return !m_continuationStarts.empty();
+}
+
+int TextEditor::toDocument(qsizetype position) const
+{
+    buildMap();
+    // A position at a seam goes to the start of the row after it.
+    const auto k
+        = std::upper_bound(m_continuationText.begin(), m_continuationText.end(), position) - m_continuationText.begin();
+    return int(position + k);
+}
+
+qsizetype TextEditor::toText(int position) const
+{
+    buildMap();
+    const auto k = std::upper_bound(m_continuationStarts.begin(), m_continuationStarts.end(), position)
+        - m_continuationStarts.begin();
+    return position - k;
+}
+
+QTextCursor TextEditor::documentCursor(qsizetype start, qsizetype end) const
+{
+    QTextCursor c(m_edit->document());
+    c.setPosition(toDocument(start));
+    c.setPosition(toDocument(end), QTextCursor::KeepAnchor);
+    return c;
+}
+
+void TextEditor::insertPlain(QTextCursor &cursor, const QString &text)
+{
+    // A break inside inserted text ends its line: the new paragraph never
+    // takes the continuation mark of the one it was split from.
+    cursor.removeSelectedText();
+    const QTextBlockFormat lineStart = lineStartFormat(cursor.blockFormat());
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype brk = text.indexOf(u'\n', from);
+        const QStringView piece = QStringView(text).mid(from, (brk < 0 ? text.size() : brk) - from);
+        if (!piece.isEmpty())
+            cursor.insertText(piece.toString());
+        if (brk < 0)
+            break;
+        cursor.insertBlock(lineStart);
+        from = brk + 1;
+    }
+}
+
+void TextEditor::settle(int from, int to)
+{
+    QTextDocument *doc = m_edit->document();
+    QTextBlock first = doc->findBlock(from);
+    if (first.previous().isValid())
+        first = first.previous();
+    const QTextBlock last = doc->findBlock(to).next();
+    const int endPosition = last.isValid() ? last.position() + last.length() : doc->characterCount();
+    // Gathered first: the edits below move the blocks.
+    std::vector<int> splits;
+    std::vector<int> emptied;
+    for (QTextBlock b = first; b.isValid() && b.position() < endPosition; b = b.next()) {
+        const int length = b.length() - 1;
+        if (length > 2 * m_blockLength)
+            for (int k = m_blockLength; k < length; k += m_blockLength)
+                splits.push_back(b.position() + k);
+        if (length == 0 && continues(b))
+            emptied.push_back(b.position() - 1);
+    }
+    if (splits.empty() && emptied.empty())
+        return;
+    if (!m_fixedWrap)
+        chooseRowWidth();
+    // Later places first, so that the earlier ones stay where they are.
+    std::vector<std::pair<int, bool>> edits;
+    for (int p : splits)
+        edits.emplace_back(p, true);
+    for (int p : emptied)
+        edits.emplace_back(p, false);
+    std::sort(edits.begin(), edits.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    const QTextCursor caret = m_edit->textCursor();
+    const qsizetype anchor = toText(caret.anchor());
+    const qsizetype position = toText(caret.position());
+    QTextCursor c(doc);
+    c.joinPreviousEditBlock();
+    for (const auto &[p, split] : edits) {
+        c.setPosition(p);
+        if (split) {
+            c.insertBlock(continuationFormat(c.blockFormat()), c.charFormat());
+        } else {
+            c.setPosition(p + 1, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+    }
+    c.endEditBlock();
+    QTextCursor back(doc);
+    back.setPosition(toDocument(anchor));
+    back.setPosition(toDocument(position), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(back);
+    updateWrap();
+}
+
+void TextEditor::chooseRowWidth()
+{
+    const QFontMetricsF metrics(plainSequenceFormat().font());
+    const qreal advance = std::max<qreal>(1, metrics.horizontalAdvance(u'A'));
+    const qreal width = m_edit->viewport()->width() - 2 * m_edit->document()->documentMargin() - 4;
+    const int columns = int(width / advance);
+    // A window not laid out yet has no width to go by.
+    m_columns = (m_edit->isVisible() && columns >= 10) ? columns : 60;
+    m_blockLength = m_columns * std::max(1, kParagraphTarget / m_columns);
+}
+
+void TextEditor::updateWrap()
+{
+    const bool fixed = hasContinuations();
+    const bool paused = m_layoutPauses > 0;
+    if (fixed == m_fixedWrap && (!fixed || m_edit->lineWrapColumnOrWidth() == m_columns)) {
+        // The end of a pause lays the text out again even when the wrap
+        // stays: a width set again is the editor's own relayout.
+        if (paused)
+            m_edit->setLineWrapColumnOrWidth(m_edit->lineWrapColumnOrWidth());
+        return;
+    }
+    if (fixed && !m_fixedWrap) {
+        m_windowWrap = int(m_edit->lineWrapMode());
+        m_windowWrapWidth = m_edit->lineWrapColumnOrWidth();
+    }
+    const auto mode = fixed ? QTextEdit::FixedColumnWidth : QTextEdit::LineWrapMode(m_windowWrap);
+    const int width = fixed ? m_columns : m_windowWrapWidth;
+    // Each of these lays the text out again when it changes anything.
+    const bool relaid = m_edit->lineWrapMode() != mode || m_edit->lineWrapColumnOrWidth() != width;
+    m_edit->setLineWrapMode(mode);
+    if (m_edit->lineWrapColumnOrWidth() != width || (paused && !relaid))
+        m_edit->setLineWrapColumnOrWidth(width);
+    m_fixedWrap = fixed;
+}
+
+class TextEditor::LayoutPause {
+public:
+    explicit LayoutPause(TextEditor &editor)
+        : m_editor(editor)
+    {
+        m_editor.suspendLayout();
+    }
+    ~LayoutPause() { m_editor.resumeLayout(); }
+    LayoutPause(const LayoutPause &) = delete;
+    LayoutPause &operator=(const LayoutPause &) = delete;
+
+private:
+    TextEditor &m_editor;
+};
+
+void TextEditor::suspendLayout()
+{
+    // A document without a page size keeps no layout and makes none.
+    if (m_layoutPauses++ == 0)
+        m_edit->document()->setPageSize(QSizeF(0, 0));
+}
+
+void TextEditor::resumeLayout()
+{
+    if (m_layoutPauses == 1)
+        updateWrap();
+    --m_layoutPauses;
+}
+
+void TextEditor::toStartUnlaid()
+{
+    m_edit->setTextCursor(QTextCursor(m_edit->document()));
+    m_edit->verticalScrollBar()->setValue(0);
+    m_edit->horizontalScrollBar()->setValue(0);
+}
+
+// ---------------------------------------------------------------------------
+// Text
+
 QString TextEditor::text() const
 {
-    return m_edit->toPlainText();
+    if (m_textValid)
+        return m_text;
+    if (!hasContinuations()) {
+        m_text = m_edit->toPlainText();
+    } else {
+        m_text.clear();
+        m_text.reserve(length());
+        const QTextDocument *doc = m_edit->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b != doc->begin() && !continues(b))
+                m_text += u'\n';
+            m_text += b.text();
+        }
+        plainCharacters(m_text, 0);
+    }
+    m_textValid = true;
+    return m_text;
+}
+
+qsizetype TextEditor::length() const
+{
+    buildMap();
+    return m_edit->document()->characterCount() - 1 - qsizetype(m_continuationStarts.size());
 }
 
 void TextEditor::setText(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
-    if (doc->toPlainText() == text && doc->characterCount() > 1)
+    if (doc->characterCount() > 1 && this->text() == text)
         return;
     if (text.isEmpty() && doc->isEmpty())
         return;
+    // Lines longer than a paragraph go in as paragraphs of whole rows.
+    chooseRowWidth();
+    // Most texts have no such line and go in as they are.
+    bool longLines = false;
+    for (qsizetype lineStart = 0; lineStart < text.size() && !longLines;) {
+        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        longLines = lineEnd - lineStart > m_blockLength;
+        lineStart = lineEnd + 1;
+    }
+    QString laid = longLines ? QString() : text;
+    std::vector<int> continuations; // paragraph indexes
+    if (longLines) {
+        laid.reserve(text.size() + text.size() / m_blockLength + 1);
+        qsizetype lineStart = 0;
+        int paragraph = 0;
+        while (lineStart <= text.size()) {
+            qsizetype lineEnd = text.indexOf(u'\n', lineStart);
+            if (lineEnd < 0)
+                lineEnd = text.size();
+            for (qsizetype p = lineStart; p < lineEnd; p += m_blockLength) {
+                if (p > lineStart) {
+                    laid += u'\n';
+                    continuations.push_back(++paragraph);
+                }
+                laid += QStringView(text).mid(p, std::min<qsizetype>(m_blockLength, lineEnd - p));
+            }
+            if (lineEnd >= text.size())
+                break;
+            laid += u'\n';
+            ++paragraph;
+            lineStart = lineEnd + 1;
+        }
+    }
+    LayoutPause pause(*this);
+    // Where the caret stood is repainted when it moves: found in the old
+    // layout, that would lay out the text up to there.
+    toStartUnlaid();
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    // A fragment builds all the lines at once; inserting the text through
-    // the cursor would make them one by one, several times slower on long
-    // layouts. Either way the rewrite is one step of the editor's undo.
+    // Laid out nowhere while the pause lasts, the lines go in through the
+    // cursor faster than through a fragment, which builds a document of
+    // its own first. The rewrite is one step of the editor's undo.
     c.removeSelectedText();
-    if (!text.isEmpty()) {
-        c.insertFragment(QTextDocumentFragment::fromPlainText(text));
-        // The format goes on the new text only: formatting the old text
-        // first made the undo of this step place the caret past the end.
-        c.select(QTextCursor::Document);
+    if (continues(c.block()))
+        c.setBlockFormat(lineStartFormat(c.blockFormat()));
+    if (!laid.isEmpty()) {
+        c.insertText(laid, plainSequenceFormat());
+        if (!continuations.empty()) {
+            int index = 0;
+            auto next = continuations.begin();
+            for (QTextBlock b = doc->begin(); b.isValid() && next != continuations.end(); b = b.next(), ++index) {
+                if (index != *next)
+                    continue;
+                QTextCursor bc(b);
+                bc.setBlockFormat(continuationFormat(b.blockFormat()));
+                ++next;
+            }
+        }
     }
+    // The format goes on the new text only, as it goes in: formatting the
+    // old text first made the undo of this step place the caret past the
+    // end.
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
-    caretToStart();
+    toStartUnlaid();
 }
 
 void TextEditor::rewrite(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
-    if (doc->isEmpty() || doc->toPlainText() != text) {
+    if (doc->isEmpty() || this->text() != text) {
         setText(text);
         return;
     }
     // The same letters still lose the marks and fonts the old text carried;
     // only the format changes, which spares a long text its rebuild.
+    LayoutPause pause(*this);
+    toStartUnlaid();
     QTextCursor c(doc);
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
-    caretToStart();
+    toStartUnlaid();
 }
 
 bool TextEditor::isEmpty() const
@@ -126,7 +543,17 @@ void TextEditor::setModified(bool modified)
 
 QTextDocumentFragment TextEditor::content() const
 {
-    return QTextDocumentFragment(m_edit->document());
+    if (!hasContinuations())
+        return QTextDocumentFragment(m_edit->document());
+    // The lines whole again, formats kept.
+    QTextDocument whole;
+    QTextCursor c(&whole);
+    c.insertFragment(QTextDocumentFragment(m_edit->document()));
+    for (auto it = m_continuationStarts.rbegin(); it != m_continuationStarts.rend(); ++it) {
+        c.setPosition(*it - 1);
+        c.deleteChar();
+    }
+    return QTextDocumentFragment(&whole);
 }
 
 void TextEditor::setContent(const QTextDocumentFragment &fragment)
@@ -136,16 +563,21 @@ void TextEditor::setContent(const QTextDocumentFragment &fragment)
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     c.removeSelectedText();
+    if (continues(c.block()))
+        c.setBlockFormat(lineStartFormat(c.blockFormat()));
     c.insertFragment(fragment);
     c.endEditBlock();
+    chooseRowWidth();
+    settle(0, m_edit->document()->characterCount());
 }
 
 void TextEditor::replaceRange(qsizetype start, qsizetype end, const QString &text)
 {
-    QTextCursor c(m_edit->document());
-    c.setPosition(int(start));
-    c.setPosition(int(end), QTextCursor::KeepAnchor);
-    c.insertText(text);
+    QTextCursor c = documentCursor(start, end);
+    c.beginEditBlock();
+    insertPlain(c, text);
+    c.endEditBlock();
+    settle(c.position(), c.position());
 }
 
 void TextEditor::undo()
@@ -155,17 +587,17 @@ void TextEditor::undo()
 
 qsizetype TextEditor::caretPosition() const
 {
-    return m_edit->textCursor().position();
+    return toText(m_edit->textCursor().position());
 }
 
 qsizetype TextEditor::selectionStart() const
 {
-    return m_edit->textCursor().selectionStart();
+    return toText(m_edit->textCursor().selectionStart());
 }
 
 qsizetype TextEditor::selectionEnd() const
 {
-    return m_edit->textCursor().selectionEnd();
+    return toText(m_edit->textCursor().selectionEnd());
 }
 
 bool TextEditor::hasSelection() const
@@ -175,7 +607,16 @@ bool TextEditor::hasSelection() const
 
 QString TextEditor::selectedText() const
 {
-    return m_edit->textCursor().selectedText();
+    const QTextCursor c = m_edit->textCursor();
+    QString t = c.selectedText();
+    if (!hasContinuations() || t.isEmpty())
+        return t;
+    // The seams inside the selection are no characters of the text.
+    const auto from = std::upper_bound(m_continuationStarts.begin(), m_continuationStarts.end(), c.selectionStart());
+    const auto to = std::upper_bound(m_continuationStarts.begin(), m_continuationStarts.end(), c.selectionEnd());
+    for (auto it = std::make_reverse_iterator(to); it != std::make_reverse_iterator(from); ++it)
+        t.remove(*it - 1 - c.selectionStart(), 1);
+    return t;
 }
 
 void TextEditor::clearSelection()
@@ -197,11 +638,9 @@ void TextEditor::focus()
 
 void TextEditor::selectRange(qsizetype start, qsizetype length)
 {
-    QTextCursor c(m_edit->document());
-    const int end = m_edit->document()->characterCount() - 1;
-    c.setPosition(int(std::clamp<qsizetype>(start, 0, end)));
-    c.setPosition(int(std::clamp<qsizetype>(start + length, 0, end)), QTextCursor::KeepAnchor);
-    m_edit->setTextCursor(c);
+    const qsizetype end = this->length();
+    m_edit->setTextCursor(
+        documentCursor(std::clamp<qsizetype>(start, 0, end), std::clamp<qsizetype>(start + length, 0, end)));
 }
 
 void TextEditor::caretToStart()
@@ -224,7 +663,11 @@ void TextEditor::textChanged()
 void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCharFormat &format)
 {
     FormatGuard guard(*this);
-    mergeFormatInto(*m_edit->document(), ranges, format);
+    if (!hasContinuations()) {
+        mergeFormatInto(*m_edit->document(), ranges, format);
+        return;
+    }
+    mergeFormatInto(*m_edit->document(), ranges, format, [this](qsizetype p) { return toDocument(p); });
 }
 
 QList<editing::Span> TextEditor::formatCharacters(
@@ -282,15 +725,15 @@ void TextEditor::setRunList(const QList<seqfile::FormatRecord> &runs)
 void TextEditor::applyRuns(const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader)
 {
     FormatGuard guard(*this);
-    applyRunsToEditor(m_edit, runs, reader);
+    applyRunsToDocument(*m_edit->document(), length(), runs, reader, [this](qsizetype p) { return toDocument(p); });
 }
 
 bool TextEditor::chooseFont(QWidget *parent, qsizetype sequenceLength)
 {
     using namespace platform;
     QTextCursor sel = m_edit->textCursor();
-    const int s = sel.selectionStart();
-    const int n = sel.selectionEnd() - s;
+    const qsizetype s = selectionStart();
+    const qsizetype n = selectionEnd() - s;
     const QTextCharFormat current = sel.charFormat();
     FontChoice initial;
     initial.font = current.font();
@@ -336,7 +779,7 @@ void TextEditor::findNext(const platform::FindReplaceDialog *dialog, qsizetype f
     // Nothing found leaves the caret at the end of the text.
     selectRange(found < 0 ? t.size() : found, found < 0 ? 0 : what.size());
     m_edit->setFocus();
-    if (m_edit->textCursor().selectionStart() == t.size()) {
+    if (selectionStart() == t.size()) {
         platform::inform(endCaption, endText);
         selectRange(restart, 0);
     }
@@ -344,18 +787,31 @@ void TextEditor::findNext(const platform::FindReplaceDialog *dialog, qsizetype f
 
 int TextEditor::replaceAll(const QString &what, const QString &with, bool matchCase, bool wholeWord)
 {
-    const auto result
-        = editing::replaceAll(text(), what, with, m_edit->textCursor().selectionStart(), matchCase, wholeWord);
+    const auto result = editing::replaceAll(text(), what, with, selectionStart(), matchCase, wholeWord);
     if (result.replaced.isEmpty())
         return 0;
+    // Each match where it stood before any replacement, replaced from the
+    // last back, so that the places in the document stay valid.
+    std::vector<std::pair<int, int>> places;
+    places.reserve(size_t(result.replaced.size()));
+    qsizetype shift = 0;
+    for (const auto &r : result.replaced) {
+        const qsizetype start = r.start - shift;
+        places.emplace_back(toDocument(start), toDocument(start + r.length));
+        shift += with.size() - r.length;
+    }
+    const qsizetype lastEnd = result.replaced.last().start + with.size();
     QTextCursor edit(m_edit->document());
     edit.beginEditBlock();
-    for (const auto &r : result.replaced) {
-        edit.setPosition(int(r.start));
-        edit.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        edit.insertText(with);
+    for (auto it = places.rbegin(); it != places.rend(); ++it) {
+        edit.setPosition(it->first);
+        edit.setPosition(it->second, QTextCursor::KeepAnchor);
+        insertPlain(edit, with);
     }
     edit.endEditBlock();
+    settle(0, m_edit->document()->characterCount());
+    // The caret after the last replacement, as the user would have left it.
+    edit.setPosition(toDocument(lastEnd));
     m_edit->setTextCursor(edit);
     m_edit->ensureCursorVisible();
     return int(result.replaced.size());
@@ -373,8 +829,11 @@ void TextEditor::replaceSelection(const QString &with)
 {
     QTextCursor cur = m_edit->textCursor();
     if (cur.hasSelection()) {
-        cur.insertText(with);
+        cur.beginEditBlock();
+        insertPlain(cur, with);
+        cur.endEditBlock();
         m_edit->setTextCursor(cur);
+        settle(cur.position(), cur.position());
     }
 }
 
@@ -429,7 +888,7 @@ std::optional<QString> TextEditor::caretPositionText(bool fromOne) const
 {
     if (showsLayout(text()))
         return std::nullopt;
-    const int caret = m_edit->textCursor().selectionStart();
+    const qsizetype caret = selectionStart();
     if (fromOne)
         return QStringLiteral("Nucleotide position=") + QString::number(caret + 1);
     if (caret == 0)
@@ -441,8 +900,7 @@ std::optional<QString> TextEditor::selectionLengthText() const
 {
     if (showsLayout(text()))
         return std::nullopt;
-    const QTextCursor c = m_edit->textCursor();
-    return QStringLiteral("Selected=") + QString::number(c.selectionEnd() - c.selectionStart());
+    return QStringLiteral("Selected=") + QString::number(selectionEnd() - selectionStart());
 }
 
 bool TextEditor::eventFilter(QObject *watched, QEvent *event)

@@ -13,8 +13,11 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QTextBlock;
 class QTextCharFormat;
+class QTextCursor;
 class QTextDocumentFragment;
 class QTextEdit;
 class QWidget;
@@ -25,6 +28,14 @@ class FindReplaceDialog;
 
 namespace yarwick::editor {
 
+/// The editor holds a long line as several short paragraphs, because the
+/// text layout redoes a whole paragraph on every change inside it: a line of
+/// millions of letters would cost seconds per key. The paragraphs after the
+/// first of a line are marked as continuations; every position, text and
+/// selection the part gives or takes counts the line as one, so windows see
+/// one continuous text. Continuations are as long as a whole number of rows,
+/// and the editor wraps at that row width while it holds any, so no seam
+/// shows.
 class TextEditor : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +62,8 @@ public:
     void rewrite(const QString &text);
     /// True when the editor holds no text (asked without building it).
     bool isEmpty() const;
+    /// The length of the text, asked without building it.
+    qsizetype length() const;
     /// The user's or a command's change not yet saved.
     bool isModified() const;
     void setModified(bool modified);
@@ -151,13 +164,63 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class SequenceEdit;
     void textChanged();
+
+    // The paragraphs of a long line
+    /// True when the block continues the line of the one before.
+    static bool continues(const QTextBlock &block);
+    /// The start of every continuation, in document and in text positions.
+    void buildMap() const;
+    bool hasContinuations() const;
+    /// Document position of a text position, and back.
+    int toDocument(qsizetype position) const;
+    qsizetype toText(int position) const;
+    /// A text cursor over the text positions from start to end.
+    QTextCursor documentCursor(qsizetype start, qsizetype end) const;
+    /// Inserts plain text at the cursor: its line breaks end lines, never
+    /// continue one.
+    static void insertPlain(QTextCursor &cursor, const QString &text);
+    /// Splits the paragraphs from the one holding from to the one holding
+    /// to that grew too long, and takes out continuations left empty; part
+    /// of the edit step before it.
+    void settle(int from, int to);
+    /// The row width and paragraph length for long lines from the editor's
+    /// present width.
+    void chooseRowWidth();
+    /// Wraps at the row width while the text holds continuations.
+    void updateWrap();
+
+    /// Sets the layout aside while the whole text or most of it changes:
+    /// in one edit the document would lay out every paragraph the change
+    /// touches at once, and once more for any change of the wrap. When the
+    /// last pause ends the editor lays the text out again as it does a text
+    /// it is given, the rows on screen first and the rest while it waits for
+    /// the user; the wrap for the new text is chosen in that same pass.
+    class LayoutPause;
+    void suspendLayout();
+    void resumeLayout();
+    /// The caret and the view at the start without laying anything out
+    /// (during a pause).
+    void toStartUnlaid();
 
     QTextEdit *m_edit = nullptr;
     QWidget *m_viewport = nullptr;
     QStringList m_runLines;
     bool m_formatting = false;
     std::function<void()> m_typeCheck;
+
+    int m_columns = 60; ///< the row width of long lines, in characters
+    int m_blockLength = 4080; ///< a whole number of rows
+    bool m_fixedWrap = false;
+    int m_windowWrap = 1; ///< the window's own wrap mode, while fixed
+    int m_windowWrapWidth = 0; ///< and its column or pixel width
+    int m_layoutPauses = 0;
+    mutable bool m_mapValid = false;
+    mutable std::vector<int> m_continuationStarts; ///< document positions
+    mutable std::vector<qsizetype> m_continuationText; ///< text positions
+    mutable bool m_textValid = false;
+    mutable QString m_text;
 };
 
 class TextEditor::FormatGuard {

@@ -1,0 +1,330 @@
+// Long lines in the editor part: the part holds them as several paragraphs,
+// and everything a window asks or tells it must count positions as in the
+// plain text, around every seam between two paragraphs of one line.
+#include "core/app/editing.h"
+#include "core/app/formatrecord.h"
+#include "gui/editor/texteditor.h"
+#include "gui/platform/finddialog.h"
+#include "test_responders.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <set>
+
+using namespace yarwick;
+
+namespace {
+
+QString dna(qsizetype n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QString s(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        s[i] = QChar("ACGT"[rng.bounded(4)]);
+    return s;
+}
+
+// Where the text's lines are cut into paragraphs, as text positions: read
+// from the document only to choose where to probe.
+std::vector<qsizetype> seams(const editor::TextEditor &ed)
+{
+    std::vector<qsizetype> out;
+    const QTextDocument *doc = ed.widget()->document();
+    qsizetype textPos = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin()) {
+            // The text has a line break here unless the paragraph goes on
+            // with the line; both are places to probe.
+            const bool lineBreak = ed.text().at(textPos) == u'\n';
+            if (lineBreak)
+                ++textPos;
+            else
+                out.push_back(textPos);
+        }
+        textPos += b.length() - 1;
+    }
+    return out;
+}
+
+// A key pressed and released in the editor, as the keyboard delivers it.
+void press(QWidget *editor, Qt::Key key)
+{
+    QString text;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        text = QChar(u'a' + (key - Qt::Key_A));
+    else if (key == Qt::Key_Return)
+        text = QStringLiteral("\r");
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(editor, &down);
+    QCoreApplication::sendEvent(editor, &up);
+}
+
+struct Sample {
+    const char *name;
+    QString text;
+    bool split; ///< the part must hold it as several paragraphs
+};
+
+std::vector<Sample> samples()
+{
+    return {
+        { "one long line", dna(13'000, 3), true },
+        { "long lines between short ones",
+            QStringLiteral("ACGT\n") + dna(9'000, 5) + QStringLiteral("\nTT\n") + dna(8'200, 9) + QStringLiteral("\n"),
+            true },
+        { "short lines only", QStringLiteral("ACGTTGCA\nGGATCC\n\nAT"), false },
+    };
+}
+
+std::set<qsizetype> probes(const QString &text, const std::vector<qsizetype> &cuts)
+{
+    std::set<qsizetype> at { 0, 1, text.size() - 1, text.size() };
+    for (const qsizetype s : cuts)
+        for (qsizetype d = -2; d <= 2; ++d)
+            at.insert(std::clamp<qsizetype>(s + d, 0, text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == u'\n')
+            at.insert(i);
+    return at;
+}
+
+QString plain(QString t)
+{
+    t.replace(QChar::ParagraphSeparator, u'\n');
+    return t;
+}
+
+TEST(EditorLongLines, PositionsAreThoseOfThePlainText)
+{
+    for (const Sample &sample : samples()) {
+        SCOPED_TRACE(sample.name);
+        QObject owner;
+        editor::TextEditor ed(&owner);
+        ed.setText(sample.text);
+        const QString &t = sample.text;
+        ASSERT_EQ(ed.text(), t);
+        EXPECT_EQ(ed.length(), t.size());
+        const auto cuts = seams(ed);
+        EXPECT_EQ(!cuts.empty(), sample.split);
+        for (const qsizetype p : probes(t, cuts)) {
+            SCOPED_TRACE(p);
+            // The selection, both ways.
+            for (const qsizetype n : { 0, 1, 3 }) {
+                ed.selectRange(p, n);
+                const qsizetype end = std::min(p + n, t.size());
+                EXPECT_EQ(ed.selectionStart(), p);
+                EXPECT_EQ(ed.selectionEnd(), end);
+                EXPECT_EQ(plain(ed.selectedText()), t.mid(p, end - p));
+                const auto status = ed.selectionLengthText();
+                ASSERT_TRUE(status);
+                EXPECT_EQ(*status, QStringLiteral("Selected=%1").arg(end - p));
+            }
+            // Find: what the plain text has here, searched from just before.
+            const QString what = t.mid(p, 4);
+            if (what.size() == 4 && !what.contains(u'\n')) {
+                platform::FindReplaceDialog dialog(platform::FindReplaceDialog::Mode::Find);
+                dialog.setFindText(what);
+                dialog.setMatchCase(true);
+                const qsizetype from = std::max<qsizetype>(0, p - 1);
+                ed.findNext(&dialog, from, QString(), QString(), 0);
+                EXPECT_EQ(ed.selectionStart(), editing::findText(t, what, from, true, false));
+                EXPECT_EQ(ed.selectedText(), what);
+            }
+        }
+    }
+}
+
+TEST(EditorLongLines, ReplaceAllAndFormatRecordsLandWhereThePlainTextHasThem)
+{
+    for (const Sample &sample : samples()) {
+        SCOPED_TRACE(sample.name);
+        QObject owner;
+        editor::TextEditor ed(&owner);
+        ed.setText(sample.text);
+        const QString &t = sample.text;
+        const auto cuts = seams(ed);
+        const qsizetype at = cuts.empty() ? 3 : cuts.front();
+
+        // A record across the first seam: bold on the three letters around it.
+        const auto record = seqfile::FormatRecord::parse(QStringLiteral("%1-B3").arg(at - 1));
+        ASSERT_TRUE(record);
+        ed.applyRuns({ *record }, seqfile::RunReader {});
+        QTextDocument shown;
+        QTextCursor(&shown).insertFragment(ed.content());
+        ASSERT_EQ(shown.toPlainText(), t);
+        for (qsizetype p = at - 3; p <= at + 3; ++p) {
+            QTextCursor c(&shown);
+            c.setPosition(int(p + 1));
+            EXPECT_EQ(c.charFormat().fontWeight() >= QFont::Bold, p >= at - 1 && p <= at + 1) << "at " << p;
+        }
+
+        // Replace All of a piece that spans the seam, from the start.
+        const QString what = t.mid(at - 2, 5);
+        ed.caretToStart();
+        const int count = ed.replaceAll(what, QStringLiteral("xy"), true, false);
+        const auto expected = editing::replaceAll(t, what, QStringLiteral("xy"), 0, true, false);
+        EXPECT_EQ(count, expected.replaced.size());
+        EXPECT_EQ(ed.text(), expected.text);
+        EXPECT_EQ(ed.caretPosition(), expected.replaced.last().start + 2);
+        // One step of the undo takes it all back.
+        ed.undo();
+        EXPECT_EQ(ed.text(), t);
+    }
+}
+
+TEST(EditorLongLines, KeysAtASeamActOnTheLettersAroundIt)
+{
+    const QString t = dna(10'000, 21);
+    struct Case {
+        const char *name;
+        qsizetype caretFromSeam; ///< where the caret starts, from the seam
+        QList<Qt::Key> keys;
+        std::function<QString(qsizetype seam)> text; ///< what the text becomes
+        qsizetype caretAfterFromSeam;
+    };
+    const Case cases[] = {
+        { "backspace", 0, { Qt::Key_Backspace }, [&t](qsizetype s) { return t.left(s - 1) + t.mid(s); }, -1 },
+        { "delete", 0, { Qt::Key_Delete }, [&t](qsizetype s) { return t.left(s) + t.mid(s + 1); }, 0 },
+        { "backspace from the right", 1, { Qt::Key_Left, Qt::Key_Backspace },
+            [&t](qsizetype s) { return t.left(s - 1) + t.mid(s); }, -1 },
+        { "delete from the left", -1, { Qt::Key_Right, Qt::Key_Delete },
+            [&t](qsizetype s) { return t.left(s) + t.mid(s + 1); }, 0 },
+        { "left across", 1, { Qt::Key_Left, Qt::Key_Left }, [&t](qsizetype) { return t; }, -1 },
+        { "right across", -1, { Qt::Key_Right, Qt::Key_Right }, [&t](qsizetype) { return t; }, 1 },
+        { "a letter", 0, { Qt::Key_G }, [&t](qsizetype s) { return t.left(s) + u'g' + t.mid(s); }, 1 },
+        { "a new line", 0, { Qt::Key_Return }, [&t](qsizetype s) { return t.left(s) + u'\n' + t.mid(s); }, 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QObject owner;
+        editor::TextEditor ed(&owner);
+        ed.setText(t);
+        const auto cuts = seams(ed);
+        ASSERT_FALSE(cuts.empty());
+        const qsizetype s = cuts.front();
+        ed.selectRange(s + c.caretFromSeam, 0);
+        for (const Qt::Key key : c.keys)
+            press(ed.widget(), key);
+        EXPECT_EQ(ed.text(), c.text(s));
+        EXPECT_EQ(ed.caretPosition(), s + c.caretAfterFromSeam);
+        if (ed.text() != t) {
+            ed.undo();
+            EXPECT_EQ(ed.text(), t);
+        }
+    }
+    // A line break typed into a long line ends it: what follows is a line
+    // of its own, and the text keeps the break through later edits.
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    ed.setText(t);
+    const qsizetype s = seams(ed).at(1);
+    ed.selectRange(s, 0);
+    press(ed.widget(), Qt::Key_Return);
+    ed.selectRange(2, 0);
+    press(ed.widget(), Qt::Key_T);
+    EXPECT_EQ(ed.text(), t.left(2) + u't' + t.mid(2, s - 2) + u'\n' + t.mid(s));
+}
+
+TEST(EditorLongLines, ClipboardAndPasteCarryTheTextWithoutSeams)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    const QString t = dna(12'000, 33);
+    ed.setText(t);
+    const qsizetype s = seams(ed).front();
+    ed.selectRange(s - 5, 10);
+    ed.widget()->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), t.mid(s - 5, 10));
+
+    // A long paste, with a line break in it, goes in as the text it is and
+    // leaves no paragraph long enough to cost a key its speed.
+    const QString pasted = dna(30'000, 34) + QStringLiteral("\nAC");
+    QApplication::clipboard()->setText(pasted);
+    ed.selectRange(7, 0);
+    ed.widget()->paste();
+    EXPECT_EQ(ed.text(), t.left(7) + pasted + t.mid(7));
+    const QTextDocument *doc = ed.widget()->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        EXPECT_LE(b.length(), 10'000);
+    ed.undo();
+    EXPECT_EQ(ed.text(), t);
+}
+
+TEST(EditorLongLines, RowsOfAShownLongLineAreWholeAndTheWindowsWrapComesBack)
+{
+    QTextEdit *shownIn = nullptr;
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    shownIn = ed.widget();
+    shownIn->setLineWrapMode(QTextEdit::WidgetWidth);
+    shownIn->resize(640, 400);
+    shownIn->show();
+    QCoreApplication::processEvents();
+    ed.setText(dna(50'000, 8));
+    ASSERT_EQ(shownIn->lineWrapMode(), QTextEdit::FixedColumnWidth);
+    const int columns = shownIn->lineWrapColumnOrWidth();
+    // The rows fill the editor's width: no more than a letter short of it.
+    const qreal advance = QFontMetricsF(shownIn->currentCharFormat().font()).horizontalAdvance(u'A');
+    EXPECT_GT((columns + 2) * advance, shownIn->viewport()->width() - 8);
+    EXPECT_LE(columns * advance, shownIn->viewport()->width());
+    const QTextDocument *doc = shownIn->document();
+    for (QTextBlock b = doc->begin(); b.next().isValid(); b = b.next())
+        EXPECT_EQ((b.length() - 1) % columns, 0) << "paragraph at " << b.position();
+    ed.setText(QStringLiteral("ACGT"));
+    EXPECT_EQ(shownIn->lineWrapMode(), QTextEdit::WidgetWidth);
+}
+
+// A command that replaces the whole text lays out the rows on screen and
+// leaves the rest to the editor's own pace, whichever wrap the new text
+// needs; laying out every paragraph in the command made a length display
+// of a long sequence take seconds.
+TEST(EditorLongLines, AWholeTextRewriteLaysOutOnlyWhatShows)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    QTextEdit *shownIn = ed.widget();
+    shownIn->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    shownIn->setLineWrapColumnOrWidth(300);
+    shownIn->resize(640, 400);
+    shownIn->show();
+    QCoreApplication::processEvents();
+    const QString oneLine = dna(300'000, 9);
+    const QString manyLines = editing::lengthDisplay(oneLine);
+    struct Step {
+        const QString *text;
+        QTextEdit::LineWrapMode wrap;
+    };
+    for (const Step &step : { Step { &oneLine, QTextEdit::FixedColumnWidth },
+             Step { &manyLines, QTextEdit::FixedPixelWidth }, Step { &oneLine, QTextEdit::FixedColumnWidth } }) {
+        shownIn->verticalScrollBar()->setValue(shownIn->verticalScrollBar()->maximum());
+        ed.setText(*step.text);
+        const QTextDocument *doc = shownIn->document();
+        EXPECT_EQ(shownIn->lineWrapMode(), step.wrap);
+        EXPECT_GT(doc->begin().layout()->lineCount(), 0);
+        EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0);
+        EXPECT_EQ(ed.caretPosition(), 0);
+        EXPECT_EQ(shownIn->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(ed.text(), *step.text);
+    }
+    // The window's own wrap comes back with its width.
+    ed.setText(manyLines.left(5000));
+    EXPECT_EQ(shownIn->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(shownIn->lineWrapColumnOrWidth(), 300);
+    // Still one step of the undo, and the text is read as before.
+    ed.undo();
+    EXPECT_EQ(ed.text(), oneLine);
+}
+
+} // namespace
