@@ -16,26 +16,33 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <malloc.h>
-
 namespace {
 
+using yarwick::bench::heapMegabytes;
 using yarwick::bench::randomDna;
+
+// The restriction window emptied, then the sequence loaded and every entry
+// selected, outside the timing.
+TForm2 *loadWithEveryEntry(benchmark::State &state, const QString &dna)
+{
+    state.PauseTiming();
+    TForm2 *w = Form2;
+    w->BtnNewClick();
+    w->RichEdit6 = dna;
+    w->setEditorText(dna);
+    w->ButSELECTALLEnzymesClick();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    return w;
+}
 
 void BM_CutLinealAllEntries(benchmark::State &state)
 {
     const QString dna = randomDna(state.range(0));
-    TForm2 *w = Form2;
     qsizetype mapChars = 0;
     qsizetype lines = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        w->BtnNewClick();
-        w->RichEdit6 = dna;
-        w->setEditorText(dna);
-        w->ButSELECTALLEnzymesClick();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        TForm2 *w = loadWithEveryEntry(state, dna);
         w->BtnCutLineal->click();
         QCoreApplication::processEvents();
         mapChars = w->RichEdit9.size();
@@ -46,28 +53,15 @@ void BM_CutLinealAllEntries(benchmark::State &state)
     yarwick::bench::reportPeakMemory(state);
 }
 
-double heapMegabytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / 1e6;
-}
-
 // One window, six cuts of the same sequence, each after "Reset" and "Select
 // All Enzymes": the heap after the first cut and after the sixth.
 void BM_SixCutsInARow(benchmark::State &state)
 {
     const QString dna = randomDna(state.range(0));
-    TForm2 *w = Form2;
     double afterOne = 0;
     double afterSix = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        w->BtnNewClick();
-        w->RichEdit6 = dna;
-        w->setEditorText(dna);
-        w->ButSELECTALLEnzymesClick();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        TForm2 *w = loadWithEveryEntry(state, dna);
         for (int cut = 1; cut <= 6; ++cut) {
             // A map on show is cut again from the sequence it came from.
             if (cut > 1) {

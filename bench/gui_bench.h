@@ -34,15 +34,21 @@ inline QString randomDna(qsizetype n, quint32 seed = 7)
     return s;
 }
 
+/// The heap in use now, in megabytes.
+inline double heapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
 /// The heap in use now and the most memory the process has held so far, in
 /// megabytes, beside the text's own size (two bytes a character), as
 /// counters of the benchmark. Run one size alone for its own peak.
 inline void reportPeakMemory(benchmark::State &state)
 {
-    const struct mallinfo2 heap = mallinfo2();
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["heap_MB"] = double(heap.uordblks + heap.hblkhd) / 1e6;
+    state.counters["heap_MB"] = heapMegabytes();
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1e3;
     state.counters["text_MB"] = double(state.range(0) * qsizetype(sizeof(QChar))) / 1e6;
 }

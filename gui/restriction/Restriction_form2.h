@@ -139,8 +139,8 @@ public:
     void setSelectionStates(std::span<const yarwick::restriction::SelectionState> states);
     /// The editor's text with "\n" line breaks.
     QString editorText() const;
-    /// Replaces the editor's text by plain black "Courier New" text as one
-    /// step of its undo, the caret at the start.
+    /// Replaces the editor's text by plain black "Courier New" text, the
+    /// caret at the start; the window keeps no undo of its rewrites.
     void setEditorText(const QString &text);
 
     // Life cycle and language

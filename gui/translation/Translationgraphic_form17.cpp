@@ -269,7 +269,13 @@ void TForm17::BitVIEWGRAPHClick()
 
 void TForm17::EscribirRE3Click()
 {
-    m_pane->rewrite(tr::graphPane(GraphFrame, codeMode()));
+    const QString pane = tr::graphPane(GraphFrame, codeMode());
+    m_pane->rewrite(pane);
+    // The editor part writes its own sequence size; this pane's is smaller.
+    QTextCharFormat paneFont;
+    paneFont.setFont(platform::courierFont(12));
+    m_pane->formatRanges({ editing::Span { 0, pane.size() } }, paneFont);
+    m_pane->caretToStart();
 }
 
 void TForm17::BtnRepaintClick()
