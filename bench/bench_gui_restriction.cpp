@@ -1,7 +1,9 @@
-// The restriction window's "Cut lineal" on a random 5 Mb sequence with every
-// catalogue entry selected, driven offscreen through the real window: type
-// check, site search, cut positions, the text map written into the editor
-// and its hidden copy. Target: a few seconds at most.
+// The restriction window's "Cut lineal" on a random sequence with every
+// catalogue entry selected, driven offscreen through the real window at
+// 1366x768: type check, site search, cut positions, the text map written
+// into the editor and shown, and the sites window filled. Then six cuts in
+// a row in one window, whose heap after the last must be what one cut
+// leaves.
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
@@ -12,33 +14,70 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
+using yarwick::bench::heapMegabytes;
 using yarwick::bench::randomDna;
+
+// The restriction window emptied, then the sequence loaded and every entry
+// selected, outside the timing.
+TForm2 *loadWithEveryEntry(benchmark::State &state, const QString &dna)
+{
+    state.PauseTiming();
+    TForm2 *w = Form2;
+    w->BtnNewClick();
+    w->RichEdit6 = dna;
+    w->setEditorText(dna);
+    w->ButSELECTALLEnzymesClick();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    return w;
+}
 
 void BM_CutLinealAllEntries(benchmark::State &state)
 {
     const QString dna = randomDna(state.range(0));
-    TForm2 *w = Form2;
     qsizetype mapChars = 0;
     qsizetype lines = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        w->BtnNewClick();
-        w->RichEdit6 = dna;
-        w->setEditorText(dna);
-        w->ButSELECTALLEnzymesClick();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        w->BtnCutLinealClick();
+        TForm2 *w = loadWithEveryEntry(state, dna);
+        w->BtnCutLineal->click();
         QCoreApplication::processEvents();
         mapChars = w->RichEdit9.size();
         lines = w->ListBox1.size();
     }
     state.counters["list_lines"] = static_cast<double>(lines);
     state.counters["map_chars"] = static_cast<double>(mapChars);
+    yarwick::bench::reportPeakMemory(state);
+}
+
+// One window, six cuts of the same sequence, each after "Reset" and "Select
+// All Enzymes": the heap after the first cut and after the sixth.
+void BM_SixCutsInARow(benchmark::State &state)
+{
+    const QString dna = randomDna(state.range(0));
+    double afterOne = 0;
+    double afterSix = 0;
+    for (auto _ : state) {
+        TForm2 *w = loadWithEveryEntry(state, dna);
+        for (int cut = 1; cut <= 6; ++cut) {
+            // A map on show is cut again from the sequence it came from.
+            if (cut > 1) {
+                w->BtnReload->click();
+                w->ButSELECTALLEnzymes->click();
+            }
+            w->BtnCutLineal->click();
+            QCoreApplication::processEvents();
+            if (cut == 1)
+                afterOne = heapMegabytes();
+        }
+        afterSix = heapMegabytes();
+    }
+    state.counters["heap_after_1_MB"] = afterOne;
+    state.counters["heap_after_6_MB"] = afterSix;
+    yarwick::bench::reportPeakMemory(state);
 }
 BENCHMARK(BM_CutLinealAllEntries)
     ->Arg(50'000)
@@ -46,6 +85,7 @@ BENCHMARK(BM_CutLinealAllEntries)
     ->Arg(5'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK(BM_SixCutsInARow)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

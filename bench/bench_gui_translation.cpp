@@ -1,8 +1,9 @@
 // The translation window on a long sequence, driven offscreen as the user
 // would: "1 letter code" (type check, three frames, all-frames view in the
-// result pane), and its two halves alone: the three frames, and the
-// all-frames view written into the pane. The core kernels' own figures are
-// in bench_translation.
+// result pane), its two halves alone (the three frames, and the all-frames
+// view written into the pane) and "Label Met and Stops" on that view. The
+// core kernels' own figures are in bench_translation. Each run reports the
+// process's peak memory beside the sequence's length.
 #include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTextEdit>
 
 namespace {
@@ -32,6 +34,7 @@ void finish(benchmark::State &state)
 {
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
+    yarwick::bench::reportPeakMemory(state);
 }
 
 void BM_WindowOneLetterCode(benchmark::State &state)
@@ -64,6 +67,17 @@ void BM_WindowAllFramesView(benchmark::State &state)
     finish(state);
 }
 
+void BM_WindowLabelMetAndStops(benchmark::State &state)
+{
+    TForm3 *w = loadedWindow(state.range(0));
+    w->Btn1LetterCodeClick();
+    for (auto _ : state) {
+        w->AdvSmoothButton2->click();
+        QCoreApplication::processEvents();
+    }
+    finish(state);
+}
+
 #define WINDOW_BENCH(name)                                                                                             \
     BENCHMARK(name)                                                                                                    \
         ->Arg(50'000)                                                                                                  \
@@ -75,6 +89,7 @@ void BM_WindowAllFramesView(benchmark::State &state)
 WINDOW_BENCH(BM_WindowOneLetterCode);
 WINDOW_BENCH(BM_WindowThreeFrames);
 WINDOW_BENCH(BM_WindowAllFramesView);
+WINDOW_BENCH(BM_WindowLabelMetAndStops);
 
 } // namespace
 

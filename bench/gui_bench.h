@@ -10,10 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <functional>
 
@@ -32,17 +33,30 @@ inline QString randomDna(qsizetype n, quint32 seed = 7)
     return s;
 }
 
-/// The most memory the process has held so far, in megabytes (Linux; 0
-/// elsewhere): run one size per process to read it per size.
+/// The most memory the process has held so far, in megabytes: run one size
+/// per process to read it per size.
 inline double peakMemoryMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+/// The heap in use now, in megabytes.
+inline double heapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+/// The heap in use now and the most memory the process has held so far, in
+/// megabytes, beside the text's own size (two bytes a character), as
+/// counters of the benchmark. Run one size alone for its own peak.
+inline void reportPeakMemory(benchmark::State &state)
+{
+    state.counters["heap_MB"] = heapMegabytes();
+    state.counters["peak_MB"] = peakMemoryMb();
+    state.counters["text_MB"] = double(state.range(0) * qsizetype(sizeof(QChar))) / 1e6;
 }
 
 /// The start-up windows, with the main window shown at the given size.

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -96,14 +95,14 @@ void TForm37::buildControls()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setTristate(true);
     CheckBox1->setCheckState(Qt::Checked);
-    ListBox1 = rw::list(QStringLiteral("ListBox1"), 13);
+    ListBox1 = new rw::LineList(QStringLiteral("ListBox1"), 13);
     AdvSmoothLabel5 = rw::caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Cut the sequence"), 16);
     Edit6 = countField(QStringLiteral("Edit6"));
     CheckBox2 = new QCheckBox;
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setTristate(true);
     CheckBox2->setCheckState(Qt::PartiallyChecked);
-    ListBox3 = rw::list(QStringLiteral("ListBox3"), 13);
+    ListBox3 = new rw::LineList(QStringLiteral("ListBox3"), 13);
 
     const auto column = [](QLineEdit *count, QCheckBox *legend) {
         auto *row = new QHBoxLayout;
@@ -129,13 +128,11 @@ void TForm37::buildControls()
 
 void TForm37::showReport(const rs::EnzymeReport &report)
 {
-    ListBox1->clear();
-    ListBox3->clear();
     Edit5->setText(QString::number(report.selected));
     Edit6->setText(QString::number(report.cut));
     Edit7->setText(QString::number(report.notCut));
-    ListBox1->addItems(report.notCutList);
-    ListBox3->addItems(report.cutList);
+    ListBox1->setLines(report.notCutList);
+    ListBox3->setLines(report.cutList);
 }
 
 void TForm37::ButtonPRINTClick()
@@ -143,7 +140,7 @@ void TForm37::ButtonPRINTClick()
     // The header names the source of the window this report was made from,
     // even when another restriction window is the current one by now.
     const QString source = Opener ? Opener->sourceText() : QString();
-    RPrint = rs::enzymeReportPrintLines(source, Edit5->text(), rw::lines(ListBox1), rw::lines(ListBox3));
+    RPrint = rs::enzymeReportPrintLines(source, Edit5->text(), ListBox1->lines(), ListBox3->lines());
     QTextDocument document;
     platform::fillReport(document, RPrint);
     const bool printed

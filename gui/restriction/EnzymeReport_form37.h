@@ -13,7 +13,6 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class TForm2;
 
@@ -35,11 +34,11 @@ public:
     QLabel *AdvSmoothLabel2 = nullptr;
     QLineEdit *Edit7 = nullptr; ///< entries that did not cut
     QCheckBox *CheckBox1 = nullptr;
-    QListWidget *ListBox1 = nullptr; ///< the not-cut list
+    yarwick::restriction::reportwindows::LineList *ListBox1 = nullptr; ///< the not-cut list
     QLabel *AdvSmoothLabel5 = nullptr;
     QLineEdit *Edit6 = nullptr; ///< entries that cut
     QCheckBox *CheckBox2 = nullptr;
-    QListWidget *ListBox3 = nullptr; ///< the cut list, grouped by sites
+    yarwick::restriction::reportwindows::LineList *ListBox3 = nullptr; ///< the cut list, grouped by sites
     QStringList RPrint; ///< the print text of the last print
 
     void ButtonPRINTClick();

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -34,7 +33,11 @@ TForm40::TForm40(QWidget *parent)
 
 TForm40 *TForm40::open(TForm2 *opener, const rs::SitesLists &lists, const QString &stateText)
 {
-    TForm40 *w = rs::openCompanion(Form40, opener);
+    // A window's next cut refills its own sites window: a window left open
+    // per cut would keep every earlier cut's rows of a long sequence alive.
+    // The sites window of another restriction window stays as it is.
+    TForm40 *w = Form40 && Form40->Opener == opener ? platform::openWindow(Form40, platform::Reuse::Live)
+                                                    : rs::openCompanion(Form40, opener);
     w->showSites(lists, stateText);
     return w;
 }
@@ -70,8 +73,8 @@ void TForm40::buildControls()
         = rw::caption(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Position of the restriction cuts"), 16);
     AdvSmoothLabel2
         = rw::caption(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Size of the restriction fragments"), 16);
-    ListBox2 = rw::list(QStringLiteral("ListBox2"), 16);
-    ListBox1 = rw::list(QStringLiteral("ListBox1"), 16);
+    ListBox2 = new rw::LineList(QStringLiteral("ListBox2"), 16);
+    ListBox1 = new rw::LineList(QStringLiteral("ListBox1"), 16);
     auto *lists = new QGridLayout;
     lists->addWidget(AdvSmoothLabel5, 0, 0);
     lists->addWidget(ListBox2, 1, 0);
@@ -85,10 +88,8 @@ void TForm40::buildControls()
 
 void TForm40::showSites(const rs::SitesLists &lists, const QString &stateText)
 {
-    ListBox2->clear();
-    ListBox1->clear();
-    ListBox2->addItems(lists.positions);
-    ListBox1->addItems(lists.fragments);
+    ListBox2->setLines(lists.positions);
+    ListBox1->setLines(lists.fragments);
     Label7->setText(stateText);
 }
 
@@ -100,8 +101,8 @@ void TForm40::ButtonPRINT2Click()
     // opened from, even when another restriction window is current by now.
     const QString source = Opener ? Opener->sourceText() : QString();
     const QString state = Opener ? Opener->stateText() : QString();
-    const QStringList positions = rs::sitesPositionsDocument(source, state, rw::lines(ListBox2));
-    const QStringList fragments = rs::sitesFragmentsDocument(source, state, rw::lines(ListBox1));
+    const QStringList positions = rs::sitesPositionsDocument(source, state, ListBox2->lines());
+    const QStringList fragments = rs::sitesFragmentsDocument(source, state, ListBox1->lines());
     QTextDocument first;
     platform::fillReport(first, positions);
     QTextDocument second;
@@ -111,7 +112,7 @@ void TForm40::ButtonPRINT2Click()
         = platform::printDocuments(this, documents, rs::kSitesPrintTitle.toString(), QPageLayout::Portrait);
     ButtonPRINT2->setChecked(false);
     if (printed) {
-        RichEdit1 = rs::siteLines(rw::lines(ListBox1));
+        RichEdit1 = rs::siteLines(ListBox1->lines());
         RPrint = fragments;
     }
 }

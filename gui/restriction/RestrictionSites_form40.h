@@ -10,7 +10,6 @@
 #include <QStringList>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class TForm2;
 
@@ -28,9 +27,9 @@ public:
     QPushButton *ButtonPRINT2 = nullptr;
     QLabel *Label7 = nullptr; ///< the state of the cut shown
     QLabel *AdvSmoothLabel5 = nullptr;
-    QListWidget *ListBox2 = nullptr; ///< the cut positions
+    yarwick::restriction::reportwindows::LineList *ListBox2 = nullptr; ///< the cut positions
     QLabel *AdvSmoothLabel2 = nullptr;
-    QListWidget *ListBox1 = nullptr; ///< the fragment sizes
+    yarwick::restriction::reportwindows::LineList *ListBox1 = nullptr; ///< the fragment sizes
     QStringList RichEdit1; ///< the per-enzyme lines of the document being printed
     QStringList RPrint; ///< the print text of the document being printed
 

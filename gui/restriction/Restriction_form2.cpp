@@ -9,6 +9,7 @@
 #include "core/restriction/cutting.h"
 #include "core/restriction/textmap.h"
 #include "core/restriction/userenzyme.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -43,10 +44,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace yarwick;
@@ -251,9 +252,13 @@ void TForm2::buildControls()
     Edit6 = new QLineEdit;
     Edit6->setObjectName(QStringLiteral("Edit6"));
     Edit6->hide();
-    RichEdit1 = new QPlainTextEdit;
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setFont(platform::courierFont(13));
+    m_editor = new editor::TextEditor(this);
+    RichEdit1 = m_editor->widget();
+    RichEdit1->setAcceptRichText(false);
+    // The window rewrites its text a dozen times a cut (cleaned sequence,
+    // upper case, map) and offers no undo; a document that kept each old
+    // text for one would hold every map of every cut of a long sequence.
+    RichEdit1->setUndoRedoEnabled(false);
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     // A map line is at most 59 asterisks and a name: room for 72 columns
@@ -481,7 +486,7 @@ void TForm2::takeSequence(const std::optional<QString> &text, const QString &lan
     if (!languageFlag.isEmpty())
         LabelIdioma = languageFlag;
     if (text) {
-        RichEdit1->setPlainText(*text);
+        setEditorText(*text);
         FuncionQuitaEspaciosNumerosPuntosClick();
     }
 }
@@ -517,29 +522,12 @@ void TForm2::FuncionAllButtonsUpClick()
 
 QString TForm2::editorText() const
 {
-    return RichEdit1->toPlainText();
+    return m_editor->text();
 }
 
 void TForm2::setEditorText(const QString &text)
 {
-    QTextDocument *doc = RichEdit1->document();
-    if (text.isEmpty() && doc->isEmpty())
-        return;
-    // The cut rewrites the editor with the text it already holds several
-    // times; laying out a long sequence again for nothing costs seconds.
-    if (doc->characterCount() - 1 == text.size() && doc->toPlainText() == text)
-        return;
-    QTextCharFormat plain;
-    plain.setFont(platform::courierFont(13));
-    plain.setForeground(Qt::black);
-    QTextCursor c(doc);
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
-    c.setCharFormat(plain);
-    c.insertText(text);
-    c.endEditBlock();
-    RichEdit1->setTextCursor(QTextCursor(doc));
+    m_editor->setText(text);
 }
 
 void TForm2::markNonBases()
@@ -550,14 +538,7 @@ void TForm2::markNonBases()
         return;
     QTextCharFormat red;
     red.setForeground(Qt::red);
-    QTextCursor c(RichEdit1->document());
-    c.beginEditBlock();
-    for (const auto &r : runs) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(red);
-    }
-    c.endEditBlock();
+    m_editor->formatRanges(runs, red);
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
@@ -916,7 +897,7 @@ bool TForm2::BtnCUTClick()
     FuncionQuitaEspaciosNumerosPuntosClick();
     ButtonENZIMASClick();
     ButtonESCRIBIRLINEALClick();
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
     return true;
 }
 
@@ -1021,15 +1002,11 @@ void TForm2::BitEditEnzymeClick(const QString &site, const QString &name)
     marked.setForeground(Qt::red);
     marked.setFontWeight(QFont::Bold);
     marked.setFontUnderline(true);
-    QTextCursor cursor(RichEdit1->document());
-    cursor.joinPreviousEditBlock();
-    for (const restriction::HighlightRange &h : cut.highlights) {
-        cursor.setPosition(static_cast<int>(h.start));
-        cursor.setPosition(static_cast<int>(h.start + h.length), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(marked);
-    }
-    cursor.endEditBlock();
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    QList<editing::Span> sites;
+    for (const restriction::HighlightRange &h : cut.highlights)
+        sites.append({ h.start, h.length });
+    m_editor->formatRanges(sites, marked);
+    m_editor->caretToStart();
 }
 
 void TForm2::BitOPENLABLISTClick()

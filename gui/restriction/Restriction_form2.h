@@ -22,6 +22,10 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTextEdit;
+namespace yarwick::editor {
+class TextEditor;
+}
 namespace yarwick::platform {
 class FindReplaceDialog;
 }
@@ -69,7 +73,7 @@ public:
 
     // Sequence and catalogue
     QLineEdit *Edit6 = nullptr; ///< file path or source name (hidden until a load)
-    QPlainTextEdit *RichEdit1 = nullptr; ///< the sequence, later the text map
+    QTextEdit *RichEdit1 = nullptr; ///< the sequence, later the text map, shown by the editor part
     QPushButton *ButSELECTALLEnzymes = nullptr;
     QPushButton *ButCLEARAllEnzymes = nullptr;
     QPushButton *ButOPENEditenzymes = nullptr;
@@ -124,6 +128,9 @@ public:
     /// cleared, the given entries chosen and the circular cut run.
     void cutCircularWith(std::span<const yarwick::restriction::SelectionState> states);
 
+    /// The editor part that shows the sequence and the map.
+    yarwick::editor::TextEditor &editor() const { return *m_editor; }
+
     /// The window's own sequence model; the type check classifies into it.
     yarwick::ClaseSecuencia &model() { return m_model; }
 
@@ -132,8 +139,8 @@ public:
     void setSelectionStates(std::span<const yarwick::restriction::SelectionState> states);
     /// The editor's text with "\n" line breaks.
     QString editorText() const;
-    /// Replaces the editor's text by plain black "Courier New" text as one
-    /// step of its undo, the caret at the start.
+    /// Replaces the editor's text by plain black "Courier New" text, the
+    /// caret at the start; the window keeps no undo of its rewrites.
     void setEditorText(const QString &text);
 
     // Life cycle and language
@@ -244,6 +251,7 @@ private:
     void markNonBases();
 
     yarwick::ClaseSecuencia m_model;
+    yarwick::editor::TextEditor *m_editor = nullptr;
     QList<QPushButton *> m_toggles;
 };
 

@@ -8,6 +8,7 @@
 #include "core/restriction/enzymereport.h"
 #include "core/restriction/mapframes.h"
 #include "core/restriction/sitesreport.h"
+#include "gui/editor/texteditor.h"
 #include "gui/launch/launch.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
@@ -22,12 +23,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 using namespace yarwick;
 namespace rs = yarwick::restriction;
@@ -78,7 +77,7 @@ rs::RestrictionSnapshot TForm2::snapshot() const
 
 void TForm2::AdvSmoothButton8Click()
 {
-    RichEdit1->setTextCursor(QTextCursor(RichEdit1->document()));
+    m_editor->caretToStart();
     FindDialog1->setFindText(QString());
     FindDialog1->move(CheckListBox1->mapToGlobal(QPoint(-50, 0)).x(), RichEdit1->mapToGlobal(QPoint(0, 350)).y());
     FindDialog1->show();
@@ -86,21 +85,15 @@ void TForm2::AdvSmoothButton8Click()
 
 void TForm2::FindDialog1Find()
 {
-    const QTextCursor current = RichEdit1->textCursor();
-    const std::optional<rs::FindHit> hit = rs::findNext(editorText(), FindDialog1->findText(), current.selectionEnd(),
+    const std::optional<rs::FindHit> hit = rs::findNext(editorText(), FindDialog1->findText(), m_editor->selectionEnd(),
         { FindDialog1->matchCase(), FindDialog1->wholeWord() });
     if (!hit) {
         platform::inform(rs::kFindEndCaption.toString(), rs::kFindEndMessage.toString());
-        QTextCursor restart(RichEdit1->document());
-        restart.setPosition(std::min<qsizetype>(rs::kFindRestartCaret, RichEdit1->document()->characterCount() - 1));
-        RichEdit1->setTextCursor(restart);
+        m_editor->selectRange(rs::kFindRestartCaret, 0);
         return;
     }
-    QTextCursor found(RichEdit1->document());
-    found.setPosition(hit->start);
-    found.setPosition(hit->start + hit->length, QTextCursor::KeepAnchor);
-    RichEdit1->setTextCursor(found);
-    RichEdit1->setFocus();
+    m_editor->selectRange(hit->start, hit->length);
+    m_editor->focus();
     FindDialog1->keepClearOfSelection(RichEdit1);
 }
 

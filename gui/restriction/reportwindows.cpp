@@ -4,7 +4,7 @@
 #include "gui/platform/style.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QStringListModel>
 
 namespace yarwick::restriction::reportwindows {
 
@@ -17,21 +17,34 @@ QLabel *caption(const QString &name, const QString &text, int pixels)
     return l;
 }
 
-QListWidget *list(const QString &name, int pixels)
+LineList::LineList(const QString &name, int pixels)
+    : m_model(new QStringListModel(this))
 {
-    auto *l = new QListWidget;
-    l->setObjectName(name);
-    platform::styleWidget(l, platform::pixelFont(QStringLiteral("Tahoma"), pixels));
-    return l;
+    setObjectName(name);
+    platform::styleWidget(this, platform::pixelFont(QStringLiteral("Tahoma"), pixels));
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setModel(m_model);
 }
 
-QStringList lines(const QListWidget *list)
+void LineList::setLines(const QStringList &lines)
 {
-    QStringList out;
-    out.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
+    m_model->setStringList(lines);
+}
+
+QStringList LineList::lines() const
+{
+    return m_model->stringList();
+}
+
+qsizetype LineList::count() const
+{
+    return m_model->rowCount();
+}
+
+void LineList::clear()
+{
+    m_model->setStringList({});
 }
 
 screenfit::Fit fit(int width, int height)

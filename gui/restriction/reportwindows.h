@@ -6,6 +6,7 @@
 #include "core/common/screenfit.h"
 #include "gui/platform/toolwindow.h"
 
+#include <QListView>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -14,7 +15,7 @@
 #include <span>
 
 class QLabel;
-class QListWidget;
+class QStringListModel;
 class TForm2;
 
 namespace yarwick::restriction::reportwindows {
@@ -22,11 +23,24 @@ namespace yarwick::restriction::reportwindows {
 /// A bold Tahoma caption that wraps, named for the window's members.
 QLabel *caption(const QString &name, const QString &text, int pixels);
 
-/// A Tahoma list box named for the window's members.
-QListWidget *list(const QString &name, int pixels);
+/// A Tahoma list box named for the window's members. A cut of a long
+/// sequence gives a row per site, hundreds of thousands of them: the rows
+/// are read from the lines as they scroll into view, all of one height, so
+/// filling the list neither makes an object per row nor measures each one.
+class LineList : public QListView {
+public:
+    LineList(const QString &name, int pixels);
 
-/// The texts of a list box's items in order.
-QStringList lines(const QListWidget *list);
+    /// Shows the lines; the list shares them rather than copying them.
+    void setLines(const QStringList &lines);
+    /// The lines in order.
+    QStringList lines() const;
+    qsizetype count() const;
+    void clear();
+
+private:
+    QStringListModel *m_model = nullptr;
+};
 
 /// The report windows' screen fit, both steps in one.
 screenfit::Fit fit(int width, int height);

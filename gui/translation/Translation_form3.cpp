@@ -249,9 +249,12 @@ void TForm3::buildWindow()
         AdvSmoothLabel7->hide();
         checkType(editorText());
     });
-    RichEditProt = new QTextEdit;
+    // The program writes the frame view whole at every translation; keeping
+    // each old view for an undo would hold a long sequence's views forever.
+    m_frameEditor = new editor::TextEditor(this);
+    RichEditProt = m_frameEditor->widget();
     RichEditProt->setObjectName(QStringLiteral("RichEditProt"));
-    RichEditProt->setFont(platform::courierFont(13));
+    RichEditProt->setUndoRedoEnabled(false);
     RichEditProt->setAcceptRichText(false);
     RichEditProt->setLineWrapMode(QTextEdit::NoWrap);
     RichEditProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -569,7 +572,7 @@ void TForm3::ButtonCERRARClick()
 void TForm3::ButtonPRINTClick()
 {
     ButtonPRINT->setChecked(false);
-    const QString pane = RichEditProt->toPlainText();
+    const QString pane = m_frameEditor->text();
     if (pane.isEmpty()) {
         // The dialog comes first; there is nothing to print afterwards.
         QPrinter printer;
@@ -640,7 +643,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         handover::ProteinHandOver protein;
         protein.text = editorText();
         toProtein(protein);
-        RichEditProt->clear();
+        m_frameEditor->setText(QString());
         return false;
     }
     return m_model.Kind == 'N';
@@ -648,7 +651,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
 
 void TForm3::BtnClearClick()
 {
-    if (m_editor->isEmpty() && RichEditProt->document()->isEmpty())
+    if (m_editor->isEmpty() && m_frameEditor->isEmpty())
         return;
     if (platform::ask(kCaption, platform::text(kSequenceCleared, LabelIdioma), Buttons::YesNo) != Answer::Yes) {
         m_editor->focus();
@@ -659,7 +662,7 @@ void TForm3::BtnClearClick()
     for (QPushButton *b : toggleButtons())
         b->setChecked(false);
     setEditorText(QString());
-    RichEditProt->clear();
+    m_frameEditor->setText(QString());
     RichEdit2.clear();
     RichEdit3.clear();
     RichEdit4.clear();
@@ -672,7 +675,7 @@ void TForm3::ButtonUpButtonsClick()
     Panel1->hide();
     Panel3->hide();
     AdvSmoothLabel7->hide();
-    RichEditProt->clear();
+    m_frameEditor->setText(QString());
     RichEdit2.clear();
     RichEdit3.clear();
     RichEdit4.clear();
@@ -718,7 +721,7 @@ void TForm3::copyFromSequenceWindow(int number)
 {
     // The source's text arrives with its colours and styles.
     BtnClearClick();
-    if (!m_editor->isEmpty() || !RichEditProt->document()->isEmpty())
+    if (!m_editor->isEmpty() || !m_frameEditor->isEmpty())
         return;
     const std::optional<QTextDocumentFragment> source = handover::formattedSequence(number);
     if (!source || source->isEmpty()) {
@@ -780,7 +783,7 @@ void TForm3::BitOPENFILEClick()
         return;
     }
     BtnClearClick();
-    if (!m_editor->isEmpty() || !RichEditProt->document()->isEmpty())
+    if (!m_editor->isEmpty() || !m_frameEditor->isEmpty())
         return;
     Panel1->hide();
     ButtonUpButtonsClick();
@@ -860,7 +863,7 @@ bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
 void TForm3::Btn1LetterCodeClick()
 {
     translateStandard(tr::CellCode::OneLetter, Btn1LetterCode);
-    RichEditProt->moveCursor(QTextCursor::Start);
+    m_frameEditor->caretToStart();
 }
 
 void TForm3::Btn3LetterCodeClick()
@@ -943,9 +946,9 @@ void TForm3::BtnMusClick()
 
 void TForm3::showPane(const QString &text)
 {
-    // One text, set once: the pane lays it out in one pass.
-    RichEditProt->setPlainText(text);
-    RichEditProt->moveCursor(QTextCursor::Start);
+    // One text, set once; a view that reads as the one shown still loses
+    // the marks put on it.
+    m_frameEditor->rewrite(text);
     Label2->show();
 }
 
@@ -990,75 +993,83 @@ void TForm3::Button13Click()
     showFrameView(RichEdit4, false);
 }
 
-void TForm3::clearMarks()
+void TForm3::clearMarks(qsizetype length)
 {
-    QTextCursor c(RichEditProt->document());
-    c.select(QTextCursor::Document);
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    c.mergeCharFormat(plain);
-    RichEditProt->moveCursor(QTextCursor::Start);
+    m_frameEditor->formatRanges({ editing::Span { 0, length } }, plain);
 }
 
-qsizetype TForm3::markPane(QStringView target, qsizetype width, const QColor &colour)
+qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour)
 {
-    const QString pane = RichEditProt->toPlainText();
     const auto finds = tr::markRanges(pane, target, width);
+    QList<editing::Span> spans;
+    for (const tr::MarkRange &r : tr::joinTouching(finds))
+        spans.append({ r.start, r.length });
     QTextCharFormat mark;
     mark.setFontWeight(QFont::Bold);
     mark.setFontUnderline(true);
     mark.setForeground(colour);
-    QTextCursor c(RichEditProt->document());
-    c.beginEditBlock();
-    for (const tr::MarkRange &r : tr::joinTouching(finds)) {
-        c.setPosition(int(r.start));
-        c.setPosition(int(r.start + r.length), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(mark);
-    }
-    c.endEditBlock();
-    RichEditProt->moveCursor(QTextCursor::Start);
+    m_frameEditor->formatRanges(spans, mark);
     return qsizetype(finds.size());
+}
+
+qsizetype TForm3::markStops(QStringView pane)
+{
+    return markPane(pane, u"*", 1, Qt::red);
+}
+
+qsizetype TForm3::markMets(QStringView pane)
+{
+    const bool three = Label1 == QLatin1String("3Code");
+    return markPane(pane, three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0));
 }
 
 void TForm3::BtnLabelStopsClick()
 {
-    if (RichEditProt->document()->isEmpty())
+    if (m_frameEditor->isEmpty())
         return;
-    clearMarks();
-    if (markPane(u"*", 1, Qt::red) == 0)
+    const QString pane = m_frameEditor->text();
+    clearMarks(pane.size());
+    const qsizetype stops = markStops(pane);
+    m_frameEditor->caretToStart();
+    if (stops == 0)
         platform::inform(kCaption, platform::text(kNoStopCodon, LabelIdioma));
 }
 
 void TForm3::BtnLabelMetClick()
 {
-    if (RichEditProt->document()->isEmpty())
+    if (m_frameEditor->isEmpty())
         return;
-    clearMarks();
-    const bool three = Label1 == QLatin1String("3Code");
-    if (markPane(three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0)) == 0)
+    const QString pane = m_frameEditor->text();
+    clearMarks(pane.size());
+    const qsizetype mets = markMets(pane);
+    m_frameEditor->caretToStart();
+    if (mets == 0)
         platform::inform(kCaption, platform::text(kNoMetCodon, LabelIdioma));
 }
 
 void TForm3::AdvSmoothButton2Click()
 {
-    if (RichEditProt->document()->isEmpty())
+    if (m_frameEditor->isEmpty())
         return;
-    clearMarks();
-    markPane(u"*", 1, Qt::red);
-    const bool three = Label1 == QLatin1String("3Code");
-    markPane(three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0));
+    const QString pane = m_frameEditor->text();
+    clearMarks(pane.size());
+    markStops(pane);
+    markMets(pane);
+    m_frameEditor->caretToStart();
 }
 
 void TForm3::BotonDeleteClick()
 {
-    if (RichEditProt->document()->isEmpty())
+    if (m_frameEditor->isEmpty())
         return;
     if (platform::ask(kCaption, platform::text(kClearTranslated, LabelIdioma), Buttons::YesNo) == Answer::Yes)
-        RichEditProt->clear();
+        m_frameEditor->setText(QString());
     else
-        RichEditProt->setFocus();
+        m_frameEditor->focus();
 }
 
 // ---------------------------------------------------------------------------

@@ -129,6 +129,8 @@ public:
     /// The window's sequence model; its Kind is the last type check's verdict.
     yarwick::ClaseSecuencia &model() { return m_model; }
     yarwick::editor::TextEditor &editor() const { return *m_editor; }
+    /// The editor part behind the frame view.
+    yarwick::editor::TextEditor &frameEditor() const { return *m_frameEditor; }
     QString editorText() const;
     /// The path of the sequence the window translates, as its companions show it.
     QString sourcePath() const;
@@ -231,9 +233,13 @@ private:
     bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);
     void translateMitochondrial(yarwick::translation::GeneticCode code);
     void showFrameView(QStringView frame, bool belowLength);
-    /// Marks every find of target (width characters) in colour; the count.
-    qsizetype markPane(QStringView target, qsizetype width, const QColor &colour);
-    void clearMarks();
+    /// Marks every find of target (width characters) in the pane's text in
+    /// colour, as one format step over the joined stretches; the count.
+    qsizetype markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour);
+    qsizetype markStops(QStringView pane);
+    qsizetype markMets(QStringView pane);
+    /// The pane's length of text back to plain black.
+    void clearMarks(qsizetype length);
     void handFrame(const QString &frame, const QString &emptyMessage);
     void setStatus(QLabel *label, const QString &text);
     void toggleStatus(QLabel *label, const QString &text);
@@ -242,6 +248,7 @@ private:
 
     yarwick::ClaseSecuencia m_model;
     yarwick::editor::TextEditor *m_editor = nullptr;
+    yarwick::editor::TextEditor *m_frameEditor = nullptr;
     int m_scale = 100;
 };
 

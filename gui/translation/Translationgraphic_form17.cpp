@@ -1,6 +1,7 @@
 #include "gui/translation/Translationgraphic_form17.h"
 
 #include "core/translation/graph.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
@@ -139,9 +140,12 @@ void TForm17::buildWindow()
     Panel1 = platform::colouredPanel(QStringLiteral("Panel1"), QStringLiteral("rgb(214,129,35)"));
     {
         auto *l = new QVBoxLayout(Panel1);
-        RichEdit3 = new QTextEdit;
+        // The program writes the pane whole at every view; an undo of it
+        // would only hold the old frames.
+        m_pane = new editor::TextEditor(this);
+        RichEdit3 = m_pane->widget();
         RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
-        RichEdit3->setFont(platform::courierFont(12));
+        RichEdit3->setUndoRedoEnabled(false);
         RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
         RichEdit3->setReadOnly(false);
         RichEdit3->setMinimumHeight(109);
@@ -260,28 +264,28 @@ void TForm17::BitVIEWGRAPHClick()
 {
     drawBars();
     EscribirRE3Click();
-    QTextCursor c = RichEdit3->textCursor();
-    c.clearSelection();
-    c.setPosition(std::min(1, int(RichEdit3->document()->characterCount() - 1)));
-    RichEdit3->setTextCursor(c);
+    m_pane->selectRange(1, 0);
 }
 
 void TForm17::EscribirRE3Click()
 {
-    RichEdit3->setPlainText(tr::graphPane(GraphFrame, codeMode()));
-    RichEdit3->moveCursor(QTextCursor::Start);
+    const QString pane = tr::graphPane(GraphFrame, codeMode());
+    m_pane->rewrite(pane);
+    // The editor part writes its own sequence size; this pane's is smaller.
+    QTextCharFormat paneFont;
+    paneFont.setFont(platform::courierFont(12));
+    m_pane->formatRanges({ editing::Span { 0, pane.size() } }, paneFont);
+    m_pane->caretToStart();
 }
 
 void TForm17::BtnRepaintClick()
 {
-    QTextCursor all(RichEdit3->document());
-    all.select(QTextCursor::Document);
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    all.mergeCharFormat(plain);
-    RichEdit3->moveCursor(QTextCursor::Start);
+    m_pane->formatRanges({ editing::Span { 0, m_pane->text().size() } }, plain);
+    m_pane->caretToStart();
     drawBars();
 }
 
@@ -312,29 +316,13 @@ void TForm17::Button3Click()
 
 void TForm17::markPane(QChar target, const QColor &colour)
 {
-    const QString text = RichEdit3->toPlainText();
     QTextCharFormat f;
     f.setFontWeight(QFont::Bold);
     f.setFontUnderline(true);
     f.setForeground(colour);
-    QTextCursor c(RichEdit3->document());
-    c.beginEditBlock();
-    // Runs of the character are formatted at once.
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i].toUpper() != target) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < text.size() && text[j].toUpper() == target)
-            ++j;
-        c.setPosition(int(i));
-        c.setPosition(int(j), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(f);
-        i = j;
-    }
-    c.endEditBlock();
-    RichEdit3->moveCursor(QTextCursor::Start);
+    // Runs of the character are formatted at once, in one step.
+    m_pane->formatCharacters([target](QChar c) { return c.toUpper() == target; }, f);
+    m_pane->caretToStart();
 }
 
 void TForm17::mark(bool stops)
@@ -376,7 +364,8 @@ void TForm17::Image1MouseDown(int x, int y)
 {
     ClickX = x;
     ClickY = y;
-    const tr::GraphClick c = tr::graphClick(x, y, GraphFrame, RichEdit3->toPlainText());
+    const QString pane = m_pane->text();
+    const tr::GraphClick c = tr::graphClick(x, y, GraphFrame, pane);
     if (c.frame == 0)
         return;
     m_picture.add(c.square);
@@ -385,17 +374,13 @@ void TForm17::Image1MouseDown(int x, int y)
     // A probe the pane does not hold highlights nothing.
     if (c.selectionStart < 0)
         return;
-    QTextCursor cursor(RichEdit3->document());
-    cursor.setPosition(int(c.selectionStart));
-    cursor.setPosition(
-        int(std::min<qsizetype>(c.selectionStart + c.selectionLength, RichEdit3->document()->characterCount() - 1)),
-        QTextCursor::KeepAnchor);
     QTextCharFormat f;
     f.setFontWeight(QFont::Bold);
     f.setForeground(QColor(0, 0, 255));
-    cursor.mergeCharFormat(f);
-    RichEdit3->setTextCursor(cursor);
-    RichEdit3->setFocus();
+    const qsizetype length = std::min(c.selectionStart + c.selectionLength, pane.size()) - c.selectionStart;
+    m_pane->formatRanges({ editing::Span { c.selectionStart, length } }, f);
+    m_pane->selectRange(c.selectionStart, length);
+    m_pane->focus();
 }
 
 // ---------------------------------------------------------------------------
@@ -420,6 +405,6 @@ void TForm17::BitOPENDRAWClick()
 
 void TForm17::ButtonCERRARClick()
 {
-    RichEdit3->clear();
+    m_pane->setText(QString());
     platform::releaseWindow(this);
 }

@@ -16,6 +16,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTextEdit;
+namespace yarwick::editor {
+class TextEditor;
+}
 
 class TForm17 : public TranslationCompanion {
     Q_OBJECT
@@ -32,7 +35,7 @@ public:
     QFrame *Panel4 = nullptr; ///< the graph panel
     QLabel *Image1 = nullptr; ///< the picture
     QFrame *Panel1 = nullptr;
-    QTextEdit *RichEdit3 = nullptr; ///< the frame pane
+    QTextEdit *RichEdit3 = nullptr; ///< the frame pane, shown by the editor part
     QFrame *Panel20 = nullptr;
     QPushButton *BtnLabelStops = nullptr;
     QPushButton *BtnLabelMet = nullptr;
@@ -91,6 +94,7 @@ private:
     void mark(bool stops);
 
     yarwick::picture::DisplayList m_picture;
+    yarwick::editor::TextEditor *m_pane = nullptr;
     bool m_thinPen = true; ///< frame 1's outline takes a 1-pixel pen (first drawing, after a click)
 };
 

@@ -61,6 +61,12 @@ TEST_F(GraphWindow, ShowsTheBarsAndThePaneOfItsTranslationWindow)
     EXPECT_EQ(g->picture().items, tr::graphPicture(tr::graphFrames(u"All"), false, true).items);
     EXPECT_EQ(g->RichEdit3->toPlainText(), tr::graphPane(texts(), u"1Code"));
     EXPECT_EQ(g->pictureImage().size(), QSize(tr::kGraphPictureWidth, tr::kGraphPictureHeight));
+    // The pane's letters are "Courier New" 12 pixels high, first to last.
+    for (const int at : { 1, int(g->RichEdit3->toPlainText().size()) }) {
+        QTextCursor c(g->RichEdit3->document());
+        c.setPosition(at);
+        EXPECT_EQ(c.charFormat().font().pixelSize(), 12) << at;
+    }
 }
 
 TEST_F(GraphWindow, MarkersFollowTheTranslationWindowsChoice)

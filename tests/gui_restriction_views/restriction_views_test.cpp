@@ -21,13 +21,14 @@
 #include "restriction_setting.h"
 #include "test_responders.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
@@ -41,13 +42,27 @@ namespace {
 constexpr int kEcoRI = 114;
 constexpr int kPstI = 188;
 
-QStringList items(const QListWidget *list)
+// The rows a list shows, read through the model the user's view reads.
+QStringList items(const QAbstractItemView *list)
 {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
+    const QAbstractItemModel *rows = list->model();
+    for (int i = 0; i < rows->rowCount(); ++i)
+        out.append(rows->index(i, 0).data().toString());
     return out;
 }
+
+// Counts how often a list asks a row for its size.
+class CountingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++asked;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int asked = 0;
+};
 
 class RestrictionViews : public ::testing::Test {
 protected:
@@ -388,4 +403,57 @@ TEST_F(RestrictionViews, PrintedToAFileEveryPageIsThere)
     }
     const QString shown = w->editorText();
     EXPECT_EQ(names, shown.count(QStringLiteral("EcoRI")) + shown.count(QStringLiteral("PstI")));
+}
+
+// A cut of a long sequence with every entry gives a row per site; the sites
+// window shows them without measuring each row, whenever it lays them out.
+TEST_F(RestrictionViews, SitesListsOfManyRowsMeasureNoRowOneByOne)
+{
+    w->RichEdit1->setPlainText(exampleSequence().repeated(8));
+    w->ButSELECTALLEnzymes->click();
+    w->BtnCutLineal->click();
+    const QPointer<TForm40> sites = Form40;
+    ASSERT_TRUE(sites);
+    ASSERT_TRUE(sites->isVisible());
+    EXPECT_EQ(items(sites->ListBox1), w->ListBox1);
+    EXPECT_EQ(items(sites->ListBox2), w->ListBox32);
+    ASSERT_GT(sites->ListBox1->count(), 5000);
+    ASSERT_GT(sites->ListBox2->count(), 5000);
+
+    // A new delegate makes each list lay its rows out again.
+    auto *positions = new CountingDelegate(sites->ListBox2);
+    auto *fragments = new CountingDelegate(sites->ListBox1);
+    sites->ListBox2->setItemDelegate(positions);
+    sites->ListBox1->setItemDelegate(fragments);
+    sites->resize(sites->size() + QSize(0, 40));
+    QCoreApplication::processEvents();
+    EXPECT_LT(fragments->asked, 100);
+    EXPECT_LT(positions->asked, 100);
+}
+
+// Six cuts in a row leave what one cut leaves: one sites window per
+// restriction window, refilled, and no old map kept for an undo.
+TEST_F(RestrictionViews, CutsInARowKeepOneSitesWindowAndNoOldMaps)
+{
+    cut(w, exampleSequence(), { kEcoRI, kPstI }, QStringLiteral("again.ywk"));
+    const QPointer<TForm40> first = Form40;
+    const QStringList rows = items(first->ListBox1);
+    const int undoSteps = w->RichEdit1->document()->availableUndoSteps();
+    for (int i = 0; i < 5; ++i)
+        cut(w, exampleSequence(), { kEcoRI, kPstI }, QStringLiteral("again.ywk"));
+    EXPECT_EQ(Form40, first);
+    EXPECT_EQ(items(first->ListBox1), rows);
+    int sitesWindows = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        sitesWindows += qobject_cast<TForm40 *>(top) && top->isVisible();
+    EXPECT_EQ(sitesWindows, 1);
+    EXPECT_EQ(w->RichEdit1->document()->availableUndoSteps(), undoSteps);
+
+    // Another restriction window's cut opens a sites window of its own and
+    // leaves the first one as it was.
+    TForm2 *other = TForm2::open(false);
+    cut(other, exampleSequence(), { kPstI }, QStringLiteral("other.ywk"));
+    EXPECT_NE(Form40, first);
+    EXPECT_EQ(Form40->Opener, other);
+    EXPECT_EQ(items(first->ListBox1), rows);
 }

@@ -553,3 +553,29 @@ TEST_F(TranslationWindow, PrintsThePaneUnderItsTitle)
     EXPECT_EQ(lines[6], "        ATGAAATAG");
     EXPECT_FALSE(w->ButtonPRINT->isChecked());
 }
+
+// The frame pane is the program's to write: a view replaced by the next
+// keeps nothing of it for an undo, nor do its marks, and one press of
+// "Label Met and Stops" marks both kinds.
+TEST_F(TranslationWindow, FramePaneKeepsNoOldViewsAndMarksBothKinds)
+{
+    type("ATGAAATAG");
+    w->Btn1LetterCode->click();
+    w->Btn3LetterCode->click();
+    w->Btn1LetterCode->click();
+    EXPECT_FALSE(w->RichEditProt->document()->isUndoAvailable());
+    w->AdvSmoothButton2->click();
+    const QString pane = w->RichEditProt->toPlainText();
+    const struct {
+        QString target;
+        QColor colour;
+    } cases[] = { { "M", QColor(0, 128, 0) }, { "*", QColor(Qt::red) }, { "K", QColor(Qt::black) } };
+    const qsizetype frame = pane.indexOf(w->RichEdit2);
+    ASSERT_GE(frame, 0);
+    for (const auto &c : cases) {
+        ASSERT_TRUE(w->RichEdit2.contains(c.target)) << c.target.toStdString();
+        const int at = int(frame + w->RichEdit2.indexOf(c.target));
+        EXPECT_EQ(colourAt(w->RichEditProt, at), c.colour) << c.target.toStdString();
+    }
+    EXPECT_FALSE(w->RichEditProt->document()->isUndoAvailable());
+}
