@@ -1,8 +1,8 @@
 #include "core/protein/comparison.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/protein/aminoclasses.h"
 #include "core/app/sequencefile.h"
+#include "core/protein/aminoclasses.h"
 
 namespace yarwick::protein {
 

@@ -28,12 +28,9 @@ const std::vector<Reader> &readers()
 {
     static const std::vector<Reader> all = {
         { "main window",
-            [](const QStringList &f) {
-                return seqfile::parseSequenceFile(f, QDate(2026, 1, 1)).content.sequenceLines;
-            },
+            [](const QStringList &f) { return seqfile::parseSequenceFile(f, QDate(2026, 1, 1)).content.sequenceLines; },
             false },
-        { "two-sequence side", [](const QStringList &f) { return twoseq::parseSideFile(f).text.split(u'\n'); },
-            false },
+        { "two-sequence side", [](const QStringList &f) { return twoseq::parseSideFile(f).text.split(u'\n'); }, false },
         { "alignment slot", [](const QStringList &f) { return alignment::slotTextFromFileLines(f).split(u'\n'); },
             false },
         { "multi-sequence restriction",
