@@ -285,10 +285,11 @@ QStringList contigFileLines(const QString &dateText, const seqfile::SequenceReco
     lines[seqfile::kVectorLine] = oneLine(record.vector);
     lines[seqfile::kSpeciesLine] = oneLine(record.species);
     lines[seqfile::kOriginLine] = oneLine(record.origin);
-    lines += seqfile::editorLines(contig);
+    const QStringList contigLines = seqfile::editorLines(contig);
+    lines += contigLines;
     if (contig.isEmpty())
         lines += QString();
-    if (!runRecords.isEmpty()) {
+    if (!runRecords.isEmpty() || seqfile::sequenceNeedsFontMark(contigLines)) {
         lines += seqfile::kFontMark.toString();
         lines += runRecords;
     }

@@ -95,7 +95,8 @@ bool parseRunRecord(const QString &record, int *start, int *length);
 
 /// The lines of a contig's sequence file: the 16 template lines with the
 /// record in lines 8 to 14, the contig from line 16 (one line per line the
-/// user broke it into) and, when there are records, "Font" and the records.
+/// user broke it into) and, when there are records or a contig line reads
+/// "font", "Font" and the records.
 QStringList contigFileLines(const QString &dateText, const seqfile::SequenceRecord &record, const QString &contig,
     const QStringList &runRecords);
 

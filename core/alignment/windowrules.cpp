@@ -1,6 +1,7 @@
 #include "core/alignment/windowrules.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/sequencefile.h"
 #include "core/common/textcase.h"
 
 #include <QFileInfo>
@@ -11,16 +12,7 @@ namespace yarwick::alignment {
 
 QString slotTextFromFileLines(const QStringList &lines)
 {
-    qsizetype end = lines.size();
-    for (qsizetype k = 16; k < lines.size(); ++k) {
-        if (lines.at(k).compare(QLatin1String("Font"), Qt::CaseInsensitive) == 0) {
-            end = k;
-            break;
-        }
-    }
-    if (end <= 16)
-        return {};
-    return lines.mid(16, end - 16).join(u'\n');
+    return seqfile::sequenceLinesOf(lines).join(u'\n');
 }
 
 QString normalisedSlot(const QString &text)

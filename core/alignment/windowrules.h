@@ -10,8 +10,8 @@
 namespace yarwick::alignment {
 
 /// The sequence lines of a sequence file for a slot: lines 16 up to the
-/// line before the first whole line "Font" (either case) at or after line
-/// 16, or to the end; one per line, joined by "\n".
+/// run list's mark (seqfile::fontMarkLine), or to the end; one per line,
+/// joined by "\n".
 QString slotTextFromFileLines(const QStringList &lines);
 
 /// The normalised slot text: upper case letter for letter (a letter whose

@@ -3,6 +3,8 @@
 #include "core/common/dates.h"
 #include "core/common/textfile.h"
 
+#include <algorithm>
+
 namespace yarwick::seqfile {
 
 namespace {
@@ -47,6 +49,31 @@ QString SequenceFileContent::sequenceText() const
     return sequenceLines.join(u'\n');
 }
 
+qsizetype fontMarkLine(const QStringList &lines)
+{
+    // The last one: record lines never read "Font", while a typed sequence
+    // line may, and the writers always write the mark after the sequence.
+    for (qsizetype i = lines.size() - 1; i >= kFirstSequenceLine; --i)
+        if (lines[i].compare(kFontMark, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool sequenceNeedsFontMark(const QStringList &sequenceLines)
+{
+    return std::any_of(sequenceLines.cbegin(), sequenceLines.cend(),
+        [](const QString &line) { return line.compare(kFontMark, Qt::CaseInsensitive) == 0; });
+}
+
+QStringList sequenceLinesOf(const QStringList &lines)
+{
+    if (lines.size() <= kFirstSequenceLine)
+        return {};
+    const qsizetype mark = fontMarkLine(lines);
+    const qsizetype end = mark < 0 ? lines.size() : mark;
+    return lines.sliced(kFirstSequenceLine, end - kFirstSequenceLine);
+}
+
 SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today, const QLocale &locale)
 {
     SequenceFileResult result;
@@ -70,19 +97,11 @@ SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &toda
     c.record.species = lines[kSpeciesLine];
     c.record.origin = lines[kOriginLine];
 
-    // The last line that reads "Font" is the mark: record lines never read
-    // so, while a typed sequence line may, and the writer always writes the
-    // mark after the sequence.
     const qsizetype count = lines.size();
-    qsizetype end = count;
-    for (qsizetype i = count - 1; i >= kFirstSequenceLine; --i) {
-        if (lines[i].compare(kFontMark, Qt::CaseInsensitive) == 0) {
-            end = i;
-            break;
-        }
-    }
+    const qsizetype mark = fontMarkLine(lines);
+    const qsizetype end = mark < 0 ? count : mark;
     c.sequenceLines = lines.sliced(kFirstSequenceLine, end - kFirstSequenceLine);
-    if (end == count)
+    if (mark < 0)
         return result;
     c.fontLine = end;
 

@@ -99,11 +99,25 @@ struct SequenceFileResult {
     bool ok() const { return error == ReadError::None; }
 };
 
-/// Parses the lines of a sequence file. The last line from line 16 on that
-/// reads "Font" (whole line, any letter case) opens the run list, so neither
-/// a record field nor a sequence line that reads "Font" is taken for it. A date that does not parse under the locale,
-/// or under the other of
-/// "/" and ".", gives today and dateFromFile false. Never throws.
+/// The line that opens the run list: the last line from line 16 on that
+/// reads "Font" (whole line, any letter case); -1 when there is none. Every
+/// reader of a file of this shape finds the mark here and every writer
+/// writes it after the sequence, so neither a record field nor a sequence
+/// line that reads "Font" is taken for it.
+qsizetype fontMarkLine(const QStringList &lines);
+
+/// The sequence lines of a file of this shape: from line 16 up to the mark
+/// (fontMarkLine) or the end.
+QStringList sequenceLinesOf(const QStringList &lines);
+
+/// True when a sequence line reads "Font" (any letter case): a writer that
+/// leaves the mark out when no record follows must then write it all the
+/// same, or the reader would take that line for the mark and lose it.
+bool sequenceNeedsFontMark(const QStringList &sequenceLines);
+
+/// Parses the lines of a sequence file; the run list starts after
+/// fontMarkLine. A date that does not parse under the locale, or under the
+/// other of "/" and ".", gives today and dateFromFile false. Never throws.
 SequenceFileResult parseSequenceFile(const QStringList &lines, const QDate &today, const QLocale &locale = QLocale());
 
 /// Decodes file bytes (Windows-1252 or a byte-order mark; CR LF, LF or CR)

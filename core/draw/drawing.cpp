@@ -79,3 +79,62 @@ std::optional<QDate> readRecordDate(const QString &text)
 }
 
 } // namespace yarwick::draw
+
+namespace yarwick::draw {
+
+picture::DisplayList canvasIcon()
+{
+    using namespace picture;
+    constexpr Color grey { 128, 128, 128 };
+    constexpr Color blue { 0, 0, 255 };
+    constexpr Color wood { 230, 170, 40 };
+    DisplayList icon;
+    icon.width = 28;
+    icon.height = 28;
+    icon.background = Color { 192, 192, 192 };
+    // The sheet, its map bar with a tag over part of it, the tag's label.
+    icon.add(Rect { 1, 3, 24, 27, Pen { grey }, kWhite });
+    icon.add(Rect { 3, 17, 22, 21, Pen { blue }, kWhite });
+    icon.add(Rect { 8, 17, 13, 21, Pen { kRed }, kRed });
+    icon.add(Line { 8, 13, 16, 13, Pen { kBlack } });
+    // The pencil, lying across the sheet's top right corner.
+    icon.add(Line { 15, 12, 24, 3, Pen { wood, 4 } });
+    icon.add(Line { 24, 3, 26, 1, Pen { kRed, 3 } });
+    icon.add(Line { 13, 14, 15, 12, Pen { kBlack, 2 } });
+    return icon;
+}
+
+QPoint canvasIconPosition(const QString &origin)
+{
+    return { origin == QLatin1String("Align-Restrict") ? 745 : 1, 1 };
+}
+
+bool pictureSizeAccepted(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide
+        && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
+QString pictureTooLargeText(const QString &path, QSize size, bool spanish)
+{
+    const TextPair text { u"%1 is a picture of %2 x %3 pixels; the drawing canvas takes pictures of at most %4 "
+                          u"pixels a side and %5 pixels in all.",
+        u"%1 es una imagen de %2 x %3 píxeles; el lienzo de dibujo admite imágenes de como máximo %4 píxeles por "
+        u"lado y %5 píxeles en total." };
+    return text.choose(spanish)
+        .toString()
+        .arg(path)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPictureSide)
+        .arg(kMaxPicturePixels);
+}
+
+QString notEnoughMemoryText(const QString &path, bool spanish)
+{
+    const TextPair text { u"There is not enough memory to open %1; the canvas keeps its picture.",
+        u"No hay memoria suficiente para abrir %1; el lienzo conserva su imagen." };
+    return text.choose(spanish).toString().arg(path);
+}
+
+} // namespace yarwick::draw

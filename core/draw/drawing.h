@@ -3,6 +3,9 @@
 // the eraser's square, the pointer texts, the record header and length line
 // written at the top of the canvas, and the lenient reading of a record date.
 
+#include "core/common/captions.h"
+#include "core/common/displaylist.h"
+
 #include <QDate>
 #include <QList>
 #include <QPoint>
@@ -56,5 +59,27 @@ QString lengthLine(qsizetype length);
 /// or "-" separators, ISO year first, two- or four-digit years, an optional
 /// time after a blank. Nothing when the text holds no date.
 std::optional<QDate> readRecordDate(const QString &text);
+
+/// The small canvas icon (Image2): a sheet with a pencil drawing a map bar
+/// and a tag on it, 28 x 28 pixels.
+picture::DisplayList canvasIcon();
+/// Where the icon stands on the canvas: at x 745 on a picture from the RFLP
+/// graph (origin "Align-Restrict"), which covers the top left corner, at
+/// x 1 otherwise; always at y 1.
+QPoint canvasIconPosition(const QString &origin);
+
+/// The largest picture the canvas opens: a side of at most kMaxPictureSide
+/// pixels and at most kMaxPicturePixels pixels in all (a 4096 x 4096 bitmap
+/// takes 64 MiB). A picture file states its size before it is decoded, so a
+/// few bytes that claim a huge picture are refused without decoding them.
+inline constexpr int kMaxPictureSide = 16384;
+inline constexpr qint64 kMaxPicturePixels = qint64(4096) * 4096;
+bool pictureSizeAccepted(QSize size);
+
+/// The refusal of a picture larger than the canvas takes, naming its size
+/// and the limits.
+QString pictureTooLargeText(const QString &path, QSize size, bool spanish);
+/// The message when a picture could not be held in memory.
+QString notEnoughMemoryText(const QString &path, bool spanish);
 
 } // namespace yarwick::draw

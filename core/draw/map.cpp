@@ -70,19 +70,28 @@ RangeTag rangeTag(
         return tag;
     }
     constexpr int kColumns = 575;
-    tag.startColumn = std::max(column(start, kColumns, length), 1);
-    tag.endColumn = std::max(column(end, kColumns, length), 2);
+    // A column is worked out for a position one past the end at most: the
+    // product of a far position and the scale would not fit a column.
+    const auto onBar = [length](int position) { return std::min<qint64>(position, length + 1); };
+    tag.startColumn = std::max(column(onBar(start), kColumns, length), 1);
+    tag.endColumn = std::max(column(onBar(end), kColumns, length), 2);
+    // Both ends lie on the sequence, whether or not their columns meet: a
+    // position past its end would paint past the bar's right end.
+    if (start > length) {
+        tag.problem = RangeProblem::StartBeyondSequence;
+        return tag;
+    }
+    if (end > length) {
+        tag.problem = RangeProblem::BeyondSequence;
+        return tag;
+    }
     const int g = tag.startColumn, h = tag.endColumn;
     if (g == h) {
         tag.items.add(Rect { kBarLeft + g, kBarTop, kBarLeft + 2 + h, kBarBottom, Pen { colour }, colour });
         tag.items.add(label(kBarLeft + g, kLabelAbove, text));
         return tag;
     }
-    // The end is what can stray: a start past the end still draws its span.
-    if (end > length) {
-        tag.problem = RangeProblem::BeyondSequence;
-        return tag;
-    }
+    // A start past the end still draws its span.
     tag.items.add(Rect { kBarLeft + g, kBarTop, kBarLeft + h, kBarBottom, Pen { colour }, colour });
     tag.items.add(label(kBarLeft + g, kLabelAbove,
         text + QStringLiteral(" ( ") + from + QStringLiteral(" - ") + to + QStringLiteral(" bp)")));

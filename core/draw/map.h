@@ -40,6 +40,7 @@ enum class RangeProblem {
     EmptySequence,
     NotANumber, ///< a field empty, or not a whole number that fits
     BeyondSequence, ///< the end lies past the sequence's last position
+    StartBeyondSequence, ///< the start lies past the sequence's last position
 };
 
 struct RangeTag {
@@ -53,8 +54,9 @@ struct RangeTag {
 /// sequence of \a length characters: the bar's 575 columns are shared out
 /// evenly, the start column is at least 1 and the end column at least 2.
 /// Start and end on one column give a two-pixel mark and the plain label;
-/// otherwise the mark spans the columns and the label carries the numbers,
-/// and only an end within the sequence is drawn.
+/// otherwise the mark spans the columns and the label carries the numbers.
+/// A start or an end past the sequence's last position is refused, so
+/// nothing is painted beyond the bar.
 RangeTag rangeTag(
     qsizetype length, const QString &startText, const QString &endText, const QString &label, picture::Color colour);
 

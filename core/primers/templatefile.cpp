@@ -25,15 +25,7 @@ QString templateFromLines(const QStringList &lines, bool wholeText)
 {
     if (wholeText)
         return lines.join(u'\n');
-    QString out;
-    // A header line that happens to read "Font" must not end the sequence
-    // before it starts: the run list can only follow the sequence lines.
-    for (qsizetype i = seqfile::kFirstSequenceLine; i < lines.size(); ++i) {
-        if (lines[i].compare(seqfile::kFontMark, Qt::CaseInsensitive) == 0)
-            break;
-        out += lines[i];
-    }
-    return out;
+    return seqfile::sequenceLinesOf(lines).join(QString());
 }
 
 QStringList saveImage(const QStringList &image, const QString &editorText)

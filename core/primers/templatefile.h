@@ -17,7 +17,8 @@ QString workingCopyFrom(const QString &text);
 bool readsWholeText(const QString &path);
 
 /// The template in a file's lines: the whole text for a text file, else
-/// the sequence lines of a sequence file (from line 16 up to a "Font" line),
+/// the sequence lines of a sequence file (from line 16 up to the run list's
+/// mark, seqfile::fontMarkLine),
 /// joined without separators.
 QString templateFromLines(const QStringList &lines, bool wholeText);
 

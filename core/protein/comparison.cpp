@@ -1,6 +1,7 @@
 #include "core/protein/comparison.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/sequencefile.h"
 #include "core/protein/aminoclasses.h"
 
 namespace yarwick::protein {
@@ -60,16 +61,7 @@ QString shortenedName(QString path, qsizetype limit)
 
 QString comparisonSequenceFromLines(const QStringList &lines)
 {
-    qsizetype end = lines.size();
-    for (qsizetype i = 16; i < lines.size(); ++i)
-        if (lines[i].compare(QStringLiteral("Font"), Qt::CaseInsensitive) == 0) {
-            end = i;
-            break;
-        }
-    QString out;
-    for (qsizetype i = 16; i < end; ++i)
-        out += lines[i];
-    return out;
+    return seqfile::sequenceLinesOf(lines).join(QString());
 }
 
 QStringList comparisonReport(const ComparisonSide &a, const ComparisonSide &b)

@@ -40,7 +40,8 @@ SideCounts countSide(QStringView text);
 QString shortenedName(QString path, qsizetype limit = 44);
 
 /// The sequence a file gives a comparison side: lines 16 up to the line
-/// "Font" (any case), joined with nothing between them.
+/// that opens the run list (seqfile::fontMarkLine), joined with nothing
+/// between them.
 QString comparisonSequenceFromLines(const QStringList &lines);
 
 /// What the report shows of one side.

@@ -1,6 +1,7 @@
 #include "core/rflp/multirecords.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/sequencefile.h"
 
 namespace yarwick::rflp {
 
@@ -53,13 +54,7 @@ bool isTextFilePath(const QString &path)
 
 QString sequenceFileSequence(const QStringList &lines)
 {
-    QString out;
-    for (qsizetype i = 16; i < lines.size(); ++i) {
-        if (lines[i].compare(QLatin1StringView("Font"), Qt::CaseInsensitive) == 0)
-            break;
-        out += lines[i];
-    }
-    return out;
+    return seqfile::sequenceLinesOf(lines).join(QString());
 }
 
 QString pasteName(const QStringList &names)

@@ -36,7 +36,7 @@ QString FileBaseName(const QString &path);
 bool isTextFilePath(const QString &path);
 
 // The sequence of a sequence file's lines: from line 16 up to the line before
-// the first "Font" line (any case) at or after line 16, joined without
+// the run list's mark (seqfile::fontMarkLine) or the end, joined without
 // separators; empty when the file has 16 lines or fewer.
 QString sequenceFileSequence(const QStringList &lines);
 

@@ -24,8 +24,13 @@ namespace {
 
     QString numberText(double value, const QLocale &locale)
     {
-        // Only number fields are cut at a decimal comma; names keep their text.
-        return numbers::cutAfterFirstComma(numbers::generalFloatText(value, locale));
+        // Cut at the separator whichever it is: with a point the general
+        // form would show 15 digits beside a column that happens to show
+        // one ("47.9125248508946" beside "48.7"), and a single-precision
+        // weight its float noise ("242306.34375").
+        const QString text = numbers::generalFloatText(value, locale);
+        const qsizetype point = text.indexOf(locale.decimalPoint());
+        return point < 0 ? text : text.left(point + 3);
     }
 
     ComparisonColumn column(const QString &upper, const QLocale &locale)
@@ -72,7 +77,8 @@ namespace {
         // No letter at all leaves the percentage empty rather than 0/0.
         if (total > 0) {
             const float gc = static_cast<float>(k[1] + k[2]);
-            col.gc = numberText(static_cast<double>(gc) / static_cast<double>(total) * 100.0, locale);
+            col.gcPercent = static_cast<double>(gc) / static_cast<double>(total) * 100.0;
+            col.gc = numberText(col.gcPercent, locale);
         }
         return col;
     }

@@ -22,6 +22,7 @@ struct ComparisonColumn {
     QString doubleDna; ///< empty when the side holds a U
     QString rna;
     QString gc; ///< empty when the side holds none of the five letters
+    double gcPercent = 0; ///< the percentage the gc text shows, uncut
 };
 
 struct Comparison {
@@ -42,7 +43,9 @@ float rnaWeight(int a, int g, int c, int u);
 
 /// Compares the two texts as the window's fields show them: the weights,
 /// others and GC percentage in the locale's general number form, cut two
-/// characters after a decimal comma; counts and totals as integers.
+/// characters after the decimal separator, whichever the locale uses, so
+/// that both columns show their figures alike; counts and totals as
+/// integers.
 Comparison compareSequences(const QString &textA, const QString &textB, const QLocale &locale = QLocale());
 
 /// The report's 43 lines; an empty name prints "Sequence A" / "Sequence B".

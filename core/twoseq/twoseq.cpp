@@ -65,20 +65,10 @@ LoadedSide parseSideFile(const QStringList &lines)
         out.image.append(tmpl[out.image.size()]);
     out.protein = lines[seqfile::kProteinLine] == seqfile::kProteinMark;
 
-    // The run list starts at a "Font" line of the sequence part only: a
-    // header field that reads "font" is a field, not the start of the list.
-    qsizetype font = -1;
-    for (qsizetype i = seqfile::kFirstSequenceLine; i < lines.size(); ++i) {
-        if (lines[i].compare(seqfile::kFontMark, Qt::CaseInsensitive) == 0) {
-            font = i;
-            break;
-        }
-    }
-    const qsizetype end = font < 0 ? lines.size() : font;
-    QStringList sequence;
-    for (qsizetype i = seqfile::kFirstSequenceLine; i < end; ++i)
-        sequence.append(lines[i]);
-    out.text = sequence.join(u'\n');
+    // The mark is found as every reader of the file shape finds it, so a
+    // header field or a sequence line that reads "font" stays what it is.
+    const qsizetype font = seqfile::fontMarkLine(lines);
+    out.text = seqfile::sequenceLinesOf(lines).join(u'\n');
     if (font >= 0) {
         out.hasFontSection = true;
         for (qsizetype i = font + 1; i < lines.size(); ++i) {
@@ -129,8 +119,8 @@ seqfile::SequenceFileImage sideImage(const seqfile::SequenceFileImage &image, co
         out.append(tmpl[out.size()]);
     out[seqfile::kDateLine] = dates::shortDateText(date, locale);
     out += editorLines;
-    if (!formatList.isEmpty()) {
-        formatList = withoutDuplicates(formatList);
+    formatList = withoutDuplicates(formatList);
+    if (!formatList.isEmpty() || seqfile::sequenceNeedsFontMark(editorLines)) {
         out.append(seqfile::kFontMark.toString());
         out += formatList;
     }

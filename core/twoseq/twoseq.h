@@ -80,8 +80,9 @@ LoadedSide readSideFile(const QString &path);
 /// The image the save writes: the side's image padded to 16 header lines
 /// from the template, line 8 the date in the short date format, the
 /// editor's lines from line 16, then "Font" and the format list with equal
-/// records kept only at their last place. formatList receives the reduced
-/// list, which the side keeps.
+/// records kept only at their last place (the mark is left out when there
+/// is no record and no editor line reads "font"). formatList receives the
+/// reduced list, which the side keeps.
 seqfile::SequenceFileImage sideImage(const seqfile::SequenceFileImage &image, const QDate &date,
     const QStringList &editorLines, QStringList &formatList, const QLocale &locale = QLocale());
 

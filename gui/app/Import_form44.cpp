@@ -123,9 +123,12 @@ TForm44::TForm44(QWidget *parent)
 
 TForm44::~TForm44() = default;
 
-TForm44 *TForm44::open()
+TForm44 *TForm44::open(bool languageStep)
 {
-    return platform::openWindow(Form44);
+    return platform::openWindow<TForm44>(Form44, platform::Reuse::New, [languageStep](TForm44 &w) {
+        if (languageStep)
+            w.ButtonIDIOMAClick();
+    });
 }
 
 void TForm44::buildControls()
@@ -305,7 +308,9 @@ void TForm44::FormShow()
 
 void TForm44::ButtonIDIOMAClick()
 {
-    if (!takeLanguage())
+    // A second step (the opener's, then the showing's) does no more than
+    // the first: the header is enlarged once.
+    if (m_spanish || !takeLanguage())
         return;
     m_spanish = true;
     // The Spanish header is set larger, in step with the screen fit.
@@ -564,7 +569,8 @@ void TForm44::markForeign()
 
 void TForm44::handOverProtein()
 {
-    if (const auto &toProtein = handover::entries().proteinTextAsIs)
+    // Protein window 1 empties its editor, takes the text and checks it.
+    if (const auto &toProtein = handover::entries().proteinText)
         toProtein(RichEdit1);
     RichEdit1.clear();
     showMinimized();

@@ -27,8 +27,9 @@ public:
     ~TForm44() override;
 
     /// Creates a new window, owned by the application, as the current one
-    /// (Form44), and shows it.
-    static TForm44 *open();
+    /// (Form44), runs its language step first when the opener's language is
+    /// Spanish, and shows it.
+    static TForm44 *open(bool languageStep = false);
 
     // Header and toolbar
     QLabel *Cabecera = nullptr;

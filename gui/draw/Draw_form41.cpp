@@ -5,6 +5,7 @@
 #include "core/common/textfile.h"
 #include "core/draw/drawing.h"
 #include "core/draw/vector.h"
+#include "gui/draw/picturebytes.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
@@ -13,8 +14,10 @@
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,6 +52,9 @@ constexpr QSize kCanvasSize(2000, 500);
 constexpr int kCanvasMargin = 10;
 // A printed picture grows to at most three times its own size.
 constexpr double kPrintFactor = 3.0;
+// What a picture reader may take while decoding: the largest accepted
+// picture as 32-bit pixels, and some room for the reader's own buffers.
+constexpr int kPictureAllocationMiB = int(yarwick::draw::kMaxPicturePixels * 4 / (1024 * 1024)) + 16;
 
 // The one canvas font, the pictures' own, so that every machine writes the
 // header alike and the tags and captions match it.
@@ -324,6 +330,14 @@ TForm41::TForm41(QWidget *parent)
     ScrollBox1->setBackgroundRole(QPalette::Mid);
     ScrollBox1->setWidget(Image1);
     left->addWidget(ScrollBox1, 3);
+    // The icon sits on the canvas and scrolls with it; the pointer passes
+    // through it to the canvas.
+    Image2 = new QLabel(Image1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(QPixmap::fromImage(yarwick::platform::renderDisplayList(draw::canvasIcon())));
+    Image2->setFixedSize(Image2->pixmap().size());
+    Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image2->move(draw::canvasIconPosition(Label11));
 
     // Record panel and editor.
     Panel16 = panel(QStringLiteral("Panel16"));
@@ -364,6 +378,9 @@ TForm41::TForm41(QWidget *parent)
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(QFont(QStringLiteral("Courier New"), 10));
     RichEdit1->setMaximumHeight(110); // the canvas is the window's work area
+    // The font dialog's own font until the Font command first loads one:
+    // plain "Courier New" 13 pixels high in the window-text colour.
+    FontDialog1 = { platform::courierFont(13), palette().color(QPalette::WindowText) };
     rec->addWidget(RichEdit1, 2, 0, 1, 5);
     auto *bottom = new QHBoxLayout;
     AdvSmoothButton29 = button(QStringLiteral("AdvSmoothButton29"), QStringLiteral("Find"));
@@ -795,6 +812,9 @@ void TForm41::Image1MouseMove(QPoint at)
             stamp->move(draw::stampCorner(at));
             Image1->setCursor(Qt::ArrowCursor);
         }
+    // The origin tag's one visible effect: a picture from the RFLP graph
+    // holds its own drawing at the top left, so the icon moves aside.
+    Image2->move(draw::canvasIconPosition(Label11));
     if (DragActive) {
         // The rubber band is drawn over the canvas as it was at the press,
         // so earlier bands leave no trace.
@@ -830,28 +850,52 @@ bool TForm41::openPicture(const QString &path)
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("%1 could not be opened: %2").arg(path, error));
         return false;
     }
-    const QImage read = QImage::fromData(bytes);
-    if (read.isNull()) {
-        platform::inform(QStringLiteral("Yarwick"),
-            QStringLiteral("%1 could not be opened as a picture: it is no picture kind this program reads").arg(path));
+    const bool es = LabelIdioma == QLatin1String("Es");
+    const auto refuse = [](const QString &text) {
+        platform::inform(QStringLiteral("Yarwick"), text);
         return false;
+    };
+    try {
+        const draw::DecodedPicture picture
+            = draw::decodePicture(bytes, draw::pictureSizeAccepted, kPictureAllocationMiB);
+        if (picture.outcome == draw::DecodedPicture::Outcome::TooLarge)
+            return refuse(draw::pictureTooLargeText(path, picture.size, es));
+        if (picture.outcome == draw::DecodedPicture::Outcome::NoPicture)
+            return refuse(
+                QStringLiteral("%1 could not be opened as a picture: it is no picture kind this program reads")
+                    .arg(path));
+        const QImage &read = picture.image;
+        // Whatever the file's kind, the canvas becomes a plain opaque bitmap
+        // that can be drawn on, saved and printed.
+        QImage c(read.size(), QImage::Format_RGB32);
+        if (c.isNull())
+            throw std::bad_alloc();
+        c.fill(Qt::white);
+        QPainter(&c).drawImage(0, 0, read);
+        Image1->setImage(c);
+    } catch (const std::bad_alloc &) {
+        return refuse(draw::notEnoughMemoryText(path, es));
     }
-    // Whatever the file's kind, the canvas becomes a plain opaque bitmap
-    // that can be drawn on, saved and printed.
-    QImage c(read.size(), QImage::Format_RGB32);
-    c.fill(Qt::white);
-    QPainter(&c).drawImage(0, 0, read);
-    Image1->setImage(c);
     return true;
 }
 
 bool TForm41::savePicture(const QString &path)
 {
-    if (!Image1->image().save(path, "BMP")) {
-        platform::inform(QStringLiteral("Yarwick"), QStringLiteral("%1 could not be written.").arg(path));
-        return false;
-    }
-    return true;
+    // The bitmap is made whole in memory, then written through the one safe
+    // writer: a full disk leaves the old picture as it was and names the
+    // reason, and a folder whose name is not UTF-8 is reached as it is.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!Image1->image().save(&buffer, "BMP"))
+        reason = QStringLiteral("the picture could not be made into a bitmap");
+    else if (yarwick::text::writeBytes(path, bytes, &reason))
+        return true;
+    platform::inform(QStringLiteral("Yarwick"),
+        platform::text({ u"%1 could not be written: %2", u"%1 no pudo escribirse: %2" }, LabelIdioma)
+            .arg(path, reason));
+    return false;
 }
 
 void TForm41::ButtonABRIRClick()
@@ -1018,6 +1062,8 @@ void TForm41::AdvSmoothButton29Click()
     if (!FindDialog1) {
         FindDialog1 = new platform::FindReplaceDialog(platform::FindReplaceDialog::Mode::Find, this);
         FindDialog1->setObjectName(QStringLiteral("FindDialog1"));
+        // Its Cancel button and its close box both end in finished().
+        connect(FindDialog1, &QDialog::finished, this, &TForm41::FindDialog1Close);
         connect(FindDialog1, &platform::FindReplaceDialog::findNext, this, [this] {
             QTextDocument::FindFlags flags;
             if (FindDialog1->wholeWord())
@@ -1058,13 +1104,40 @@ void TForm41::showSelectionLabels()
             + QStringLiteral(" bp"));
 }
 
+namespace {
+
+// The selection (or, with none, the text typed next) in a font and colour.
+void setSelectionFont(QTextEdit *editor, const platform::FontChoice &choice)
+{
+    QTextCharFormat f;
+    f.setFont(choice.font, QTextCharFormat::FontPropertiesAll);
+    f.setForeground(choice.color);
+    editor->mergeCurrentCharFormat(f);
+}
+
+} // namespace
+
 void TForm41::AdvSmoothButton30Click()
 {
-    const auto choice = platform::FontColorDialog::getFont(this, { RichEdit1->font(), RichEdit1->textColor() });
+    // The dialog opens on the selection's font, its styles taken from the
+    // selection alone; a cancelled dialog keeps that font for the next close
+    // of the find dialog.
+    const QTextCharFormat selection = RichEdit1->currentCharFormat();
+    QFont font = selection.font();
+    font.setBold(selection.fontWeight() >= QFont::Bold);
+    font.setItalic(selection.fontItalic());
+    font.setUnderline(selection.fontUnderline());
+    font.setStrikeOut(selection.fontStrikeOut());
+    FontDialog1 = { font,
+        selection.foreground().style() == Qt::NoBrush ? RichEdit1->textColor() : selection.foreground().color() };
+    const auto choice = platform::FontColorDialog::getFont(this, FontDialog1);
     if (!choice)
         return;
-    RichEdit1->selectAll();
-    RichEdit1->setCurrentFont(choice->font);
-    RichEdit1->setTextColor(choice->color);
-    RichEdit1->moveCursor(QTextCursor::Start);
+    FontDialog1 = *choice;
+    setSelectionFont(RichEdit1, FontDialog1);
+}
+
+void TForm41::FindDialog1Close()
+{
+    setSelectionFont(RichEdit1, FontDialog1);
 }

@@ -5,6 +5,7 @@
 // at each press; the graph windows create one to hand their picture over.
 
 #include "gui/pictures/pictureview.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QColor>
@@ -94,6 +95,7 @@ public:
     // Canvas.
     QScrollArea *ScrollBox1 = nullptr; ///< the scroll box around the canvas
     TDrawCanvas *Image1 = nullptr; ///< the drawing canvas
+    QLabel *Image2 = nullptr; ///< the small canvas icon over the canvas's top edge
 
     // Record panel and editor.
     QFrame *Panel16 = nullptr;
@@ -115,6 +117,9 @@ public:
     QLabel *Label23 = nullptr; ///< caret or selection start, 1-based
     QLabel *Label24 = nullptr; ///< selection length
     yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr; ///< made at the first Find
+    /// The font dialog's current font and colour: the Font command loads it
+    /// from the selection, and closing the find dialog applies it.
+    yarwick::platform::FontChoice FontDialog1;
 
     // Command column.
     QFrame *Panel20 = nullptr;
@@ -182,6 +187,8 @@ public:
     void loadSequenceFile(const QString &path);
     void AdvSmoothButton29Click();
     void AdvSmoothButton30Click();
+    /// The find dialog closed: the selection takes the font dialog's font.
+    void FindDialog1Close();
     /// Finds text after the current selection, downwards; when absent it
     /// says so and puts the caret at the start for the next search.
     bool findInEditor(const QString &text, QTextDocument::FindFlags flags = {});

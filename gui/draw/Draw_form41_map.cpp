@@ -460,6 +460,12 @@ void TForm41::AdvSmoothButton13Click()
     case draw::RangeProblem::NotANumber:
         platform::inform(kYarwick, QStringLiteral("Enter the start and the end of the nucleotides to tag"));
         return;
+    case draw::RangeProblem::StartBeyondSequence:
+        platform::inform(kYarwick,
+            QStringLiteral("The start, %1, lies past the sequence's last nucleotide, %2")
+                .arg(MaskEdit1->text().remove(QLatin1Char(' ')))
+                .arg(sequenceLength()));
+        return;
     case draw::RangeProblem::BeyondSequence:
         platform::inform(kYarwick,
             QStringLiteral("The end, %1, lies past the sequence's last nucleotide, %2")

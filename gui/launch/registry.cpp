@@ -177,7 +177,7 @@ namespace {
         });
         add(ToolWindow::Composition,
             [](const LaunchContext &c) { return TForm48::open(c.source, c.sourceName, c.sourceEmpty) != nullptr; });
-        add(ToolWindow::Import, [](const LaunchContext &) { return TForm44::open() != nullptr; });
+        add(ToolWindow::Import, [](const LaunchContext &c) { return TForm44::open(c.spanish) != nullptr; });
         add(ToolWindow::WebLinks, [](const LaunchContext &c) {
             if (c.trigger == Trigger::Withdraw) {
                 if (Form50)

@@ -18,10 +18,10 @@ bool printPrimerReport(QWidget *parent, const QStringList &lines, const QFont &f
 
 void exportPrimerCells(const std::vector<SheetCell> &cells, const QString &languageFlag)
 {
-    if (platform::openInSpreadsheet(cells))
-        return;
-    if (const std::optional<QString> message = spreadsheetFailureMessage(languageFlag))
-        platform::inform(QStringLiteral("YWKPrimer"), *message);
+    // A flag of neither language says nothing of a missing program.
+    platform::openInSpreadsheet(cells,
+        { QStringLiteral("YWKPrimer"), spreadsheetFailureMessage(languageFlag).value_or(QString()),
+            languageFlag == u"Es" });
 }
 
 } // namespace yarwick::primers

@@ -98,6 +98,12 @@ void TForm29::fileCommandStarted()
     Panel2->hide();
 }
 
+void TForm29::importOpened()
+{
+    Panel2->hide();
+    BtnOtherSequences->setChecked(false);
+}
+
 // ---------------------------------------------------------------------------
 // Files handed over
 

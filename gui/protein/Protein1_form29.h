@@ -60,6 +60,7 @@ public:
 
 protected:
     void fileCommandStarted() override;
+    void importOpened() override;
 
 private:
     void handLanguageDown(ProteinWindow *window) const;

@@ -260,8 +260,24 @@ void TForm32::BtnCompareProtsClick()
     }
     BtnSequenceTypeAClick();
     BtnSequenceTypeBClick();
-    if (isProteinKind(ModelA.Kind) && isProteinKind(ModelB.Kind))
+    if (isProteinKind(ModelA.Kind) && isProteinKind(ModelB.Kind)) {
         ButtonFUNCIONClick();
+        return;
+    }
+    // A refused side shows no figures: the last comparison's would be taken
+    // for this text's, on the screen and in the printout.
+    for (const Side side : { A, B })
+        if (!isProteinKind(model(side).Kind))
+            clearColumn(side);
+}
+
+void TForm32::clearColumn(Side side)
+{
+    for (int r = 1; r <= 20; ++r)
+        Edit[r + 20 * side]->clear();
+    QLineEdit *const totals[2][3] = { { Edit41, Edit47, Edit42 }, { Edit44, Edit48, Edit43 } };
+    for (QLineEdit *e : totals[side])
+        e->clear();
 }
 
 void TForm32::typeCheck(Side side)

@@ -89,6 +89,8 @@ public:
 
 private:
     void typeCheck(Side side);
+    /// Empties a side's residue column and its three totals.
+    void clearColumn(Side side);
     void keepOtherName(Side side);
     void closePanelWhenBothFilled();
     void afterPaste(Side side);

@@ -8,6 +8,7 @@
 #include "core/protein/report.h"
 #include "core/protein/residues.h"
 #include "gui/handover/sources.h"
+#include "gui/launch/launch.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
@@ -353,6 +354,7 @@ void ProteinWindow::connectControls()
         { BtnLabelOthers, &ProteinWindow::BtnLabelOthersClick },
         { DeleteOthers, &ProteinWindow::DeleteOthersClick },
         { BitBtn1, &ProteinWindow::BitBtn1Click },
+        { BtnOPENtxt, &ProteinWindow::BtnOPENtxtClick },
         { BitOPENDATABASE, &ProteinWindow::BitOPENDATABASEClick },
         { Button5, &ProteinWindow::Button5Click },
         { Button9, &ProteinWindow::Button9Click },
@@ -412,6 +414,15 @@ bool ProteinWindow::notEmpty(Message message) const
 
 // ---------------------------------------------------------------------------
 // The nucleotide windows
+
+void ProteinWindow::BtnOPENtxtClick()
+{
+    // Windows 3 to 5 read their second copy of the flag. The toggle stays
+    // down: the next click opens one more import window.
+    const QString &flag = m_rules.secondLanguageLabel ? Label3 : LabelIdioma;
+    launch::openWindow(launch::ToolWindow::Import, launch::pressed(flag == QStringLiteral("Es")));
+    importOpened();
+}
 
 void ProteinWindow::BitBtn1Click()
 {

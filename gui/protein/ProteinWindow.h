@@ -143,6 +143,10 @@ public:
 
     /// "Nucleotide sequences": brings the main window up and steps aside.
     void BitBtn1Click();
+    /// "Import": a new text import window, with its language step when this
+    /// window's flag reads "Es". What the user imports there goes where the
+    /// import window sends it (protein text to protein window 1).
+    void BtnOPENtxtClick();
 
     // Web pages
     void Button5Click();
@@ -157,6 +161,9 @@ protected:
     void applyTexts(bool spanish);
     /// A read or a save starts (protein window 1 hides its other-proteins panel).
     virtual void fileCommandStarted() { }
+    /// The import window was opened (protein window 1 closes its panel of
+    /// the other protein windows).
+    virtual void importOpened() { }
     /// Every toggle button of the window is released.
     void releaseToggles();
     /// Puts a read protein file into the window: the image, record, path,

@@ -34,6 +34,8 @@ QPointer<TForm19> Form19;
 
 namespace {
 
+constexpr TextPair kResidues { u"Amino acids", u"Aminoácidos" };
+
 constexpr QSize kDesignedSize(1100, 720);
 constexpr QSize kPictureSize(533, 215);
 
@@ -159,7 +161,8 @@ void TForm19::buildChart()
 {
     auto *chart = new QChart;
     auto *series = new QBarSeries;
-    Series2 = new QBarSet(QStringLiteral("Series1"));
+    // The legend names what the bars count, not the series.
+    Series2 = new QBarSet(platform::text(kResidues));
     Series2->setObjectName(QStringLiteral("Series2"));
     Series2->setColor(Qt::blue);
     Series2->setLabelColor(Qt::black);
@@ -197,6 +200,7 @@ void TForm19::BitANALYZEClick()
 {
     ListBox1.clear();
     Series2->remove(0, Series2->count());
+    Series2->setLabel(platform::text(kResidues));
     StringGrid1->clearContents();
 
     ClaseSecuencia model;

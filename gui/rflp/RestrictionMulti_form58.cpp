@@ -994,12 +994,13 @@ void TForm58::Excel1Click2()
     std::vector<platform::SpreadsheetCell> cells;
     for (const rflp::SheetCell &cell : rflp::multiExportCells(lists, spanish()))
         cells.push_back({ cell.row, cell.column, cell.text });
-    if (!platform::openInSpreadsheet(cells))
-        platform::inform(QStringLiteral("YWKPrimer"),
+    platform::openInSpreadsheet(cells,
+        { QStringLiteral("YWKPrimer"),
             platform::text(
                 { u"Probably Microsoft Excel is not installed, the application can not find it",
                     u"Probablemente Excel de Microsoft no está instalado, el programa no puede encontrarlo " },
-                LabelIdioma));
+                LabelIdioma),
+            spanish() });
 }
 
 void TForm58::BtnPRINTClick()

@@ -164,8 +164,10 @@ TEST(ReadLimits, EveryReaderOfOutsideFilesGoesThroughTheOneReader)
                        R"(\bfopen\s*\(|\bQTextStream\s+\w+\s*\(\s*&|)"
                        R"(QImageReader|QPixmap\s*\(\s*\w*[pP]ath|\.load\s*\(\s*\w*[pP]ath|)"
                        R"((?<!\w)::open\s*\()"));
-    const QStringList theReader
-        = { QStringLiteral("core/common/textfile.cpp"), QStringLiteral("core/kernels/filebytes.cpp") };
+    // The picture decoder reads no file: it decodes bytes the one reader
+    // read, bounding the picture's size from the file's header first.
+    const QStringList theReader = { QStringLiteral("core/common/textfile.cpp"),
+        QStringLiteral("core/kernels/filebytes.cpp"), QStringLiteral("gui/draw/picturebytes.cpp") };
     QStringList found;
     for (const QString &folder : { QStringLiteral("core"), QStringLiteral("gui"), QStringLiteral("src") }) {
         QDirIterator it(root.filePath(folder), { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,

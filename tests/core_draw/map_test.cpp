@@ -60,6 +60,12 @@ TEST(SequenceMap, RangeTagColumnsMarksAndLabels)
         { 1150, "400", "20", RangeProblem::None, 200, 10, mark(305, 115), "site ( 400 - 20 bp)" },
         // What cannot be drawn.
         { 1150, "20", "1151", RangeProblem::BeyondSequence, 10, 575, {}, nullptr },
+        // A start past the end of the sequence, on the end's column or not.
+        { 1150, "999999999", "20", RangeProblem::StartBeyondSequence, 0, 0, {}, nullptr },
+        { 1150, "999999999", "999999999", RangeProblem::StartBeyondSequence, 0, 0, {}, nullptr },
+        { 1150, "1151", "1150", RangeProblem::StartBeyondSequence, 0, 0, {}, nullptr },
+        { 1, "2", "2", RangeProblem::StartBeyondSequence, 0, 0, {}, nullptr },
+        { 1, "1", "2147483647", RangeProblem::BeyondSequence, 575, 1150, {}, nullptr },
         { 1150, "", "20", RangeProblem::NotANumber, 0, 0, {}, nullptr },
         { 1150, "20", "   ", RangeProblem::NotANumber, 0, 0, {}, nullptr },
         { 1150, "20", "12345678901", RangeProblem::NotANumber, 0, 0, {}, nullptr },

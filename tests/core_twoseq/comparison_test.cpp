@@ -24,9 +24,9 @@ TEST(Comparison, WeightsAndPercentInBothLocales)
         const char *single, *dbl, *rna, *gc;
     } cases[] = {
         { "A", &kComma, "392,20", "784,41", "488,20", "0" },
-        { "A", &kPoint, "392.209991455078", "784.419982910156", "488.209991455078", "0" },
+        { "A", &kPoint, "392.20", "784.41", "488.20", "0" },
         { "ACG", &kComma, nullptr, nullptr, nullptr, "66,66" },
-        { "ACG", &kPoint, nullptr, nullptr, nullptr, "66.6666666666667" },
+        { "ACG", &kPoint, nullptr, nullptr, nullptr, "66.66" },
         { "CCCTTT", &kComma, "1859,14", nullptr, nullptr, "50" },
         { "AUGC", &kPoint, "", "", nullptr, "50" },
     };
@@ -141,11 +141,32 @@ TEST(Comparison, CountsGcAndBaseWeightsAgreeWithBiopython)
             if (bioGc == "-") {
                 EXPECT_TRUE(sides[s]->gc.isEmpty());
             } else {
-                EXPECT_NEAR(sides[s]->gc.toDouble(), bioGc.toDouble() * 100.0, 1e-9) << cols[0].toStdString();
+                EXPECT_NEAR(sides[s]->gcPercent, bioGc.toDouble() * 100.0, 1e-9) << cols[0].toStdString();
+                // The field shows the same figure cut to two decimals.
+                EXPECT_LE(sides[s]->gc.section(u'.', 1).size(), 2) << sides[s]->gc.toStdString();
+                EXPECT_NEAR(sides[s]->gc.toDouble(), sides[s]->gcPercent, 0.01);
             }
         }
         ++pairs;
     }
     EXPECT_GT(water, 18.0);
     EXPECT_EQ(pairs, 100);
+}
+
+TEST(Comparison, BothColumnsShowTheirFiguresToTwoDecimalsInEitherLocale)
+{
+    const QString a = QString(487, u'G') + QString(513, u'A');
+    const QString b = QString(241, u'C') + QString(262, u'T');
+    const struct {
+        const QLocale *locale;
+        const char *gcA, *gcB;
+    } cases[] = { { &kPoint, "48.7", "47.91" }, { &kComma, "48,7", "47,91" } };
+    for (const auto &c : cases) {
+        const Comparison r = compareSequences(a, b, *c.locale);
+        EXPECT_EQ(r.columnA.gc, QString::fromLatin1(c.gcA));
+        EXPECT_EQ(r.columnB.gc, QString::fromLatin1(c.gcB));
+        for (const ComparisonColumn *col : { &r.columnA, &r.columnB })
+            for (const QString &figure : { col->singleDna, col->doubleDna, col->rna, col->gc })
+                EXPECT_LE(figure.section(c.locale->decimalPoint(), 1).size(), 2) << figure.toStdString();
+    }
 }

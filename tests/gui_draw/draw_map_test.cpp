@@ -301,6 +301,8 @@ TEST_F(DrawMap, PositionFieldsTakeDigitsOnlyAndBadRangesGetAMessage)
         { "ACGTACGTAC", "", "5", "Enter the start and the end" },
         { "ACGTACGTAC", "1", "", "Enter the start and the end" },
         { "ACGTACGTAC", "2", "11", "lies past the sequence's last nucleotide, 10" },
+        { "ACGTACGTAC", "999999999", "5", "The start, 999999999, lies past the sequence's last nucleotide, 10" },
+        { "ACGTACGTAC", "999999999", "999999999", "The start, 999999999, lies past" },
         { "ACGTACGTAC", "2", "10", nullptr },
     };
     for (const Case &c : cases) {

@@ -179,6 +179,10 @@ TEST_F(ImportWindow, RichTextFileKeepsFormatsThroughSaveAndOpen)
     TForm44 *again = open();
     test::ScriptedMessages boxes;
     boxes.expect(kDetectedNeither).expect("one sequence of aminoacids?", Answer::Yes);
+    // Protein window 1 checks what it took.
+    boxes.expect("Do you want to label other characters than aminoacids?")
+        .expect("Are aminoacids written in the 1 letter code?", Answer::No)
+        .expect("At least one character breaks the 3 letters coding sequence");
     again->openFile(saved);
     EXPECT_EQ(editor::richTextOf(*again->RichEdit6->document()).plainText(), expected.plainText());
     EXPECT_EQ(rtf::write(editor::richTextOf(*again->RichEdit6->document())), rtf::write(shown));
@@ -277,6 +281,11 @@ TEST_F(ImportWindow, ProteinTextGoesToProteinOneAndNowhereElse)
         TForm44 *w = open("mkv law\n12");
         test::ScriptedMessages boxes;
         boxes.expect(kDetectedProtein).expect("Is this text one sequence of aminoacids?", Answer::Yes);
+        // Protein window 1 checks what it took: small letters are labelled
+        // there, read as three-letter code so that the text stays as it is.
+        boxes.expect("Do you want to label other characters than aminoacids?")
+            .expect("Are aminoacids written in the 1 letter code?", Answer::No)
+            .expect("At least one character breaks the 3 letters coding sequence");
         const QList<QPushButton *> buttons { w->SEQ1, w->SEQ2, w->SEQ3, w->SEQ4, w->SEQ5 };
         buttons[n - 1]->click();
         EXPECT_EQ(Form29->editor().text(), "mkvlaw") << "cleaned, in the user's case";

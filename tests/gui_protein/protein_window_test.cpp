@@ -4,6 +4,7 @@
 #include "core/app/sequencefile.h"
 #include "core/common/textfile.h"
 #include "core/protein/example.h"
+#include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
 #include "gui/platform/finddialog.h"
@@ -20,10 +21,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -424,6 +428,85 @@ TEST_F(ProteinOne, OtherProteinsPanelShowsWindowsTwoToFiveInThisLanguage)
     }
     EXPECT_EQ(Form52->windowTitle(), QString::fromUtf8("Protein 3")) << "English brings the English texts back";
     EXPECT_EQ(Form53->pos(), QPoint(30, 150));
+}
+
+TEST_F(ProteinOne, ImportOpensANewImportWindowWhoseProteinComesBackChecked)
+{
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        ProteinWindow *p = TForm29::proteinWindow(n);
+        ASSERT_TRUE(p);
+        p->show();
+        if (n == 1) {
+            w->BtnOtherSequences->click();
+            ASSERT_FALSE(w->Panel2->isHidden());
+        }
+        const QPointer<TForm44> before = Form44;
+        p->BtnOPENtxt->click();
+        ASSERT_TRUE(Form44);
+        EXPECT_NE(Form44.data(), before.data()) << "a new import window at each press";
+        EXPECT_TRUE(Form44->isVisible());
+        EXPECT_TRUE(p->BtnOPENtxt->isChecked()) << "the toggle stays down";
+        if (n == 1) {
+            EXPECT_TRUE(w->Panel2->isHidden());
+            EXPECT_FALSE(w->BtnOtherSequences->isChecked());
+            if (const QString shots = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR"); !shots.isEmpty()) {
+                for (const QSize size : { QSize(1366, 768), QSize(800, 600) }) {
+                    Form44->showNormal();
+                    Form44->resize(size);
+                    QCoreApplication::processEvents();
+                    Form44->grab().save(QDir(shots).filePath(
+                        QStringLiteral("import_from_protein1_%1x%2.png").arg(size.width()).arg(size.height())));
+                }
+            }
+        }
+        // What the user then imports as protein reaches protein window 1,
+        // whose own check reads it: three-letter code is taken silently and
+        // leaves its kind.
+        type(QStringLiteral("MKV"));
+        w->TipoSecuenciaClick();
+        ASSERT_EQ(w->model().Kind, 'A');
+        Form44->RichEdit6->setPlainText(QStringLiteral("MetLysVal"));
+        {
+            ScriptedMessages boxes;
+            boxes.expect("looks a sequence of aminoacids.").expect("one sequence of aminoacids?", Answer::Yes);
+            Form44->PROT->click();
+        }
+        EXPECT_EQ(text(), "MetLysVal");
+        EXPECT_EQ(w->model().Kind, 'B') << "protein window 1's check ran on the text";
+        EXPECT_TRUE(w->isVisible());
+        p->BtnOPENtxt->click();
+        EXPECT_FALSE(p->BtnOPENtxt->isChecked()) << "the next press releases it, opening one more";
+    }
+}
+
+TEST_F(ProteinOne, ImportTakesTheLanguageStepOnlyWhereTheProgramIsSpanish)
+{
+    const struct {
+        bool programSpanish;
+        bool windowSpanish;
+        const char *title;
+    } cases[] = {
+        { true, true, "Texto y Secuenciación" },
+        { false, true, "TEXT" },
+        { true, false, "Texto y Secuenciación" }, // its showing takes the step anyway
+        { false, false, "TEXT" },
+    };
+    for (const auto &c : cases) {
+        platform::setLanguage(c.programSpanish ? platform::Language::Spanish : platform::Language::English);
+        if (c.windowSpanish)
+            w->BitEspanolClick();
+        else
+            w->BitEnglishClick();
+        w->BtnOPENtxt->setChecked(false);
+        w->BtnOPENtxt->click();
+        ASSERT_TRUE(Form44);
+        EXPECT_EQ(Form44->windowTitle(), QString::fromUtf8(c.title)) << c.programSpanish << c.windowSpanish;
+        const int header = Form44->Cabecera->font().pixelSize();
+        Form44->hide();
+        Form44->show();
+        EXPECT_EQ(Form44->Cabecera->font().pixelSize(), header) << "the step enlarges the header once";
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -382,6 +382,58 @@ TEST_F(ProteinTools, ComparisonSidesTypeChecksAndPaste)
     }
 }
 
+TEST_F(ProteinTools, ARefusedSideShowsAndPrintsNoFiguresOfTheLastComparison)
+{
+    TForm32 *w = Form32;
+    w->show();
+    const auto column = [w](TForm32::Side side) {
+        QStringList texts;
+        for (int r = 1; r <= 20; ++r)
+            texts << w->Edit[r + 20 * side]->text();
+        for (QLineEdit *e : side == TForm32::A ? QList<QLineEdit *> { w->Edit41, w->Edit47, w->Edit42 }
+                                               : QList<QLineEdit *> { w->Edit44, w->Edit48, w->Edit43 })
+            texts << e->text();
+        return texts;
+    };
+    const struct {
+        const char *a, *b;
+        bool aShown, bShown;
+    } refusals[] = {
+        { "MKVW", "MKXV", true, false }, // B draws the "neither" message
+        { "MK#V", "MKVW", false, true },
+        { "MK#V", "MK%V", false, false },
+    };
+    for (const auto &c : refusals) {
+        w->RichEdit1->setPlainText("MKVWA");
+        w->RichEdit2->setPlainText("MKVWMKVW");
+        w->BtnCompareProts->click();
+        ASSERT_EQ(w->Edit44->text(), "8");
+        const QStringList before[2] = { column(TForm32::A), column(TForm32::B) };
+
+        w->RichEdit1->setPlainText(QString::fromLatin1(c.a));
+        w->RichEdit2->setPlainText(QString::fromLatin1(c.b));
+        {
+            ScriptedMessages messages;
+            messages.expect("neither nucleotides nor aminoacids");
+            if (!c.aShown && !c.bShown)
+                messages.expect("neither nucleotides nor aminoacids");
+            w->BtnCompareProts->click();
+        }
+        EXPECT_EQ(column(TForm32::A), c.aShown ? before[0] : QStringList(23, QString())) << c.a << " " << c.b;
+        EXPECT_EQ(column(TForm32::B), c.bShown ? before[1] : QStringList(23, QString())) << c.a << " " << c.b;
+
+        CapturedPrints prints;
+        {
+            ScriptedDialogs dialogs;
+            dialogs.printAnswers.enqueue(true);
+            w->BtnPRINT->click();
+        }
+        ASSERT_EQ(prints.jobs.size(), 1);
+        // B's eight residues, W among them, would print as "Trp =2".
+        EXPECT_EQ(prints.jobs[0].plainText.contains("Trp =2"), c.bShown) << c.a << " " << c.b;
+    }
+}
+
 TEST_F(ProteinTools, ComparisonFileLoaderAndReport)
 {
     TForm32 *w = Form32;
