@@ -166,7 +166,12 @@ QRect placedWindow(const WindowPlacing &window, const QRect &available)
     // A window smaller than its content scrolls; one larger than the area
     // hides its edges (its Close button among them) off the screen.
     const QSize most = (available.size() - decoration).expandedTo(QSize(1, 1));
-    const QSize size = window.fitted.expandedTo(window.content).boundedTo(most);
+    QSize content = window.content;
+    if (content.height() > most.height())
+        content.rwidth() += window.scrollBar;
+    if (content.width() > most.width())
+        content.rheight() += window.scrollBar;
+    const QSize size = window.fitted.expandedTo(content).boundedTo(most);
     QRect frame(window.frameAt, size + decoration);
     if (window.centred)
         frame.moveCenter(available.center());

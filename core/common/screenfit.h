@@ -95,6 +95,9 @@ struct WindowPlacing {
     QPoint frameAt;
     QMargins frame;
     bool centred = false; ///< placed in the middle of the area
+    /// The breadth of a scroll bar: content that must scroll one way needs
+    /// that much more room the other way.
+    int scrollBar = 0;
 };
 
 /// The client rectangle the window opens with on a screen whose area left to

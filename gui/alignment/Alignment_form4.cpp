@@ -136,6 +136,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1280, 760),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace

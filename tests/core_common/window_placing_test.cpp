@@ -100,6 +100,10 @@ TEST(WindowPlacing, WindowsFoundOffTheScreenOrTooSmall)
             { 2, 25, 796, 573 } },
         { "centred report", { { 649, 688 }, { 600, 500 }, { 0, 0 }, {}, true }, { 0, 0, 1366, 738 },
             { 358, 25, 649, 688 } },
+        // Taller than the screen: it scrolls down, and its width leaves room
+        // for the scroll bar so that it does not scroll sideways as well.
+        { "amino-acid types at 800x600", { { 550, 348 }, { 636, 900 }, { 0, 0 }, {}, false, 15 }, { 0, 0, 800, 600 },
+            { 0, 0, 651, 600 } },
     };
     for (const Case &c : cases)
         EXPECT_EQ(placedWindow(c.window, c.available), c.client)
