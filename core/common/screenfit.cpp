@@ -154,3 +154,32 @@ Fit saveContigWindowFit(int width, int height)
 }
 
 } // namespace yarwick::screenfit
+
+namespace yarwick::screenfit {
+
+QRect placedWindow(const WindowPlacing &window, const QRect &available)
+{
+    const QPoint clientOffset(window.frame.left(), window.frame.top());
+    if (available.isEmpty())
+        return { window.frameAt + clientOffset, window.fitted };
+    const QSize decoration(window.frame.left() + window.frame.right(), window.frame.top() + window.frame.bottom());
+    // A window smaller than its content scrolls; one larger than the area
+    // hides its edges (its Close button among them) off the screen.
+    const QSize most = (available.size() - decoration).expandedTo(QSize(1, 1));
+    QSize content = window.content;
+    if (content.height() > most.height())
+        content.rwidth() += window.scrollBar;
+    if (content.width() > most.width())
+        content.rheight() += window.scrollBar;
+    const QSize size = window.fitted.expandedTo(content).boundedTo(most);
+    QRect frame(window.frameAt, size + decoration);
+    if (window.centred)
+        frame.moveCenter(available.center());
+    frame.moveRight(std::min(frame.right(), available.right()));
+    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    return frame.marginsRemoved(window.frame);
+}
+
+} // namespace yarwick::screenfit

@@ -1,6 +1,12 @@
 #pragma once
-// How much a window scales itself for the screen it starts on. Pure functions
-// of the screen size so that every window's rule is tested without a screen.
+// How much a window scales itself for the screen it starts on, and where it
+// opens. Pure functions of the screen size so that every window's rule is
+// tested without a screen.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 namespace yarwick::screenfit {
 
@@ -75,5 +81,30 @@ namespace yarwick::screenfit {
 /// at 1152x864, 90 % more at 1024x768, or 55 % more with 5- and 4-point
 /// buttons at most 480 high.
 Fit saveContigWindowFit(int width, int height);
+
+} // namespace yarwick::screenfit
+
+namespace yarwick::screenfit {
+
+/// A window about to open: its client size as the screen fit left it, the
+/// client size at which its content needs no scrolling, where its frame's
+/// top-left corner stands and the frame the window system draws round it.
+struct WindowPlacing {
+    QSize fitted;
+    QSize content; ///< empty: the content asks for nothing beyond fitted
+    QPoint frameAt;
+    QMargins frame;
+    bool centred = false; ///< placed in the middle of the area
+    /// The breadth of a scroll bar: content that must scroll one way needs
+    /// that much more room the other way.
+    int scrollBar = 0;
+};
+
+/// The client rectangle the window opens with on a screen whose area left to
+/// windows is \a available: the fitted size, grown to what the content needs
+/// as far as the area allows and never larger than the area less the frame;
+/// the frame where it stood (or centred in the area), then moved so that it
+/// lies wholly inside the area. An empty area leaves the window as it is.
+QRect placedWindow(const WindowPlacing &window, const QRect &available);
 
 } // namespace yarwick::screenfit

@@ -134,6 +134,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1280, 810),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 constexpr yarwick::TextPair kNucleotideStart { u"Nucleotide Start= ", u"Nucleótido inicial= " };

@@ -55,14 +55,36 @@ namespace {
         }
     }
 
-    void paintImage(QPainter &painter, const QImage &image, double maxFactor)
+    // The one way a picture reaches paper: on the page the printer is at,
+    // across its printable area with the aspect kept.
+    void paintImage(QPainter &painter, QPrinter &printer, const QImage &image, double maxFactor)
     {
         // The largest enlargement counts the picture's own pixels at 96 dpi:
         // in a printer's pixels a picture would otherwise come out a few
         // centimetres wide.
-        const double dotsPerPixel = painter.device()->logicalDpiX() / 96.0;
-        painter.drawImage(fittedPicture(image.size(), painter.viewport(), maxFactor, dotsPerPixel), image);
+        const double dotsPerPixel = printer.logicalDpiX() / 96.0;
+        // The printer's own size, not the painter's viewport: that stays as
+        // the job began when a later page is turned.
+        const QRect page(0, 0, printer.width(), printer.height());
+        const QImage drawn = withoutBlankRight(image);
+        painter.drawImage(fittedPicture(drawn.size(), page, maxFactor, dotsPerPixel), drawn);
     }
+
+    // A picture wider than tall fills the longer side of the paper.
+    QPageLayout picturePage(const QImage &image, QPageLayout::Orientation asked)
+    {
+        const QSize drawn = withoutBlankRight(image).size();
+        return reportPage(pictureOrientation(drawn) == QPageLayout::Landscape ? QPageLayout::Landscape : asked);
+    }
+
+    // A job made of one picture, on the page the printer was given.
+    void printPicture(QPrinter &printer, const QImage &image, double maxFactor)
+    {
+        QPainter painter;
+        if (painter.begin(&printer))
+            paintImage(painter, printer, image, maxFactor);
+    }
+
     // Reports are laid out on a device of 72 dots per inch, so that every
     // length and font size in them is in points whatever the printer's
     // resolution; printing scales the pages to the printer.
@@ -269,6 +291,29 @@ std::unique_ptr<QTextDocument> reportLayout(const QTextDocument &document, const
     return doc;
 }
 
+QPageLayout::Orientation pictureOrientation(const QSize &picture)
+{
+    return picture.width() > picture.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QImage withoutBlankRight(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb blank = rgb.pixel(rgb.width() - 1, 0);
+    int width = rgb.width();
+    const auto columnIsBlank = [&](int x) {
+        for (int y = 0; y < rgb.height(); ++y)
+            if (rgb.pixel(x, y) != blank)
+                return false;
+        return true;
+    };
+    while (width > 1 && columnIsBlank(width - 1))
+        --width;
+    return width == picture.width() ? picture : picture.copy(0, 0, width, picture.height());
+}
+
 QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor, double dotsPerPixel)
 {
     const QSize most = image * (maxFactor * dotsPerPixel);
@@ -318,7 +363,8 @@ bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(reportPage(orientation));
+    // The dialog offers the turned page; the user may still choose another.
+    printer.setPageLayout(picturePage(image, orientation));
     printer.setDocName(title);
     if (!execPrintDialog(parent, printer))
         return false;
@@ -326,9 +372,7 @@ bool printImage(
         g_sink->print({ title, orientation, {}, {}, image, maxFactor });
         return true;
     }
-    QPainter painter;
-    if (painter.begin(&printer))
-        paintImage(painter, image, maxFactor);
+    printPicture(printer, image, maxFactor);
     return true;
 }
 
@@ -350,7 +394,7 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
     QPainter painter;
     if (!painter.begin(&printer))
         return true;
-    paintImage(painter, image, maxFactor);
+    paintImage(painter, printer, image, maxFactor);
     printer.setPageLayout(reportPage(reportOrientation));
     paintReport(painter, printer, report, true);
     return true;
@@ -373,8 +417,10 @@ bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const Q
     if (!painter.begin(&printer))
         return true;
     paintReport(painter, printer, report, false);
+    // The picture's page turns to it; the layout holds from the next page.
+    printer.setPageLayout(picturePage(image, orientation));
     printer.newPage();
-    paintImage(painter, image, maxFactor);
+    paintImage(painter, printer, image, maxFactor);
     return true;
 }
 
@@ -393,10 +439,8 @@ bool printImageToPdf(const QImage &image, const QString &path, QPageLayout::Orie
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageLayout(reportPage(orientation));
-    QPainter painter;
-    if (painter.begin(&printer))
-        paintImage(painter, image, maxFactor);
+    printer.setPageLayout(picturePage(image, orientation));
+    printPicture(printer, image, maxFactor);
     return true;
 }
 

@@ -19,6 +19,8 @@ namespace yarwick::platform {
 
 struct PrintJob {
     QString title;
+    /// As the window asks; a picture wider than tall is printed on a turned
+    /// page whatever is asked (pictureOrientation).
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString plainText; ///< the report's text (empty for a picture)
     QString html; ///< the report as HTML, formats included
@@ -26,11 +28,21 @@ struct PrintJob {
     double maxFactor = 0; ///< a picture's largest enlargement on the page
 };
 
-/// Where a picture goes on a page: at the page's top-left corner, as large
-/// as fits with its aspect kept, at most maxFactor times its own size. The
+/// Where a picture goes on a page: at the page's top-left corner, as wide as
+/// the page where its height allows, with its aspect kept, at most maxFactor times its own size. The
 /// page is in device dots, dotsPerPixel of them to a picture pixel as a
 /// 96-dpi screen shows it (a 1200-dpi printer: 12.5).
 QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor, double dotsPerPixel = 1);
+
+/// The page a picture prints on: turned (landscape) when the picture is
+/// wider than tall, so that it fills the longer side of the paper.
+QPageLayout::Orientation pictureOrientation(const QSize &picture);
+
+/// The picture less the blank columns at its right (those of the colour of
+/// its top-right pixel). A picture prints this part: one drawn on a canvas
+/// as wide as its window, or a drawing on a large canvas, fills the page's
+/// width with what is drawn, not with the empty rest.
+QImage withoutBlankRight(const QImage &picture);
 
 /// Receives print jobs in place of the printer (tests install one).
 class PrintSink {
@@ -54,7 +66,8 @@ bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> docum
     QPageLayout::Orientation orientation);
 
 /// Shows the print dialog, then prints the picture scaled to the printable
-/// area with its aspect kept, at most maxFactor times its own size.
+/// area with its aspect kept, at most maxFactor times its own size, on a
+/// page turned as pictureOrientation says.
 bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor);
 
@@ -64,7 +77,8 @@ bool printImage(
 bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFactor, const QTextDocument &report,
     const QString &title, QPageLayout::Orientation reportOrientation);
 /// One print dialog, then, in one job: the report in its orientation and the
-/// picture on a page of its own after it, fitted as printImage does.
+/// picture on a page of its own after it, fitted and turned as printImage
+/// does.
 /// Returns false, printing nothing, when the dialog was cancelled.
 bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const QImage &image, double maxFactor,
     const QString &title, QPageLayout::Orientation orientation);
@@ -83,7 +97,8 @@ QPageLayout reportPage(QPageLayout::Orientation orientation);
 /// Prints a document into a PDF file, with no dialog, laid out as printDocument does.
 bool printDocumentToPdf(const QTextDocument &document, const QString &path, QPageLayout::Orientation orientation);
 
-/// Prints a picture into a PDF file, with no dialog, fitted as printImage does.
+/// Prints a picture into a PDF file, with no dialog, fitted and turned as
+/// printImage does.
 bool printImageToPdf(const QImage &image, const QString &path, QPageLayout::Orientation orientation, double maxFactor);
 
 /// How a report document looks: its font, black text, a left indent.

@@ -4,9 +4,13 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -68,40 +72,104 @@ namespace {
         w->setFont(f);
     }
 
-    // Keeps the window's frame inside the area the screen leaves to
-    // windows (panels and docks excluded), smaller if it must be.
-    void keepInside(QWidget *window)
+    // The client size at which nothing of the window's content scrolls: a
+    // tool window's content sits in a scroll area that asks for little of
+    // its own, so its need is the content's least size plus what the window
+    // puts round the scroll area (the menu bar).
+    QSize contentNeed(const QWidget *window)
     {
-        const QRect area = availableArea();
-        if (area.isEmpty() || window->isMaximized() || window->isFullScreen())
-            return;
+        QSize need = window->minimumSizeHint();
+        const auto *main = qobject_cast<const QMainWindow *>(window);
+        const auto *scroll = main ? qobject_cast<const QScrollArea *>(main->centralWidget()) : nullptr;
+        if (!scroll || !scroll->widget())
+            return need;
+        const QWidget *content = scroll->widget();
+        // As the scroll area reads it: a minimum size set on the content
+        // holds over the layout's.
+        QSize least = content->minimumSizeHint();
+        if (content->minimumWidth() > 0)
+            least.setWidth(content->minimumWidth());
+        if (content->minimumHeight() > 0)
+            least.setHeight(content->minimumHeight());
+        const QSize around = scroll->minimumSizeHint();
+        need.setWidth(std::max(need.width(), least.width()));
+        need.setHeight(need.height() - around.height() + least.height());
+        return need;
+    }
+
+    QMargins frameMargins(const QWidget *window)
+    {
         const QRect frame = window->frameGeometry();
-        const QSize decoration = frame.size() - window->size();
-        const QSize most = area.size() - decoration;
-        if (window->width() > most.width() || window->height() > most.height())
-            window->resize(window->size().boundedTo(most));
-        QRect placed(frame.topLeft(), window->size() + decoration);
-        placed.moveRight(std::min(placed.right(), area.right()));
-        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
-        placed.moveLeft(std::max(placed.left(), area.left()));
-        placed.moveTop(std::max(placed.top(), area.top()));
-        if (placed.topLeft() != frame.topLeft())
-            window->move(placed.topLeft());
+        const QRect inner = window->geometry();
+        return { inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom() };
+    }
+
+    QRect placedClient(const QWidget *window, const QRect &client, bool centred)
+    {
+        const QMargins frame = frameMargins(window);
+        const screenfit::WindowPlacing placing { client.size(), contentNeed(window),
+            client.topLeft() - QPoint(frame.left(), frame.top()), frame, centred,
+            window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) };
+        return screenfit::placedWindow(placing, availableArea());
+    }
+
+    // Keeps the window's frame inside the area the screen leaves to windows
+    // (panels and docks excluded), as large as its content needs where the
+    // area allows and no larger than the area. A maximised window's normal
+    // place is set while it is not yet on the screen: a window system that
+    // does not maximise, or a later restore, shows that place.
+    void keepInside(QWidget *window, bool centred = false)
+    {
+        if (availableArea().isEmpty() || window->isFullScreen() || window->isMinimized())
+            return;
+        if (window->isMaximized()) {
+            // Not yet on the screen: hidden, or inside its show event.
+            const bool beforeMapping = !window->windowHandle() || !window->windowHandle()->isVisible();
+            if (!beforeMapping)
+                return;
+            const QRect normal = window->normalGeometry();
+            const QRect target = placedClient(window, normal, centred);
+            if (target == normal)
+                return;
+            const Qt::WindowStates state = window->windowState();
+            window->setWindowState(state & ~Qt::WindowMaximized);
+            window->setGeometry(target);
+            window->setWindowState(state);
+            return;
+        }
+        const QRect target = placedClient(window, window->geometry(), centred);
+        if (target.size() != window->size())
+            window->resize(target.size());
+        const QPoint frameAt = target.topLeft() - (window->geometry().topLeft() - window->frameGeometry().topLeft());
+        if (frameAt != window->pos())
+            window->move(frameAt);
+    }
+
+    void keepInsideOnceShown(QWidget *window)
+    {
+        // A window may still place itself as it is shown: the last word is
+        // this one's, once the show is over.
+        QMetaObject::invokeMethod(
+            window,
+            [w = QPointer<QWidget>(window)] {
+                if (w && w->isVisible())
+                    keepInside(w);
+            },
+            Qt::QueuedConnection);
     }
 } // namespace
 
 void keepInsideAvailableArea(QWidget *window)
 {
     keepInside(window);
-    // A window may still place itself as it is shown: the last word is
-    // this one's, once the show is over.
-    QMetaObject::invokeMethod(
-        window,
-        [w = QPointer<QWidget>(window)] {
-            if (w && w->isVisible())
-                keepInside(w);
-        },
-        Qt::QueuedConnection);
+    keepInsideOnceShown(window);
+}
+
+void placeShownWindow(QWidget *window, bool centred)
+{
+    keepInside(window, centred);
+    keepInsideOnceShown(window);
 }
 
 QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit)
@@ -139,7 +207,7 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     const auto widgets = window->findChildren<QWidget *>();
     for (QWidget *w : widgets)
         raiseSmallFont(w);
-    const auto watch = [window] { whenShown(window, [window] { keepInsideAvailableArea(window); }); };
+    const auto watch = [window] { whenShown(window, [window] { placeShownWindow(window); }); };
     if (window->isVisible()) {
         // Fitted while being shown: a watcher installed inside the window's
         // own show event would have that event handed round again.

@@ -22,8 +22,13 @@ inline constexpr int kSmallestFontPixels = 9;
 QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit);
 
 /// Moves (and if need be shrinks) a window so that its frame lies inside
-/// the screen's available area, now and once more when the events of its
-/// showing are done.
+/// the screen's available area, grown to what its content needs where the
+/// area allows, now and once more when the events of its showing are done.
 void keepInsideAvailableArea(QWidget *window);
+
+/// The same for a window the program is showing (called from its show
+/// event, before it reaches the screen): a maximised window gets its normal
+/// place inside the area too; centred puts it in the middle of the area.
+void placeShownWindow(QWidget *window, bool centred = false);
 
 } // namespace yarwick::platform

@@ -41,6 +41,22 @@ ToolWindow::ToolWindow(const WindowShape &shape, QWidget *parent)
         MainMenu1 = pair.english;
         MainMenuEs = pair.spanish;
     }
+    // Installed first, so it runs after every other step of a showing (the
+    // screen fit's, the language step) and sees the content as it is shown.
+    whenShown(this, [this] { showAsShaped(); });
+}
+
+void ToolWindow::showAsShaped()
+{
+    // Whichever launcher, key or hand-over shows the window, it opens in
+    // the state its shape gives; its normal place lies inside the screen's
+    // available area first, for a restore and for a window system that does
+    // not maximise.
+    const bool firstShowing = !m_shown;
+    m_shown = true;
+    placeShownWindow(this, m_shape.centred && firstShowing);
+    if (m_shape.showing == Showing::Maximized && !isMaximized() && !isFullScreen())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -69,9 +85,7 @@ screenfit::Fit ToolWindow::fitToShape()
         return {};
     const QSize screen = screenSize();
     const screenfit::Fit fit = m_shape.fit(screen.width(), screen.height());
-    const QSize size = applyScreenFit(this, m_shape.designedSize, fit);
-    if (m_shape.centred)
-        move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    applyScreenFit(this, m_shape.designedSize, fit);
     return fit;
 }
 

@@ -46,7 +46,7 @@ struct WindowShape {
     FitRule fit = nullptr;
     Menus menus = Menus::None;
     Showing showing = Showing::Normal;
-    bool centred = false; ///< placed in the middle of the screen once fitted
+    bool centred = false; ///< placed in the middle of the screen at its first showing
 };
 
 class ToolWindow : public QMainWindow {
@@ -98,7 +98,10 @@ protected:
     void setLanguageTexts(bool spanish);
 
 private:
+    void showAsShaped();
+
     WindowShape m_shape;
+    bool m_shown = false;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_body = nullptr;
 };

@@ -91,11 +91,13 @@ QRect availableArea()
 
 void centreOnScreen(QWidget *window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), window->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    // The area a test's screen stands for, when one is set.
+    const QRect area = availableArea();
+    if (area.isEmpty())
+        return;
+    QRect frame(QPoint(), window->frameGeometry().size());
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
 }
 
 } // namespace yarwick::platform

@@ -193,6 +193,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1280, 810),
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace

@@ -134,6 +134,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1362, 730),
     .fit = platform::stagedFit<70>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace

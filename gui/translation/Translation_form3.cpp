@@ -95,6 +95,7 @@ const platform::WindowShape kShape {
     .designedSize = QSize(1284, 749), // the client area the screen fit scales
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 constexpr TextPair kNoStopCodon {

@@ -82,6 +82,7 @@ const platform::WindowShape kShape {
     .captions = kCaptions,
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace

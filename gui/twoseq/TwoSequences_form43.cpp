@@ -148,6 +148,7 @@ const platform::WindowShape kShape {
     .designedSize = kDesignedSize,
     .fit = platform::stagedFit<80>,
     .menus = platform::WindowShape::Menus::Language,
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace
