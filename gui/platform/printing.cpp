@@ -301,7 +301,9 @@ QImage withoutBlankRight(const QImage &picture)
     if (picture.isNull())
         return picture;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb blank = rgb.pixel(rgb.width() - 1, 0);
+    // White paper: a picture drawn to its right edge, or on another ground,
+    // keeps every column.
+    const QRgb blank = qRgb(255, 255, 255);
     int width = rgb.width();
     const auto columnIsBlank = [&](int x) {
         for (int y = 0; y < rgb.height(); ++y)

@@ -29,19 +29,19 @@ struct PrintJob {
 };
 
 /// Where a picture goes on a page: at the page's top-left corner, as wide as
-/// the page where its height allows, with its aspect kept, at most maxFactor times its own size. The
-/// page is in device dots, dotsPerPixel of them to a picture pixel as a
-/// 96-dpi screen shows it (a 1200-dpi printer: 12.5).
+/// the page where its height allows, with its aspect kept, at most maxFactor
+/// times its own size. The page is in device dots, dotsPerPixel of them to a
+/// picture pixel as a 96-dpi screen shows it (a 1200-dpi printer: 12.5).
 QRect fittedPicture(const QSize &image, const QRect &page, double maxFactor, double dotsPerPixel = 1);
 
 /// The page a picture prints on: turned (landscape) when the picture is
 /// wider than tall, so that it fills the longer side of the paper.
 QPageLayout::Orientation pictureOrientation(const QSize &picture);
 
-/// The picture less the blank columns at its right (those of the colour of
-/// its top-right pixel). A picture prints this part: one drawn on a canvas
-/// as wide as its window, or a drawing on a large canvas, fills the page's
-/// width with what is drawn, not with the empty rest.
+/// The picture less the white columns at its right. A picture prints this
+/// part: one drawn on a canvas as wide as its window, or a drawing on a
+/// large canvas, fills the page's width with what is drawn, not with the
+/// empty rest.
 QImage withoutBlankRight(const QImage &picture);
 
 /// Receives print jobs in place of the printer (tests install one).

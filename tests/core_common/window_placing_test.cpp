@@ -1,22 +1,18 @@
 // Where a window opens: inside the part of the screen left to windows, frame
 // included, and no smaller than its content as far as that area allows.
 #include "core/common/screenfit.h"
+#include "screen_rects.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+using namespace yarwick;
 using namespace yarwick::screenfit;
 
 namespace {
 
-struct Screen {
-    const char *name;
-    QSize size;
-    QRect available;
-};
-
-const Screen kScreens[] = {
+const test::Screen kScreens[] = {
     { "800x600", { 800, 600 }, { 0, 0, 800, 600 } },
     { "800x600 panel", { 800, 600 }, { 0, 24, 800, 576 } },
     { "1024x768", { 1024, 768 }, { 0, 0, 1024, 768 } },
@@ -24,12 +20,6 @@ const Screen kScreens[] = {
     { "1920x1080 dock", { 1920, 1080 }, { 70, 0, 1850, 1080 } },
     { "640x480", { 640, 480 }, { 0, 0, 640, 480 } },
 };
-
-std::string at(const QRect &r)
-{
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
-        + std::to_string(r.height());
-}
 
 } // namespace
 
@@ -42,7 +32,7 @@ TEST(WindowPlacing, InsideTheAvailableAreaAndNoSmallerThanItsContentWhereRoomAll
     const QSize contents[] = { {}, { 300, 200 }, { 700, 520 }, { 1100, 700 }, { 2600, 1900 } };
     const QPoint starts[] = { { 0, 0 }, { 238, 0 }, { 900, 500 }, { -60, -40 }, { 40, 30 } };
     const QMargins frames[] = { {}, { 4, 30, 4, 4 } };
-    for (const Screen &s : kScreens) {
+    for (const test::Screen &s : kScreens) {
         const int percent = stagedWindowFitCombined(s.size.width(), s.size.height(), 80).percent;
         for (const QSize &design : designs)
             for (const QSize &content : contents)
@@ -56,7 +46,7 @@ TEST(WindowPlacing, InsideTheAvailableAreaAndNoSmallerThanItsContentWhereRoomAll
                             SCOPED_TRACE(testing::Message()
                                 << s.name << " fitted " << fitted.width() << "x" << fitted.height() << " content "
                                 << content.width() << "x" << content.height() << " from " << start.x() << ","
-                                << start.y() << (centred ? " centred" : "") << " -> " << at(outer));
+                                << start.y() << (centred ? " centred" : "") << " -> " << test::rectText(outer));
                             EXPECT_TRUE(s.available.contains(outer));
                             // As large as fitted and content ask, unless the area is smaller.
                             const QSize room = s.available.size().shrunkBy(frame);
@@ -107,7 +97,7 @@ TEST(WindowPlacing, WindowsFoundOffTheScreenOrTooSmall)
     };
     for (const Case &c : cases)
         EXPECT_EQ(placedWindow(c.window, c.available), c.client)
-            << c.name << ": " << at(placedWindow(c.window, c.available));
+            << c.name << ": " << test::rectText(placedWindow(c.window, c.available));
 }
 
 TEST(WindowPlacing, AnUnknownScreenLeavesTheWindowAsItIs)

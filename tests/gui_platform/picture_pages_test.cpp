@@ -91,14 +91,15 @@ TEST(PicturePages, WhatIsDrawnFillsThePageWidthOnAPageTurnedToThePicture)
         } else {
             EXPECT_NEAR(box.height(), area.height(), 3);
         }
-        EXPECT_NEAR(double(box.width()) / box.height(), double(c.drawn.width()) / c.drawn.height(), 0.03);
+        // The aspect kept, to a raster dot of the printed height.
+        EXPECT_NEAR(double(box.width()) / box.height() / (double(c.drawn.width()) / c.drawn.height()), 1.0, 0.03);
         EXPECT_NEAR(box.left(), printable.left() * dpi, 2);
         EXPECT_NEAR(box.top(), printable.top() * dpi, 2);
     }
 }
 
-// A picture whose right edge is drawn keeps every column; a blank picture
-// keeps one.
+// A picture whose right edge is drawn, or that is drawn all over, keeps
+// every column; a blank picture keeps one.
 TEST(PicturePages, OnlyBlankColumnsAtTheRightAreLeftOff)
 {
     QImage framed(300, 100, QImage::Format_RGB32);
@@ -108,6 +109,9 @@ TEST(PicturePages, OnlyBlankColumnsAtTheRightAreLeftOff)
     QImage blank(300, 100, QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_EQ(platform::withoutBlankRight(blank).size(), QSize(1, 100));
+    QImage filled(300, 100, QImage::Format_RGB32);
+    filled.fill(Qt::darkBlue);
+    EXPECT_EQ(platform::withoutBlankRight(filled).size(), QSize(300, 100));
     QImage gap(300, 100, QImage::Format_RGB32);
     gap.fill(Qt::white);
     QPainter(&gap).fillRect(10, 90, 5, 10, Qt::red);

@@ -18,6 +18,7 @@
 #include "gui/rflp/Rflp_form39.h"
 #include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
+#include "screen_rects.h"
 #include "test_responders.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,7 @@ using namespace yarwick;
 
 namespace {
 
-struct Screen {
-    const char *name;
-    QSize size;
-    QRect available;
-};
-
-const Screen kScreens[] = {
+const test::Screen kScreens[] = {
     { "800x600", { 800, 600 }, { 0, 0, 800, 600 } },
     { "1366x768", { 1366, 768 }, { 0, 0, 1366, 738 } },
 };
@@ -77,12 +72,6 @@ QWidget *launch(QPushButton *button, const std::function<QWidget *()> &opened)
     button->setEnabled(true);
     button->click();
     return opened();
-}
-
-std::string at(const QRect &r)
-{
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
-        + std::to_string(r.height());
 }
 
 const std::vector<Launcher> &launchers()
@@ -165,7 +154,7 @@ protected:
         platform::setLanguage(platform::Language::English);
     }
 
-    static void startOn(const Screen &s)
+    static void startOn(const test::Screen &s)
     {
         platform::setLanguage(platform::Language::English);
         platform::setScreenSizeOverride(s.size, s.available);
@@ -191,7 +180,7 @@ void keep(QWidget *w, const QString &name)
 
 TEST_F(WindowPlacing, EveryLauncherOpensItsWindowInsideTheScreenInTheStateOfItsKind)
 {
-    for (const Screen &s : kScreens) {
+    for (const test::Screen &s : kScreens) {
         for (const Launcher &l : launchers()) {
             if (!l.onSmallScreen && s.size.height() < 768)
                 continue;
@@ -208,16 +197,16 @@ TEST_F(WindowPlacing, EveryLauncherOpensItsWindowInsideTheScreenInTheStateOfItsK
                 w->geometry().top() - w->frameGeometry().top(), w->frameGeometry().right() - w->geometry().right(),
                 w->frameGeometry().bottom() - w->geometry().bottom());
             const QRect normal = w->normalGeometry().marginsAdded(frame);
-            EXPECT_TRUE(s.available.contains(normal)) << at(normal);
+            EXPECT_TRUE(s.available.contains(normal)) << test::rectText(normal);
             if (!w->isMaximized()) {
-                EXPECT_TRUE(s.available.contains(w->frameGeometry())) << at(w->frameGeometry());
+                EXPECT_TRUE(s.available.contains(w->frameGeometry())) << test::rectText(w->frameGeometry());
                 // Where the window could still grow, its content does not scroll.
                 if (auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("yarwickContentScroll"))) {
                     if (w->frameGeometry().width() < s.available.width()) {
-                        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << at(w->frameGeometry());
+                        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << test::rectText(w->frameGeometry());
                     }
                     if (w->frameGeometry().height() < s.available.height()) {
-                        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << at(w->frameGeometry());
+                        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << test::rectText(w->frameGeometry());
                     }
                 }
             }
@@ -240,7 +229,7 @@ TEST_F(WindowPlacing, AtTheSmallestFontsAWindowTakesTheRoomItsContentNeeds)
     // Taller than the screen: the whole height, scrolling down only.
     EXPECT_EQ(w->frameGeometry().height(), kScreens[0].available.height());
     EXPECT_GT(w->width(), 600);
-    EXPECT_TRUE(kScreens[0].available.contains(w->frameGeometry())) << at(w->frameGeometry());
+    EXPECT_TRUE(kScreens[0].available.contains(w->frameGeometry())) << test::rectText(w->frameGeometry());
     auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("yarwickContentScroll"));
     ASSERT_TRUE(scroll);
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
@@ -258,8 +247,11 @@ TEST_F(WindowPlacing, PicturesOnPaperForALook)
     Form1->BitBtn6->setEnabled(true);
     Form1->BitBtn6->click();
     ASSERT_TRUE(Form39);
+    messages->expect("Select enzimes and click Alignement-Restriction");
     Form39->BtnSeQExample->click();
+    Form39->ButSELECTALLEnzymes->click();
     Form39->BtnALIGN->click();
+    messages->expect("The graph will display different restriction sites between both sequences");
     Form39->BitGraphic->click();
     ASSERT_TRUE(Form47);
     {
