@@ -7,6 +7,7 @@
 #include "test_responders.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -394,4 +395,27 @@ TEST(MainWindowStart, CommandLinePathOnlyWithOneArgument)
     EXPECT_EQ(Form1->Edit6->text(), "/data/a.YWK");
     platform::releaseAllWindows();
     TForm1::setCommandLine({});
+}
+
+// Pictures of a long sequence and its length display for a person to look
+// at: written only when YARWICK_SHOTS names a folder.
+TEST_F(MainEditor, LongSequencePicturesForReview)
+{
+    const QString folder = qEnvironmentVariable("YARWICK_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "YARWICK_SHOTS not set";
+    QString dna(1'000'000, u'A');
+    for (qsizetype i = 0; i < dna.size(); ++i)
+        dna[i] = QChar("ACGT"[(i * 7 + i / 13) % 4]);
+    ScriptedMessages none;
+    for (const QSize size : { QSize(1366, 768), QSize(800, 600) }) {
+        w->resize(size);
+        w->setEditorText(dna);
+        QCoreApplication::processEvents();
+        const QString name = QStringLiteral("%1/main_%2").arg(folder).arg(size.width());
+        w->grab().save(name + QStringLiteral("_sequence.png"));
+        w->BtnLongitud->click();
+        QCoreApplication::processEvents();
+        w->grab().save(name + QStringLiteral("_length.png"));
+    }
 }
