@@ -1,6 +1,7 @@
 // The RFLP window's two sequence editors and its result text as a user
 // meets them: the clipboard menus and keys of each editor in both
 // languages, the fixed-width result, and a pair too long to align.
+#include "core/alignment/globalalignment.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/rflp/Rflp_form39.h"
@@ -217,12 +218,16 @@ TEST_F(RflpEditing, ResultAndSequencesStayFixedWidthOnEveryScreen)
 // rewritten (lower case shows they were not).
 TEST_F(RflpEditing, APairTooLongToAlignIsRefusedUpFront)
 {
-    const QString a = QStringLiteral("acgtt").repeated(8000);
-    const QString b = QStringLiteral("ggcaa").repeated(8000);
+    // Just past the alignment's cell limit: a side of 20,001 five-letter runs
+    // is longer than the square root of the limit.
+    const std::int64_t limit = yarwick::alignment::Options::kDefaultCellLimit;
+    ASSERT_GT(std::int64_t(100005) * 100005, limit);
+    const QString a = QStringLiteral("acgtt").repeated(20001);
+    const QString b = QStringLiteral("ggcaa").repeated(20001);
     w.RichEdit1->setPlainText(a);
     w.RichEdit2->setPlainText(b);
     w.ButSELECTALLEnzymes->click();
-    messages.expect(QStringLiteral("1000000000"));
+    messages.expect(QString::number(limit));
     w.BtnALIGN->click();
     EXPECT_EQ(w.RichEdit1->toPlainText(), a);
     EXPECT_EQ(w.RichEdit2->toPlainText(), b);
