@@ -6,6 +6,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/webpages.h"
 
@@ -167,6 +168,26 @@ public:
 
 private:
     platform::WebPageResponder *m_previous = nullptr;
+};
+
+/// Progress reports recorded in place of the box; cancelAt presses Cancel
+/// at the first report whose fraction reaches it (above 1: never).
+class ScriptedProgress : public platform::ProgressResponder {
+public:
+    ScriptedProgress() { m_previous = platform::setProgressResponder(this); }
+    ~ScriptedProgress() override { platform::setProgressResponder(m_previous); }
+    bool report(const QString &label, double fraction) override
+    {
+        labels.append(label);
+        fractions.append(fraction);
+        return fraction < cancelAt;
+    }
+    double cancelAt = 2.0;
+    QStringList labels;
+    QList<double> fractions;
+
+private:
+    platform::ProgressResponder *m_previous = nullptr;
 };
 
 } // namespace yarwick::test
