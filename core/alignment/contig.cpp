@@ -15,8 +15,73 @@ namespace {
     // Below this many facing pairs in all placements together a direct count
     // is quicker than three transforms.
     constexpr double kDirectLimit = 4.0e7;
+    // Stages up to this length run block by block, each block finishing
+    // them while it sits in the cache; only the longer stages pass over the
+    // whole array. Without it every stage of a megabase transform streams
+    // the array through memory, and the search grows faster than its input.
+    constexpr std::size_t kCacheBlock = std::size_t(1) << 12;
+    // Placements of the direct count between two progress reports.
+    constexpr qsizetype kDirectReportEvery = 4096;
+    // Columns of a row pass between two progress reports.
+    constexpr qsizetype kColumnsReportEvery = 1 << 16;
 
-    void fft(std::vector<Complex> &v, bool inverse)
+    // The product written out: the library's complex product checks every
+    // result for infinities and NaNs through a call, which costs the
+    // transform most of its time; these values are always finite.
+    inline Complex times(const Complex &x, const Complex &y)
+    {
+        return { x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real() };
+    }
+
+    // The twiddles of every stage of one transform size, stage by stage
+    // (len/2 values for the stage of length len), computed once and shared
+    // by the transforms of one search; the inverse transform takes their
+    // conjugates.
+    struct Twiddles {
+        std::vector<Complex> forward;
+
+        explicit Twiddles(std::size_t n)
+        {
+            forward.reserve(n);
+            for (std::size_t len = 2; len <= n; len <<= 1) {
+                const double angle = -2 * std::numbers::pi / double(len);
+                const Complex step(std::cos(angle), std::sin(angle));
+                // Exact every 64 steps keeps the rounding error small.
+                const std::size_t first = forward.size();
+                forward.push_back(1);
+                for (std::size_t k = 1; k < len / 2; ++k)
+                    forward.push_back(
+                        (k % 64 == 0) ? std::polar(1.0, angle * double(k)) : times(forward[first + k - 1], step));
+            }
+        }
+        // The twiddles of the stage of length len start at len/2 - 1.
+        const Complex *stage(std::size_t len) const { return forward.data() + (len / 2 - 1); }
+    };
+
+    template <bool Inverse> void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w)
+    {
+        const std::size_t half = len / 2;
+        for (std::size_t i = 0; i < count; i += len)
+            for (std::size_t k = 0; k < half; ++k) {
+                const Complex u = v[i + k];
+                const Complex t = times(v[i + k + half], Inverse ? std::conj(w[k]) : w[k]);
+                v[i + k] = u + t;
+                v[i + k + half] = u - t;
+            }
+    }
+
+    void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w, bool inverse)
+    {
+        if (inverse)
+            butterflies<true>(v, count, len, w);
+        else
+            butterflies<false>(v, count, len, w);
+    }
+
+    // One transform; stageDone is told after each pass over the array and
+    // may stop it (false).
+    bool fft(
+        std::vector<Complex> &v, bool inverse, const Twiddles &twiddles, const std::function<bool(double)> &stageDone)
     {
         const std::size_t n = v.size();
         for (std::size_t i = 1, j = 0; i < n; ++i) {
@@ -27,37 +92,33 @@ namespace {
             if (i < j)
                 std::swap(v[i], v[j]);
         }
-        for (std::size_t len = 2; len <= n; len <<= 1) {
-            const double angle = 2 * std::numbers::pi / double(len) * (inverse ? 1 : -1);
-            const Complex step(std::cos(angle), std::sin(angle));
-            // Twiddles computed once per stage keep the rounding error small.
-            std::vector<Complex> w(len / 2);
-            w[0] = 1;
-            for (std::size_t k = 1; k < len / 2; ++k)
-                w[k] = (k % 64 == 0) ? std::polar(1.0, angle * double(k)) : w[k - 1] * step;
-            for (std::size_t i = 0; i < n; i += len)
-                for (std::size_t k = 0; k < len / 2; ++k) {
-                    const Complex u = v[i + k];
-                    const Complex t = v[i + k + len / 2] * w[k];
-                    v[i + k] = u + t;
-                    v[i + k + len / 2] = u - t;
-                }
+        const std::size_t block = std::min(n, kCacheBlock);
+        for (std::size_t start = 0; start < n; start += block)
+            for (std::size_t len = 2; len <= block; len <<= 1)
+                butterflies(v.data() + start, block, len, twiddles.stage(len), inverse);
+        int passes = 0;
+        int totalPasses = 1;
+        for (std::size_t len = block * 2; len <= n; len <<= 1)
+            ++totalPasses;
+        if (stageDone && !stageDone(double(++passes) / totalPasses))
+            return false;
+        for (std::size_t len = block * 2; len <= n; len <<= 1) {
+            butterflies(v.data(), n, len, twiddles.stage(len), inverse);
+            if (stageDone && !stageDone(double(++passes) / totalPasses))
+                return false;
         }
         if (inverse)
             for (Complex &x : v)
                 x /= double(n);
+        return true;
     }
 
     // c[k] = sum over j of [a[j + k] == b[j]], k = i - j from -(|B|-1) to
     // |A|-1, summed letter by letter in the frequency domain: per letter one
     // transform carries both indicator signals (a in the real part, the
     // reversed b in the imaginary part), and one inverse transform ends it.
-} // namespace
-
-std::vector<std::int64_t> placementScoresByTransform(const QByteArray &a, const QByteArray &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return {};
+    std::optional<std::vector<std::int64_t>> scoresByTransform(
+        const QByteArray &a, const QByteArray &b, const Progress &progress)
     {
         const std::size_t la = std::size_t(a.size());
         const std::size_t lb = std::size_t(b.size());
@@ -71,7 +132,14 @@ std::vector<std::int64_t> placementScoresByTransform(const QByteArray &a, const 
             inA[static_cast<unsigned char>(c)] = true;
         for (const char c : b)
             inB[static_cast<unsigned char>(c)] = true;
+        int transforms = 1;
+        for (int letter = 0; letter < 256; ++letter)
+            transforms += inA[letter] && inB[letter];
+        int done = 0;
+        const auto stageDone
+            = [&](double fraction) { return !progress || progress((double(done) + fraction) / transforms); };
 
+        const Twiddles twiddles(n);
         std::vector<Complex> sum(n, Complex(0, 0));
         std::vector<Complex> v(n);
         for (int letter = 0; letter < 256; ++letter) {
@@ -84,17 +152,21 @@ std::vector<std::int64_t> placementScoresByTransform(const QByteArray &a, const 
             for (std::size_t j = 0; j < lb; ++j)
                 if (static_cast<unsigned char>(b[qsizetype(j)]) == letter)
                     v[lb - 1 - j].imag(1);
-            fft(v, false);
+            if (!fft(v, false, twiddles, stageDone))
+                return std::nullopt;
+            ++done;
             // Separate the two real signals' spectra and multiply them.
             for (std::size_t k = 0; k < n; ++k) {
                 const Complex x = v[k];
                 const Complex y = std::conj(v[(n - k) % n]);
                 const Complex fa = (x + y) * 0.5;
-                const Complex fb = (x - y) * Complex(0, -0.5);
-                sum[k] += fa * fb;
+                // (x - y) / 2i
+                const Complex fb((x.imag() - y.imag()) * 0.5, (y.real() - x.real()) * 0.5);
+                sum[k] += times(fa, fb);
             }
         }
-        fft(sum, true);
+        if (!fft(sum, true, twiddles, stageDone))
+            return std::nullopt;
 
         // Linear convolution index t = i + (lb - 1 - j); shift k = i - j =
         // t - (lb - 1); D = la - k.
@@ -106,6 +178,75 @@ std::vector<std::int64_t> placementScoresByTransform(const QByteArray &a, const 
         }
         return scores;
     }
+
+    std::optional<std::vector<std::int64_t>> scoresDirect(
+        const QByteArray &a, const QByteArray &b, const Progress &progress)
+    {
+        const qsizetype la = a.size();
+        const qsizetype lb = b.size();
+        std::vector<std::int64_t> scores(std::size_t(la + lb - 1), 0);
+        const char *pa = a.constData();
+        const char *pb = b.constData();
+        for (qsizetype d = 1; d <= la + lb - 1; ++d) {
+            if (progress && d % kDirectReportEvery == 0 && !progress(double(d) / double(la + lb - 1)))
+                return std::nullopt;
+            // B's first letter faces A's letter la - d (0-based).
+            const qsizetype offset = la - d;
+            const qsizetype j0 = std::max<qsizetype>(0, -offset);
+            const qsizetype j1 = std::min<qsizetype>(lb, la - offset);
+            std::int64_t s = 0;
+            for (qsizetype j = j0; j < j1; ++j)
+                s += pa[offset + j] == pb[j];
+            scores[std::size_t(d - 1)] = s;
+        }
+        return scores;
+    }
+
+    std::optional<std::vector<std::int64_t>> scores(const QByteArray &a, const QByteArray &b, const Progress &progress)
+    {
+        if (a.isEmpty() || b.isEmpty())
+            return std::vector<std::int64_t> {};
+        if (double(a.size()) * double(b.size()) <= kDirectLimit)
+            return scoresDirect(a, b, progress);
+        return scoresByTransform(a, b, progress);
+    }
+
+} // namespace
+
+std::vector<std::int64_t> placementScoresByTransform(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    return *scoresByTransform(a, b, {});
+}
+
+std::vector<std::int64_t> placementScoresDirect(const QByteArray &a, const QByteArray &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return {};
+    return *scoresDirect(a, b, {});
+}
+
+std::vector<std::int64_t> placementScores(const QByteArray &a, const QByteArray &b)
+{
+    return *scores(a, b, {});
+}
+
+Placement bestPlacement(const QByteArray &a, const QByteArray &b)
+{
+    return *bestPlacement(a, b, Progress {});
+}
+
+std::optional<Placement> bestPlacement(const QByteArray &a, const QByteArray &b, const Progress &progress)
+{
+    const std::optional<std::vector<std::int64_t>> all = scores(a, b, progress);
+    if (!all)
+        return std::nullopt;
+    Placement best;
+    for (std::size_t i = 0; i < all->size(); ++i)
+        if ((*all)[i] > best.score)
+            best = { int(i + 1), (*all)[i] };
+    return best;
 }
 
 namespace {
@@ -116,47 +257,6 @@ namespace {
     }
 
 } // namespace
-
-std::vector<std::int64_t> placementScoresDirect(const QByteArray &a, const QByteArray &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return {};
-    const qsizetype la = a.size();
-    const qsizetype lb = b.size();
-    std::vector<std::int64_t> scores(std::size_t(la + lb - 1), 0);
-    const char *pa = a.constData();
-    const char *pb = b.constData();
-    for (qsizetype d = 1; d <= la + lb - 1; ++d) {
-        // B's first letter faces A's letter la - d (0-based).
-        const qsizetype offset = la - d;
-        const qsizetype j0 = std::max<qsizetype>(0, -offset);
-        const qsizetype j1 = std::min<qsizetype>(lb, la - offset);
-        std::int64_t s = 0;
-        for (qsizetype j = j0; j < j1; ++j)
-            s += pa[offset + j] == pb[j];
-        scores[std::size_t(d - 1)] = s;
-    }
-    return scores;
-}
-
-std::vector<std::int64_t> placementScores(const QByteArray &a, const QByteArray &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return {};
-    if (double(a.size()) * double(b.size()) <= kDirectLimit)
-        return placementScoresDirect(a, b);
-    return placementScoresByTransform(a, b);
-}
-
-Placement bestPlacement(const QByteArray &a, const QByteArray &b)
-{
-    Placement best;
-    const std::vector<std::int64_t> scores = placementScores(a, b);
-    for (std::size_t i = 0; i < scores.size(); ++i)
-        if (scores[i] > best.score)
-            best = { int(i + 1), scores[i] };
-    return best;
-}
 
 Rows paddedRows(const QString &a, const QString &b, int d)
 {
@@ -181,8 +281,15 @@ Rows paddedRows(const QString &a, const QString &b, int d)
 
 QString matchLine(const Rows &rows)
 {
+    return *matchLine(rows, Progress {});
+}
+
+std::optional<QString> matchLine(const Rows &rows, const Progress &progress)
+{
     QString line(rows.a.size(), u'-');
     for (qsizetype k = 0; k < rows.a.size(); ++k) {
+        if (progress && k % kColumnsReportEvery == 0 && k > 0 && !progress(double(k) / double(rows.a.size())))
+            return std::nullopt;
         const QChar x = rows.a[k];
         const QChar y = rows.b[k];
         if (x == u' ' || y == u' ')
@@ -217,9 +324,16 @@ QString Joined::runRecord() const
 
 Joined join(const Rows &rows)
 {
+    return *join(rows, Progress {});
+}
+
+std::optional<Joined> join(const Rows &rows, const Progress &progress)
+{
     Joined j;
     j.contig.reserve(rows.a.size());
     for (qsizetype k = 0; k < rows.a.size(); ++k) {
+        if (progress && k % kColumnsReportEvery == 0 && k > 0 && !progress(double(k) / double(rows.a.size())))
+            return std::nullopt;
         const QChar x = rows.a[k];
         const QChar y = k < rows.b.size() ? rows.b[k] : QChar(u' ');
         if (x == u' ') {

@@ -15,9 +15,15 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace yarwick::contig {
+
+/// Told the fraction of the work done (0 to 1) every few thousand steps;
+/// returning false stops the work, which then answers nothing.
+using Progress = std::function<bool(double fraction)>;
 
 /// S(D) for every placement, index D - 1; empty when either text is.
 /// Counts are exact: small pairs are counted directly, large ones by a
@@ -38,6 +44,8 @@ struct Placement {
     std::int64_t score = 0;
 };
 Placement bestPlacement(const QByteArray &a, const QByteArray &b);
+/// The same search reporting its progress; nothing when stopped.
+std::optional<Placement> bestPlacement(const QByteArray &a, const QByteArray &b, const Progress &progress);
 
 /// The two rows of placement (or position) \a d, padded with blanks to one
 /// length. Positions beyond |A|+|B|-1 are allowed (the all-contigs window
@@ -50,6 +58,7 @@ Rows paddedRows(const QString &a, const QString &b, int d);
 
 /// "-" where either row holds a blank, "|" where both agree, "X" otherwise.
 QString matchLine(const Rows &rows);
+std::optional<QString> matchLine(const Rows &rows, const Progress &progress);
 
 /// Match ("|") and mismatch ("X") columns of a match line.
 struct Counts {
@@ -80,6 +89,7 @@ struct Joined {
     QString runRecord() const;
 };
 Joined join(const Rows &rows);
+std::optional<Joined> join(const Rows &rows, const Progress &progress);
 
 /// How many characters a clean-up removed, as the user counts them: a line
 /// break is two characters (CR LF), as in the file the text came from.

@@ -172,8 +172,8 @@ std::vector<std::int32_t> scoreMatrix(
     return m;
 }
 
-BlockAnchoredResult blockAnchoredMethod(
-    const QString &a, const QString &b, const QString &block, const LinearScores &scores, std::int64_t cellLimit)
+BlockAnchoredResult blockAnchoredMethod(const QString &a, const QString &b, const QString &block,
+    const LinearScores &scores, std::int64_t cellLimit, const MethodProgress &progress)
 {
     BlockAnchoredResult out;
     const qsizetype pa = block.isEmpty() ? 1 : a.indexOf(block) + 1;
@@ -182,11 +182,27 @@ BlockAnchoredResult blockAnchoredMethod(
         out.blockMissing = true;
         return out;
     }
-    // 5' part: B's head as rows, A's head as columns.
-    const ScoreTrace head(b.left(pb - 1), a.left(pa - 1), scores, cellLimit);
     out.threePrimeA = a.mid(pa - 1 + block.size());
     out.threePrimeB = b.mid(pb - 1 + block.size());
-    const Outcome tail = align(out.threePrimeA, out.threePrimeB, traceOptions(scores, true, cellLimit));
+    // The two fills share the progress by their cells.
+    const double headCells = double(pb - 1) * double(pa - 1);
+    const double tailCells = double(out.threePrimeA.size()) * double(out.threePrimeB.size());
+    const double split = headCells + tailCells > 0 ? headCells / (headCells + tailCells) : 0.5;
+    // 5' part: B's head as rows, A's head as columns.
+    const ScoreTrace head(b.left(pb - 1), a.left(pa - 1), scores, cellLimit, progressPart(progress, 0, split));
+    if (head.cancelled()) {
+        out.cancelled = true;
+        return out;
+    }
+    Outcome tail;
+    tail.refused = head.refused();
+    if (!tail.refused)
+        tail = align(
+            out.threePrimeA, out.threePrimeB, traceOptions(scores, true, cellLimit), progressPart(progress, split, 1));
+    if (tail.cancelled) {
+        out.cancelled = true;
+        return out;
+    }
     if (head.refused() || tail.refused) {
         out.refused = true;
         return out;
@@ -224,8 +240,8 @@ QString experimentTooLargeMessage(qsizetype n, qsizetype m, std::int64_t work, s
         .arg(limit);
 }
 
-WindowMethodResult equalMatrixMethod(
-    const QString &a, const QString &b, const LinearScores &scores, std::int64_t workLimit)
+WindowMethodResult equalMatrixMethod(const QString &a, const QString &b, const LinearScores &scores,
+    std::int64_t workLimit, const MethodProgress &progress)
 {
     WindowMethodResult out;
     out.work = equalMatrixWork(a.size(), b.size());
@@ -241,8 +257,14 @@ WindowMethodResult equalMatrixMethod(
     qsizetype best = 0;
     int bestRun = 0;
     Result bestRows;
+    const qsizetype windows = std::max<qsizetype>(1, l.size() - n + 1);
     for (qsizetype w = 1; w == 1 || w <= l.size() - n + 1; ++w) {
-        const Outcome o = align(s, l.mid(w - 1, n), options);
+        const Outcome o = align(s, l.mid(w - 1, n), options,
+            progressPart(progress, double(w - 1) / double(windows), double(w) / double(windows)));
+        if (o.cancelled || (progress && !progress(double(w) / double(windows)))) {
+            out.cancelled = true;
+            return out;
+        }
         const int run = countLine(o.result.matchLine).longestRun;
         if (run > bestRun) {
             bestRun = run;
@@ -302,8 +324,8 @@ void compactRow(QString &row, QString &matchLine, const QString &other)
     }
 }
 
-WindowMethodResult progressiveMethod(
-    const QString &a, const QString &b, const LinearScores &scores, std::int64_t workLimit)
+WindowMethodResult progressiveMethod(const QString &a, const QString &b, const LinearScores &scores,
+    std::int64_t workLimit, const MethodProgress &progress)
 {
     WindowMethodResult out;
     out.work = progressiveWork(a.size(), b.size());
@@ -318,10 +340,22 @@ WindowMethodResult progressiveMethod(
     const QString &l = bShorter ? a : b;
     // Every prefix's fill is the first rows of the fill of the whole longer
     // text, so one fill serves them all.
-    const ScoreTrace trace(l, s, scores, workLimit);
+    // The fill and the tracebacks are about equal work.
+    const ScoreTrace trace(l, s, scores, workLimit, progressPart(progress, 0, 0.5));
+    if (trace.cancelled()) {
+        out.cancelled = true;
+        return out;
+    }
     int bestRun = -1;
     PanelRows best;
+    const MethodProgress traces = progressPart(progress, 0.5, 1);
+    // Tracebacks between two reports: each costs about l + s steps.
+    const qsizetype every = std::max<qsizetype>(1, qsizetype((std::int64_t(1) << 21) / (l.size() + s.size())));
     for (qsizetype k = s.size() + 1; k <= l.size(); ++k) {
+        if (traces && (k - s.size()) % every == 0 && !traces(double(k - s.size()) / double(l.size() - s.size()))) {
+            out.cancelled = true;
+            return out;
+        }
         int gapsInS = 0;
         PanelRows r = trace.traceback(k, u'-', &gapsInS);
         if (gapsInS > 0)

@@ -44,6 +44,7 @@ CommonBlockResult commonBlockMethod(const QString &a, const QString &b);
 struct BlockAnchoredResult {
     bool blockMissing = false; ///< the block is not in A or not in B
     bool refused = false;
+    bool cancelled = false;
     PanelRows rows;
     QString threePrimeA; ///< the 3' parts, whose score matrix the grid shows
     QString threePrimeB;
@@ -52,7 +53,7 @@ struct BlockAnchoredResult {
 /// The block-anchored method around a block found earlier (empty: the
 /// whole of A against the whole of B).
 BlockAnchoredResult blockAnchoredMethod(const QString &a, const QString &b, const QString &block,
-    const LinearScores &scores, std::int64_t cellLimit = kMethodCellLimit);
+    const LinearScores &scores, std::int64_t cellLimit = kMethodCellLimit, const MethodProgress &progress = {});
 
 /// The score matrix of a global fill of a (columns) against b (rows), row by
 /// row, (|b| + 1) x (|a| + 1) values; empty when it would pass cellLimit.
@@ -64,6 +65,7 @@ constexpr std::int64_t kExperimentWorkLimit = 200'000'000;
 
 struct WindowMethodResult {
     bool refused = false;
+    bool cancelled = false;
     std::int64_t work = 0; ///< cells the run would take
     bool found = false; ///< some window (prefix) had a match
     PanelRows rows;
@@ -78,13 +80,13 @@ std::int64_t progressiveWork(qsizetype n, qsizetype m);
 
 /// The equal-matrix method: the shorter text against every window of the
 /// longer one of its length; the window with the longest run wins.
-WindowMethodResult equalMatrixMethod(
-    const QString &a, const QString &b, const LinearScores &scores, std::int64_t workLimit = kExperimentWorkLimit);
+WindowMethodResult equalMatrixMethod(const QString &a, const QString &b, const LinearScores &scores,
+    std::int64_t workLimit = kExperimentWorkLimit, const MethodProgress &progress = {});
 
 /// The progressive method: the shorter text against ever longer prefixes of
 /// the longer one. Equal lengths: no alignment (found stays false).
-WindowMethodResult progressiveMethod(
-    const QString &a, const QString &b, const LinearScores &scores, std::int64_t workLimit = kExperimentWorkLimit);
+WindowMethodResult progressiveMethod(const QString &a, const QString &b, const LinearScores &scores,
+    std::int64_t workLimit = kExperimentWorkLimit, const MethodProgress &progress = {});
 
 /// Compaction of the shorter text's row in the progressive method.
 void compactRow(QString &row, QString &matchLine, const QString &other);

@@ -115,7 +115,41 @@ QString methodTooLargeMessage(qsizetype n, qsizetype m, std::int64_t cellLimit)
         .arg(cellLimit);
 }
 
-Method2Result alignMethod2(const QString &a, const QString &b, std::int64_t cellLimit)
+MethodProgress progressPart(const MethodProgress &whole, double from, double to)
+{
+    if (!whole)
+        return {};
+    return [whole, from, to](double fraction) { return whole(from + (to - from) * fraction); };
+}
+
+namespace {
+
+    // Cells between two progress reports: a few milliseconds of a fill.
+    constexpr std::int64_t kReportCells = std::int64_t(1) << 21;
+
+    // Reports a fill's progress every so many rows; false once stopped.
+    class RowReports {
+    public:
+        RowReports(const MethodProgress &progress, qsizetype rows, qsizetype columns)
+            : m_progress(progress)
+            , m_rows(std::max<qsizetype>(rows, 1))
+            , m_every(std::max<qsizetype>(1, qsizetype(kReportCells / std::max<qsizetype>(columns, 1))))
+        {
+        }
+        bool operator()(qsizetype row) const
+        {
+            return !m_progress || row % m_every != 0 || m_progress(double(row) / double(m_rows));
+        }
+
+    private:
+        const MethodProgress &m_progress;
+        qsizetype m_rows;
+        qsizetype m_every;
+    };
+
+} // namespace
+
+Method2Result alignMethod2(const QString &a, const QString &b, std::int64_t cellLimit, const MethodProgress &progress)
 {
     Method2Result out;
     out.emptyInput = a.isEmpty() || b.isEmpty();
@@ -130,7 +164,12 @@ Method2Result alignMethod2(const QString &a, const QString &b, std::int64_t cell
     std::vector<std::int32_t> cur(static_cast<size_t>(m) + 1);
     for (qsizetype j = 0; j <= m; ++j)
         prev[static_cast<size_t>(j)] = -2 * static_cast<std::int32_t>(j);
+    const RowReports report(progress, n, m);
     for (qsizetype i = 1; i <= n; ++i) {
+        if (!report(i)) {
+            out.cancelled = true;
+            return out;
+        }
         cur[0] = -2 * static_cast<std::int32_t>(i);
         const QChar ai = a.at(i - 1);
         for (qsizetype j = 1; j <= m; ++j) {
@@ -208,7 +247,8 @@ Method2Result alignMethod2(const QString &a, const QString &b, std::int64_t cell
     return out;
 }
 
-ScoreTrace::ScoreTrace(const QString &p, const QString &q, const LinearScores &scores, std::int64_t cellLimit)
+ScoreTrace::ScoreTrace(const QString &p, const QString &q, const LinearScores &scores, std::int64_t cellLimit,
+    const MethodProgress &progress)
     : m_p(p)
     , m_q(q)
 {
@@ -224,7 +264,13 @@ ScoreTrace::ScoreTrace(const QString &p, const QString &q, const LinearScores &s
     const std::int32_t gap = scores.gap;
     for (qsizetype j = 0; j <= columns; ++j)
         prev[static_cast<size_t>(j)] = gap * static_cast<std::int32_t>(j);
+    const RowReports report(progress, rows, columns);
     for (qsizetype i = 1; i <= rows; ++i) {
+        if (!report(i)) {
+            m_cancelled = true;
+            m_bits.clear();
+            return;
+        }
         cur[0] = gap * static_cast<std::int32_t>(i);
         const QChar pi = p.at(i - 1);
         for (qsizetype j = 1; j <= columns; ++j) {
@@ -260,7 +306,7 @@ bool ScoreTrace::equalsUp(qsizetype i, qsizetype j) const
 PanelRows ScoreTrace::traceback(qsizetype rows, QChar gapMark, int *gapsInQ, int *gapsInP) const
 {
     PanelRows out;
-    if (m_refused)
+    if (m_refused || m_cancelled)
         return out;
     int inQ = 0;
     int inP = 0;
@@ -300,13 +346,17 @@ PanelRows ScoreTrace::traceback(qsizetype rows, QChar gapMark, int *gapsInQ, int
     return out;
 }
 
-PanelResult panelAlign(const QString &a, const QString &b, std::int64_t cellLimit)
+PanelResult panelAlign(const QString &a, const QString &b, std::int64_t cellLimit, const MethodProgress &progress)
 {
     PanelResult out;
     // Rows of the matrix stand for B, columns for A.
-    const ScoreTrace trace(b, a, LinearScores {}, cellLimit);
+    const ScoreTrace trace(b, a, LinearScores {}, cellLimit, progress);
     if (trace.refused()) {
         out.refused = true;
+        return out;
+    }
+    if (trace.cancelled()) {
+        out.cancelled = true;
         return out;
     }
     out.score = trace.finalScore();
@@ -421,10 +471,11 @@ void completeStartOfB(PanelRows &rows, const QString &b)
     rows.rowA = dashes + rows.rowA;
 }
 
-PanelResult runPanelMethod(PanelMethod method, const QString &a, const QString &b, std::int64_t cellLimit)
+PanelResult runPanelMethod(
+    PanelMethod method, const QString &a, const QString &b, std::int64_t cellLimit, const MethodProgress &progress)
 {
-    PanelResult out = panelAlign(a, b, cellLimit);
-    if (out.refused)
+    PanelResult out = panelAlign(a, b, cellLimit, progress);
+    if (out.refused || out.cancelled)
         return out;
     const bool gapsInA = out.gapsInA > 0;
     const bool gapsInB = out.gapsInB > 0;

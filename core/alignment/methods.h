@@ -10,9 +10,18 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace yarwick::alignment {
+
+/// Told the fraction of the work done (0 to 1) every so many cells;
+/// returning false stops the method, whose result then says "cancelled".
+using MethodProgress = std::function<bool(double fraction)>;
+
+/// A progress function for one part of a longer run: fractions from 0 to 1
+/// of the part are told as from..to of the whole.
+MethodProgress progressPart(const MethodProgress &whole, double from, double to);
 
 /// Most cells (n x m) one method-panel alignment may take; 2 bits each.
 constexpr std::int64_t kMethodCellLimit = 400'000'000; // 100 MB of trace
@@ -26,6 +35,7 @@ struct PanelRows {
 
 struct Method2Result {
     bool refused = false;
+    bool cancelled = false;
     bool emptyInput = false; ///< A or B empty: the warning comes first, then the rest
     /// The rows as the traceback wrote them, from the end of the alignment
     /// towards its start; gaps are "_", and the rows hold no mismatch column.
@@ -34,13 +44,15 @@ struct Method2Result {
 };
 
 /// Align Method 2 of a against b.
-Method2Result alignMethod2(const QString &a, const QString &b, std::int64_t cellLimit = kMethodCellLimit);
+Method2Result alignMethod2(
+    const QString &a, const QString &b, std::int64_t cellLimit = kMethodCellLimit, const MethodProgress &progress = {});
 
 /// The warning of Align Method 2 on an empty sequence.
 QString loadTwoSequencesMessage();
 
 struct PanelResult {
     bool refused = false;
+    bool cancelled = false;
     PanelRows rows;
     std::int64_t score = 0; ///< the last cell of the fill
     int gapsInA = 0; ///< gap columns the traceback put into row A
@@ -60,8 +72,11 @@ struct LinearScores {
 class ScoreTrace {
 public:
     /// Fills p (rows) against q (columns). Refused (empty) beyond cellLimit.
-    ScoreTrace(const QString &p, const QString &q, const LinearScores &scores, std::int64_t cellLimit);
+    ScoreTrace(const QString &p, const QString &q, const LinearScores &scores, std::int64_t cellLimit,
+        const MethodProgress &progress = {});
     bool refused() const { return m_refused; }
+    /// The progress function stopped the fill: nothing to trace.
+    bool cancelled() const { return m_cancelled; }
     std::int64_t finalScore() const { return m_score; }
     /// The traceback from row `rows` (a prefix of p) and the last column of
     /// q, while both indices are above 0. rowA of the result is q's row,
@@ -76,11 +91,13 @@ private:
     std::vector<std::uint8_t> m_bits;
     std::int64_t m_score = 0;
     bool m_refused = false;
+    bool m_cancelled = false;
 };
 
 /// The panel alignment: fill with +1/-1/-2, then a traceback that stops at
 /// the first row or column, so unused leading letters are left out.
-PanelResult panelAlign(const QString &a, const QString &b, std::int64_t cellLimit = kMethodCellLimit);
+PanelResult panelAlign(
+    const QString &a, const QString &b, std::int64_t cellLimit = kMethodCellLimit, const MethodProgress &progress = {});
 
 /// Pass 1: gap runs of row A slide right while the letter after the run
 /// equals row B's letter at the run's start.
@@ -106,8 +123,8 @@ enum class PanelMethod {
 };
 
 /// The panel alignment followed by the method's passes.
-PanelResult runPanelMethod(
-    PanelMethod method, const QString &a, const QString &b, std::int64_t cellLimit = kMethodCellLimit);
+PanelResult runPanelMethod(PanelMethod method, const QString &a, const QString &b,
+    std::int64_t cellLimit = kMethodCellLimit, const MethodProgress &progress = {});
 
 /// Refusal message for a pair beyond the method panel's cell limit.
 QString methodTooLargeMessage(qsizetype n, qsizetype m, std::int64_t cellLimit);

@@ -7,11 +7,13 @@
 #include "core/common/textfile.h"
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,6 +96,8 @@ const QStringList kHelpEs = {
     QStringLiteral("Click en Procesamiento para mostrar las aplicaciones de Yarwick"),
     QStringLiteral("Introduzca la información en datos de secuencia y salve (archivo tipo: *YWK)"),
 };
+
+constexpr TextPair kAligning { u"Aligning A and B", u"Alineando A y B" };
 
 constexpr TextPair kClipboardItems[] = {
     { u"Cut", u"Cortar" },
@@ -219,9 +224,11 @@ TForm4::TForm4(QWidget *parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit;
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    RichEdit1 = new QTextEdit;
+    m_a = new editor::TextEditor(this);
+    m_b = new editor::TextEditor(this);
+    RichEdit1 = m_a->widget();
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit2 = new QTextEdit;
+    RichEdit2 = m_b->widget();
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     for (QTextEdit *e : { RichEdit1, RichEdit2 }) {
         e->setAcceptRichText(false);
@@ -323,32 +330,38 @@ void TForm4::ButtonIDIOMAClick()
             loaders.at(k)->setText(QStringLiteral("Secuencia %1").arg(kLoaders[k].number));
 }
 
-void TForm4::showMenuFor(QTextEdit *editor, const QPoint &at)
+void TForm4::showMenuFor(QTextEdit *widget, const QPoint &at)
 {
-    QMenu *menu = !spanishHere() ? PopupMenu1 : editor == RichEdit1 ? PopupMenu1Es : PopupMenu2Es;
-    QAction *chosen = menu->exec(editor->viewport()->mapToGlobal(at));
+    const char slot = widget == RichEdit1 ? 'A' : 'B';
+    editor::TextEditor *e = slotEditor(slot);
+    QMenu *menu = !spanishHere() ? PopupMenu1 : slot == 'A' ? PopupMenu1Es : PopupMenu2Es;
+    QAction *chosen = menu->exec(widget->viewport()->mapToGlobal(at));
     if (!chosen)
         return;
     switch (chosen->data().toInt()) {
     case 0:
-        editor->cut();
+        if (e->hasSelection()) {
+            QApplication::clipboard()->setText(e->selectedText());
+            e->replaceRange(e->selectionStart(), e->selectionEnd(), QString());
+        }
         break;
     case 1:
-        editor->copy();
-        for (QTextEdit *e : { RichEdit1, RichEdit2 })
-            e->moveCursor(QTextCursor::Start);
+        if (e->hasSelection())
+            QApplication::clipboard()->setText(e->selectedText());
+        m_a->caretToStart();
+        m_b->caretToStart();
         break;
     case 2: {
         // Plain text only, then the slot's type check.
         const QString text = QApplication::clipboard()->text();
-        editor->textCursor().insertText(text);
-        editor->document()->setModified(true);
-        editor->moveCursor(QTextCursor::Start);
-        typeCheck(editor == RichEdit1 ? 'A' : 'B');
+        e->replaceRange(e->selectionStart(), e->selectionEnd(), text);
+        e->setModified(true);
+        e->caretToStart();
+        typeCheck(slot);
         break;
     }
     default:
-        editor->selectAll();
+        e->selectRange(0, e->length());
     }
 }
 
@@ -359,21 +372,27 @@ void TForm4::ButtonABRIRClick()
     ButtonABRIR->setChecked(show);
 }
 
-void TForm4::setSlotText(QTextEdit *editor, const QString &text)
+editor::TextEditor *TForm4::slotEditor(char slot) const
 {
-    // Through a cursor, so the editor's undo keeps working.
-    QTextCursor c(editor->document());
-    c.select(QTextCursor::Document);
-    QTextCharFormat plain;
-    plain.setFont(editor->font());
-    plain.setForeground(Qt::black);
-    c.insertText(text, plain);
-    editor->moveCursor(QTextCursor::Start);
+    return slot == 'A' ? m_a : m_b;
+}
+
+QString TForm4::slotText(char slot) const
+{
+    return slotEditor(slot)->text();
+}
+
+void TForm4::setSlotText(char slot, const QString &text)
+{
+    // One edit step, plain and black, caret at the start.
+    editor::TextEditor *e = slotEditor(slot);
+    e->rewrite(text);
+    e->caretToStart();
 }
 
 void TForm4::hidePanelWhenBothFilled()
 {
-    if (!RichEdit1->toPlainText().isEmpty() && !RichEdit2->toPlainText().isEmpty()) {
+    if (!m_a->isEmpty() && !m_b->isEmpty()) {
         ButtonABRIR->setChecked(false);
         Panel11->hide();
     }
@@ -388,7 +407,7 @@ void TForm4::loadFromSequence(char slot, int number)
     }
     QLineEdit *name = slot == 'A' ? Edit1 : Edit2;
     name->setText(source.record.name.isEmpty() ? QStringLiteral("Sequence %1").arg(number) : source.record.name);
-    setSlotText(slot == 'A' ? RichEdit1 : RichEdit2, source.text);
+    setSlotText(slot, source.text);
     BtnEditarREClick();
     hidePanelWhenBothFilled();
 }
@@ -402,7 +421,7 @@ void TForm4::loadFromProtein(char slot, int number)
     }
     QLineEdit *name = slot == 'A' ? Edit1 : Edit2;
     name->setText(source.name.isEmpty() ? QStringLiteral("Protein %1").arg(number) : source.name);
-    setSlotText(slot == 'A' ? RichEdit1 : RichEdit2, source.text);
+    setSlotText(slot, source.text);
     BtnEditarREClick();
     hidePanelWhenBothFilled();
 }
@@ -423,16 +442,16 @@ void TForm4::loadFromFile(char slot)
     }
     (slot == 'A' ? ListBox1 : ListBox2) = read.lines;
     (slot == 'A' ? Edit1 : Edit2)->setText(*path);
-    setSlotText(slot == 'A' ? RichEdit1 : RichEdit2, al::slotTextFromFileLines(read.lines));
+    setSlotText(slot, al::slotTextFromFileLines(read.lines));
     BtnEditarREClick();
     hidePanelWhenBothFilled();
 }
 
 void TForm4::takeProtein(const QString &text, const QString &name)
 {
-    const bool intoA = RichEdit1->toPlainText().isEmpty();
+    const bool intoA = m_a->text().isEmpty();
     (intoA ? Edit1 : Edit2)->setText(name);
-    setSlotText(intoA ? RichEdit1 : RichEdit2, text);
+    setSlotText(intoA ? 'A' : 'B', text);
     BtnEditarREClick();
 }
 
@@ -445,14 +464,14 @@ void TForm4::takePair(const handover::SequencePair &pair)
 {
     Edit1->setText(pair.nameA);
     Edit2->setText(pair.nameB);
-    setSlotText(RichEdit1, pair.textA);
-    setSlotText(RichEdit2, pair.textB);
+    setSlotText('A', pair.textA);
+    setSlotText('B', pair.textB);
 }
 
 void TForm4::BtnEditarREClick()
 {
-    setSlotText(RichEdit1, al::normalisedSlot(RichEdit1->toPlainText()));
-    setSlotText(RichEdit2, al::normalisedSlot(RichEdit2->toPlainText()));
+    setSlotText('A', al::normalisedSlot(m_a->text()));
+    setSlotText('B', al::normalisedSlot(m_b->text()));
 }
 
 void TForm4::BtnSequenceEmptyClick()
@@ -463,9 +482,9 @@ void TForm4::BtnSequenceEmptyClick()
 void TForm4::BtnSeQExampleClick()
 {
     BtnResetClick();
-    setSlotText(RichEdit1, al::exampleT001().toString());
+    setSlotText('A', al::exampleT001().toString());
     Edit1->setText(QStringLiteral("T001"));
-    setSlotText(RichEdit2, al::exampleT005().toString());
+    setSlotText('B', al::exampleT005().toString());
     Edit2->setText(QStringLiteral("T005"));
     BtnALIGNClick();
 }
@@ -477,8 +496,8 @@ void TForm4::BtnResetClick()
     Edit2->clear();
     BtnReset->setChecked(false);
     ProgressBar1->hide();
-    RichEdit1->clear();
-    RichEdit2->clear();
+    m_a->setText(QString());
+    m_b->setText(QString());
     Panel11->hide();
     ButtonABRIR->setChecked(false);
     clearMethodHolders();
@@ -487,11 +506,35 @@ void TForm4::BtnResetClick()
 
 // ---- The Align chain ----
 
+TForm4::ChainState TForm4::chainState() const
+{
+    return { m_a->content(), m_b->content(), m_a->isModified(), m_b->isModified(), modelA, modelB, alignedRowA,
+        alignedRowB, matchLine, RichEdit9, ProgressBar1->isVisibleTo(this), ProgressBar1->value() };
+}
+
+void TForm4::restoreChainState(const ChainState &state)
+{
+    m_a->setContent(state.a);
+    m_b->setContent(state.b);
+    m_a->setModified(state.aModified);
+    m_b->setModified(state.bModified);
+    m_a->caretToStart();
+    m_b->caretToStart();
+    modelA = state.modelA;
+    modelB = state.modelB;
+    alignedRowA = state.alignedRowA;
+    alignedRowB = state.alignedRowB;
+    matchLine = state.matchLine;
+    RichEdit9 = state.resultText;
+    ProgressBar1->setValue(state.progressValue);
+    ProgressBar1->setVisible(state.progressShown);
+}
+
 void TForm4::BtnALIGNClick()
 {
     BtnALIGN->setChecked(false);
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
+    const QString a = m_a->text();
+    const QString b = m_b->text();
     if (a.isEmpty() || b.isEmpty()) {
         platform::inform(kYarwick, al::emptySlotsMessage());
         return;
@@ -505,13 +548,19 @@ void TForm4::BtnALIGNClick()
         platform::inform(kYarwick, al::tooLargeMessage(n, m, cellLimit, spanishHere()));
         return;
     }
-    setSlotText(RichEdit1, text::toUpperAnsi(a));
-    setSlotText(RichEdit2, text::toUpperAnsi(b));
+    // The chain rewrites both texts before it aligns; Cancel puts back
+    // everything it touched.
+    const ChainState before = chainState();
+    m_cancelled = false;
+    setSlotText('A', text::toUpperAnsi(a));
+    setSlotText('B', text::toUpperAnsi(b));
     ProgressBar1->show();
     TipoSecuenciaAClick();
     TipoSecuenciaBClick();
     if (modelA.Kind == modelB.Kind && (modelA.Kind == 'N' || modelA.Kind == 'A' || modelA.Kind == 'B')) {
         SECUENCIASINCLUIDASClick();
+        if (m_cancelled)
+            restoreChainState(before);
         return;
     }
     platform::inform(QStringLiteral("Yarwick-ALIGNMENT"), al::differentKindsMessage());
@@ -519,44 +568,28 @@ void TForm4::BtnALIGNClick()
 
 void TForm4::typeCheck(char slot)
 {
-    QTextEdit *editor = slot == 'A' ? RichEdit1 : RichEdit2;
     ClaseSecuencia &model = slot == 'A' ? modelA : modelB;
-    const QString text = editor->toPlainText();
+    const QString text = slotText(slot);
     if (text.isEmpty())
         return;
     model.ClassifySequence(text);
     if (model.NucleicAcidMark == '2') {
         // B is converted like A, so a U never meets a T as a mismatch.
         platform::inform(kYarwick, al::rnaMessage(slot, spanishHere()));
-        setSlotText(editor, model.RnaToDna(text));
+        setSlotText(slot, model.RnaToDna(text));
     } else if (model.Kind == 'X') {
-        markNonNucleotidesRed(editor);
+        markNonNucleotidesRed(slot);
         platform::inform(kYarwick, al::notSequenceMessage(slot, spanishHere()));
     }
 }
 
-void TForm4::markNonNucleotidesRed(QTextEdit *editor)
+void TForm4::markNonNucleotidesRed(char slot)
 {
-    const QString text = editor->toPlainText();
-    QTextCursor c(editor->document());
-    c.beginEditBlock();
     QTextCharFormat red;
     red.setForeground(Qt::red);
-    // Coalesced runs: one format call per run of marked characters.
-    for (qsizetype k = 0; k < text.size();) {
-        if (QStringLiteral("AaTtGgCc").contains(text.at(k)) || text.at(k) == u'\n') {
-            ++k;
-            continue;
-        }
-        qsizetype end = k;
-        while (end < text.size() && !QStringLiteral("AaTtGgCc").contains(text.at(end)) && text.at(end) != u'\n')
-            ++end;
-        c.setPosition(static_cast<int>(k));
-        c.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
-        c.mergeCharFormat(red);
-        k = end;
-    }
-    c.endEditBlock();
+    // Coalesced runs: one format step for the lot.
+    slotEditor(slot)->formatCharacters(
+        [](QChar c) { return !QStringLiteral("AaTtGgCc").contains(c) && c != u'\n'; }, red);
 }
 
 void TForm4::TipoSecuenciaAClick()
@@ -575,10 +608,10 @@ void TForm4::SECUENCIASINCLUIDASClick()
     ProgressBar1->setValue(10);
     // Cleaned before the identity test, so identical texts with line
     // breaks align as letters, not as line breaks.
-    setSlotText(RichEdit1, modelA.CleanSequence(RichEdit1->toPlainText()));
-    setSlotText(RichEdit2, modelB.CleanSequence(RichEdit2->toPlainText()));
-    alignedRowA = RichEdit1->toPlainText();
-    alignedRowB = RichEdit2->toPlainText();
+    setSlotText('A', modelA.CleanSequence(m_a->text()));
+    setSlotText('B', modelB.CleanSequence(m_b->text()));
+    alignedRowA = m_a->text();
+    alignedRowB = m_b->text();
     if (alignedRowA == alignedRowB) {
         platform::inform(kYarwick, al::identicalMessage(spanishHere()));
         ALINEAMIENTOGLOBALClick();
@@ -590,8 +623,8 @@ void TForm4::SECUENCIASINCLUIDASClick()
 
 void TForm4::NuevaReversaClick()
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
+    const QString a = m_a->text();
+    const QString b = m_b->text();
     if (al::relatePair(a, b, false) == al::PairRelation::Reverse) {
         platform::inform(kYarwick, al::reverseMessage(spanishHere()));
         return;
@@ -601,8 +634,8 @@ void TForm4::NuevaReversaClick()
 
 void TForm4::NuevaComplementaryClick()
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
+    const QString a = m_a->text();
+    const QString b = m_b->text();
     const bool nucleotides = modelA.Kind == 'N' && modelB.Kind == 'N';
     if (al::relatePair(a, b, nucleotides) == al::PairRelation::Complement) {
         platform::inform(kYarwick, al::complementMessage(spanishHere()));
@@ -613,8 +646,8 @@ void TForm4::NuevaComplementaryClick()
 
 void TForm4::NuevaRevComClick()
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
+    const QString a = m_a->text();
+    const QString b = m_b->text();
     alignedRowA = a;
     alignedRowB = b;
     const bool nucleotides = modelA.Kind == 'N' && modelB.Kind == 'N';
@@ -627,12 +660,17 @@ void TForm4::NuevaRevComClick()
 
 void TForm4::ALINEAMIENTOGLOBALClick()
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
+    const QString a = m_a->text();
+    const QString b = m_b->text();
     al::Options options;
     options.scoring = { Tmatch, Tmmatch, Tmmatch, Tgap };
     options.cellLimit = cellLimit;
-    const al::Outcome out = al::align(a, b, options);
+    platform::Progress progress(this, platform::text(kAligning, spanishHere()));
+    const al::Outcome out = al::align(a, b, options, progress.callback());
+    if (out.cancelled) {
+        m_cancelled = true;
+        return;
+    }
     if (out.refused) {
         platform::inform(kYarwick, al::tooLargeMessage(a.size(), b.size(), options.cellLimit, spanishHere()));
         return;
@@ -651,10 +689,9 @@ void TForm4::ALINEAMIENTOGLOBALClick()
 
 void TForm4::transform(char slot, Transform kind)
 {
-    QTextEdit *editor = slot == 'A' ? RichEdit1 : RichEdit2;
     ClaseSecuencia &model = slot == 'A' ? modelA : modelB;
     QLabel *caption = slot == 'A' ? AdvSmoothLabel3 : AdvSmoothLabel4;
-    if (editor->toPlainText().isEmpty()) {
+    if (slotEditor(slot)->isEmpty()) {
         BtnSequenceEmptyClick();
         return;
     }
@@ -665,19 +702,19 @@ void TForm4::transform(char slot, Transform kind)
     }
     if (kind == Transform::Complement && model.NucleicAcidMark != '1')
         return;
-    const QString text = editor->toPlainText();
+    const QString text = slotText(slot);
     QString name;
     switch (kind) {
     case Transform::Reverse:
-        setSlotText(editor, model.Reverse(text));
+        setSlotText(slot, model.Reverse(text));
         name = QStringLiteral("Reverse");
         break;
     case Transform::Complement:
-        setSlotText(editor, model.Complement(text));
+        setSlotText(slot, model.Complement(text));
         name = QStringLiteral("Complementary");
         break;
     case Transform::ReverseComplement:
-        setSlotText(editor, model.ReverseComplement(text));
+        setSlotText(slot, model.ReverseComplement(text));
         name = QStringLiteral("Reverse-Complementary");
         break;
     }
@@ -736,14 +773,13 @@ bool handOver(const std::function<void(const Pair &)> &entry, const QString &wha
 
 bool TForm4::nucleotidePairReady(const QString &notNucleotides)
 {
-    if (RichEdit1->toPlainText().isEmpty() && RichEdit2->toPlainText().isEmpty()) {
+    if (m_a->text().isEmpty() && m_b->text().isEmpty()) {
         platform::inform(kYarwick, QStringLiteral("Sequences A and B are empty, load at least one sequence"));
         return false;
     }
     TipoSecuenciaAClick();
     TipoSecuenciaBClick();
-    if ((!RichEdit1->toPlainText().isEmpty() && modelA.Kind != 'N')
-        || (!RichEdit2->toPlainText().isEmpty() && modelB.Kind != 'N')) {
+    if ((!m_a->text().isEmpty() && modelA.Kind != 'N') || (!m_b->text().isEmpty() && modelB.Kind != 'N')) {
         platform::inform(kYarwick, notNucleotides);
         return false;
     }
@@ -755,8 +791,7 @@ void TForm4::BitCompareClick()
     if (!nucleotidePairReady(QStringLiteral("The comparisson application is for nucleotide sequences")))
         return;
     handOver(handover::entries().comparison, QStringLiteral("comparison"),
-        handover::SequencePair {
-            RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), LabelIdioma });
+        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), LabelIdioma });
 }
 
 void TForm4::BitBtn1Click()
@@ -765,8 +800,7 @@ void TForm4::BitBtn1Click()
     if (!nucleotidePairReady(QStringLiteral("This function is only for nucleotide sequences")))
         return;
     handOver(handover::entries().twoSequences, QStringLiteral("two-sequence"),
-        handover::SequencePair {
-            RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), LabelIdioma });
+        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), LabelIdioma });
 }
 
 void TForm4::BitBtn6Click()
@@ -775,9 +809,9 @@ void TForm4::BitBtn6Click()
     const QString nameB = Edit2->text().isEmpty() ? QStringLiteral("Sequence B ") : Edit2->text();
     // The RFLP window opens emptied, with the pair loaded and no run.
     handOver(handover::entries().rflpPair, QStringLiteral("RFLP"),
-        handover::RflpPair { .sequenceA = RichEdit1->toPlainText(),
+        handover::RflpPair { .sequenceA = m_a->text(),
             .nameA = nameA,
-            .sequenceB = RichEdit2->toPlainText(),
+            .sequenceB = m_b->text(),
             .nameB = nameB,
             .enzymes = {},
             .language = LabelIdioma,

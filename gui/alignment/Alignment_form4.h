@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTextDocumentFragment>
 
 #include <utility>
 
@@ -21,6 +22,10 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 class QWidget;
+
+namespace yarwick::editor {
+class TextEditor;
+}
 
 class TForm4 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -164,18 +169,40 @@ public:
     void runPanelButton(yarwick::alignment::PanelMethod method);
 
 private:
+    /// What the Align chain may change before its alignment runs.
+    struct ChainState {
+        QTextDocumentFragment a;
+        QTextDocumentFragment b;
+        bool aModified;
+        bool bModified;
+        yarwick::ClaseSecuencia modelA;
+        yarwick::ClaseSecuencia modelB;
+        QString alignedRowA;
+        QString alignedRowB;
+        QString matchLine;
+        QString resultText;
+        bool progressShown;
+        int progressValue;
+    };
+    ChainState chainState() const;
+    void restoreChainState(const ChainState &state);
     enum class Transform { Reverse, Complement, ReverseComplement };
     void transform(char slot, Transform kind);
     void typeCheck(char slot);
-    void setSlotText(QTextEdit *editor, const QString &text);
+    yarwick::editor::TextEditor *slotEditor(char slot) const;
+    QString slotText(char slot) const;
+    void setSlotText(char slot, const QString &text);
     void hidePanelWhenBothFilled();
     /// The checks of a nucleotide hand-off: a slot filled, every filled
     /// slot of nucleotides (the message otherwise).
     bool nucleotidePairReady(const QString &notNucleotides);
-    void markNonNucleotidesRed(QTextEdit *editor);
-    void showMenuFor(QTextEdit *editor, const QPoint &at);
+    void markNonNucleotidesRed(char slot);
+    void showMenuFor(QTextEdit *widget, const QPoint &at);
     bool spanishHere() const;
     bool m_stopped = false; ///< a link of the chain ended it
+    bool m_cancelled = false; ///< the user cancelled the alignment of the chain
+    yarwick::editor::TextEditor *m_a = nullptr;
+    yarwick::editor::TextEditor *m_b = nullptr;
 };
 
 extern QPointer<TForm4> Form4;

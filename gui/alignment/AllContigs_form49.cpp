@@ -8,6 +8,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -105,6 +106,8 @@ constexpr TextPair kInstruction {
     u"Slide the scroll to align the Sequence A over the Sequence B at different positions",
     u"Desplace la barra scroll para alinear la secuencia A sobre la secuencia B en diferentes posiciones.",
 };
+constexpr TextPair kPlacing { u"Placing A over B", u"Colocando A sobre B" };
+constexpr TextPair kJoining { u"Joining the sequences", u"Uniendo las secuencias" };
 constexpr TextPair kPossibleAlignments {
     u"There are %1 possible alignments.",
     u"Hay %1 alineamientos posibles.",
@@ -130,9 +133,11 @@ const platform::WindowShape kShape {
 
 } // namespace
 
-TForm49::TForm49(TForm31 *opener, QWidget *parent)
+TForm49::TForm49(contigview::PairSource *source, QWidget *parent)
     : ToolWindow(kShape, parent)
-    , m_opener(opener)
+    , m_source(source)
+    , m_sourceLife(dynamic_cast<QObject *>(source))
+    , m_sourceIsObject(m_sourceLife != nullptr)
 {
     LabelIdioma = QStringLiteral("En");
     Cabecera = namedLabel("Cabecera", QStringLiteral("All contigs"));
@@ -231,9 +236,9 @@ TForm49::TForm49(TForm31 *opener, QWidget *parent)
     });
 }
 
-TForm49 *TForm49::open(TForm31 *opener)
+TForm49 *TForm49::open(contigview::PairSource &source)
 {
-    auto *all = new TForm49(opener);
+    auto *all = new TForm49(&source);
     platform::adoptWindow(all);
     Form49 = all;
     platform::showOpened(all);
@@ -242,9 +247,14 @@ TForm49 *TForm49::open(TForm31 *opener)
 
 TForm49::~TForm49() = default;
 
+contigview::PairSource *TForm49::source() const
+{
+    return !m_sourceIsObject || m_sourceLife ? m_source : nullptr;
+}
+
 QString TForm49::openerFlag() const
 {
-    return m_opener ? m_opener->LabelIdioma : LabelIdioma;
+    return source() ? source()->languageFlag() : LabelIdioma;
 }
 
 void TForm49::ScrollBar1Change()
@@ -258,8 +268,8 @@ void TForm49::followTexts()
     // The scale, its end and the count line follow the opener's texts as
     // they stand: a position past their end would build rows with blanks
     // inside the contig.
-    if (m_opener)
-        m_positions = int(cleaned(m_opener->sequenceA()).size() + cleaned(m_opener->sequenceB()).size() - 1);
+    if (contigview::PairSource *pair = source())
+        m_positions = int(cleaned(pair->sequenceA()).size() + cleaned(pair->sequenceB()).size() - 1);
     m_positions = std::max(m_positions, 1);
     ScrollBar1->setRange(1, m_positions);
     LabelFin->setText(QString::number(m_positions));
@@ -270,10 +280,25 @@ void TForm49::followTexts()
 
 void TForm49::Funcion2017Click()
 {
-    if (!m_opener) {
+    contigview::PairSource *pair = source();
+    if (!pair) {
         BtnCONTIG->setChecked(false);
         platform::inform(QStringLiteral("Yarwick"),
             QStringLiteral("The contig window that opened this one was closed: open it again"));
+        return;
+    }
+    // The press has toggled the button already; Cancel puts it back.
+    const bool checkedBefore = !BtnCONTIG->isChecked();
+    const QString a = cleaned(pair->sequenceA());
+    const QString b = cleaned(pair->sequenceB());
+    const int positions = std::max(int(a.size() + b.size() - 1), 1);
+    // A position past the texts' end would build rows with blanks inside
+    // the contig: the scale follows the texts first.
+    const contig::Rows rows = contig::paddedRows(a, b, std::clamp(ScrollBar1->value(), 1, positions));
+    platform::Progress progress(this, platform::text(kPlacing, openerFlag() == u"Es"));
+    const std::optional<QString> match = contig::matchLine(rows, progress.callback());
+    if (!match) {
+        BtnCONTIG->setChecked(checkedBefore);
         return;
     }
     followTexts();
@@ -282,22 +307,25 @@ void TForm49::Funcion2017Click()
     // to the contig of another one.
     ListBox4.clear();
     PanelProcesar->hide();
-    const QString a = cleaned(m_opener->sequenceA());
-    const QString b = cleaned(m_opener->sequenceB());
-    PaddedRows = contig::paddedRows(a, b, ScrollBar1->value());
-    const QString match = contig::matchLine(PaddedRows);
-    const contig::Counts c = contig::countColumns(match);
+    PaddedRows = rows;
+    const contig::Counts c = contig::countColumns(*match);
     Edit2->setText(QString::number(c.matches));
     Edit3->setText(QString::number(c.mismatches));
-    contigview::showBlocks(*m_pane, PaddedRows, match);
+    contigview::showBlocks(*m_pane, PaddedRows, *match);
 }
 
 void TForm49::BtnJoinClick()
 {
+    const bool checkedBefore = !BtnJoin->isChecked();
+    platform::Progress progress(this, platform::text(kJoining, openerFlag() == u"Es"));
+    const std::optional<contig::Joined> joined = contig::join(PaddedRows, progress.callback());
+    if (!joined) {
+        BtnJoin->setChecked(checkedBefore);
+        return;
+    }
     BtnJoin->setChecked(false);
-    const contig::Joined joined = contig::join(PaddedRows);
-    JoinedContig = joined.contig;
-    const QString record = contigview::showJoined(*m_pane, joined);
+    JoinedContig = joined->contig;
+    const QString record = contigview::showJoined(*m_pane, *joined);
     if (!record.isEmpty())
         ListBox4 << record;
     PanelProcesar->show();
@@ -307,8 +335,8 @@ void TForm49::sendTo(int number)
 {
     if (!handover::entries().sequenceText)
         return;
-    if (number == 1 && m_opener)
-        m_opener->showMinimized();
+    if (number == 1 && source())
+        source()->stepAside();
     if (handover::entries().sequenceText(number, JoinedContig))
         showMinimized();
 }

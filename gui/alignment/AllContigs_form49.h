@@ -1,10 +1,11 @@
 #pragma once
 // All contigs: slides the upstream sequence of the contig window that opened
 // it over the downstream one, one position at a time, and joins the rows of
-// any position. It stays bound to that contig window: once the opener is
-// closed its Contig command says so and builds nothing.
+// any position. It stays bound to the pair it was opened on: once that pair's
+// window is closed its Contig command says so and builds nothing.
 
 #include "core/alignment/contig.h"
+#include "gui/alignment/contigpair.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -18,7 +19,6 @@ class QPushButton;
 class QScrollBar;
 class QFrame;
 class QTextEdit;
-class TForm31;
 
 namespace yarwick::editor {
 class TextEditor;
@@ -27,11 +27,12 @@ class TextEditor;
 class TForm49 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
-    explicit TForm49(TForm31 *opener, QWidget *parent = nullptr);
+    /// source may be a QObject: once it is destroyed the window knows.
+    explicit TForm49(yarwick::contigview::PairSource *source, QWidget *parent = nullptr);
     ~TForm49() override;
 
-    /// A new all-contigs window over the opener's two sequences, in front.
-    static TForm49 *open(TForm31 *opener);
+    /// A new all-contigs window over the source's two sequences, in front.
+    static TForm49 *open(yarwick::contigview::PairSource &source);
 
     QLabel *Cabecera = nullptr;
     QPlainTextEdit *Memo2 = nullptr;
@@ -76,10 +77,14 @@ public:
 
 private:
     QString openerFlag() const;
+    /// The source while it lives.
+    yarwick::contigview::PairSource *source() const;
     /// The scale's range, its end label and the count line from the
-    /// opener's texts as they stand.
+    /// source's texts as they stand.
     void followTexts();
-    QPointer<TForm31> m_opener;
+    yarwick::contigview::PairSource *m_source = nullptr;
+    QPointer<QObject> m_sourceLife;
+    bool m_sourceIsObject = false;
     yarwick::editor::TextEditor *m_pane = nullptr;
     int m_positions = 0;
 };

@@ -13,6 +13,7 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -67,6 +68,8 @@ constexpr TextPair kAminoAcids {
     u"Yarwick detecta que la secuencia %1 puede ser de aminoácidos. Esta aplicación es para encadenar nucleótios",
 };
 constexpr TextPair kSequenceN { u"Sequence %1", u"Secuencia %1" };
+constexpr TextPair kSearching { u"Searching the placement of B against A", u"Buscando la posición de B frente a A" };
+constexpr TextPair kJoining { u"Joining the sequences", u"Uniendo las secuencias" };
 constexpr TextPair kClipboardItems[] = {
     { u"Cut", u"Cortar" },
     { u"Copy", u"Copiar" },
@@ -406,11 +409,6 @@ QString TForm31::flagText(const TextPair &pair) const
     return platform::text(pair, LabelIdioma);
 }
 
-QTextEdit *TForm31::editorOf(int target) const
-{
-    return target == 0 ? RichEdit7 : RichEdit8;
-}
-
 QLineEdit *TForm31::nameOf(int target) const
 {
     return target == 0 ? Edit9 : Edit10;
@@ -575,6 +573,8 @@ void TForm31::BtnUP()
 
 void TForm31::BtnCONTIGClick()
 {
+    // The press has toggled the button already; Cancel puts it back.
+    const bool checkedBefore = !BtnCONTIG->isChecked();
     // A search that stops leaves no Join behind: it would join the rows of
     // the search before, which the pane no longer answers for.
     const auto stop = [this] {
@@ -586,6 +586,8 @@ void TForm31::BtnCONTIGClick()
         platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
+    const QString beforeA = m_a->text();
+    const QString beforeB = m_b->text();
     const char kindA = TipoSecuenciaA();
     const char kindB = TipoSecuenciaB();
     // A type check may have deleted every letter of a side.
@@ -593,14 +595,27 @@ void TForm31::BtnCONTIGClick()
         stop();
         return;
     }
-    m_a->setText(text::toUpperAnsi(m_a->text()));
-    m_b->setText(text::toUpperAnsi(m_b->text()));
+    // The search runs before anything else changes, so a cancelled one
+    // leaves the window as the user had it, texts included.
+    const QString upperA = text::toUpperAnsi(m_a->text());
+    const QString upperB = text::toUpperAnsi(m_b->text());
+    const std::optional<SearchRun> run = search(upperA, upperB);
+    if (!run) {
+        if (m_a->text() != beforeA)
+            m_a->setText(beforeA);
+        if (m_b->text() != beforeB)
+            m_b->setText(beforeB);
+        BtnCONTIG->setChecked(checkedBefore);
+        return;
+    }
+    m_a->setText(upperA);
+    m_b->setText(upperB);
     BtnUP();
     BtnCONTIG->setChecked(true);
     // The runs recorded so far belong to the contigs of earlier searches.
     ListBox4.clear();
     ButtonCompareSeqClick();
-    if (Funcion2017Click()) {
+    if (showSearch(*run)) {
         ProgressBar1->hide();
         BtnJoin->show();
     }
@@ -625,18 +640,28 @@ void TForm31::ButtonCompareSeqClick()
         platform::inform(kYarwick, QString::fromLatin1(warning));
 }
 
-bool TForm31::Funcion2017Click()
+std::optional<TForm31::SearchRun> TForm31::search(const QString &a, const QString &b)
 {
-    ProgressBar1->setValue(10);
-    ProgressBar1->show();
     // Decoration (numbers, blanks, line breaks, group marks) is not
     // sequence: the search compares the cleaned texts.
     ClaseSecuencia model;
-    const QString a = model.CleanSequence(m_a->text());
-    const QString b = model.CleanSequence(m_b->text());
-    const contig::Placement best = contig::bestPlacement(a.toLatin1(), b.toLatin1());
-    ProgressBar1->setValue(100);
-    if (best.d == 0) {
+    SearchRun run;
+    run.a = model.CleanSequence(a);
+    run.b = model.CleanSequence(b);
+    platform::Progress progress(this, flagText(kSearching));
+    const std::optional<contig::Placement> best
+        = contig::bestPlacement(run.a.toLatin1(), run.b.toLatin1(), progress.callback());
+    if (!best)
+        return std::nullopt;
+    run.best = *best;
+    if (run.best.d > 0)
+        run.rows = contig::paddedRows(run.a, run.b, run.best.d);
+    return run;
+}
+
+bool TForm31::showSearch(const SearchRun &run)
+{
+    if (run.best.d == 0) {
         ProgressBar1->hide();
         PaddedRows = {};
         m_result->setText(QString());
@@ -645,17 +670,30 @@ bool TForm31::Funcion2017Click()
         platform::inform(kYarwick, flagText(kNoOverlap));
         return false;
     }
-    PaddedRows = contig::paddedRows(a, b, best.d);
+    PaddedRows = run.rows;
     contigview::showBlocks(*m_result, PaddedRows, contig::matchLine(PaddedRows));
     return true;
 }
 
+bool TForm31::Funcion2017Click()
+{
+    const std::optional<SearchRun> run = search(m_a->text(), m_b->text());
+    return run && showSearch(*run);
+}
+
 void TForm31::BtnJoinClick()
 {
+    const bool checkedBefore = !BtnJoin->isChecked();
+    platform::Progress progress(this, flagText(kJoining));
+    const std::optional<contig::Joined> joined = contig::join(PaddedRows, progress.callback());
+    if (!joined) {
+        // Cancelled: the rows, the pane and the run records stay.
+        BtnJoin->setChecked(checkedBefore);
+        return;
+    }
     BtnUP();
-    const contig::Joined joined = contig::join(PaddedRows);
-    JoinedContig = joined.contig;
-    const QString record = contigview::showJoined(*m_result, joined);
+    JoinedContig = joined->contig;
+    const QString record = contigview::showJoined(*m_result, *joined);
     if (!record.isEmpty())
         ListBox4 << record;
     PanelProcesar->show();
@@ -695,7 +733,7 @@ void TForm31::BtnAllClick()
         platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
-    TForm49::open(this);
+    TForm49::open(*this);
 }
 
 TForm31 *TForm31::open(const std::function<void(TForm31 &)> &prepare)

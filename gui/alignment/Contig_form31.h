@@ -6,11 +6,13 @@
 // can be open, and each keeps its own rows, contig and run records.
 
 #include "core/alignment/contig.h"
+#include "gui/alignment/contigpair.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +27,7 @@ namespace yarwick::editor {
 class TextEditor;
 }
 
-class TForm31 : public yarwick::platform::ToolWindow {
+class TForm31 : public yarwick::platform::ToolWindow, public yarwick::contigview::PairSource {
     Q_OBJECT
 public:
     explicit TForm31(QWidget *parent = nullptr);
@@ -78,8 +80,10 @@ public:
     QString JoinedContig; ///< the contig of the last Join
 
     /// The texts of A and B as they stand.
-    QString sequenceA() const;
-    QString sequenceB() const;
+    QString sequenceA() const override;
+    QString sequenceB() const override;
+    QString languageFlag() const override { return LabelIdioma; }
+    void stepAside() override { showMinimized(); }
     /// A pair handed over by another window (the two-sequence window): the
     /// texts and their names.
     void takePair(const QString &a, const QString &nameA, const QString &b, const QString &nameB);
@@ -120,8 +124,18 @@ public:
     bool Funcion2017Click();
 
 private:
+    /// One search: the cleaned texts, the winner and its rows; nothing
+    /// when the user cancelled it.
+    struct SearchRun {
+        QString a;
+        QString b;
+        yarwick::contig::Placement best;
+        yarwick::contig::Rows rows;
+    };
+    std::optional<SearchRun> search(const QString &a, const QString &b);
+    /// Shows a finished search; false when no placement agrees anywhere.
+    bool showSearch(const SearchRun &run);
     char typeCheck(int target);
-    QTextEdit *editorOf(int target) const;
     QLineEdit *nameOf(int target) const;
     void closeOpenPanelWhenBothHoldText();
     void setLanguage(bool spanish);
