@@ -3,6 +3,7 @@
 #include "core/alignment/windowrules.h"
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -16,7 +17,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
-#include <tuple>
 
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
@@ -89,7 +89,10 @@ TForm55::TForm55(QWidget *parent)
     captions->addWidget(Label6);
     captions->addStretch(1);
     body()->addLayout(captions);
-    std::tie(RichEdit3, RPrint) = widgets::addResultText(this, body());
+    const widgets::ResultText result = widgets::addResultText(this, body());
+    m_text = result.editor;
+    RichEdit3 = result.widget;
+    RPrint = result.print;
     const screenfit::Fit fit = startUp([this] { FormShow(); });
     // The alignment text stays readable on small screens: never below 9 pixels.
     widgets::keepReadable(RichEdit3, fit.percent);
@@ -103,11 +106,11 @@ void TForm55::showResult(
     Edit1->setText(nameA);
     Edit2->setText(nameB);
     showMaximized();
-    RichEdit3->clear();
+    m_text->setText(QString());
     Label1->setText(alignment::matchesLine(matches));
     Label11->setText(alignment::mismatchesLine(mismatches));
     LabelGap->setText(alignment::gapsLine(gaps));
-    RichEdit3->setPlainText(text);
+    m_text->setText(text);
 }
 
 TForm55 *TForm55::open()
@@ -129,7 +132,7 @@ void TForm55::FuncionImprimirClick()
 {
     ButtonPRINT->setChecked(false);
     const QStringList lines = alignment::resultPrintLines(
-        Edit1->text(), Edit2->text(), Label1->text(), Label11->text(), LabelGap->text(), RichEdit3->toPlainText());
+        Edit1->text(), Edit2->text(), Label1->text(), Label11->text(), LabelGap->text(), m_text->text());
     // The left indent of the print buffer, 50 points. Each block of five
     // lines (numbers, ruler, A, match line, B) stays on one page.
     platform::fillReport(*RPrint, alignment::printParagraphs(lines, alignment::kResultPrintHeaderLines, 5),
@@ -140,5 +143,5 @@ void TForm55::FuncionImprimirClick()
 
 void TForm55::BitADDToLISTClick()
 {
-    TForm46::open()->appendLines(RichEdit3->toPlainText().split(u'\n'));
+    TForm46::open()->appendLines(m_text->text().split(u'\n'));
 }

@@ -12,6 +12,10 @@ class QPushButton;
 class QTextDocument;
 class QTextEdit;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 class TForm55 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
@@ -47,6 +51,9 @@ public:
     void FuncionImprimirClick();
     /// A new alignment list window holding the lines of this result.
     void BitADDToLISTClick();
+
+private:
+    yarwick::editor::TextEditor *m_text = nullptr;
 };
 
 extern QPointer<TForm55> Form55;

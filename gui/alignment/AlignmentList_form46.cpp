@@ -5,6 +5,7 @@
 #include "core/common/textfile.h"
 #include "gui/alignment/alignmentwidgets.h"
 #include "gui/editor/richtextdocument.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -89,7 +90,8 @@ TForm46::TForm46(QWidget *parent)
 
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    RichEdit9 = new QTextEdit;
+    m_list = new editor::TextEditor(this);
+    RichEdit9 = m_list->widget();
     RichEdit9->setObjectName(QStringLiteral("RichEdit9"));
     RichEdit9->setFont(platform::courierFont(13));
     RichEdit9->setLineWrapMode(QTextEdit::NoWrap);
@@ -111,13 +113,17 @@ TForm46::~TForm46() = default;
 
 void TForm46::replaceText(const QString &text)
 {
-    RichEdit9->setPlainText(text);
+    m_list->setText(text);
 }
 
 void TForm46::appendLines(const QStringList &lines)
 {
-    for (const QString &line : lines)
-        RichEdit9->append(line);
+    if (lines.isEmpty())
+        return;
+    // Plain lines at the end, each a line of its own: a row is never read
+    // as markup.
+    const qsizetype end = m_list->length();
+    m_list->replaceRange(end, end, (m_list->isEmpty() ? QString() : QStringLiteral("\n")) + lines.join(u'\n'));
 }
 
 void TForm46::ButtonIDIOMAClick()
@@ -132,9 +138,9 @@ void TForm46::BtnNewClick()
             QStringLiteral("Yarwick"), QStringLiteral("The present list will be cleared"), platform::Buttons::YesNo)
         == platform::Answer::Yes) {
         Edit1->clear();
-        RichEdit9->clear();
+        m_list->setText(QString());
     } else {
-        RichEdit9->setFocus();
+        m_list->focus();
     }
 }
 
@@ -182,12 +188,12 @@ void TForm46::ButtonSALVARClick()
 void TForm46::BtnPRINTClick()
 {
     BtnPRINT->setChecked(false);
-    if (RichEdit9->toPlainText().isEmpty()) {
+    if (m_list->text().isEmpty()) {
         // Said before the dialog: there is nothing to choose a printer for.
         platform::inform(QStringLiteral("ALIGNMENT LIST"), QStringLiteral("The alignment list is Empty"));
         return;
     }
-    const QStringList lines = alignment::listPrintLines(Edit1->text(), RichEdit9->toPlainText().split(u'\n'));
+    const QStringList lines = alignment::listPrintLines(Edit1->text(), m_list->text().split(u'\n'));
     platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 0 });
     platform::printDocument(this, *RPrint, QStringLiteral("Sequence 1"), QPageLayout::Portrait);
     RPrint->clear();

@@ -13,6 +13,10 @@ class QPushButton;
 class QTextDocument;
 class QTextEdit;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 class TForm46 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
@@ -48,6 +52,9 @@ public:
     static TForm46 *openFile(const QString &path);
     /// A new, empty list window in front, in the program's language.
     static TForm46 *open();
+
+private:
+    yarwick::editor::TextEditor *m_list = nullptr;
 };
 
 extern QPointer<TForm46> Form46;

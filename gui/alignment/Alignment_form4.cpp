@@ -311,14 +311,14 @@ TForm4::TForm4(QWidget *parent)
     LabelIdioma = platform::languageFlag(platform::language());
 }
 
+QString TForm4::progressLabel() const
+{
+    return platform::text(kAligning, spanishHere());
+}
+
 bool TForm4::spanishHere() const
 {
     return LabelIdioma == QLatin1String("Es");
-}
-
-std::pair<QString, QString> TForm4::sequenceNames() const
-{
-    return { Edit1->text(), Edit2->text() };
 }
 
 void TForm4::ButtonIDIOMAClick()
@@ -665,7 +665,7 @@ void TForm4::ALINEAMIENTOGLOBALClick()
     al::Options options;
     options.scoring = { Tmatch, Tmmatch, Tmmatch, Tgap };
     options.cellLimit = cellLimit;
-    platform::Progress progress(this, platform::text(kAligning, spanishHere()));
+    platform::Progress progress(this, progressLabel());
     const al::Outcome out = al::align(a, b, options, progress.callback());
     if (out.cancelled) {
         m_cancelled = true;

@@ -92,8 +92,6 @@ public:
     /// Spanish texts and menu when the main window's flag reads "Es";
     /// otherwise nothing.
     void ButtonIDIOMAClick();
-    /// The names of A and B, as the result windows print them.
-    std::pair<QString, QString> sequenceNames() const;
     void ButtonABRIRClick();
     void BtnEditarREClick();
     void BtnSequenceEmptyClick();
@@ -199,6 +197,8 @@ private:
     void markNonNucleotidesRed(char slot);
     void showMenuFor(QTextEdit *widget, const QPoint &at);
     bool spanishHere() const;
+    /// The progress box's label of an alignment.
+    QString progressLabel() const;
     bool m_stopped = false; ///< a link of the chain ended it
     bool m_cancelled = false; ///< the user cancelled the alignment of the chain
     yarwick::editor::TextEditor *m_a = nullptr;

@@ -6,6 +6,7 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Alignview_form36.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/windows.h"
 
 #include <QLabel>
@@ -74,8 +75,12 @@ void TForm4::ButtonAlignMethod2Click()
     const QString b = RichEdit2->toPlainText();
     if (a.isEmpty() || b.isEmpty())
         platform::inform(QStringLiteral("Yarwick-ALIGNMENT"), al::loadTwoSequencesMessage());
+    platform::Progress progress(this, progressLabel());
+    const al::Method2Result r = al::alignMethod2(a, b, methodCellLimit, progress.callback());
+    // Cancelled: the holders keep the last method's rows.
+    if (r.cancelled)
+        return;
     clearMethodHolders();
-    const al::Method2Result r = al::alignMethod2(a, b, methodCellLimit);
     if (r.refused) {
         platform::inform(kYarwick, al::methodTooLargeMessage(a.size(), b.size(), methodCellLimit));
         return;
@@ -88,7 +93,10 @@ void TForm4::runPanelButton(al::PanelMethod method)
 {
     const QString a = RichEdit1->toPlainText();
     const QString b = RichEdit2->toPlainText();
-    const al::PanelResult r = al::runPanelMethod(method, a, b, methodCellLimit);
+    platform::Progress progress(this, progressLabel());
+    const al::PanelResult r = al::runPanelMethod(method, a, b, methodCellLimit, progress.callback());
+    if (r.cancelled)
+        return;
     if (r.refused) {
         platform::inform(kYarwick, al::methodTooLargeMessage(a.size(), b.size(), methodCellLimit));
         return;
@@ -145,7 +153,11 @@ void TForm4::AlineaMaxMatriz5Matriz3Click()
     const QString a = RichEdit1->toPlainText();
     const QString b = RichEdit2->toPlainText();
     const al::LinearScores scores { Tmatch, Tmmatch, Tgap };
-    const al::BlockAnchoredResult r = al::blockAnchoredMethod(a, b, commonBlock, scores, methodCellLimit);
+    platform::Progress progress(this, progressLabel());
+    const al::BlockAnchoredResult r
+        = al::blockAnchoredMethod(a, b, commonBlock, scores, methodCellLimit, progress.callback());
+    if (r.cancelled)
+        return;
     if (r.blockMissing) {
         platform::inform(kYarwick,
             QStringLiteral("The common block \"%1\" is not in both sequences. Run the common-block method on them "
@@ -169,7 +181,11 @@ void TForm4::MetodoMatricesIgualesClick()
 {
     const QString a = RichEdit1->toPlainText();
     const QString b = RichEdit2->toPlainText();
-    const al::WindowMethodResult r = al::equalMatrixMethod(a, b, { Tmatch, Tmmatch, Tgap }, experimentWorkLimit);
+    platform::Progress progress(this, progressLabel());
+    const al::WindowMethodResult r
+        = al::equalMatrixMethod(a, b, { Tmatch, Tmmatch, Tgap }, experimentWorkLimit, progress.callback());
+    if (r.cancelled)
+        return;
     if (r.refused) {
         platform::inform(kYarwick, al::experimentTooLargeMessage(a.size(), b.size(), r.work, experimentWorkLimit));
         return;
@@ -185,7 +201,11 @@ void TForm4::MiProgAnnealClick()
 {
     const QString a = RichEdit1->toPlainText();
     const QString b = RichEdit2->toPlainText();
-    const al::WindowMethodResult r = al::progressiveMethod(a, b, { Tmatch, Tmmatch, Tgap }, experimentWorkLimit);
+    platform::Progress progress(this, progressLabel());
+    const al::WindowMethodResult r
+        = al::progressiveMethod(a, b, { Tmatch, Tmmatch, Tgap }, experimentWorkLimit, progress.callback());
+    if (r.cancelled)
+        return;
     if (r.refused) {
         platform::inform(kYarwick, al::experimentTooLargeMessage(a.size(), b.size(), r.work, experimentWorkLimit));
         return;

@@ -351,7 +351,7 @@ void TForm49::ButtonPRINTClick()
     ButtonPRINT->setChecked(false);
     if (m_pane->text().isEmpty())
         return;
-    contigview::printResult(this, *RichEdit2,
+    contigview::printResult(this, *m_pane,
         { QStringLiteral("         Yarwick-CONTIG SEQUENCE"), QStringLiteral(" "),
             QStringLiteral("         Alignment number= ") + Edit4->text(),
             QStringLiteral("         Match= ") + Edit2->text(), QStringLiteral("         Mismatch= ") + Edit3->text(),

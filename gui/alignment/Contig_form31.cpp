@@ -153,7 +153,7 @@ QString showJoined(editor::TextEditor &pane, const contig::Joined &joined)
     return joined.runRecord();
 }
 
-void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &header)
+void printResult(QWidget *parent, const editor::TextEditor &pane, const QStringList &header)
 {
     QTextDocument doc;
     doc.setDefaultFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
@@ -162,7 +162,7 @@ void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &head
         c.insertText(line);
         c.insertBlock();
     }
-    c.insertFragment(QTextDocumentFragment(pane.document()));
+    c.insertFragment(pane.content());
     platform::printDocument(parent, doc, QStringLiteral("Sequence 1"), QPageLayout::Portrait);
 }
 
@@ -721,7 +721,7 @@ void TForm31::ButtonPRINTClick()
     ButtonPRINT->setChecked(false);
     if (m_result->text().isEmpty())
         return;
-    contigview::printResult(this, *RichEdit2,
+    contigview::printResult(this, *m_result,
         { QStringLiteral("         Yarwick-CONTIG SEQUENCE"), QStringLiteral(" "),
             QStringLiteral("         Upstream= ") + Edit9->text(),
             QStringLiteral("         Downstream= ") + Edit10->text(), QStringLiteral(" ") });

@@ -160,6 +160,6 @@ void showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const QStrin
 QString showJoined(editor::TextEditor &pane, const contig::Joined &joined);
 
 /// The print of a result pane under its header lines.
-void printResult(QWidget *parent, const QTextEdit &pane, const QStringList &header);
+void printResult(QWidget *parent, const editor::TextEditor &pane, const QStringList &header);
 
 } // namespace yarwick::contigview

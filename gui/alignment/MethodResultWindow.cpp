@@ -2,8 +2,8 @@
 
 #include "core/alignment/windowrules.h"
 #include "gui/alignment/AlignmentList_form46.h"
-#include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -16,7 +16,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
-#include <tuple>
 
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
@@ -54,7 +53,10 @@ MethodResultWindow::MethodResultWindow(int method, const QString &caption, const
     Label11 = widgets::namedLabel("Label11", QStringLiteral("Mismatchs"));
     for (QLabel *l : { Label1, Label2, Label11 })
         body()->addWidget(l);
-    std::tie(RichEdit3, RPrint) = widgets::addResultText(this, body());
+    const widgets::ResultText result = widgets::addResultText(this, body());
+    m_text = result.editor;
+    RichEdit3 = result.widget;
+    RPrint = result.print;
     const screenfit::Fit fit = startUp([this] { ButtonIDIOMAClick(); });
     widgets::keepReadable(RichEdit3, fit.percent);
 }
@@ -66,13 +68,21 @@ void MethodResultWindow::ButtonIDIOMAClick()
     Cabecera->setText(QStringLiteral("Alineamiento. Método %1").arg(m_method));
 }
 
+void MethodResultWindow::showResult(const QString &nameA, const QString &nameB, const QString &text)
+{
+    m_nameA = nameA;
+    m_nameB = nameB;
+    m_text->setText(text);
+    show();
+}
+
 void MethodResultWindow::ButtonPRINTClick()
 {
     ButtonPRINT->setChecked(false);
-    // The names of the current alignment window, as this window has none.
-    const auto [nameA, nameB] = Form4 ? Form4->sequenceNames() : std::pair<QString, QString>();
+    // The names of the pair this result came from, whichever alignment
+    // window is current now.
     const QStringList lines = alignment::methodResultPrintLines(
-        m_method, nameA, nameB, Label1->text(), Label2->text(), Label11->text(), RichEdit3->toPlainText());
+        m_method, m_nameA, m_nameB, Label1->text(), Label2->text(), Label11->text(), m_text->text());
     // Each piece of five rows and its empty line stays on one page.
     platform::fillReport(*RPrint, alignment::printParagraphs(lines, alignment::kMethodPrintHeaderLines, 6),
         platform::ReportStyle { platform::courierFont(13), 0 });
@@ -84,7 +94,7 @@ void MethodResultWindow::BitADDToLISTClick()
 {
     TForm46 *list = TForm46::open();
     if (m_method == 2)
-        list->replaceText(RichEdit3->toPlainText());
+        list->replaceText(m_text->text());
     else
-        list->appendLines(RichEdit3->toPlainText().split(u'\n'));
+        list->appendLines(m_text->text().split(u'\n'));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What "Align 2" and "Algin 3" share: the result window of an alignment
-// method with its three count captions, its text and its own print. They
-// are created at start-up and nothing shows or fills them.
+// method with its three count captions, its text and its own print, which
+// names the pair the result came from. They are created at start-up and no
+// command of the program shows or fills them.
 
 #include "gui/platform/toolwindow.h"
 
@@ -9,6 +10,10 @@ class QLabel;
 class QPushButton;
 class QTextDocument;
 class QTextEdit;
+
+namespace yarwick::editor {
+class TextEditor;
+}
 
 class MethodResultWindow : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -25,6 +30,9 @@ public:
     QTextDocument *RPrint = nullptr;
 
     void ButtonIDIOMAClick();
+    /// A result to show: the names of the pair it was computed from (which
+    /// its print carries) and its text; the window is shown.
+    void showResult(const QString &nameA, const QString &nameB, const QString &text);
     /// Prints the result as rows of 100 columns, landscape, titled "Align".
     void ButtonPRINTClick();
     /// A new alignment list window whose whole text is this result.
@@ -35,4 +43,7 @@ protected:
 
 private:
     int m_method;
+    QString m_nameA;
+    QString m_nameB;
+    yarwick::editor::TextEditor *m_text = nullptr;
 };

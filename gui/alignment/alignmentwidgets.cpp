@@ -1,5 +1,6 @@
 #include "gui/alignment/alignmentwidgets.h"
 
+#include "gui/editor/texteditor.h"
 #include "gui/platform/style.h"
 
 #include <QHBoxLayout>
@@ -27,14 +28,15 @@ QPushButton *namedButton(const char *name, const QString &text, bool toggle)
     return b;
 }
 
-QTextEdit *resultText(const char *name)
+editor::TextEditor *resultText(QWidget *window, const char *name)
 {
-    auto *e = new QTextEdit;
+    auto *part = new editor::TextEditor(window);
+    QTextEdit *e = part->widget();
     e->setObjectName(QString::fromLatin1(name));
     e->setAcceptRichText(false);
     e->setFont(platform::courierFont(13));
     e->setLineWrapMode(QTextEdit::NoWrap);
-    return e;
+    return part;
 }
 
 void keepReadable(QTextEdit *edit, int percent)
@@ -68,11 +70,11 @@ ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, c
     return head;
 }
 
-std::pair<QTextEdit *, QTextDocument *> addResultText(QWidget *window, QBoxLayout *body)
+ResultText addResultText(QWidget *window, QBoxLayout *body)
 {
-    QTextEdit *text = resultText("RichEdit3");
-    body->addWidget(text, 1);
-    return { text, new QTextDocument(window) };
+    editor::TextEditor *text = resultText(window, "RichEdit3");
+    body->addWidget(text->widget(), 1);
+    return { text, text->widget(), new QTextDocument(window) };
 }
 
 } // namespace yarwick::alignment::widgets

@@ -15,12 +15,17 @@ class QTextDocument;
 class QTextEdit;
 class QWidget;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 namespace yarwick::alignment::widgets {
 
 QLabel *namedLabel(const char *name, const QString &text);
 QPushButton *namedButton(const char *name, const QString &text, bool toggle = false);
-/// A plain-text "Courier New" editor without wrapping, as results are shown.
-QTextEdit *resultText(const char *name);
+/// A plain-text "Courier New" editor part without wrapping, as results are
+/// shown, owned by the window.
+editor::TextEditor *resultText(QWidget *window, const char *name);
 /// After the screen fit: the fixed-width text at its scaled size, never
 /// below 9 pixels.
 void keepReadable(QTextEdit *edit, int percent);
@@ -40,6 +45,11 @@ ResultHead resultHead(QWidget *window, QBoxLayout *body, const QString &title, c
     const std::function<void()> &addToList, const std::function<void()> &print);
 /// The result text "RichEdit3" filling the rest of a result window, and
 /// the window's print buffer.
-std::pair<QTextEdit *, QTextDocument *> addResultText(QWidget *window, QBoxLayout *body);
+struct ResultText {
+    editor::TextEditor *editor;
+    QTextEdit *widget;
+    QTextDocument *print;
+};
+ResultText addResultText(QWidget *window, QBoxLayout *body);
 
 } // namespace yarwick::alignment::widgets

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <functional>
+
 using namespace yarwick::alignment;
 
 namespace {
@@ -313,4 +316,96 @@ TEST(PanelAlignment, AllPassesAgreeWithTheStepByStepRendering)
         ++pairs;
     }
     EXPECT_EQ(pairs, 60);
+}
+
+namespace {
+
+QString randomText(qsizetype length, quint32 seed)
+{
+    std::uint32_t x = seed;
+    QString out(length, u'A');
+    for (QChar &c : out) {
+        x = x * 1664525u + 1013904223u;
+        c = QLatin1Char("ACGT"[(x >> 24) & 3]);
+    }
+    return out;
+}
+
+// What a run gave, as one comparable text, and whether it was cancelled.
+struct MethodRun {
+    bool cancelled = false;
+    QString rows;
+};
+
+QString joined(const PanelRows &r)
+{
+    return r.rowA + u'\n' + r.matchLine + u'\n' + r.rowB;
+}
+
+} // namespace
+
+TEST(MethodProgress, EveryMethodReportsStopsAndOtherwiseGivesItsRows)
+{
+    const LinearScores scores { 2, -1, -2 };
+    struct Case {
+        const char *name;
+        qsizetype n, m;
+        std::function<MethodRun(const QString &, const QString &, const MethodProgress &)> run;
+    };
+    const Case cases[] = {
+        { "method 2", 3000, 3000,
+            [](const QString &a, const QString &b, const MethodProgress &p) {
+                const Method2Result r = alignMethod2(a, b, kMethodCellLimit, p);
+                return MethodRun { r.cancelled, joined(r.rows) + QString::number(r.length) };
+            } },
+        { "panel", 3000, 3000,
+            [](const QString &a, const QString &b, const MethodProgress &p) {
+                const PanelResult r = runPanelMethod(PanelMethod::AllPasses, a, b, kMethodCellLimit, p);
+                return MethodRun { r.cancelled, joined(r.rows) };
+            } },
+        { "block anchored", 3000, 3000,
+            [&scores](const QString &a, const QString &b, const MethodProgress &p) {
+                const BlockAnchoredResult r = blockAnchoredMethod(a, b, a.mid(1000, 12), scores, kMethodCellLimit, p);
+                return MethodRun { r.cancelled, joined(r.rows) };
+            } },
+        { "equal matrix", 200, 700,
+            [&scores](const QString &a, const QString &b, const MethodProgress &p) {
+                const WindowMethodResult r = equalMatrixMethod(a, b, scores, kExperimentWorkLimit, p);
+                return MethodRun { r.cancelled, r.text.join(u'\n') };
+            } },
+        { "progressive", 3000, 1000,
+            [&scores](const QString &a, const QString &b, const MethodProgress &p) {
+                const WindowMethodResult r = progressiveMethod(a, b, scores, kExperimentWorkLimit, p);
+                return MethodRun { r.cancelled, r.text.join(u'\n') };
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString a = randomText(c.n, 3);
+        const QString b = randomText(c.m, 4);
+        if (QString(c.name) == QStringLiteral("block anchored"))
+            a.replace(1000, 12, b.mid(1500, 12));
+        const MethodRun plain = c.run(a, b, {});
+        ASSERT_FALSE(plain.cancelled);
+        ASSERT_FALSE(plain.rows.trimmed().isEmpty());
+
+        QList<double> fractions;
+        const MethodRun reported = c.run(a, b, [&fractions](double f) {
+            fractions << f;
+            return true;
+        });
+        EXPECT_FALSE(reported.cancelled);
+        EXPECT_EQ(reported.rows, plain.rows);
+        ASSERT_GE(fractions.size(), 2);
+        EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+        EXPECT_LE(fractions.last(), 1.0);
+
+        int calls = 0;
+        const MethodRun stopped = c.run(a, b, [&calls](double f) {
+            ++calls;
+            return f < 0.5;
+        });
+        EXPECT_TRUE(stopped.cancelled);
+        EXPECT_LT(calls, fractions.size()) << "the run stopped at the answer";
+    }
 }

@@ -6,6 +6,7 @@
 #include "core/common/textfile.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace yarwick;
@@ -255,4 +256,78 @@ TEST(ContigScreenFit, SaveWindowSteps)
         EXPECT_EQ(f.percent, c.percent) << c.w << "x" << c.h;
         EXPECT_EQ(f.plainButtonFont, c.buttons) << c.w << "x" << c.h;
     }
+}
+
+namespace {
+
+// A pair sharing an overlap: A's last 200 letters start B.
+std::pair<QByteArray, QByteArray> overlappingPair(int la, int lb, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QByteArray a(la, 'A'), b(lb, 'A');
+    for (char &c : a)
+        c = "ACGT"[rng.bounded(4)];
+    for (char &c : b)
+        c = "ACGT"[rng.bounded(4)];
+    b.replace(0, 200, a.right(200));
+    return { a, b };
+}
+
+struct Reports {
+    double cancelAt = 2.0;
+    QList<double> fractions;
+    Progress callback()
+    {
+        return [this](double f) {
+            fractions << f;
+            return f < cancelAt;
+        };
+    }
+};
+
+} // namespace
+
+TEST(ContigProgress, SearchReportsAndStopsOnBothPaths)
+{
+    // The first pair takes the direct count, the second the transform.
+    for (const auto &[la, lb] : { std::pair { 3000, 12000 }, { 60000, 5000 } }) {
+        SCOPED_TRACE(std::to_string(la) + "x" + std::to_string(lb));
+        const auto [a, b] = overlappingPair(la, lb, 11);
+        const Placement plain = bestPlacement(a, b);
+        Reports reports;
+        const std::optional<Placement> reported = bestPlacement(a, b, reports.callback());
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(reported->d, plain.d);
+        EXPECT_EQ(reported->score, plain.score);
+        ASSERT_GE(reports.fractions.size(), 2);
+        EXPECT_TRUE(std::is_sorted(reports.fractions.begin(), reports.fractions.end()));
+        EXPECT_GE(reports.fractions.front(), 0.0);
+        EXPECT_LE(reports.fractions.back(), 1.0);
+
+        Reports cancelling;
+        cancelling.cancelAt = 0.5;
+        EXPECT_FALSE(bestPlacement(a, b, cancelling.callback()));
+        EXPECT_GE(cancelling.fractions.last(), 0.5);
+        EXPECT_LT(cancelling.fractions.size(), reports.fractions.size()) << "the search stopped at the answer";
+    }
+}
+
+TEST(ContigProgress, MatchLineAndJoinStopOrAgree)
+{
+    const auto [a, b] = overlappingPair(300000, 10000, 5);
+    const Rows rows = paddedRows(QString::fromLatin1(a), QString::fromLatin1(b), bestPlacement(a, b).d);
+    Reports reports;
+    const std::optional<QString> match = matchLine(rows, reports.callback());
+    ASSERT_TRUE(match);
+    EXPECT_EQ(*match, matchLine(rows));
+    const std::optional<Joined> joined = join(rows, reports.callback());
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->contig, join(rows).contig);
+    EXPECT_EQ(joined->runRecord(), join(rows).runRecord());
+    EXPECT_GE(reports.fractions.size(), 2);
+
+    Reports cancelling;
+    cancelling.cancelAt = 0.5;
+    EXPECT_FALSE(matchLine(rows, cancelling.callback()));
+    EXPECT_FALSE(join(rows, cancelling.callback()));
 }

@@ -1,6 +1,8 @@
 // The alignment window: loaders, the Align chain and its messages, the
 // result window, the alignment list and its files.
 #include "core/alignment/example.h"
+#include "core/alignment/globalalignment.h"
+#include "core/alignment/windowrules.h"
 #include "core/common/rtf.h"
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/AlignmentList_form46.h"
@@ -572,3 +574,48 @@ TEST_F(AlignmentWindow, ProteinsGoToTheFirstEmptySlot)
 }
 
 } // namespace
+
+// Align on a long pair reports its progress. Cancel leaves the window as it
+// was: the texts as typed (not upper-cased or cleaned), the holders, the
+// progress bar, and no result window; a run to the end gives the engine's rows.
+TEST_F(AlignmentWindow, CancelledAlignLeavesTheWindowAsItWas)
+{
+    fresh();
+    QString a(3000, u'a');
+    QString b(3000, u'a');
+    std::uint32_t x = 9;
+    for (QString *s : { &a, &b })
+        for (QChar &c : *s) {
+            x = x * 1664525u + 1013904223u;
+            c = QLatin1Char("acgt"[(x >> 24) & 3]);
+        }
+    a.insert(1500, u'\n');
+    w->RichEdit1->setPlainText(a);
+    w->RichEdit2->setPlainText(b);
+    w->alignedRowA = QStringLiteral("old row");
+    w->RichEdit9 = QStringLiteral("old text");
+    const bool barShown = w->ProgressBar1->isVisible();
+    Form55 = nullptr;
+    ScriptedMessages none;
+    test::ScriptedProgress progress;
+    progress.cancelAt = 0.5;
+    click(w->BtnALIGN);
+    EXPECT_FALSE(progress.fractions.isEmpty());
+    EXPECT_EQ(w->RichEdit1->toPlainText(), a);
+    EXPECT_EQ(w->RichEdit2->toPlainText(), b);
+    EXPECT_EQ(w->alignedRowA, QStringLiteral("old row"));
+    EXPECT_EQ(w->RichEdit9, QStringLiteral("old text"));
+    EXPECT_EQ(w->ProgressBar1->isVisible(), barShown);
+    EXPECT_FALSE(w->BtnALIGN->isChecked());
+    EXPECT_FALSE(Form55);
+
+    progress.cancelAt = 2;
+    click(w->BtnALIGN);
+    ASSERT_TRUE(Form55);
+    alignment::Options options;
+    options.scoring = { w->Tmatch, w->Tmmatch, w->Tmmatch, w->Tgap };
+    const alignment::Result r = alignment::align(a.toUpper().remove(u'\n'), b.toUpper(), options).result;
+    EXPECT_EQ(w->alignedRowA, r.rowA);
+    EXPECT_EQ(w->alignedRowB, r.rowB);
+    EXPECT_EQ(Form55->Label1->text(), alignment::matchesLine(r.matches));
+}

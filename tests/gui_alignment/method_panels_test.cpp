@@ -1,6 +1,7 @@
 // The alignment window's hidden method and experiment operations: the
 // holders they fill, the label, the result window and the grid window.
 #include "gui/alignment/AlignResult_form55.h"
+#include "gui/alignment/AlignResult_form56.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Alignview_form36.h"
 #include "gui/app/Inicio_form1.h"
@@ -182,4 +183,90 @@ TEST_F(MethodPanels, GridWindowPicture)
     ASSERT_TRUE(Form36);
     QApplication::processEvents();
     Form36->grab().save(dir + QStringLiteral("/form36.png"));
+}
+
+namespace {
+
+QString bases(qsizetype n, quint32 seed)
+{
+    QString s(n, u'A');
+    std::uint32_t x = seed;
+    for (QChar &c : s) {
+        x = x * 1664525u + 1013904223u;
+        c = QLatin1Char("ACGT"[(x >> 24) & 3]);
+    }
+    return s;
+}
+
+} // namespace
+
+// Each hidden method reports its progress on a long pair; Cancel leaves the
+// holders, the counts and the caption as they were and opens nothing.
+TEST_F(MethodPanels, CancelledMethodsLeaveTheHoldersAsTheyWere)
+{
+    struct Case {
+        const char *name;
+        void (TForm4::*run)();
+        qsizetype n, m;
+    };
+    const Case cases[] = {
+        { "method 2", &TForm4::ButtonAlignMethod2Click, 3000, 3000 },
+        { "all passes", &TForm4::ButtonCODIGOALINEAMIENTOClick, 3000, 3000 },
+        { "passes 1 and 3", &TForm4::Button4Click, 3000, 3000 },
+        { "pass 1", &TForm4::Button8Click, 3000, 3000 },
+        { "complete B", &TForm4::Button9Click, 3000, 3000 },
+        { "block anchored", &TForm4::AlineaMaxMatriz5Matriz3Click, 3000, 3000 },
+        { "equal matrix", &TForm4::MetodoMatricesIgualesClick, 200, 700 },
+        { "progressive", &TForm4::MiProgAnnealClick, 3000, 1000 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->RichEdit1->setPlainText(bases(c.n, 1));
+        w->RichEdit2->setPlainText(bases(c.m, 2));
+        w->RichEdit6 = QStringLiteral("old A");
+        w->RichEdit7 = QStringLiteral("old B");
+        w->RichEdit8 = QStringLiteral("old match");
+        w->RichEdit13 = QStringLiteral("old equal");
+        w->RichEdit14 = QStringLiteral("old progressive");
+        w->alignedRowA = QStringLiteral("old row");
+        w->Edit7 = QStringLiteral("7");
+        w->Edit11 = QStringLiteral("11");
+        w->commonBlock.clear();
+        const QString caption = w->AdvSmoothLabel3->text();
+        Form55 = nullptr;
+        Form36 = nullptr;
+        test::ScriptedProgress progress;
+        progress.cancelAt = 0.5;
+        (w->*c.run)();
+        EXPECT_FALSE(progress.fractions.isEmpty());
+        EXPECT_EQ(QStringList({ w->RichEdit6, w->RichEdit7, w->RichEdit8, w->RichEdit13, w->RichEdit14 }),
+            QStringList({ QStringLiteral("old A"), QStringLiteral("old B"), QStringLiteral("old match"),
+                QStringLiteral("old equal"), QStringLiteral("old progressive") }));
+        EXPECT_EQ(w->alignedRowA, QStringLiteral("old row"));
+        EXPECT_EQ(w->Edit7, QStringLiteral("7"));
+        EXPECT_EQ(w->Edit11, QStringLiteral("11"));
+        EXPECT_EQ(w->AdvSmoothLabel3->text(), caption);
+        EXPECT_FALSE(Form55) << "a cancelled method shows no result";
+        EXPECT_FALSE(Form36) << "a cancelled method shows no grid";
+    }
+}
+
+// A method's result window prints the names of the pair it was given, not
+// those of whichever alignment window is current when Print is pressed.
+TEST_F(MethodPanels, MethodResultPrintsItsOwnSourceNames)
+{
+    ASSERT_TRUE(Form56);
+    Form56->showResult(
+        QStringLiteral("upstream read"), QStringLiteral("downstream read"), QStringLiteral("ACGT\n||||\nACGT\n\n\n "));
+    w->Edit1->setText(QStringLiteral("another A"));
+    w->Edit2->setText(QStringLiteral("another B"));
+    test::ScriptedDialogs dialogs;
+    dialogs.printAnswers << true;
+    test::CapturedPrints prints;
+    Form56->ButtonPRINT->click();
+    ASSERT_EQ(prints.jobs.size(), 1);
+    const QString printed = prints.jobs[0].plainText;
+    EXPECT_TRUE(printed.contains(QStringLiteral("upstream read  vs")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("downstream read")));
+    EXPECT_FALSE(printed.contains(QStringLiteral("another")));
 }

@@ -1,5 +1,6 @@
 // The contig, all-contigs and save-contig windows driven as a user would:
 // buttons clicked, every box and dialog answered through the responders.
+#include "core/alignment/contig.h"
 #include "core/app/sequencefile.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/AllContigs_form49.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -491,6 +493,135 @@ TEST_F(ContigWindow, StoppedSearchHidesJoin)
         EXPECT_FALSE(w->BtnJoin->isVisible());
         EXPECT_TRUE(w->ListBox4.isEmpty());
     }
+}
+
+namespace {
+
+// Long reads that make every contig command report its progress: B starts
+// with A's last 200 letters; lower case, as typed.
+std::pair<QString, QString> longReads()
+{
+    QRandomGenerator rng(17);
+    const auto bases = [&rng](qsizetype n) {
+        QString s(n, u'a');
+        for (QChar &c : s)
+            c = QLatin1Char("acgt"[rng.bounded(4)]);
+        return s;
+    };
+    const QString a = bases(200000);
+    return { a, a.right(200) + bases(20000) };
+}
+
+// What a cancelled command must leave exactly as it was.
+struct ContigLook {
+    QString a, b, pane, joined;
+    QStringList records;
+    QString rowA, rowB;
+    bool joinShown, contigChecked, joinChecked, sendShown;
+    bool operator==(const ContigLook &) const = default;
+};
+
+ContigLook lookOf(const TForm31 *w)
+{
+    return { w->RichEdit7->toPlainText(), w->RichEdit8->toPlainText(), w->RichEdit2->toPlainText(), w->JoinedContig,
+        w->ListBox4, w->PaddedRows.a, w->PaddedRows.b, w->BtnJoin->isVisible(), w->BtnCONTIG->isChecked(),
+        w->BtnJoin->isChecked(), w->PanelProcesar->isVisible() };
+}
+
+struct AllContigsLook {
+    QString pane, joined, match, mismatch, position;
+    QStringList records;
+    QString rowA;
+    bool contigChecked, joinChecked, sendShown;
+    bool operator==(const AllContigsLook &) const = default;
+};
+
+AllContigsLook lookOf(const TForm49 *w)
+{
+    return { w->RichEdit2->toPlainText(), w->JoinedContig, w->Edit2->text(), w->Edit3->text(), w->Edit4->text(),
+        w->ListBox4, w->PaddedRows.a, w->BtnCONTIG->isChecked(), w->BtnJoin->isChecked(),
+        w->PanelProcesar->isVisible() };
+}
+
+} // namespace
+
+// Each long command of the contig windows reports its progress; Cancel
+// leaves the window as it was, and a run to the end gives the core's result.
+TEST_F(ContigWindow, CancelledCommandsLeaveTheWindowsAsTheyWere)
+{
+    ScriptedMessages none;
+    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+    click(w->BtnCONTIG);
+    click(w->BtnJoin);
+    ASSERT_EQ(w->ListBox4, QStringList { QStringLiteral("3-r6") });
+
+    const auto [a, b] = longReads();
+    setPair(a, b);
+    test::ScriptedProgress progress;
+    progress.cancelAt = 0.5;
+    const ContigLook beforeSearch = lookOf(w);
+    click(w->BtnCONTIG);
+    EXPECT_FALSE(progress.fractions.isEmpty());
+    EXPECT_TRUE(lookOf(w) == beforeSearch) << "a cancelled search changed the window";
+    EXPECT_EQ(w->RichEdit7->toPlainText(), a) << "the text keeps its case";
+
+    progress.cancelAt = 2;
+    click(w->BtnCONTIG);
+    const QString upperA = a.toUpper();
+    const QString upperB = b.toUpper();
+    const contig::Rows expected
+        = contig::paddedRows(upperA, upperB, contig::bestPlacement(upperA.toLatin1(), upperB.toLatin1()).d);
+    EXPECT_EQ(w->PaddedRows.a, expected.a);
+    EXPECT_EQ(w->PaddedRows.b, expected.b);
+    EXPECT_TRUE(w->ListBox4.isEmpty());
+    ASSERT_TRUE(w->BtnJoin->isVisible());
+
+    progress.cancelAt = 0.5;
+    progress.fractions.clear();
+    const ContigLook beforeJoin = lookOf(w);
+    click(w->BtnJoin);
+    EXPECT_FALSE(progress.fractions.isEmpty());
+    EXPECT_TRUE(lookOf(w) == beforeJoin) << "a cancelled join changed the window";
+
+    progress.cancelAt = 2;
+    click(w->BtnJoin);
+    const contig::Joined joined = contig::join(expected);
+    EXPECT_EQ(w->JoinedContig, joined.contig);
+    EXPECT_EQ(w->ListBox4, QStringList { joined.runRecord() });
+
+    // All contigs over the same pair: a placement and a join.
+    click(w->BtnAll);
+    TForm49 *all = Form49;
+    ASSERT_TRUE(all);
+    all->ScrollBar1->setValue(20000);
+    click(all->BtnCONTIG);
+    click(all->BtnJoin);
+    all->ScrollBar1->setValue(19990);
+    progress.cancelAt = 0.5;
+    progress.fractions.clear();
+    const AllContigsLook beforePlacement = lookOf(all);
+    click(all->BtnCONTIG);
+    EXPECT_FALSE(progress.fractions.isEmpty());
+    EXPECT_TRUE(lookOf(all) == beforePlacement) << "a cancelled placement changed the window";
+
+    progress.cancelAt = 2;
+    click(all->BtnCONTIG);
+    const contig::Rows rows = contig::paddedRows(upperA, upperB, 19990);
+    const contig::Counts counts = contig::countColumns(contig::matchLine(rows));
+    EXPECT_EQ(all->Edit2->text(), QString::number(counts.matches));
+    EXPECT_EQ(all->Edit3->text(), QString::number(counts.mismatches));
+    EXPECT_TRUE(all->ListBox4.isEmpty());
+
+    progress.cancelAt = 0.5;
+    progress.fractions.clear();
+    const AllContigsLook beforeJoinAll = lookOf(all);
+    click(all->BtnJoin);
+    EXPECT_FALSE(progress.fractions.isEmpty());
+    EXPECT_TRUE(lookOf(all) == beforeJoinAll) << "a cancelled join changed the window";
+    progress.cancelAt = 2;
+    click(all->BtnJoin);
+    EXPECT_EQ(all->JoinedContig, contig::join(rows).contig);
+    EXPECT_EQ(all->ListBox4, QStringList { contig::join(rows).runRecord() });
 }
 
 // The count of removed characters counts a line break as two (CR LF), the
