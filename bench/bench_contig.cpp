@@ -1,8 +1,12 @@
 // The contig search (every placement's score and the winner) on random pairs
 // whose downstream read starts with the upstream read's last 200 bases, at
 // 1 kb, 50 kb and 1 Mb a side (fixed seed), and the join that follows it up
-// to 1 Mb with 10 kb: its cost grows with the length of the rows. Peak memory of the process is
-// reported beside each; a literal match matrix would take 4·|A|·|B| bytes.
+// to 1 Mb with 10 kb: its cost grows with the length of the rows. Peak memory
+// of the process is reported beside each; a literal match matrix would take
+// 4·|A|·|B| bytes. The search's items are its placements (|A|+|B|-1), so
+// items per second stays level where the cost grows with the input: pairs of
+// up to 4e7 facing letters are counted directly (the 1 kb pair), longer ones
+// by transforms whose cost grows with (|A|+|B|) log.
 
 #include "core/alignment/contig.h"
 
@@ -39,6 +43,7 @@ void BM_ContigSearch(benchmark::State &state)
     state.counters["D"] = double(best.d);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
     state.counters["matrix_MB"] = 4.0 * double(n) * double(n) / 1e6;
+    state.SetItemsProcessed(state.iterations() * (2 * n - 1));
 }
 BENCHMARK(BM_ContigSearch)->Arg(1'000)->Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
