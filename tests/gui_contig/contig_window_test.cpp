@@ -57,6 +57,26 @@ protected:
         w->RichEdit7->setPlainText(a);
         w->RichEdit8->setPlainText(b);
     }
+    // All contigs opened from this window and joined at one position.
+    TForm49 *allContigsJoinedAt(int position)
+    {
+        click(w->BtnAll);
+        TForm49 *all = Form49;
+        if (all) {
+            all->ScrollBar1->setValue(position);
+            click(all->BtnCONTIG);
+            click(all->BtnJoin);
+        }
+        return all;
+    }
+    // The worked pair searched and joined: one run record.
+    void joinWorkedPair()
+    {
+        setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
+        click(w->BtnCONTIG);
+        click(w->BtnJoin);
+        ASSERT_EQ(w->ListBox4, QStringList { QStringLiteral("3-r6") });
+    }
     static QColor colourAt(QTextEdit *e, int pos)
     {
         QTextCursor c(e->document());
@@ -401,12 +421,8 @@ TEST_F(ContigWindow, SavedContigCarriesOnlyItsOwnRuns)
     EXPECT_EQ(savedRuns(Form35, dir.filePath(QStringLiteral("one.YWK"))), QStringList { QStringLiteral("3-r6") });
 
     // All contigs: a join at one position, then at another, then Save.
-    click(w->BtnAll);
-    TForm49 *all = Form49;
+    TForm49 *all = allContigsJoinedAt(4);
     ASSERT_TRUE(all);
-    all->ScrollBar1->setValue(4);
-    click(all->BtnCONTIG);
-    click(all->BtnJoin);
     EXPECT_EQ(all->ListBox4, QStringList { QStringLiteral("3-r6") });
     all->ScrollBar1->setValue(2);
     click(all->BtnCONTIG);
@@ -462,10 +478,7 @@ TEST_F(ContigWindow, StoppedSearchHidesJoin)
 {
     {
         ScriptedMessages none;
-        setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
-        click(w->BtnCONTIG);
-        click(w->BtnJoin);
-        ASSERT_EQ(w->ListBox4, QStringList { QStringLiteral("3-r6") });
+        joinWorkedPair();
         click(w->BtnCONTIG);
         ASSERT_TRUE(w->BtnJoin->isVisible());
     }
@@ -543,6 +556,22 @@ AllContigsLook lookOf(const TForm49 *w)
         w->PanelProcesar->isVisible() };
 }
 
+// Presses the button with Cancel at half way: the command must report its
+// progress and leave the window's look as it was; then presses it again and
+// lets it run to the end.
+template <class Window>
+void cancelThenRun(test::ScriptedProgress &progress, const Window *w, QPushButton *button, const char *what)
+{
+    progress.cancelAt = 0.5;
+    progress.fractions.clear();
+    const auto before = lookOf(w);
+    button->click();
+    EXPECT_FALSE(progress.fractions.isEmpty()) << what << " reported nothing";
+    EXPECT_TRUE(lookOf(w) == before) << "a cancelled " << what << " changed the window";
+    progress.cancelAt = 2;
+    button->click();
+}
+
 } // namespace
 
 // Each long command of the contig windows reports its progress; Cancel
@@ -550,23 +579,12 @@ AllContigsLook lookOf(const TForm49 *w)
 TEST_F(ContigWindow, CancelledCommandsLeaveTheWindowsAsTheyWere)
 {
     ScriptedMessages none;
-    setPair(QStringLiteral("GATTACA"), QStringLiteral("TACAGG"));
-    click(w->BtnCONTIG);
-    click(w->BtnJoin);
-    ASSERT_EQ(w->ListBox4, QStringList { QStringLiteral("3-r6") });
-
+    joinWorkedPair();
     const auto [a, b] = longReads();
     setPair(a, b);
     test::ScriptedProgress progress;
-    progress.cancelAt = 0.5;
-    const ContigLook beforeSearch = lookOf(w);
-    click(w->BtnCONTIG);
-    EXPECT_FALSE(progress.fractions.isEmpty());
-    EXPECT_TRUE(lookOf(w) == beforeSearch) << "a cancelled search changed the window";
-    EXPECT_EQ(w->RichEdit7->toPlainText(), a) << "the text keeps its case";
-
-    progress.cancelAt = 2;
-    click(w->BtnCONTIG);
+    // The texts as typed, lower case, are part of what a cancelled search keeps.
+    cancelThenRun(progress, w, w->BtnCONTIG, "search");
     const QString upperA = a.toUpper();
     const QString upperB = b.toUpper();
     const contig::Rows expected
@@ -576,50 +594,23 @@ TEST_F(ContigWindow, CancelledCommandsLeaveTheWindowsAsTheyWere)
     EXPECT_TRUE(w->ListBox4.isEmpty());
     ASSERT_TRUE(w->BtnJoin->isVisible());
 
-    progress.cancelAt = 0.5;
-    progress.fractions.clear();
-    const ContigLook beforeJoin = lookOf(w);
-    click(w->BtnJoin);
-    EXPECT_FALSE(progress.fractions.isEmpty());
-    EXPECT_TRUE(lookOf(w) == beforeJoin) << "a cancelled join changed the window";
-
-    progress.cancelAt = 2;
-    click(w->BtnJoin);
+    cancelThenRun(progress, w, w->BtnJoin, "join");
     const contig::Joined joined = contig::join(expected);
     EXPECT_EQ(w->JoinedContig, joined.contig);
     EXPECT_EQ(w->ListBox4, QStringList { joined.runRecord() });
 
     // All contigs over the same pair: a placement and a join.
-    click(w->BtnAll);
-    TForm49 *all = Form49;
+    TForm49 *all = allContigsJoinedAt(20000);
     ASSERT_TRUE(all);
-    all->ScrollBar1->setValue(20000);
-    click(all->BtnCONTIG);
-    click(all->BtnJoin);
     all->ScrollBar1->setValue(19990);
-    progress.cancelAt = 0.5;
-    progress.fractions.clear();
-    const AllContigsLook beforePlacement = lookOf(all);
-    click(all->BtnCONTIG);
-    EXPECT_FALSE(progress.fractions.isEmpty());
-    EXPECT_TRUE(lookOf(all) == beforePlacement) << "a cancelled placement changed the window";
-
-    progress.cancelAt = 2;
-    click(all->BtnCONTIG);
+    cancelThenRun(progress, all, all->BtnCONTIG, "placement");
     const contig::Rows rows = contig::paddedRows(upperA, upperB, 19990);
     const contig::Counts counts = contig::countColumns(contig::matchLine(rows));
     EXPECT_EQ(all->Edit2->text(), QString::number(counts.matches));
     EXPECT_EQ(all->Edit3->text(), QString::number(counts.mismatches));
     EXPECT_TRUE(all->ListBox4.isEmpty());
 
-    progress.cancelAt = 0.5;
-    progress.fractions.clear();
-    const AllContigsLook beforeJoinAll = lookOf(all);
-    click(all->BtnJoin);
-    EXPECT_FALSE(progress.fractions.isEmpty());
-    EXPECT_TRUE(lookOf(all) == beforeJoinAll) << "a cancelled join changed the window";
-    progress.cancelAt = 2;
-    click(all->BtnJoin);
+    cancelThenRun(progress, all, all->BtnJoin, "join of all contigs");
     EXPECT_EQ(all->JoinedContig, contig::join(rows).contig);
     EXPECT_EQ(all->ListBox4, QStringList { contig::join(rows).runRecord() });
 }
