@@ -2,10 +2,13 @@
 // driven offscreen as the user would: A and B set as a paste sets them, the
 // Contig command (type checks, search, the rows in blocks of 80) and the
 // Join that follows it (the contig and its red run in the result pane). The
-// core search and join alone are in bench_contig.
+// core search and join alone are in bench_contig. A search cancelled at its
+// first progress report shows how soon the user can stop it and that the
+// window then stands as it was.
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/windows.h"
 
 #include "gui_bench.h"
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -70,12 +74,49 @@ void BM_ContigWindowJoin(benchmark::State &state)
     finish(state);
 }
 
+// Stands in for the user who presses Cancel at the first report; notes when
+// that report came.
+class CancelAtFirstReport : public yarwick::platform::ProgressResponder {
+public:
+    bool report(const QString &, double) override
+    {
+        if (firstMs < 0)
+            firstMs = double(clock.nsecsElapsed()) / 1e6;
+        return false;
+    }
+    QElapsedTimer clock;
+    double firstMs = -1;
+};
+
+void BM_ContigWindowSearchCancelled(benchmark::State &state)
+{
+    TForm31 *w = Form31.data();
+    setPair(w, state);
+    const QString before = w->sequenceA();
+    const bool joinShown = w->BtnJoin->isVisible();
+    CancelAtFirstReport cancel;
+    yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&cancel);
+    double firstMs = 0;
+    for (auto _ : state) {
+        cancel.firstMs = -1;
+        cancel.clock.start();
+        w->BtnCONTIG->click();
+        QCoreApplication::processEvents();
+        firstMs = std::max(firstMs, cancel.firstMs);
+    }
+    yarwick::platform::setProgressResponder(previous);
+    state.counters["first_report_ms"] = firstMs;
+    state.counters["unchanged"] = w->sequenceA() == before && w->BtnJoin->isVisible() == joinShown ? 1 : 0;
+    finish(state);
+}
+
 #define CONTIG_BENCH(name)                                                                                             \
     BENCHMARK(name)->Args({ 100'000, 10'000 })->Args({ 1'000'000, 10'000 })->Unit(benchmark::kMillisecond)
 
 CONTIG_BENCH(BM_ContigWindowSetTexts);
 CONTIG_BENCH(BM_ContigWindowSearch);
 CONTIG_BENCH(BM_ContigWindowJoin);
+CONTIG_BENCH(BM_ContigWindowSearchCancelled);
 
 } // namespace
 
