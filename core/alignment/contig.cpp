@@ -33,49 +33,66 @@ namespace {
         return { x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real() };
     }
 
-    // The twiddles of every stage of one transform size, stage by stage
-    // (len/2 values for the stage of length len), computed once and shared
-    // by the transforms of one search; the inverse transform takes their
+    // Appends the len/2 twiddles of the stage of length len.
+    void appendStage(std::vector<Complex> &w, std::size_t len)
+    {
+        const double angle = -2 * std::numbers::pi / double(len);
+        const Complex step(std::cos(angle), std::sin(angle));
+        // Exact every 64 steps keeps the rounding error small.
+        const std::size_t first = w.size();
+        w.push_back(1);
+        for (std::size_t k = 1; k < len / 2; ++k)
+            w.push_back((k % 64 == 0) ? std::polar(1.0, angle * double(k)) : times(w[first + k - 1], step));
+    }
+
+    // The twiddles of one transform size, computed once and shared by the
+    // transforms of one search: each stage that runs in the cache has a
+    // table of its own, stage by stage; the longer stages read every so
+    // many of the longest stage's. The inverse transform takes their
     // conjugates.
     struct Twiddles {
-        std::vector<Complex> forward;
+        std::vector<Complex> inCache;
+        std::vector<Complex> longest;
+        std::size_t n;
 
-        explicit Twiddles(std::size_t n)
+        explicit Twiddles(std::size_t size)
+            : n(size)
         {
-            forward.reserve(n);
-            for (std::size_t len = 2; len <= n; len <<= 1) {
-                const double angle = -2 * std::numbers::pi / double(len);
-                const Complex step(std::cos(angle), std::sin(angle));
-                // Exact every 64 steps keeps the rounding error small.
-                const std::size_t first = forward.size();
-                forward.push_back(1);
-                for (std::size_t k = 1; k < len / 2; ++k)
-                    forward.push_back(
-                        (k % 64 == 0) ? std::polar(1.0, angle * double(k)) : times(forward[first + k - 1], step));
-            }
+            for (std::size_t len = 2; len <= std::min(n, kCacheBlock); len <<= 1)
+                appendStage(inCache, len);
+            if (n > kCacheBlock)
+                appendStage(longest, n);
         }
-        // The twiddles of the stage of length len start at len/2 - 1.
-        const Complex *stage(std::size_t len) const { return forward.data() + (len / 2 - 1); }
+        // A stage's table and the step between its values.
+        std::pair<const Complex *, std::size_t> stage(std::size_t len) const
+        {
+            if (len <= kCacheBlock)
+                return { inCache.data() + (len / 2 - 1), 1 };
+            return { longest.data(), n / len };
+        }
     };
 
-    template <bool Inverse> void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w)
+    template <bool Inverse>
+    void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w, std::size_t stride)
     {
         const std::size_t half = len / 2;
         for (std::size_t i = 0; i < count; i += len)
             for (std::size_t k = 0; k < half; ++k) {
                 const Complex u = v[i + k];
-                const Complex t = times(v[i + k + half], Inverse ? std::conj(w[k]) : w[k]);
+                const Complex &wk = w[k * stride];
+                const Complex t = times(v[i + k + half], Inverse ? std::conj(wk) : wk);
                 v[i + k] = u + t;
                 v[i + k + half] = u - t;
             }
     }
 
-    void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w, bool inverse)
+    void butterflies(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles, bool inverse)
     {
+        const auto [w, stride] = twiddles.stage(len);
         if (inverse)
-            butterflies<true>(v, count, len, w);
+            butterflies<true>(v, count, len, w, stride);
         else
-            butterflies<false>(v, count, len, w);
+            butterflies<false>(v, count, len, w, stride);
     }
 
     // One transform; stageDone is told after each pass over the array and
@@ -95,7 +112,7 @@ namespace {
         const std::size_t block = std::min(n, kCacheBlock);
         for (std::size_t start = 0; start < n; start += block)
             for (std::size_t len = 2; len <= block; len <<= 1)
-                butterflies(v.data() + start, block, len, twiddles.stage(len), inverse);
+                butterflies(v.data() + start, block, len, twiddles, inverse);
         int passes = 0;
         int totalPasses = 1;
         for (std::size_t len = block * 2; len <= n; len <<= 1)
@@ -103,7 +120,7 @@ namespace {
         if (stageDone && !stageDone(double(++passes) / totalPasses))
             return false;
         for (std::size_t len = block * 2; len <= n; len <<= 1) {
-            butterflies(v.data(), n, len, twiddles.stage(len), inverse);
+            butterflies(v.data(), n, len, twiddles, inverse);
             if (stageDone && !stageDone(double(++passes) / totalPasses))
                 return false;
         }
