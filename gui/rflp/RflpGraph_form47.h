@@ -54,7 +54,6 @@ public:
 
     /// The drawn picture (null before a drawing).
     const QImage &picture() const { return m_picture; }
-    const yarwick::picture::DisplayList &displayList() const { return m_list; }
 
 private:
     QImage m_picture;
