@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -58,6 +60,7 @@ public:
 private:
     QImage m_picture;
     yarwick::picture::DisplayList m_list;
+    std::vector<int> m_rowEdges; ///< where a printed page may end
 };
 
 extern QPointer<TForm47> Form47;
