@@ -41,6 +41,21 @@ int graphEnd(const GraphInput &input)
     return 85 + 15 * n + 50 + 15 * m;
 }
 
+std::vector<int> graphRowEdges(const GraphInput &input)
+{
+    const auto n = static_cast<int>(input.sites.a.size());
+    const auto m = static_cast<int>(input.sites.b.size());
+    const int yb = 85 + 15 * n;
+    std::vector<int> edges;
+    edges.reserve(static_cast<std::size_t>(n + m + 3));
+    for (int k = 0; k <= n; ++k)
+        edges.push_back(35 + 15 * k);
+    edges.push_back(yb);
+    for (int k = 0; k <= m; ++k)
+        edges.push_back(yb + 50 + 15 * k);
+    return edges;
+}
+
 picture::DisplayList rflpGraph(const GraphInput &input, int width)
 {
     using namespace picture;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace yarwick::rflp {
 
 // Longest sequence text the graph draws.
@@ -38,5 +40,11 @@ picture::DisplayList rflpGraph(const GraphInput &input, int width);
 
 // The y of the last B-label line, the picture height less 100.
 int graphEnd(const GraphInput &input);
+
+// The y's between the graph's rows, top to bottom: under the names, between
+// two label lines, above the two bars (which stay together) and under the
+// last label line. A printed page of the graph ends at one of them, so no
+// label is cut in two.
+std::vector<int> graphRowEdges(const GraphInput &input);
 
 } // namespace yarwick::rflp

@@ -44,15 +44,6 @@ RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits)
     return result;
 }
 
-QString resultPlainText(const RflpResult &result)
-{
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(result.lines.size()));
-    for (const ResultLine &line : result.lines)
-        lines.append(line.text);
-    return lines.join(u'\n');
-}
-
 bool isRulerLine(const QString &line)
 {
     return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' ' || c == u'|' || c.isDigit(); });

@@ -35,9 +35,6 @@ QString numberRuler(int length);
 // equal to the line after it is written once.
 RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits);
 
-// The result as plain text, one line per line, "\n" between them.
-QString resultPlainText(const RflpResult &result);
-
 // A line of blanks, digits and "|" only: a ruler, never a site line (every
 // site line holds a label).
 bool isRulerLine(const QString &line);

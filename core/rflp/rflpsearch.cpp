@@ -3,9 +3,23 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace yarwick::rflp {
 namespace {
+
+    // One interrupted site: head at window position 1 and tail at window
+    // position tailAt (1-based), any letters or gaps between them.
+    struct InterruptedSite {
+        int width;
+        std::string_view head;
+        std::string_view tail;
+        int tailAt;
+        std::string_view label;
+        std::array<int, 2> entries; // catalogue indices, -1 for none
+        int labelShift; // columns between the site's first column and its label
+    };
 
     constexpr InterruptedSite kInterrupted[] = {
         { 9, "CAG", "CTG", 7, "AlwNI", { 17, -1 }, 0 },
@@ -94,11 +108,6 @@ void windowSearch(int n, const AlignedRows &rows, const SiteList &list, RflpHits
     }
 }
 
-std::span<const InterruptedSite> interruptedSites()
-{
-    return kInterrupted;
-}
-
 void interruptedSearch(const AlignedRows &rows, const EnzymeSelection &selection, RflpHits &hits)
 {
     const qsizetype columns = rows.match.size();
@@ -137,13 +146,25 @@ void interruptedSearch(const AlignedRows &rows, const EnzymeSelection &selection
 
 RflpHits rflpSearch(const AlignedRows &rows, const EnzymeSelection &selection)
 {
+    return *rflpSearch(rows, selection, [](double) { return true; });
+}
+
+std::optional<RflpHits> rflpSearch(
+    const AlignedRows &rows, const EnzymeSelection &selection, const std::function<bool(double)> &progress)
+{
     RflpHits hits;
     SiteList list;
+    // Six steps of about equal cost: the five window widths and the
+    // interrupted sites.
     for (int n = 4; n <= 8; ++n) {
         appendSiteTable(n, selection, SiteWindow::Rflp, list);
         windowSearch(n, rows, list, hits);
+        if (!progress((n - 3) / 6.0))
+            return std::nullopt;
     }
     interruptedSearch(rows, selection, hits);
+    if (!progress(1.0))
+        return std::nullopt;
     return hits;
 }
 

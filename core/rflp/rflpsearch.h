@@ -9,9 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <span>
-#include <string_view>
+#include <functional>
+#include <optional>
 
 namespace yarwick::rflp {
 
@@ -40,22 +39,6 @@ QString siteLine(int column, const QString &label);
 // the list names another label between two uses of it.
 void windowSearch(int n, const AlignedRows &rows, const SiteList &list, RflpHits &hits);
 
-// One interrupted site: head at window position 1 and tail at window
-// position tailAt (1-based), any letters or gaps between them.
-struct InterruptedSite {
-    int width;
-    std::string_view head;
-    std::string_view tail;
-    int tailAt;
-    std::string_view label;
-    std::array<int, 2> entries; // catalogue indices, -1 for none
-    int labelShift; // columns between the site's first column and its label
-};
-
-// The interrupted sites in search order: 9, 10, 11 and 12 columns, then SfiI
-// and XcmI, whose labels stand at their cut, eight columns into the site.
-std::span<const InterruptedSite> interruptedSites();
-
 // Sites that one row holds and the other does not at the same column. The
 // tail is tested at its exact place, a column whose first base both rows share
 // is still tested, and a spacer may hold any letter.
@@ -64,6 +47,10 @@ void interruptedSearch(const AlignedRows &rows, const EnzymeSelection &selection
 // The whole search as the RFLP window runs it: for each length 4 to 8 the
 // table appended and searched, then the interrupted sites.
 RflpHits rflpSearch(const AlignedRows &rows, const EnzymeSelection &selection);
+// The same, telling the progress function the fraction done after each
+// step; nothing once it answers false.
+std::optional<RflpHits> rflpSearch(
+    const AlignedRows &rows, const EnzymeSelection &selection, const std::function<bool(double)> &progress);
 
 // The match line of two rows: "-" where either carries a gap, "|" where they
 // carry the same letter, "X" elsewhere; as long as the longer row.

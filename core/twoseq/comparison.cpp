@@ -33,34 +33,35 @@ namespace {
         return point < 0 ? text : text.left(point + 3);
     }
 
-    ComparisonColumn column(const QString &upper, const QLocale &locale)
+    // A, G, C, T and U in either case to their count's index; 5 for every
+    // other character.
+    constexpr std::array<unsigned char, 128> kLetterIndex = [] {
+        std::array<unsigned char, 128> t {};
+        t.fill(5);
+        const char letters[] = "AGCTU";
+        for (unsigned char k = 0; k < 5; ++k) {
+            t[static_cast<unsigned char>(letters[k])] = k;
+            t[static_cast<unsigned char>(letters[k] - 'A' + 'a')] = k;
+        }
+        return t;
+    }();
+
+    // One pass over the text as typed: an upper-cased copy per run would
+    // double the memory traffic of a long sequence.
+    ComparisonColumn column(const QString &text, const QLocale &locale)
     {
         ComparisonColumn col;
-        if (upper.isEmpty())
+        if (text.isEmpty())
             return col;
         col.present = true;
-        std::array<int, 5> &k = col.counts;
-        for (const QChar ch : upper) {
-            switch (ch.unicode()) {
-            case u'A':
-                ++k[0];
-                break;
-            case u'G':
-                ++k[1];
-                break;
-            case u'C':
-                ++k[2];
-                break;
-            case u'T':
-                ++k[3];
-                break;
-            case u'U':
-                ++k[4];
-                break;
-            default:
-                break;
-            }
+        std::array<qsizetype, 6> tally {};
+        for (const QChar ch : text) {
+            const char16_t u = ch.unicode();
+            ++tally[u < 128 ? kLetterIndex[u] : 5];
         }
+        std::array<int, 5> &k = col.counts;
+        for (std::size_t i = 0; i < 5; ++i)
+            k[i] = static_cast<int>(tally[i]);
         col.a = QString::number(k[0]);
         col.g = QString::number(k[1]);
         col.c = QString::number(k[2]);
@@ -73,7 +74,7 @@ namespace {
         col.rna = numberText(rnaWeight(k[0], k[1], k[2], k[4]), locale);
         const float total = static_cast<float>(k[0] + k[1] + k[2] + k[3] + k[4]);
         col.total = QString::number(static_cast<qint64>(total));
-        col.others = numberText(static_cast<double>(editing::shownLength(upper)) - total, locale);
+        col.others = numberText(static_cast<double>(editing::shownLength(text)) - total, locale);
         // No letter at all leaves the percentage empty rather than 0/0.
         if (total > 0) {
             const float gc = static_cast<float>(k[1] + k[2]);
@@ -83,29 +84,19 @@ namespace {
         return col;
     }
 
-    QString upperAscii(const QString &text)
-    {
-        QString out = text;
-        for (QChar &ch : out) {
-            if (ch >= u'a' && ch <= u'z')
-                ch = QChar(ch.unicode() - (u'a' - u'A'));
-        }
-        return out;
-    }
-
 } // namespace
 
 Comparison compareSequences(const QString &textA, const QString &textB, const QLocale &locale)
 {
     Comparison r;
-    const QString a = upperAscii(textA);
-    const QString b = upperAscii(textB);
-    r.identity = a.compare(b, Qt::CaseInsensitive) == 0 ? QStringLiteral("Equal") : QStringLiteral("Unequal");
-    const qsizetype d = editing::shownLength(a) - editing::shownLength(b);
+    // Case folding keeps a text's length, so texts of two lengths differ.
+    const bool equal = textA.size() == textB.size() && textA.compare(textB, Qt::CaseInsensitive) == 0;
+    r.identity = equal ? QStringLiteral("Equal") : QStringLiteral("Unequal");
+    const qsizetype d = editing::shownLength(textA) - editing::shownLength(textB);
     r.length = d > 0 ? QStringLiteral("Unequal Seq A > Seq B")
                      : (d < 0 ? QStringLiteral("Unequal Seq B > Seq A") : QStringLiteral("Equal Seq A = Seq B"));
-    r.columnA = column(a, locale);
-    r.columnB = column(b, locale);
+    r.columnA = column(textA, locale);
+    r.columnB = column(textB, locale);
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace yarwick::platform {
@@ -68,6 +69,48 @@ namespace {
         const QRect page(0, 0, printer.width(), printer.height());
         const QImage drawn = withoutBlankRight(image);
         painter.drawImage(fittedPicture(drawn.size(), page, maxFactor, dotsPerPixel), drawn);
+    }
+
+    // The picture less the white rows at its bottom: a canvas kept taller
+    // than its drawing would print blank pages.
+    int drawnHeight(const QImage &picture)
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        const QRgb blank = qRgb(255, 255, 255);
+        int height = rgb.height();
+        const auto rowIsBlank = [&](int y) {
+            const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            return std::all_of(row, row + rgb.width(), [blank](QRgb p) { return p == blank; });
+        };
+        while (height > 1 && rowIsBlank(height - 1))
+            --height;
+        return height;
+    }
+
+    // A picture at the page's width, page after page, each ending at a row
+    // edge where one fits.
+    void paintImagePages(
+        QPainter &painter, QPrinter &printer, const QImage &image, const std::vector<int> &edges, double maxFactor)
+    {
+        const double dotsPerPixel = printer.logicalDpiX() / 96.0;
+        const QRect page(0, 0, printer.width(), printer.height());
+        const QImage drawn = withoutBlankRight(image);
+        const int height = drawnHeight(drawn);
+        const double scale = std::min(double(page.width()) / drawn.width(), maxFactor * dotsPerPixel);
+        const int rowsPerPage = std::max(1, static_cast<int>(page.height() / scale));
+        for (int top = 0; top < height;) {
+            int bottom = std::min(height, top + rowsPerPage);
+            if (bottom < height) {
+                const auto past = std::upper_bound(edges.begin(), edges.end(), bottom);
+                if (past != edges.begin() && *(past - 1) > top)
+                    bottom = *(past - 1);
+            }
+            if (top > 0)
+                printer.newPage();
+            const QRectF target(0, 0, drawn.width() * scale, (bottom - top) * scale);
+            painter.drawImage(target, drawn, QRectF(0, top, drawn.width(), bottom - top));
+            top = bottom;
+        }
     }
 
     // A picture wider than tall fills the longer side of the paper.
@@ -375,6 +418,24 @@ bool printImage(
         return true;
     }
     printPicture(printer, image, maxFactor);
+    return true;
+}
+
+bool printImagePages(
+    QWidget *parent, const QImage &image, const QString &title, const std::vector<int> &rowEdges, double maxFactor)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(picturePage(image, QPageLayout::Portrait));
+    printer.setDocName(title);
+    if (!execPrintDialog(parent, printer))
+        return false;
+    if (g_sink) {
+        g_sink->print({ title, QPageLayout::Portrait, {}, {}, image, maxFactor });
+        return true;
+    }
+    QPainter painter;
+    if (painter.begin(&printer))
+        paintImagePages(painter, printer, image, rowEdges, maxFactor);
     return true;
 }
 

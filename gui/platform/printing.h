@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 class QTextDocument;
 class QWidget;
@@ -70,6 +71,15 @@ bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> docum
 /// page turned as pictureOrientation says.
 bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor);
+
+/// As printImage, except that a picture taller than the page at that scale
+/// is not shrunk to one page: it prints at the page's width (at most
+/// maxFactor times its size) over as many pages as it needs, each page
+/// ending at the lowest of the picture's row edges (its y's, ascending)
+/// that fits, so no row is cut. A row taller than a page is cut where the
+/// page ends.
+bool printImagePages(
+    QWidget *parent, const QImage &image, const QString &title, const std::vector<int> &rowEdges, double maxFactor);
 
 /// One print dialog, then two documents on the printer chosen: the picture
 /// (portrait, fitted as printImage does) and the report in its orientation.

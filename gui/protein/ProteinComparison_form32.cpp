@@ -2,6 +2,7 @@
 
 #include "core/common/textfile.h"
 #include "core/protein/comparison.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -20,9 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextEdit>
 
 using namespace yarwick;
 
@@ -99,14 +100,6 @@ constexpr TextPair kIdentical { u"The sequences are identical", u"Las secuencias
 
 } // namespace
 
-void ComparisonEditor::insertFromMimeData(const QMimeData *source)
-{
-    if (source && source->hasText())
-        insertPlainText(source->text());
-    if (pasted)
-        pasted();
-}
-
 TForm32::TForm32(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
@@ -164,13 +157,16 @@ TForm32::TForm32(QWidget *parent)
         (side == A ? AdvSmoothLabel3 : AdvSmoothLabel4) = title;
         QLineEdit *name = box(side == A ? QStringLiteral("Edit45") : QStringLiteral("Edit46"), 16777215);
         (side == A ? Edit45 : Edit46) = name;
-        auto *edit = new ComparisonEditor;
+        auto *part = new editor::TextEditor(this);
+        m_edits[side] = part;
+        QTextEdit *edit = part->widget();
         edit->setObjectName(side == A ? QStringLiteral("RichEdit1") : QStringLiteral("RichEdit2"));
         edit->setAcceptRichText(false);
         edit->setFont(platform::courierFont(13));
         edit->setWordWrapMode(QTextOption::WrapAnywhere);
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
-        edit->pasted = [this, side] { afterPaste(side); };
+        // Ctrl+V: the part's paste runs the side's check.
+        part->setTypeCheck([this, side] { typeCheck(side); });
         connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, side](const QPoint &at) {
             PopupSide = side;
             edit->setFocus();
@@ -230,8 +226,8 @@ TForm32::TForm32(QWidget *parent)
     // Clipboard menus act on the editor they were opened on; the keys are
     // the editors' own, and their paste runs the same check.
     platform::fillEditPopups(PopupMenu1, PopupMenu1Es, this,
-        { [this] { editor(PopupSide)->cut(); }, [this] { editor(PopupSide)->copy(); }, [this] { pasteInto(PopupSide); },
-            [this] { editor(PopupSide)->selectAll(); } });
+        { [this] { editor(PopupSide).widget()->cut(); }, [this] { editor(PopupSide).widget()->copy(); },
+            [this] { pasteInto(PopupSide); }, [this] { editor(PopupSide).widget()->selectAll(); } });
 
     connect(BtnCompareProts, &QPushButton::clicked, this, &TForm32::BtnCompareProtsClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm32::ButtonCERRARClick);
@@ -254,7 +250,7 @@ TForm32::~TForm32() = default;
 void TForm32::BtnCompareProtsClick()
 {
     BtnCompareProts->setChecked(false);
-    if (RichEdit1->toPlainText().isEmpty() && RichEdit2->toPlainText().isEmpty()) {
+    if (m_edits[A]->text().isEmpty() && m_edits[B]->text().isEmpty()) {
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Please open protein sequences for this function"));
         return;
     }
@@ -282,7 +278,7 @@ void TForm32::clearColumn(Side side)
 
 void TForm32::typeCheck(Side side)
 {
-    const QString text = editor(side)->toPlainText();
+    const QString text = editor(side).text();
     ClaseSecuencia &m = model(side);
     if (text.isEmpty()) {
         // An empty side is no nucleotide sequence: it is compared as an
@@ -311,10 +307,9 @@ void TForm32::ButtonFUNCIONClick()
 {
     QString texts[2];
     for (const Side side : { A, B }) {
-        ComparisonEditor *e = editor(side);
-        const QString text = protein::comparisonText(e->toPlainText(), model(side).Kind);
-        if (text != e->toPlainText())
-            e->setPlainText(text);
+        editor::TextEditor &e = editor(side);
+        const QString text = protein::comparisonText(e.text(), model(side).Kind);
+        e.setText(text);
         texts[side] = text;
         const protein::SideCounts s = protein::countSide(text);
         if (s.total == 0)
@@ -354,7 +349,7 @@ void TForm32::keepOtherName(Side side)
 
 void TForm32::closePanelWhenBothFilled()
 {
-    if (!RichEdit1->toPlainText().isEmpty() && !RichEdit2->toPlainText().isEmpty()) {
+    if (!m_edits[A]->text().isEmpty() && !m_edits[B]->text().isEmpty()) {
         Panel11->hide();
         ButtonABRIR->setChecked(false);
     }
@@ -386,10 +381,10 @@ void TForm32::loadFileLines(Side side, const QString &path, const QStringList &l
     keepOtherName(side);
     ListBox1 = lines;
     nameBox(side)->setText(protein::shortenedName(path));
-    editor(side)->setPlainText(protein::comparisonSequenceFromLines(ListBox1));
+    editor(side).rewrite(protein::comparisonSequenceFromLines(ListBox1));
     closePanelWhenBothFilled();
     typeCheck(side);
-    editor(side)->setPlainText(model(side).CleanSequence(editor(side)->toPlainText()));
+    editor(side).rewrite(model(side).CleanSequence(editor(side).text()));
 }
 
 void TForm32::loadFromProtein(Side side, int number)
@@ -399,7 +394,7 @@ void TForm32::loadFromProtein(Side side, int number)
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Protein %1 is empty").arg(number));
         return;
     }
-    editor(side)->setPlainText(source.text);
+    editor(side).rewrite(source.text);
     keepOtherName(side);
     nameBox(side)->setText(source.path.isEmpty() ? QStringLiteral("Protein %1").arg(number) : source.path);
     closePanelWhenBothFilled();
@@ -407,17 +402,17 @@ void TForm32::loadFromProtein(Side side, int number)
 
 void TForm32::pasteInto(Side side)
 {
-    editor(side)->paste();
+    // The menu's paste, with or without the focus, then the side's check.
+    editor(side).widget()->paste();
+    afterPaste(side);
 }
 
 void TForm32::afterPaste(Side side)
 {
-    ComparisonEditor *e = editor(side);
-    e->selectAll();
     // Both menus' paste check the text ("Pegar" as well as "Paste").
     typeCheck(side);
-    e->setFont(platform::courierFont(13));
-    e->moveCursor(QTextCursor::Start);
+    editor(side).widget()->setFont(platform::courierFont(13));
+    editor(side).caretToStart();
 }
 
 bool TForm32::BtnPRINTClick()
@@ -441,15 +436,15 @@ bool TForm32::BtnPRINTClick()
 
 void TForm32::BitOPENALIGNEMENTClick()
 {
-    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+    if (m_edits[A]->text().isEmpty() || m_edits[B]->text().isEmpty()) {
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("First Load Two Sequences"));
         return;
     }
     const auto &toAlignment = handover::entries().alignmentPair;
     if (!toAlignment)
         return;
-    QString a = RichEdit1->toPlainText();
-    QString b = RichEdit2->toPlainText();
+    QString a = m_edits[A]->text();
+    QString b = m_edits[B]->text();
     a.remove(QChar(0x00B7));
     b.remove(QChar(0x00B7));
     toAlignment({ a, b, Edit45->text(), Edit46->text(), QString() });
@@ -457,14 +452,14 @@ void TForm32::BitOPENALIGNEMENTClick()
 
 void TForm32::analyze(Side side)
 {
-    if (editor(side)->toPlainText().isEmpty()) {
+    if (editor(side).text().isEmpty()) {
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Please, load one amino acid sequence"));
         return;
     }
     typeCheck(side);
     if (!isProteinKind(model(side).Kind))
         return;
-    TForm19::open(editor(side)->toPlainText(), nameBox(side)->text());
+    TForm19::open(editor(side).text(), nameBox(side)->text());
 }
 
 void TForm32::ButtonCERRARClick()

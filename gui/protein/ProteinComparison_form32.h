@@ -8,9 +8,7 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QTextEdit>
-
-#include <functional>
+#include <array>
 
 class QFrame;
 class QLabel;
@@ -18,16 +16,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextDocument;
+class QTextEdit;
 
-/// A protein editor whose every paste (menu or keyboard) is followed by
-/// the side's check.
-class ComparisonEditor : public QTextEdit {
-public:
-    std::function<void()> pasted;
-
-protected:
-    void insertFromMimeData(const QMimeData *source) override;
-};
+namespace yarwick::editor {
+class TextEditor;
+}
 
 class TForm32 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -40,7 +33,7 @@ public:
     QLabel *Cabecera = nullptr;
     QLabel *AdvSmoothLabel3 = nullptr, *AdvSmoothLabel4 = nullptr;
     QLineEdit *Edit45 = nullptr, *Edit46 = nullptr; ///< names of A and B
-    ComparisonEditor *RichEdit1 = nullptr, *RichEdit2 = nullptr; ///< texts of A and B
+    QTextEdit *RichEdit1 = nullptr, *RichEdit2 = nullptr; ///< texts of A and B
     QLineEdit *Edit41 = nullptr, *Edit47 = nullptr, *Edit42 = nullptr; ///< A: total, stops, other
     QLineEdit *Edit44 = nullptr, *Edit48 = nullptr, *Edit43 = nullptr; ///< B: total, stops, other
     QLabel *Label21 = nullptr, *Label5 = nullptr, *Label26 = nullptr;
@@ -83,11 +76,13 @@ public:
     void analyze(Side side);
     void ButtonCERRARClick();
 
-    ComparisonEditor *editor(Side side) const { return side == A ? RichEdit1 : RichEdit2; }
+    /// The editor parts behind RichEdit1 and RichEdit2.
+    yarwick::editor::TextEditor &editor(Side side) const { return *m_edits[side]; }
     QLineEdit *nameBox(Side side) const { return side == A ? Edit45 : Edit46; }
     yarwick::ClaseSecuencia &model(Side side) { return side == A ? ModelA : ModelB; }
 
 private:
+    std::array<yarwick::editor::TextEditor *, 2> m_edits {};
     void typeCheck(Side side);
     /// Empties a side's residue column and its three totals.
     void clearColumn(Side side);

@@ -1,6 +1,7 @@
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 
 #include "core/protein/composition.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
@@ -30,6 +31,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace yarwick;
 using protein::AminoClass;
@@ -202,7 +207,8 @@ TForm30::TForm30(QWidget *parent)
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setFont(platform::pixelFont(QStringLiteral("Verdana"), 12));
     Edit3->hide();
-    RichEdit1 = new QTextEdit;
+    m_edit = new editor::TextEditor(this);
+    RichEdit1 = m_edit->widget();
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setFont(platform::courierFont(13));
@@ -341,8 +347,8 @@ int TForm30::StripWidth() const
 
 void TForm30::setEditorText(const QString &text)
 {
-    RichEdit1->setPlainText(text);
-    RichEdit1->setCurrentCharFormat(QTextCharFormat());
+    m_edit->rewrite(text);
+    m_edit->setTypingFormat(QTextCharFormat());
 }
 
 void TForm30::ButtonABRIRClick()
@@ -375,7 +381,7 @@ void TForm30::BtnSeQExampleClick()
 
 void TForm30::TipoSecuenciaClick()
 {
-    const QString text = RichEdit1->toPlainText();
+    const QString text = m_edit->text();
     if (text.isEmpty()) {
         platform::inform(QStringLiteral("Yarwick"), platform::text(kEmptySequence, LabelIdioma));
         return;
@@ -399,7 +405,7 @@ void TForm30::TipoSecuenciaClick()
         // "No" there keeps both texts where they are.
         const auto &toMain = handover::entries().mainEditorText;
         if (toMain && toMain(text)) {
-            RichEdit1->clear();
+            m_edit->setText(QString());
             ButtonCERRARClick();
         }
         return;
@@ -411,7 +417,7 @@ void TForm30::TipoSecuenciaClick()
 void TForm30::Button3To1Click()
 {
     Label6->hide();
-    const QString text = RichEdit1->toPlainText();
+    const QString text = m_edit->text();
     const QString converted = protein::classesConversion(text, Model);
     if (converted != text)
         setEditorText(converted);
@@ -441,32 +447,36 @@ void TForm30::ButtonUpButtonsClick()
 
 void TForm30::applyRuns(const QList<protein::FormatRun> &runs)
 {
-    QTextCursor cursor(RichEdit1->document());
-    cursor.beginEditBlock();
+    // The runs of each format at once: a handful of formats over a protein
+    // of many residues.
+    std::vector<std::pair<protein::CharFormat, QList<editing::Span>>> byFormat;
     for (const protein::FormatRun &run : runs) {
-        cursor.setPosition(int(run.start));
-        cursor.setPosition(int(run.start + run.length), QTextCursor::KeepAnchor);
-        QTextCharFormat f;
-        f.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
-        f.setFontUnderline(run.format.underline);
-        f.setForeground(qcolor(run.format.color));
-        cursor.mergeCharFormat(f);
+        auto same = std::find_if(
+            byFormat.begin(), byFormat.end(), [&run](const auto &group) { return group.first == run.format; });
+        if (same == byFormat.end())
+            same = byFormat.insert(byFormat.end(), { run.format, {} });
+        same->second.append({ run.start, run.length });
     }
-    cursor.endEditBlock();
-    QTextCursor start(RichEdit1->document());
-    RichEdit1->setTextCursor(start);
+    for (const auto &[format, spans] : byFormat) {
+        QTextCharFormat f;
+        f.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+        f.setFontUnderline(format.underline);
+        f.setForeground(qcolor(format.color));
+        m_edit->formatRanges(spans, f);
+    }
+    m_edit->caretToStart();
     QTextCharFormat black;
     black.setForeground(Qt::black);
-    RichEdit1->setCurrentCharFormat(black);
+    m_edit->setTypingFormat(black);
 }
 
 void TForm30::FuncionAminoacidosClick()
 {
     ButtonUpButtonsClick();
-    Model.ClassifySequence(RichEdit1->toPlainText());
+    Model.ClassifySequence(m_edit->text());
     if (Model.Kind == 'B')
         Button3To1Click();
-    const QString text = RichEdit1->toPlainText();
+    const QString text = m_edit->text();
     ButtonGraphClick();
     Image1->show();
     const protein::Marking m = protein::markLetter(text, MarkLetter, Strip.size(), StripWidth());
@@ -495,7 +505,7 @@ void TForm30::ButtonSTOPSClick()
     Label9->show();
     ButtonGraphClick();
     Button3To1Click();
-    const QString text = RichEdit1->toPlainText();
+    const QString text = m_edit->text();
     const protein::Marking m = protein::markLetter(text, u'*', Strip.size(), StripWidth());
     applyRuns(m.runs);
     showStrip(m.strip);
@@ -551,10 +561,10 @@ void TForm30::classCommand(AminoClass cls)
             TipoSecuenciaClick();
             break;
         case u'C':
-            setEditorText(Model.CleanSequence(RichEdit1->toPlainText()));
+            setEditorText(Model.CleanSequence(m_edit->text()));
             break;
         case u'U':
-            setEditorText(Model.ToUpperCase(RichEdit1->toPlainText()));
+            setEditorText(Model.ToUpperCase(m_edit->text()));
             break;
         case u'I':
             Image1->show();
@@ -569,7 +579,7 @@ void TForm30::classCommand(AminoClass cls)
             break;
         }
     }
-    const QString text = RichEdit1->toPlainText();
+    const QString text = m_edit->text();
     if (text.isEmpty())
         return;
     const protein::Marking m = protein::markClass(text, cls, Strip.size(), StripWidth());
@@ -607,9 +617,7 @@ void TForm30::classCommand(AminoClass cls)
     case AminoClass::Aliphatic: {
         Label12->setText(platform::text(kAliphaticCount, es) + QString::number(m.counts[0]));
         Label12->show();
-        QTextCursor c(RichEdit1->document());
-        c.setPosition(std::min(10, int(text.size())));
-        RichEdit1->setTextCursor(c);
+        m_edit->selectRange(std::min<qsizetype>(10, text.size()), 0);
         break;
     }
     }
@@ -632,7 +640,7 @@ void TForm30::fillChart(const QStringList &titles, const QList<QColor> &colours,
 void TForm30::Image1MouseDown(int x, int y)
 {
     const int width = StripWidth();
-    const QString text = RichEdit1->toPlainText();
+    const QString text = m_edit->text();
     const auto range = protein::stripClickRange(x, y, text.size(), width);
     if (!range)
         return;
@@ -642,21 +650,18 @@ void TForm30::Image1MouseDown(int x, int y)
     platform::paintDisplayList(painter, square);
     painter.end();
     Image1->setPixmap(QPixmap::fromImage(Strip));
-    QTextCursor c(RichEdit1->document());
-    c.setPosition(int(range->start));
-    c.setPosition(int(range->start + range->length), QTextCursor::KeepAnchor);
     QTextCharFormat underline;
     underline.setFontUnderline(true);
-    c.mergeCharFormat(underline);
-    RichEdit1->setTextCursor(c);
-    RichEdit1->setFocus();
+    m_edit->formatRanges({ { range->start, range->length } }, underline);
+    m_edit->selectRange(range->start, range->length);
+    m_edit->focus();
     RichEdit1->ensureCursorVisible();
 }
 
 bool TForm30::BtnPRINTClick()
 {
     QStringList lines { QStringLiteral("Types of aminoacids. Yarwick"), QString() };
-    lines += RichEdit1->toPlainText().split(u'\n');
+    lines += m_edit->text().split(u'\n');
     platform::fillReport(*RPrint, lines, platform::ReportStyle { platform::courierFont(13), 50 });
     const bool printed = platform::printDocument(this, *RPrint, QStringLiteral("Sequence 1"), QPageLayout::Portrait);
     if (printed)

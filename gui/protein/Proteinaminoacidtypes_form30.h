@@ -22,6 +22,10 @@ class QPushButton;
 class QTextDocument;
 class QTextEdit;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 class TForm30 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
@@ -29,6 +33,8 @@ public:
     ~TForm30() override;
 
     QTextEdit *RichEdit1 = nullptr; ///< the protein
+    /// The editor part behind RichEdit1.
+    yarwick::editor::TextEditor &editor() const { return *m_edit; }
     QLineEdit *Edit3 = nullptr; ///< the opener's file path, shown by the opener
     QLabel *Cabecera = nullptr;
     QLabel *Image1 = nullptr; ///< the position strip
@@ -89,6 +95,7 @@ public:
     static TForm30 *open(const QString &text, const QString &path);
 
 private:
+    yarwick::editor::TextEditor *m_edit = nullptr;
     void setEditorText(const QString &text);
     void applyRuns(const QList<yarwick::protein::FormatRun> &runs);
     void showStrip(const yarwick::picture::DisplayList &strip);

@@ -116,6 +116,7 @@ void TForm47::BitVIEWGRAPHClick()
     rflp::GraphInput input { source.nameA, source.nameB, static_cast<int>(source.rowA.size()),
         static_cast<int>(source.rowB.size()), rflp::graphSites(source.resultLines) };
     m_list = rflp::rflpGraph(input, std::max(ScrollBox1->viewport()->width(), 640));
+    m_rowEdges = rflp::graphRowEdges(input);
     m_picture = platform::renderDisplayList(m_list);
     Label1 = QString::number(m_list.height);
     Image2->setPixmap(QPixmap::fromImage(m_picture));
@@ -125,10 +126,10 @@ void TForm47::ButtonPRINTClick()
 {
     if (Label2 != u"Done" || m_picture.isNull())
         return;
-    // A tall picture fills the page; a short one is printed at most four
-    // times its size, both with the aspect kept.
-    const double factor = m_picture.height() >= 1250 ? 1000.0 : 4.0;
-    platform::printImage(this, m_picture, QStringLiteral("RFLP graph"), QPageLayout::Portrait, factor);
+    // At the page's width, at most four times its size; a graph of many
+    // sites goes on over further pages, cut between its label lines, rather
+    // than shrink to one page where its labels could not be read.
+    platform::printImagePages(this, m_picture, QStringLiteral("RFLP graph"), m_rowEdges, 4.0);
 }
 
 void TForm47::BitOPENDRAWClick()

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -54,11 +56,11 @@ public:
 
     /// The drawn picture (null before a drawing).
     const QImage &picture() const { return m_picture; }
-    const yarwick::picture::DisplayList &displayList() const { return m_list; }
 
 private:
     QImage m_picture;
     yarwick::picture::DisplayList m_list;
+    std::vector<int> m_rowEdges; ///< where a printed page may end
 };
 
 extern QPointer<TForm47> Form47;

@@ -7,7 +7,7 @@
 #include "core/rflp/rflpexample.h"
 #include "core/rflp/rflpresult.h"
 #include "core/rflp/rflprun.h"
-#include "gui/editor/editorformat.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/finddialog.h"
@@ -15,6 +15,7 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
@@ -68,6 +69,10 @@ constexpr TextPair kSelectEnzymes {
     u"Select enzimes and click Alignement-Restriction",
     u"Seleccione enzimas y click en Alineamiento-Restricción",
 };
+constexpr TextPair kRunning {
+    u"Alignment and restriction sites",
+    u"Alineamiento y dianas de restricción",
+};
 constexpr TextPair kGraphShows {
     u"The graph will display different restriction sites between both sequences",
     u"La gráfica mostrará las dianas diferenciales entre ambas secuencias",
@@ -119,10 +124,12 @@ template <typename W> W *named(W *widget, const char *name, const QString &text 
     return widget;
 }
 
-QTextEdit *sequenceEditor(const char *name)
+QTextEdit *sequencePane(editor::TextEditor &part, const char *name)
 {
-    auto *e = named(new QTextEdit, name);
-    e->setLineWrapMode(QTextEdit::NoWrap);
+    QTextEdit *e = named(part.widget(), name);
+    // A long sequence is one word: wrapped anywhere it is laid out at once.
+    e->setLineWrapMode(QTextEdit::WidgetWidth);
+    e->setWordWrapMode(QTextOption::WrapAnywhere);
     // The widget's own font: a font change of the widget (the screen fit's
     // scaling) resets the document's default font to it.
     e->setFont(platform::courierFont(13));
@@ -231,8 +238,12 @@ TForm39::TForm39(QWidget *parent)
     Panel12->hide();
 
     // The two sequences with their names, the result below them.
-    RichEdit1 = sequenceEditor("RichEdit1");
-    RichEdit2 = sequenceEditor("RichEdit2");
+    m_editA = new editor::TextEditor(this);
+    m_editB = new editor::TextEditor(this);
+    RichEdit1 = sequencePane(*m_editA, "RichEdit1");
+    RichEdit2 = sequencePane(*m_editB, "RichEdit2");
+    for (editor::TextEditor *part : { m_editA, m_editB })
+        part->setTypeCheck([this, part] { typeCheck(part->widget()); });
     Edit1 = named(new QLineEdit, "Edit1");
     Edit2 = named(new QLineEdit, "Edit2");
     RichEdit3 = named(new QTextEdit, "RichEdit3");
@@ -415,61 +426,41 @@ void TForm39::editorCommand(const QTextEdit *editor, int command)
 
 void TForm39::Cut3Click()
 {
-    if (RichEdit1->hasFocus())
-        RichEdit1->cut();
+    m_editA->cut();
 }
 
 void TForm39::Copy3Click()
 {
-    if (RichEdit1->hasFocus())
-        RichEdit1->copy();
+    m_editA->copy();
 }
 
 void TForm39::SelectAll3Click()
 {
-    if (RichEdit1->hasFocus())
-        RichEdit1->selectAll();
+    m_editA->selectAll();
 }
 
 void TForm39::Cut2Click()
 {
-    if (RichEdit2->hasFocus())
-        RichEdit2->cut();
+    m_editB->cut();
 }
 
 void TForm39::Copy2Click()
 {
-    if (RichEdit2->hasFocus())
-        RichEdit2->copy();
+    m_editB->copy();
 }
 
 void TForm39::SelectAll2Click()
 {
-    RichEdit2->setFocus();
-    RichEdit2->selectAll();
+    m_editB->focus();
+    m_editB->selectAll();
 }
 
 void TForm39::Paste3Click()
 {
-    // A first, then B: whichever has the focus takes the clipboard.
-    if (RichEdit1->hasFocus())
-        pasteInto(RichEdit1);
-    if (RichEdit2->hasFocus())
-        pasteInto(RichEdit2);
-}
-
-void TForm39::pasteInto(QTextEdit *editor)
-{
-    // Neither cleaned nor run: the analysis checks and cleans both again.
-    editor->paste();
-    typeCheck(editor);
-    QTextCursor all(editor->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat courier;
-    courier.setFontFamilies({ QStringLiteral("Courier New") });
-    courier.setFontStyleHint(QFont::Monospace);
-    all.mergeCharFormat(courier);
-    editor->moveCursor(QTextCursor::Start);
+    // A first, then B: whichever has the focus takes the clipboard. Neither
+    // is cleaned nor run: the analysis checks and cleans both again.
+    m_editA->paste();
+    m_editB->paste();
 }
 
 // ---------------------------------------------------------------------------
@@ -500,7 +491,8 @@ void TForm39::ButtonCERRARClick()
 
 bool TForm39::typeCheck(QTextEdit *editor)
 {
-    const QString text = editor->toPlainText();
+    editor::TextEditor &part = partOf(editor);
+    const QString text = part.text();
     if (text.isEmpty())
         return true;
     ClaseSecuencia &model = sequenceModel();
@@ -510,24 +502,15 @@ bool TForm39::typeCheck(QTextEdit *editor)
         // Everything that is no DNA letter shows red, U included.
         QTextCharFormat red;
         red.setForeground(Qt::red);
-        QTextCursor cursor(editor->document());
-        cursor.beginEditBlock();
-        const QString dna = QStringLiteral("AaTtGgCc");
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (dna.contains(text[i]) || text[i] == u'\n')
-                continue;
-            cursor.setPosition(int(i));
-            cursor.setPosition(int(i) + 1, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(red);
-        }
-        cursor.endEditBlock();
+        const QString dna = QStringLiteral("AaTtGgCc\n");
+        part.formatCharacters([&dna](QChar c) { return !dna.contains(c); }, red);
         platform::inform(kYarwick, platform::text(kOtherCharacters, es));
     } else if (model.Kind == 'A' || model.Kind == 'B') {
         platform::inform(kYarwick, platform::text(kAminoAcids, es));
     }
     const char kind = model.Kind;
-    for (QTextEdit *e : { RichEdit1, RichEdit2 })
-        e->moveCursor(QTextCursor::Start);
+    m_editA->caretToStart();
+    m_editB->caretToStart();
     return kind == 'N';
 }
 
@@ -544,15 +527,15 @@ bool TForm39::TipoSecuenciaBClick()
 void TForm39::QuitaNumerosRayasClick()
 {
     const ClaseSecuencia &model = sequenceModel();
-    for (QTextEdit *e : { RichEdit1, RichEdit2 })
-        e->setPlainText(model.CleanSequence(e->toPlainText()));
+    for (editor::TextEditor *e : { m_editA, m_editB })
+        e->setText(model.CleanSequence(e->text()));
 }
 
 void TForm39::BtnALIGNClick()
 {
     using namespace yarwick::rflp;
     BtnALIGN->setChecked(false);
-    rflp::EntryInput input { RichEdit1->toPlainText(), RichEdit2->toPlainText() };
+    rflp::EntryInput input { m_editA->text(), m_editB->text() };
     if (input.a.isEmpty() || input.b.isEmpty()) {
         const Message m = entryMessage(EntryStop::EmptyInput);
         platform::inform(m.caption, m.text);
@@ -565,19 +548,20 @@ void TForm39::BtnALIGNClick()
     const EntryStop stop = entryDecision(input);
     if (stop == EntryStop::TypeRefused)
         return;
-    if (stop != EntryStop::SameText) {
-        Panel12->hide();
-        ListBox1.clear();
-        ListBox2.clear();
-    }
     if (stop != EntryStop::Proceed) {
+        if (stop != EntryStop::SameText) {
+            Panel12->hide();
+            ListBox1.clear();
+            ListBox2.clear();
+        }
         const Message m = entryMessage(stop);
         platform::inform(m.caption, m.text);
         return;
     }
-    // The cleaned, upper-cased pair is made and lined up as text first: a
-    // pair too long to align is refused from its lengths before either
-    // editor is rewritten, which alone takes minutes for a long sequence.
+    // The cleaned, upper-cased pair is made, lined up, aligned and searched
+    // as text first: a pair too long to align is refused from its lengths,
+    // and a cancelled run leaves the editors, the result and the panel as
+    // they were.
     const ClaseSecuencia &model = sequenceModel();
     const QString a = model.CleanSequence(input.a).toUpper();
     const QString b = model.CleanSequence(input.b).toUpper();
@@ -588,40 +572,58 @@ void TForm39::BtnALIGNClick()
             kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
         return;
     }
+    platform::Progress progress(this, platform::text(kRunning, LabelIdioma));
+    // The alignment is most of the work; the search takes the last tenth.
+    const double searchFrom = lined.how == LineUp::Global ? 0.9 : 0.0;
+    AlignedRows rows { lined.rowA, lined.rowB, lined.matchLine };
+    if (lined.how == LineUp::Global) {
+        const alignment::Outcome out
+            = alignment::align(a, b, options, [&progress](double f) { return progress.report(0.9 * f); });
+        if (out.cancelled)
+            return;
+        if (out.refused) {
+            platform::inform(
+                kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
+            return;
+        }
+        rows = { out.result.rowA, out.result.rowB, out.result.matchLine };
+    }
+    RflpHits hits;
+    if (!lined.resultOnly) {
+        std::optional<RflpHits> found = searchSites(
+            rows, [&progress, searchFrom](double f) { return progress.report(searchFrom + (1 - searchFrom) * f); });
+        if (!found)
+            return;
+        hits = std::move(*found);
+    }
+
+    Panel12->hide();
+    ListBox1.clear();
+    ListBox2.clear();
     BtnALIGN->setChecked(true);
     RichEdit3->clear();
-    for (const auto &[editor, text] : { std::pair { RichEdit1, a }, std::pair { RichEdit2, b } })
-        if (editor->toPlainText() != text)
-            editor->setPlainText(text);
-
-    if (lined.how == LineUp::Global) {
-        if (ALIGNNEUMANSClick())
-            Button3Click();
-        return;
-    }
-    RichEdit6 = lined.rowA;
-    RichEdit7 = lined.rowB;
-    RichEdit8 = lined.matchLine;
+    m_editA->setText(a);
+    m_editB->setText(b);
     if (!lined.message.isEmpty())
         platform::inform(kLineUpCaption.toString(), lined.message);
-    if (lined.resultOnly)
-        ButtonEscribirClick();
-    else
-        Button3Click();
+    showRun(rows, hits);
 }
 
 bool TForm39::ALIGNNEUMANSClick()
 {
-    const QString a = RichEdit1->toPlainText();
-    const QString b = RichEdit2->toPlainText();
+    const QString a = m_editA->text();
+    const QString b = m_editB->text();
     const alignment::Options options = rflp::rflpAlignmentOptions();
-    // Refused before any memory is taken: the windows and their work stay.
-    const alignment::Outcome out = alignment::align(a, b, options);
+    // Refused before any memory is taken; cancelled, it keeps the last rows.
+    platform::Progress progress(this, platform::text(kRunning, LabelIdioma));
+    const alignment::Outcome out = alignment::align(a, b, options, progress.callback());
     if (out.refused) {
         platform::inform(
             kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
         return false;
     }
+    if (out.cancelled)
+        return false;
     RichEdit6 = out.result.rowA;
     RichEdit7 = out.result.rowB;
     RichEdit8 = out.result.matchLine;
@@ -659,27 +661,29 @@ void TForm39::ButSELECTALLEnzymesClick()
     CheckListBox1->setAll(SelectionState::Checked);
 }
 
-void TForm39::Button3Click()
+std::optional<rflp::RflpHits> TForm39::searchSites(
+    const rflp::AlignedRows &rows, const std::function<bool(double)> &progress) const
 {
-    using namespace yarwick::rflp;
-    ProgressBar1->show();
-    const QList<Qt::CheckState> states = CheckListBox1->checkStates();
     // Entries handed over grayed take part like checked ones.
-    const EnzymeSelection selection = selectionFromStates(states);
-    const AlignedRows rows { RichEdit6, RichEdit7, RichEdit8 };
-    SiteList list { ListBox2, ListBox1 };
-    RflpHits hits { RichEdit14, RichEdit15 };
-    for (int n = 4; n <= 8; ++n) {
-        appendSiteTable(n, selection, SiteWindow::Rflp, list);
-        windowSearch(n, rows, list, hits);
-        ProgressBar1->setValue(10 * n);
-    }
-    interruptedSearch(rows, selection, hits);
-    ListBox2 = list.sites;
-    ListBox1 = list.labels;
+    return rflp::rflpSearch(rows, rflp::selectionFromStates(CheckListBox1->checkStates()), progress);
+}
+
+void TForm39::showRun(const rflp::AlignedRows &rows, const rflp::RflpHits &hits)
+{
+    RichEdit6 = rows.a;
+    RichEdit7 = rows.b;
+    RichEdit8 = rows.match;
     RichEdit14 = hits.a;
     RichEdit15 = hits.b;
     ButtonEscribirClick();
+}
+
+void TForm39::Button3Click()
+{
+    platform::Progress progress(this, platform::text(kRunning, LabelIdioma));
+    const rflp::AlignedRows rows { RichEdit6, RichEdit7, RichEdit8 };
+    if (const std::optional<rflp::RflpHits> hits = searchSites(rows, progress.callback()))
+        showRun(rows, *hits);
 }
 
 void TForm39::ButtonEscribirClick()
@@ -722,7 +726,7 @@ void TForm39::ButtonABRIRClick()
 
 void TForm39::applyPanelRule()
 {
-    if (!RichEdit1->toPlainText().isEmpty() && !RichEdit2->toPlainText().isEmpty())
+    if (!m_editA->text().isEmpty() && !m_editB->text().isEmpty())
         Panel12->hide();
 }
 
@@ -738,7 +742,7 @@ void TForm39::BtnOpenTo2Click()
 
 void TForm39::loadFile(int side)
 {
-    QTextEdit *editor = side == 0 ? RichEdit1 : RichEdit2;
+    editor::TextEditor &editor = side == 0 ? *m_editA : *m_editB;
     QLineEdit *name = side == 0 ? Edit1 : Edit2;
     const std::optional<QString> path = platform::getOpenFileName(this,
         { QString(), platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|All files|*.*")), QString(),
@@ -764,18 +768,18 @@ void TForm39::loadFile(int side)
     RichEdit3->clear();
     const QString joined = read.content.sequenceLines.join(QString());
     const QString cleaned = cleanedFileText(joined);
-    editor->setPlainText(cleaned);
+    editor.rewrite(cleaned);
     // The file's formats survive only on text the cleaning left as it was;
     // records that do not fit were passed over when the file was read.
     if (cleaned == joined && read.content.sequenceLines.size() <= 1 && !read.content.runs.isEmpty())
-        editor::applyRunsToEditor(editor, read.content.runs, seqfile::RunReader { side == 1, false });
-    editor->moveCursor(QTextCursor::Start);
+        editor.applyRuns(read.content.runs, seqfile::RunReader { side == 1, false });
+    editor.caretToStart();
     applyPanelRule();
 }
 
 void TForm39::openFromWindow(int number, int side)
 {
-    QTextEdit *editor = side == 0 ? RichEdit1 : RichEdit2;
+    editor::TextEditor &editor = side == 0 ? *m_editA : *m_editB;
     QLineEdit *name = side == 0 ? Edit1 : Edit2;
     const handover::SequenceValue source = handover::sequence(number);
     if (!source.available || source.text.isEmpty()) {
@@ -791,21 +795,19 @@ void TForm39::openFromWindow(int number, int side)
     RichEdit3->clear();
     QString text = source.text;
     text.remove(u'·');
-    editor->setPlainText(text.toUpper());
+    editor.rewrite(text.toUpper());
     applyPanelRule();
 }
 
 void TForm39::BtnSeQExampleClick()
 {
-    RichEdit1->clear();
-    RichEdit2->clear();
     ClearResultsClick();
     Edit1->setText(rflp::kExampleNameA.toString());
     Edit2->setText(rflp::kExampleNameB.toString());
-    RichEdit1->setPlainText(rflp::exampleSequenceA());
-    RichEdit2->setPlainText(rflp::exampleSequenceB());
-    RichEdit1->moveCursor(QTextCursor::Start);
-    RichEdit2->moveCursor(QTextCursor::Start);
+    m_editA->rewrite(rflp::exampleSequenceA());
+    m_editB->rewrite(rflp::exampleSequenceB());
+    m_editA->caretToStart();
+    m_editB->caretToStart();
     platform::inform(kYarwick, platform::text(kSelectEnzymes, LabelIdioma));
 }
 
@@ -814,8 +816,8 @@ void TForm39::BtnSeQExampleClick()
 
 void TForm39::ButtonPRINTClick()
 {
-    RPrint = rflp::rflpPrintLines(Edit1->text(), Edit2->text(), RichEdit1->toPlainText().size(),
-        RichEdit2->toPlainText().size(), RichEdit3->toPlainText().split(u'\n'));
+    RPrint = rflp::rflpPrintLines(Edit1->text(), Edit2->text(), m_editA->text().size(), m_editB->text().size(),
+        RichEdit3->toPlainText().split(u'\n'));
     QTextDocument document;
     platform::fillReport(document, RPrint, platform::ReportStyle { platform::courierFont(15) });
     // A cancelled dialog leaves the button pressed until it is clicked again.
@@ -826,7 +828,7 @@ void TForm39::ButtonPRINTClick()
 
 void TForm39::BitGraphicClick()
 {
-    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+    if (m_editA->text().isEmpty() || m_editB->text().isEmpty()) {
         platform::inform(kYarwick,
             QStringLiteral("Load sequences A and B and click Alignment-Restriction before displaying the graph"));
         return;
@@ -837,13 +839,13 @@ void TForm39::BitGraphicClick()
     }
     platform::inform(kYarwick, platform::text(kGraphShows, LabelIdioma));
     // The graph takes this window's run as values, whichever window is newest.
-    TForm47::open({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), RichEdit6,
-        RichEdit7, RichEdit3->toPlainText().split(u'\n') });
+    TForm47::open({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), RichEdit6, RichEdit7,
+        RichEdit3->toPlainText().split(u'\n') });
 }
 
 void TForm39::BitOPENLABLISTClick()
 {
-    if (RichEdit1->toPlainText().isEmpty() || RichEdit2->toPlainText().isEmpty()) {
+    if (m_editA->text().isEmpty() || m_editB->text().isEmpty()) {
         platform::inform(QStringLiteral("Align-Restriction"),
             QStringLiteral("To use the laboratory list of restriction enzimes, first load two sequences"));
         return;
@@ -871,7 +873,7 @@ void TForm39::BitCompareClick()
         platform::inform(kYarwick, QStringLiteral("This function is only for nucleotide sequences"));
         return;
     }
-    if (RichEdit1->toPlainText().isEmpty() && RichEdit2->toPlainText().isEmpty()) {
+    if (m_editA->text().isEmpty() && m_editB->text().isEmpty()) {
         platform::inform(kYarwick, QStringLiteral("Sequences 1 and 2 are empty, load at least one sequence"));
         return;
     }
@@ -880,7 +882,7 @@ void TForm39::BitCompareClick()
         platform::inform(kYarwick, QStringLiteral("The comparison window is not available"));
         return;
     }
-    entry({ RichEdit1->toPlainText(), RichEdit2->toPlainText(), Edit1->text(), Edit2->text(), LabelIdioma });
+    entry({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), LabelIdioma });
 }
 
 void TForm39::BitBtn1Click()
@@ -933,12 +935,12 @@ void TForm39::takePair(const handover::RflpPair &pair)
     // neither (a sender with nothing loaded) leaves the window as it is.
     if (pair.sequenceA.isEmpty() && pair.sequenceB.isEmpty())
         return;
-    RichEdit1->setPlainText(pair.sequenceA);
-    RichEdit2->setPlainText(pair.sequenceB);
+    m_editA->rewrite(pair.sequenceA);
+    m_editB->rewrite(pair.sequenceB);
     Edit1->setText(pair.nameA);
     Edit2->setText(pair.nameB);
-    for (QTextEdit *e : { RichEdit1, RichEdit2 })
-        e->moveCursor(QTextCursor::Start);
+    m_editA->caretToStart();
+    m_editB->caretToStart();
     if (!pair.run)
         return;
     for (int index : pair.enzymes)

@@ -4,11 +4,15 @@
 // creates further ones.
 
 #include "core/restriction/site_search.h"
+#include "core/rflp/rflpsearch.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -18,6 +22,9 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
+namespace yarwick::editor {
+class TextEditor;
+}
 namespace yarwick::handover {
 struct RflpPair;
 }
@@ -34,9 +41,18 @@ public:
     /// so.
     static TForm39 *open(yarwick::platform::Reuse reuse = yarwick::platform::Reuse::New);
 
+private:
+    // RichEdit1 and RichEdit2 are their widgets.
+    yarwick::editor::TextEditor *m_editA = nullptr;
+    yarwick::editor::TextEditor *m_editB = nullptr;
+
+public:
     QLabel *Cabecera = nullptr;
     QTextEdit *RichEdit1 = nullptr; ///< sequence A
     QTextEdit *RichEdit2 = nullptr; ///< sequence B
+    /// The editor parts behind RichEdit1 and RichEdit2.
+    yarwick::editor::TextEditor &editorA() const { return *m_editA; }
+    yarwick::editor::TextEditor &editorB() const { return *m_editB; }
     QLineEdit *Edit1 = nullptr; ///< name of A
     QLineEdit *Edit2 = nullptr; ///< name of B
     QTextEdit *RichEdit3 = nullptr; ///< the RFLP result text
@@ -146,12 +162,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    yarwick::editor::TextEditor &partOf(const QTextEdit *editor) const
+    {
+        return editor == RichEdit2 ? *m_editB : *m_editA;
+    }
+    /// The site search on the rows with the given progress; nothing when it
+    /// was cancelled. Leaves the window as it is.
+    std::optional<yarwick::rflp::RflpHits> searchSites(
+        const yarwick::rflp::AlignedRows &rows, const std::function<bool(double)> &progress) const;
+    /// The result of a run into the window: the rows, the hits and the
+    /// result text.
+    void showRun(const yarwick::rflp::AlignedRows &rows, const yarwick::rflp::RflpHits &hits);
     bool typeCheck(QTextEdit *editor);
     void buildPopups();
     /// The clipboard command (0 cut, 1 copy, 2 paste, 3 select all) of the
     /// editor's own menu.
     void editorCommand(const QTextEdit *editor, int command);
-    void pasteInto(QTextEdit *editor);
     QTextEdit *m_popupFor = nullptr; ///< the editor the Spanish menu was opened for
     void loadFile(int side);
     void applyPanelRule();

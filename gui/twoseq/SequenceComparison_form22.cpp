@@ -288,24 +288,9 @@ void TForm22::ButtonIDIOMAClick()
 
 void TForm22::fillReport(QTextDocument &document) const
 {
-    // The fields as they stand in the window.
-    twoseq::Comparison shown;
-    shown.identity = Edit3->text();
-    shown.length = Edit20->text();
-    const struct {
-        twoseq::ComparisonColumn &col;
-        QLineEdit *const boxes[11];
-    } columns[2] = {
-        { shown.columnA, { Edit7, Edit8, Edit9, Edit10, Edit25, Edit18, Edit4, Edit1, Edit5, Edit15, Edit23 } },
-        { shown.columnB, { Edit11, Edit12, Edit13, Edit14, Edit26, Edit19, Edit17, Edit2, Edit6, Edit16, Edit24 } },
-    };
-    for (const auto &c : columns) {
-        QString *texts[11] = { &c.col.a, &c.col.g, &c.col.c, &c.col.t, &c.col.u, &c.col.others, &c.col.total,
-            &c.col.singleDna, &c.col.doubleDna, &c.col.rna, &c.col.gc };
-        for (int i = 0; i < 11; ++i)
-            *texts[i] = c.boxes[i]->text();
-    }
-    platform::fillReport(document, twoseq::comparisonReportLines(shown, Edit21->text(), Edit22->text()), 10);
+    // The names are the user's; the figures are the last run's, whatever
+    // has been done to the fields since.
+    platform::fillReport(document, twoseq::comparisonReportLines(m_last, Edit21->text(), Edit22->text()), 10);
 }
 
 void TForm22::BtnPRINTClick()

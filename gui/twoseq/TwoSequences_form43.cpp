@@ -1226,11 +1226,6 @@ void TForm43::FindDialog3Find()
 // ---------------------------------------------------------------------------
 // Hand-overs
 
-QString TForm43::sideName(const SidePart &s) const
-{
-    return s.name->text();
-}
-
 void TForm43::BitCompareClick()
 {
     const bool emptyA = m_a->text().isEmpty();

@@ -229,7 +229,6 @@ private:
     /// Both type checks (both always run); true when both sides are
     /// nucleotides.
     bool bothNucleotides();
-    QString sideName(const SidePart &s) const;
 
     std::unique_ptr<SidePart> m_a;
     std::unique_ptr<SidePart> m_b;

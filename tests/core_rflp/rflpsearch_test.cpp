@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace yarwick::rflp {
 namespace {
 
@@ -228,6 +230,36 @@ namespace {
         g = rflpGraph(emptyRow, 800);
         EXPECT_EQ(g.all<picture::Rect>().size(), 2u);
         EXPECT_EQ(g.all<picture::Text>().size(), 2u);
+    }
+
+    // A page of the printed graph may end at an edge: no edge runs through a
+    // text line (15 pixels high) or between the two bars, and the last edge
+    // is under the last label.
+    TEST(RflpGraph, RowEdgesNeverCutALabelOrTheBars)
+    {
+        const struct {
+            int a, b;
+        } cases[] = { { 0, 0 }, { 3, 0 }, { 0, 4 }, { 120, 80 } };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.a * 1000 + c.b);
+            GraphInput in { "alpha", "beta", 600, 600, {} };
+            for (int k = 0; k < c.a; ++k)
+                in.sites.a << stars(k % 600) + "A";
+            for (int k = 0; k < c.b; ++k)
+                in.sites.b << stars(k % 600) + "B";
+            const std::vector<int> edges = graphRowEdges(in);
+            ASSERT_FALSE(edges.empty());
+            EXPECT_TRUE(std::is_sorted(edges.begin(), edges.end()));
+            const picture::DisplayList g = rflpGraph(in, 800);
+            for (const picture::Text &t : g.all<picture::Text>())
+                for (int e : edges)
+                    EXPECT_FALSE(e > t.y && e < t.y + 15) << t.text.toStdString() << " cut at " << e;
+            const auto rects = g.all<picture::Rect>();
+            const picture::Rect &barA = rects[static_cast<std::size_t>(c.a)];
+            for (int e : edges)
+                EXPECT_FALSE(e > barA.y1 && e < barA.y1 + 35) << "the bars are cut at " << e;
+            EXPECT_EQ(edges.back(), graphEnd(in));
+        }
     }
 
 } // namespace

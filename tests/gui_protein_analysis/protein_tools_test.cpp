@@ -6,6 +6,7 @@
 #include "core/protein/composition.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
@@ -432,6 +433,27 @@ TEST_F(ProteinTools, ARefusedSideShowsAndPrintsNoFiguresOfTheLastComparison)
         // B's eight residues, W among them, would print as "Trp =2".
         EXPECT_EQ(prints.jobs[0].plainText.contains("Trp =2"), c.bShown) << c.a << " " << c.b;
     }
+}
+
+// Proteins longer than one paragraph of the editor part: the classes and
+// comparison windows read each as one text, with no break where the part
+// splits it, and count every residue.
+TEST_F(ProteinTools, LongProteinsAreReadAsOneText)
+{
+    const QString protein = QStringLiteral("MKVL").repeated(3000);
+    TForm30 *classes = TForm30::open(protein, QString());
+    ASSERT_GT(classes->RichEdit1->document()->blockCount(), 1) << "held as several paragraphs";
+    classes->Hydropathy->click();
+    EXPECT_EQ(classes->Label4->text(), "Total aminoacids: 12000");
+    EXPECT_EQ(classes->editor().text(), protein);
+
+    TForm32 *w = Form32;
+    w->editor(TForm32::A).setText(protein);
+    w->editor(TForm32::B).setText(protein + QStringLiteral("W"));
+    w->BtnCompareProts->click();
+    EXPECT_EQ(w->Edit41->text(), "12000");
+    EXPECT_EQ(w->Edit44->text(), "12001");
+    EXPECT_EQ(w->Edit42->text(), "0") << "no line break counted as another character";
 }
 
 TEST_F(ProteinTools, ComparisonFileLoaderAndReport)

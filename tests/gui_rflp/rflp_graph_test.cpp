@@ -1,21 +1,30 @@
 // The RFLP window's site search and result text on prepared rows, and the
 // RFLP graph window: drawing compared with a committed picture, the length
 // limit, print, the hand-over to the drawing window and the language.
+#include "core/rflp/rflpgraph.h"
 #include "core/rflp/rflpsearch.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "pdf_pages.h"
 #include "reference_pictures.h"
 #include "test_responders.h"
 
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
 
 using namespace yarwick;
 
@@ -157,6 +166,83 @@ TEST_F(GraphWindow, EachGraphIsANewCurrentWindow)
         second->grab().save(folder + QStringLiteral("/form47_1366.png"));
     }
     first->ButtonCERRAR->click();
+    platform::releaseAllWindows();
+}
+
+// The images of a printed PDF, page by page, as pdfimages lists them;
+// nothing where pdfimages is missing.
+struct PdfImage {
+    int page, width, height, xPpi;
+};
+std::optional<QList<PdfImage>> pdfImages(const QString &pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(tool, { QStringLiteral("-list"), pdf });
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return std::nullopt;
+    QList<PdfImage> images;
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList f = line.simplified().split(u' ');
+        if (f.size() >= 13 && f[2] == u"image")
+            images.append({ f[0].toInt(), f[3].toInt(), f[4].toInt(), f[12].toInt() });
+    }
+    return images;
+}
+
+// A graph of every enzyme is much taller than a page: it prints at the
+// page's width over several pages, each cut between two label lines, with
+// nothing lost or printed twice.
+TEST_F(GraphWindow, TallGraphPrintsReadableOverPagesCutBetweenRows)
+{
+    std::mt19937 random(47);
+    QString a(3000, u'A'), b(3000, u'A');
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        a[i] = QLatin1Char("ACGT"[random() % 4]);
+        b[i] = random() % 10 == 0 ? QLatin1Char("ACGT"[random() % 4]) : a[i];
+    }
+    TForm39 rflpWindow;
+    rflpWindow.RichEdit6 = a;
+    rflpWindow.RichEdit7 = b;
+    rflpWindow.RichEdit8 = rflp::matchLine(a, b);
+    rflpWindow.ButSELECTALLEnzymes->click();
+    rflpWindow.Button3Click();
+    const QStringList result = rflpWindow.RichEdit3->toPlainText().split(u'\n');
+    TForm47 *g = TForm47::open({ a, b, "Allele 1", "Allele 2", a, b, result });
+    ASSERT_EQ(g->Label2, "Done");
+    const rflp::GraphSites sites = rflp::graphSites(result);
+    ASSERT_GT(sites.a.size() + sites.b.size(), 150) << "a graph of many sites";
+    const std::vector<int> edges = rflp::graphRowEdges({ "Allele 1", "Allele 2", int(a.size()), int(b.size()), sites });
+
+    QTemporaryDir temp;
+    const QString pdf = test::reportFolder(temp.path()).filePath(QStringLiteral("rflp_graph_pages.pdf"));
+    test::PrintToPdfFile printer(pdf);
+    g->ButtonPRINT->click();
+    ASSERT_EQ(printer.printed, 1);
+    const auto images = pdfImages(pdf);
+    if (!images)
+        GTEST_SKIP() << "pdfimages is not installed: the PDF is not read back";
+    ASSERT_GE(images->size(), 3);
+    int top = 0;
+    for (qsizetype k = 0; k < images->size(); ++k) {
+        const PdfImage &image = images->at(k);
+        SCOPED_TRACE(k);
+        EXPECT_EQ(image.page, k + 1) << "one part a page";
+        EXPECT_EQ(image.width, images->at(0).width);
+        // Readable: the picture as wide as the page, near its size on a
+        // 96-dpi screen (shrunk to one page it would take over 500 ppi).
+        EXPECT_LE(image.xPpi, 120);
+        EXPECT_GE(image.xPpi, 24) << "at most four times its size";
+        top += image.height;
+        if (k + 1 < images->size()) {
+            EXPECT_TRUE(std::binary_search(edges.begin(), edges.end(), top)) << "a page ends at " << top;
+        }
+    }
+    EXPECT_GE(top, edges.back()) << "every label line printed";
+    EXPECT_LE(top, g->picture().height());
     platform::releaseAllWindows();
 }
 

@@ -520,6 +520,26 @@ TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
     EXPECT_TRUE(gone.isNull());
 }
 
+// The report is the last comparison's, whatever a field shows since; the
+// names are the user's as they stand.
+TEST_F(TwoSequences, ComparisonReportPrintsTheKeptResult)
+{
+    TForm22 *w = TForm22::open({ "ACGT", "ACG", "one", "two", QString() });
+    w->Edit5->setText(QStringLiteral("0"));
+    w->Edit23->clear();
+    w->Edit22->setText(QStringLiteral("renamed"));
+    CapturedPrints prints;
+    ScriptedDialogs d;
+    d.printAnswers.enqueue(true);
+    click(w->BtnPRINT);
+    ASSERT_EQ(prints.jobs.size(), 1);
+    const QStringList lines = prints.jobs[0].plainText.split('\n');
+    ASSERT_GE(lines.size(), 43);
+    EXPECT_EQ(lines[20], "        MW DOUBLE DNA:2629.60");
+    EXPECT_EQ(lines[14], "        Proportion GC: 50% ");
+    EXPECT_EQ(lines[25], "renamed");
+}
+
 TEST_F(TwoSequences, ComparisonWindowInSpanish)
 {
     platform::setLanguage(platform::Language::Spanish);
