@@ -213,15 +213,15 @@ void SequenceEditorForm::buildEditor()
     PanelEditar->setFixedWidth(250);
     body->addWidget(PanelEditar);
 
-    m_editorColumn = new QVBoxLayout;
+    auto *editorColumn = new QVBoxLayout;
     m_editor->setTypeCheck([this] { TipoSecuenciaClick(); });
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
-    m_editorColumn->addWidget(RichEdit1, 1);
+    editorColumn->addWidget(RichEdit1, 1);
     PanelCaracteres = platform::colouredPanel(QStringLiteral("PanelCaracteres"), platform::skyBlue());
     PanelCaracteres->hide();
-    m_editorColumn->addWidget(PanelCaracteres);
+    editorColumn->addWidget(PanelCaracteres);
     Panel5 = platform::colouredPanel(QStringLiteral("Panel5"), QString());
     auto *sb = new QHBoxLayout(Panel5);
     sb->setContentsMargins(0, 0, 0, 0);
@@ -235,8 +235,8 @@ void SequenceEditorForm::buildEditor()
         StatusBar1->addWidget(m_status[i]);
     }
     sb->addWidget(StatusBar1);
-    m_editorColumn->addWidget(Panel5);
-    body->addLayout(m_editorColumn, 1);
+    editorColumn->addWidget(Panel5);
+    body->addLayout(editorColumn, 1);
 
     m_rightColumn = new QVBoxLayout;
     m_rightColumn->addWidget(BtnPRINT);

@@ -238,7 +238,6 @@ protected:
     QPushButton *makeButton(const QString &name, const QString &text, bool toggle = false);
     QHBoxLayout *headerRow() const { return m_headerRow; }
     QHBoxLayout *fileRow() const { return m_fileRow; }
-    QVBoxLayout *editorColumn() const { return m_editorColumn; }
     QVBoxLayout *rightColumn() const { return m_rightColumn; }
 
 private:
@@ -248,7 +247,6 @@ private:
     QString m_saveName = QStringLiteral(" ");
     QHBoxLayout *m_headerRow = nullptr;
     QHBoxLayout *m_fileRow = nullptr;
-    QVBoxLayout *m_editorColumn = nullptr;
     QVBoxLayout *m_rightColumn = nullptr;
     QLabel *m_status[3] = { nullptr, nullptr, nullptr };
 };

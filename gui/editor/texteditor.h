@@ -76,6 +76,8 @@ public:
     void replaceRange(qsizetype start, qsizetype end, const QString &text);
     /// Undoes the last edit step.
     void undo();
+    /// Does again the last step undone.
+    void redo();
 
     // Selection and caret
     void selectRange(qsizetype start, qsizetype length);
@@ -203,6 +205,14 @@ private:
     /// The caret and the view at the start without laying anything out
     /// (during a pause).
     void toStartUnlaid();
+    /// True when an edit from first to last (text positions) reaches over
+    /// more paragraphs than laying them out at once would be worth.
+    static bool wide(qsizetype first, qsizetype last);
+    /// Notes that the edit step just made, which began with the document's
+    /// undo history that long, changed most of the text, so that its undo
+    /// and redo pause the layout as the step did.
+    void markWideStep(int historyBefore);
+    void undoOrRedo(bool undo);
 
     QTextEdit *m_edit = nullptr;
     QWidget *m_viewport = nullptr;
@@ -219,6 +229,8 @@ private:
     mutable bool m_mapValid = false;
     mutable std::vector<int> m_continuationStarts; ///< document positions
     mutable std::vector<qsizetype> m_continuationText; ///< text positions
+    /// The undo history's length before and after each wide step, ascending.
+    std::vector<std::pair<int, int>> m_wideSteps;
     mutable bool m_textValid = false;
     mutable QString m_text;
 };
