@@ -199,6 +199,9 @@ TextEditor::TextEditor(QObject *parent)
     connect(m_edit, &QTextEdit::textChanged, this, &TextEditor::textChanged);
     connect(m_edit->document(), &QTextDocument::contentsChange, this, [this] {
         m_mapValid = false;
+        // A stale copy of a long text is memory the next command needs.
+        if (m_textValid)
+            m_text = QString();
         m_textValid = false;
     });
     // A new step makes any later step a wide one stood at a different one.
@@ -477,11 +480,18 @@ qsizetype TextEditor::length() const
 
 void TextEditor::setText(const QString &text)
 {
+    setText(text, {});
+}
+
+bool TextEditor::setText(const QString &text, const std::function<bool(double)> &progress)
+{
     QTextDocument *doc = m_edit->document();
-    if (doc->characterCount() > 1 && this->text() == text)
-        return;
+    // Compared only when it can be the same: building the old text costs
+    // its length in memory.
+    if (doc->characterCount() > 1 && length() == text.size() && this->text() == text)
+        return true;
     if (text.isEmpty() && doc->isEmpty())
-        return;
+        return true;
     const qsizetype oldLength = length();
     const int history = doc->availableUndoSteps();
     // Lines longer than a paragraph go in as paragraphs of whole rows.
@@ -533,7 +543,24 @@ void TextEditor::setText(const QString &text)
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
     if (!laid.isEmpty()) {
-        c.insertText(laid, plainSequenceFormat());
+        // In pieces, so that a long text can tell how far it is and stop.
+        constexpr qsizetype kPiece = qsizetype(1) << 18;
+        for (qsizetype from = 0; from < laid.size(); from += kPiece) {
+            if (progress && !progress(double(from) / double(laid.size())) && doc->isUndoRedoEnabled()) {
+                // Taken back whole: the step leaves nothing to undo or redo.
+                c.endEditBlock();
+                m_edit->undo();
+                doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+                toStartUnlaid();
+                return false;
+            }
+            qsizetype n = std::min(kPiece, laid.size() - from);
+            if (from + n < laid.size() && laid.at(from + n - 1).isHighSurrogate())
+                ++n;
+            c.insertText(n == laid.size() ? laid : laid.mid(from, n), plainSequenceFormat());
+            if (n > kPiece)
+                ++from;
+        }
         if (!continuations.empty()) {
             int index = 0;
             auto next = continuations.begin();
@@ -554,12 +581,15 @@ void TextEditor::setText(const QString &text)
     toStartUnlaid();
     if (wide(0, std::max(oldLength, text.size())))
         markWideStep(history);
+    if (progress)
+        progress(1.0);
+    return true;
 }
 
 void TextEditor::rewrite(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
-    if (doc->isEmpty() || this->text() != text) {
+    if (doc->isEmpty() || length() != text.size() || this->text() != text) {
         setText(text);
         return;
     }

@@ -57,6 +57,10 @@ public:
     /// when the text is the same, so a type check that cleans nothing keeps
     /// the text's formats and adds no undo step.
     void setText(const QString &text);
+    /// As setText, reporting how far it has gone (0 to 1) as it goes; when a
+    /// report answers false it stops, leaves the text, its formats and the
+    /// undo history as they were, and returns false.
+    bool setText(const QString &text, const std::function<bool(double)> &progress);
     /// A command's rewrite of the whole text: as setText, except that the
     /// same text still loses its formats.
     void rewrite(const QString &text);
