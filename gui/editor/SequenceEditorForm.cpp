@@ -8,6 +8,7 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -213,15 +214,15 @@ void SequenceEditorForm::buildEditor()
     PanelEditar->setFixedWidth(250);
     body->addWidget(PanelEditar);
 
-    m_editorColumn = new QVBoxLayout;
+    auto *editorColumn = new QVBoxLayout;
     m_editor->setTypeCheck([this] { TipoSecuenciaClick(); });
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setWordWrapMode(QTextOption::WrapAnywhere);
-    m_editorColumn->addWidget(RichEdit1, 1);
+    editorColumn->addWidget(RichEdit1, 1);
     PanelCaracteres = platform::colouredPanel(QStringLiteral("PanelCaracteres"), platform::skyBlue());
     PanelCaracteres->hide();
-    m_editorColumn->addWidget(PanelCaracteres);
+    editorColumn->addWidget(PanelCaracteres);
     Panel5 = platform::colouredPanel(QStringLiteral("Panel5"), QString());
     auto *sb = new QHBoxLayout(Panel5);
     sb->setContentsMargins(0, 0, 0, 0);
@@ -235,8 +236,8 @@ void SequenceEditorForm::buildEditor()
         StatusBar1->addWidget(m_status[i]);
     }
     sb->addWidget(StatusBar1);
-    m_editorColumn->addWidget(Panel5);
-    body->addLayout(m_editorColumn, 1);
+    editorColumn->addWidget(Panel5);
+    body->addLayout(editorColumn, 1);
 
     m_rightColumn = new QVBoxLayout;
     m_rightColumn->addWidget(BtnPRINT);
@@ -391,6 +392,19 @@ void SequenceEditorForm::setEditorText(const QString &text)
     m_editor->setText(text);
 }
 
+bool SequenceEditorForm::setEditorTextShowingProgress(const QString &text, const QString &label)
+{
+    // Below this many characters the editor takes a text in well under a
+    // second and a box would only flicker.
+    constexpr qsizetype kLongText = 500'000;
+    if (std::max(text.size(), m_editor->length()) < kLongText) {
+        setEditorText(text);
+        return true;
+    }
+    platform::Progress progress(this, label);
+    return m_editor->setText(text, progress.callback());
+}
+
 void SequenceEditorForm::takeSequenceFromElsewhere(const QString &text)
 {
     setSourcePath(QString());
@@ -513,7 +527,8 @@ void SequenceEditorForm::BtnRevComClick()
     QString t = editorText();
     if (!rnaAsDna(t))
         return;
-    setEditorText(m_model.ReverseComplement(t));
+    if (!setEditorTextShowingProgress(m_model.ReverseComplement(t), QStringLiteral("Reverse-Complementary")))
+        return;
     toggleOperationLabel(QStringLiteral("Reverse-Complementary"));
 }
 
@@ -530,8 +545,12 @@ void SequenceEditorForm::BtnDivide10Click()
 {
     if (!sequencePrologue())
         return;
-    BtnLinealClick();
-    setEditorText(yarwick::editing::groupsOfTen(editorText()));
+    // Continuous text and its groups in one step, so that Cancel leaves the
+    // text as it was.
+    const QString t = editorText();
+    const QString continuous = m_rules.continuousKeepsCase ? m_model.CleanSequence(t) : m_model.NucleotidesOnly(t);
+    if (!setEditorTextShowingProgress(yarwick::editing::groupsOfTen(continuous), QStringLiteral("ABC\u00B7DEF")))
+        return;
     m_editor->caretToStart();
 }
 
@@ -540,7 +559,8 @@ void SequenceEditorForm::BtnLongitudClick()
     if (!sequencePrologue())
         return;
     const QString s = m_model.NucleotidesOnly(editorText());
-    setEditorText(yarwick::editing::lengthDisplay(s));
+    if (!setEditorTextShowingProgress(yarwick::editing::lengthDisplay(s), QStringLiteral("Display length")))
+        return;
     m_editor->caretToStart();
     setStatusPanel(2, QString());
     setStatusPanel(1, QString());
@@ -570,7 +590,7 @@ void SequenceEditorForm::BtnUndoClick()
         m_editor->undo();
 }
 
-void SequenceEditorForm::clearSequenceState()
+void SequenceEditorForm::clearSequenceState(bool keepText)
 {
     for (QString &line : ListBox1)
         line = QStringLiteral(" ");
@@ -581,7 +601,8 @@ void SequenceEditorForm::clearSequenceState()
     Edit6->hide();
     AdvSmoothLabel3->clear();
     AdvSmoothLabel3->hide();
-    setEditorText(QString());
+    if (!keepText)
+        setEditorText(QString());
     AdvSmoothDatePicker1->setDate(QDate::currentDate());
 }
 
@@ -887,15 +908,20 @@ void SequenceEditorForm::ButtonABRIRClick()
         ButtonABRIR->setChecked(false);
         return;
     }
-    if (!editorText().isEmpty()) {
-        if (ask(QStringLiteral("Yarwick"), text(kWillClear), Buttons::YesNo) != Answer::Yes) {
-            m_editor->focus();
-            ButtonABRIR->setChecked(false);
-            return;
-        }
-        clearSequenceState();
+    const bool clearing = !m_editor->isEmpty();
+    if (clearing && ask(QStringLiteral("Yarwick"), text(kWillClear), Buttons::YesNo) != Answer::Yes) {
+        m_editor->focus();
+        ButtonABRIR->setChecked(false);
+        return;
     }
-    loadSequence({ result.content, *path, false });
+    // The text goes in first: a cancelled open leaves the window as it was.
+    if (!setEditorTextShowingProgress(result.content.sequenceText(), QStringLiteral("Open"))) {
+        ButtonABRIR->setChecked(false);
+        return;
+    }
+    if (clearing)
+        clearSequenceState(true);
+    loadSequence({ result.content, *path, false, true });
 }
 
 void SequenceEditorForm::checkOpenedText(const LoadRequest &request)
@@ -934,7 +960,8 @@ void SequenceEditorForm::loadSequence(const LoadRequest &request)
     }
     m_record->showRecord(content.record);
 
-    setEditorText(content.sequenceText());
+    if (!request.textIn)
+        setEditorText(content.sequenceText());
     m_editor->setRunList(content.runs);
     seqfile::RunReader reader;
     reader.reset = request.byExtension;

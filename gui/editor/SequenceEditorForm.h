@@ -96,6 +96,9 @@ public:
     QString editorText() const;
     /// Replaces the editor's text (one undo step); see TextEditor::setText.
     void setEditorText(const QString &text);
+    /// A whole-text command's new text, with progress and Cancel when it is
+    /// long enough to take a while; false when cancelled, the text as it was.
+    bool setEditorTextShowingProgress(const QString &text, const QString &label);
     /// Puts a sequence that comes from no file into the editor: the path of
     /// the file it held before no longer names it and is cleared, as Delete
     /// sequence clears it.
@@ -215,13 +218,15 @@ protected:
     /// (see RecordPanel::writePlaceholders).
     void writePlaceholders(bool overwrite);
     /// Empties the window after Delete sequence or Clear all answered Yes.
-    void clearSequenceState();
+    /// keepText: the new text is already in the editor.
+    void clearSequenceState(bool keepText = false);
 
     /// A sequence file read and checked, to be shown in the window.
     struct LoadRequest {
         yarwick::seqfile::SequenceFileContent content;
         QString path;
         bool byExtension = false;
+        bool textIn = false; ///< the sequence is already in the editor
     };
     /// Loads a read file into the editor and record fields.
     void loadSequence(const LoadRequest &request);
@@ -238,7 +243,6 @@ protected:
     QPushButton *makeButton(const QString &name, const QString &text, bool toggle = false);
     QHBoxLayout *headerRow() const { return m_headerRow; }
     QHBoxLayout *fileRow() const { return m_fileRow; }
-    QVBoxLayout *editorColumn() const { return m_editorColumn; }
     QVBoxLayout *rightColumn() const { return m_rightColumn; }
 
 private:
@@ -248,7 +252,6 @@ private:
     QString m_saveName = QStringLiteral(" ");
     QHBoxLayout *m_headerRow = nullptr;
     QHBoxLayout *m_fileRow = nullptr;
-    QVBoxLayout *m_editorColumn = nullptr;
     QVBoxLayout *m_rightColumn = nullptr;
     QLabel *m_status[3] = { nullptr, nullptr, nullptr };
 };

@@ -105,6 +105,13 @@ private:
 
 void SequenceEdit::keyPressEvent(QKeyEvent *event)
 {
+    // The part's own undo and redo know which steps changed the whole text.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        if (!isReadOnly())
+            m_owner->undoOrRedo(event->matches(QKeySequence::Undo));
+        event->accept();
+        return;
+    }
     if (!m_owner->m_fixedWrap || !m_owner->hasContinuations()) {
         QTextEdit::keyPressEvent(event);
         return;
@@ -192,7 +199,16 @@ TextEditor::TextEditor(QObject *parent)
     connect(m_edit, &QTextEdit::textChanged, this, &TextEditor::textChanged);
     connect(m_edit->document(), &QTextDocument::contentsChange, this, [this] {
         m_mapValid = false;
+        // A stale copy of a long text is memory the next command needs.
+        if (m_textValid)
+            m_text = QString();
         m_textValid = false;
+    });
+    // A new step makes any later step a wide one stood at a different one.
+    // A new step drops the steps that could have been done again.
+    connect(m_edit->document(), &QTextDocument::undoCommandAdded, this, [this] {
+        const int history = m_edit->document()->availableUndoSteps();
+        std::erase_if(m_wideSteps, [history](const std::pair<int, int> &s) { return s.second >= history; });
     });
     m_viewport = m_edit->viewport();
     m_viewport->installEventFilter(this);
@@ -325,7 +341,9 @@ void TextEditor::settle(int from, int to)
     back.setPosition(toDocument(anchor));
     back.setPosition(toDocument(position), QTextCursor::KeepAnchor);
     m_edit->setTextCursor(back);
-    updateWrap();
+    // A pause chooses the wrap when it ends.
+    if (m_layoutPauses == 0)
+        updateWrap();
 }
 
 void TextEditor::chooseRowWidth()
@@ -400,6 +418,36 @@ void TextEditor::toStartUnlaid()
     m_edit->horizontalScrollBar()->setValue(0);
 }
 
+bool TextEditor::wide(qsizetype first, qsizetype last)
+{
+    return last - first > 4 * kParagraphTarget;
+}
+
+void TextEditor::markWideStep(int historyBefore)
+{
+    const int after = m_edit->document()->availableUndoSteps();
+    if (after > historyBefore)
+        m_wideSteps.emplace_back(historyBefore, after);
+}
+
+void TextEditor::undoOrRedo(bool undo)
+{
+    QTextDocument *doc = m_edit->document();
+    const int history = doc->availableUndoSteps();
+    // Undone or done again, a step over most of the text costs what the
+    // command cost when it is laid out as the command laid it out.
+    const bool wideStep = std::any_of(m_wideSteps.begin(), m_wideSteps.end(),
+        [&](const std::pair<int, int> &s) { return (undo ? s.second : s.first) == history; });
+    if (!wideStep) {
+        undo ? m_edit->undo() : m_edit->redo();
+        return;
+    }
+    LayoutPause pause(*this);
+    toStartUnlaid();
+    undo ? m_edit->undo() : m_edit->redo();
+    toStartUnlaid();
+}
+
 // ---------------------------------------------------------------------------
 // Text
 
@@ -432,11 +480,20 @@ qsizetype TextEditor::length() const
 
 void TextEditor::setText(const QString &text)
 {
+    setText(text, {});
+}
+
+bool TextEditor::setText(const QString &text, const std::function<bool(double)> &progress)
+{
     QTextDocument *doc = m_edit->document();
-    if (doc->characterCount() > 1 && this->text() == text)
-        return;
+    // Compared only when it can be the same: building the old text costs
+    // its length in memory.
+    if (doc->characterCount() > 1 && length() == text.size() && this->text() == text)
+        return true;
     if (text.isEmpty() && doc->isEmpty())
-        return;
+        return true;
+    const qsizetype oldLength = length();
+    const int history = doc->availableUndoSteps();
     // Lines longer than a paragraph go in as paragraphs of whole rows.
     chooseRowWidth();
     // Most texts have no such line and go in as they are.
@@ -486,7 +543,24 @@ void TextEditor::setText(const QString &text)
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
     if (!laid.isEmpty()) {
-        c.insertText(laid, plainSequenceFormat());
+        // In pieces, so that a long text can tell how far it is and stop.
+        constexpr qsizetype kPiece = qsizetype(1) << 18;
+        for (qsizetype from = 0; from < laid.size(); from += kPiece) {
+            if (progress && !progress(double(from) / double(laid.size())) && doc->isUndoRedoEnabled()) {
+                // Taken back whole: the step leaves nothing to undo or redo.
+                c.endEditBlock();
+                m_edit->undo();
+                doc->clearUndoRedoStacks(QTextDocument::RedoStack);
+                toStartUnlaid();
+                return false;
+            }
+            qsizetype n = std::min(kPiece, laid.size() - from);
+            if (from + n < laid.size() && laid.at(from + n - 1).isHighSurrogate())
+                ++n;
+            c.insertText(n == laid.size() ? laid : laid.mid(from, n), plainSequenceFormat());
+            if (n > kPiece)
+                ++from;
+        }
         if (!continuations.empty()) {
             int index = 0;
             auto next = continuations.begin();
@@ -505,17 +579,23 @@ void TextEditor::setText(const QString &text)
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     toStartUnlaid();
+    if (wide(0, std::max(oldLength, text.size())))
+        markWideStep(history);
+    if (progress)
+        progress(1.0);
+    return true;
 }
 
 void TextEditor::rewrite(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
-    if (doc->isEmpty() || this->text() != text) {
+    if (doc->isEmpty() || length() != text.size() || this->text() != text) {
         setText(text);
         return;
     }
     // The same letters still lose the marks and fonts the old text carried;
     // only the format changes, which spares a long text its rebuild.
+    const int history = doc->availableUndoSteps();
     LayoutPause pause(*this);
     toStartUnlaid();
     QTextCursor c(doc);
@@ -524,6 +604,8 @@ void TextEditor::rewrite(const QString &text)
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     toStartUnlaid();
+    if (wide(0, length()))
+        markWideStep(history);
 }
 
 bool TextEditor::isEmpty() const
@@ -559,6 +641,10 @@ QTextDocumentFragment TextEditor::content() const
 void TextEditor::setContent(const QTextDocumentFragment &fragment)
 {
     FormatGuard guard(*this);
+    const qsizetype oldLength = length();
+    const int history = m_edit->document()->availableUndoSteps();
+    LayoutPause pause(*this);
+    toStartUnlaid();
     QTextCursor c(m_edit->document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
@@ -569,6 +655,9 @@ void TextEditor::setContent(const QTextDocumentFragment &fragment)
     c.endEditBlock();
     chooseRowWidth();
     settle(0, m_edit->document()->characterCount());
+    toStartUnlaid();
+    if (wide(0, std::max(oldLength, length())))
+        markWideStep(history);
 }
 
 void TextEditor::replaceRange(qsizetype start, qsizetype end, const QString &text)
@@ -582,7 +671,12 @@ void TextEditor::replaceRange(qsizetype start, qsizetype end, const QString &tex
 
 void TextEditor::undo()
 {
-    m_edit->undo();
+    undoOrRedo(true);
+}
+
+void TextEditor::redo()
+{
+    undoOrRedo(false);
 }
 
 qsizetype TextEditor::caretPosition() const
@@ -662,12 +756,22 @@ void TextEditor::textChanged()
 
 void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCharFormat &format)
 {
-    FormatGuard guard(*this);
-    if (!hasContinuations()) {
-        mergeFormatInto(*m_edit->document(), ranges, format);
+    if (ranges.isEmpty())
         return;
-    }
-    mergeFormatInto(*m_edit->document(), ranges, format, [this](qsizetype p) { return toDocument(p); });
+    FormatGuard guard(*this);
+    const auto [first, last] = std::minmax_element(
+        ranges.begin(), ranges.end(), [](const editing::Span &a, const editing::Span &b) { return a.start < b.start; });
+    const bool many = wide(first->start, last->start + last->length);
+    const int history = m_edit->document()->availableUndoSteps();
+    std::optional<LayoutPause> pause;
+    if (many)
+        pause.emplace(*this);
+    if (!hasContinuations())
+        mergeFormatInto(*m_edit->document(), ranges, format);
+    else
+        mergeFormatInto(*m_edit->document(), ranges, format, [this](qsizetype p) { return toDocument(p); });
+    if (many)
+        markWideStep(history);
 }
 
 QList<editing::Span> TextEditor::formatCharacters(
@@ -695,12 +799,18 @@ qsizetype TextEditor::colourCharacters(const std::function<bool(QChar)> &accept,
 void TextEditor::colourAll(const QColor &colour)
 {
     FormatGuard guard(*this);
-    QTextCursor c(m_edit->document());
-    c.select(QTextCursor::Document);
-    QTextCharFormat f;
-    f.setForeground(colour);
-    c.mergeCharFormat(f);
-    caretToStart();
+    const int history = m_edit->document()->availableUndoSteps();
+    {
+        LayoutPause pause(*this);
+        toStartUnlaid();
+        QTextCursor c(m_edit->document());
+        c.select(QTextCursor::Document);
+        QTextCharFormat f;
+        f.setForeground(colour);
+        c.mergeCharFormat(f);
+    }
+    if (wide(0, length()))
+        markWideStep(history);
 }
 
 // ---------------------------------------------------------------------------
@@ -725,7 +835,16 @@ void TextEditor::setRunList(const QList<seqfile::FormatRecord> &runs)
 void TextEditor::applyRuns(const QList<seqfile::FormatRecord> &runs, seqfile::RunReader reader)
 {
     FormatGuard guard(*this);
+    // Records of a long text are spread over it: laid out at once, their
+    // paragraphs would cost what the whole text costs.
+    const bool many = !runs.isEmpty() && wide(0, length());
+    const int history = m_edit->document()->availableUndoSteps();
+    std::optional<LayoutPause> pause;
+    if (many)
+        pause.emplace(*this);
     applyRunsToDocument(*m_edit->document(), length(), runs, reader, [this](qsizetype p) { return toDocument(p); });
+    if (many)
+        markWideStep(history);
 }
 
 bool TextEditor::chooseFont(QWidget *parent, qsizetype sequenceLength)
@@ -801,15 +920,26 @@ int TextEditor::replaceAll(const QString &what, const QString &with, bool matchC
         shift += with.size() - r.length;
     }
     const qsizetype lastEnd = result.replaced.last().start + with.size();
+    const bool many = wide(result.replaced.first().start, lastEnd);
+    const int history = m_edit->document()->availableUndoSteps();
     QTextCursor edit(m_edit->document());
-    edit.beginEditBlock();
-    for (auto it = places.rbegin(); it != places.rend(); ++it) {
-        edit.setPosition(it->first);
-        edit.setPosition(it->second, QTextCursor::KeepAnchor);
-        insertPlain(edit, with);
+    {
+        std::optional<LayoutPause> pause;
+        if (many) {
+            pause.emplace(*this);
+            toStartUnlaid();
+        }
+        edit.beginEditBlock();
+        for (auto it = places.rbegin(); it != places.rend(); ++it) {
+            edit.setPosition(it->first);
+            edit.setPosition(it->second, QTextCursor::KeepAnchor);
+            insertPlain(edit, with);
+        }
+        edit.endEditBlock();
+        settle(0, m_edit->document()->characterCount());
     }
-    edit.endEditBlock();
-    settle(0, m_edit->document()->characterCount());
+    if (many)
+        markWideStep(history);
     // The caret after the last replacement, as the user would have left it.
     edit.setPosition(toDocument(lastEnd));
     m_edit->setTextCursor(edit);

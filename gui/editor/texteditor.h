@@ -57,6 +57,10 @@ public:
     /// when the text is the same, so a type check that cleans nothing keeps
     /// the text's formats and adds no undo step.
     void setText(const QString &text);
+    /// As setText, reporting how far it has gone (0 to 1) as it goes; when a
+    /// report answers false it stops, leaves the text, its formats and the
+    /// undo history as they were, and returns false.
+    bool setText(const QString &text, const std::function<bool(double)> &progress);
     /// A command's rewrite of the whole text: as setText, except that the
     /// same text still loses its formats.
     void rewrite(const QString &text);
@@ -76,6 +80,8 @@ public:
     void replaceRange(qsizetype start, qsizetype end, const QString &text);
     /// Undoes the last edit step.
     void undo();
+    /// Does again the last step undone.
+    void redo();
 
     // Selection and caret
     void selectRange(qsizetype start, qsizetype length);
@@ -203,6 +209,14 @@ private:
     /// The caret and the view at the start without laying anything out
     /// (during a pause).
     void toStartUnlaid();
+    /// True when an edit from first to last (text positions) reaches over
+    /// more paragraphs than laying them out at once would be worth.
+    static bool wide(qsizetype first, qsizetype last);
+    /// Notes that the edit step just made, which began with the document's
+    /// undo history that long, changed most of the text, so that its undo
+    /// and redo pause the layout as the step did.
+    void markWideStep(int historyBefore);
+    void undoOrRedo(bool undo);
 
     QTextEdit *m_edit = nullptr;
     QWidget *m_viewport = nullptr;
@@ -219,6 +233,8 @@ private:
     mutable bool m_mapValid = false;
     mutable std::vector<int> m_continuationStarts; ///< document positions
     mutable std::vector<qsizetype> m_continuationText; ///< text positions
+    /// The undo history's length before and after each wide step, ascending.
+    std::vector<std::pair<int, int>> m_wideSteps;
     mutable bool m_textValid = false;
     mutable QString m_text;
 };

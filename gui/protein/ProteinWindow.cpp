@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -77,6 +79,37 @@ editor::EditorShape proteinShape(const protein::ProteinWindowRules &rules, std::
             },
     };
 }
+
+// The editing column scrolls on a short screen rather than stretching the
+// window past it: the panel of the other protein windows adds five buttons
+// to it. Its width stays what the column's buttons need.
+class ColumnScroll final : public QScrollArea {
+public:
+    explicit ColumnScroll(QWidget *column)
+    {
+        setObjectName(QStringLiteral("PanelEditarScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(column);
+    }
+    QSize minimumSizeHint() const override
+    {
+        return { columnWidth(widget()->minimumSizeHint().width()), QScrollArea::minimumSizeHint().height() };
+    }
+    QSize sizeHint() const override
+    {
+        return { columnWidth(widget()->sizeHint().width()), widget()->sizeHint().height() };
+    }
+
+private:
+    int columnWidth(int hint) const
+    {
+        // Room for the bar whether it shows or not, so that the window
+        // never relays out when it comes.
+        return std::max(hint, widget()->minimumWidth()) + verticalScrollBar()->sizeHint().width();
+    }
+};
 
 // A button that also runs its command when the keyboard moves the focus to
 // it (Tab), as a click does; a mouse click gives the focus too and must not
@@ -258,7 +291,7 @@ void ProteinWindow::buildControls()
     m_editingColumn->addWidget(BtnLabelOthers);
     m_editingColumn->addWidget(DeleteOthers);
     m_editingColumn->addStretch(1);
-    body->addWidget(PanelEditar);
+    body->addWidget(new ColumnScroll(PanelEditar));
 
     auto *centre = new QVBoxLayout;
     RichEdit1->setAcceptRichText(false);

@@ -328,3 +328,129 @@ TEST(EditorLongLines, AWholeTextRewriteLaysOutOnlyWhatShows)
 }
 
 } // namespace
+
+namespace {
+
+// An editor shown at a fixed size, as a window shows it.
+struct ShownEditor {
+    QObject owner;
+    editor::TextEditor ed { &owner };
+    QTextEdit *shown = ed.widget();
+    ShownEditor()
+    {
+        shown->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        shown->setLineWrapColumnOrWidth(300);
+        shown->resize(640, 400);
+        shown->show();
+        QCoreApplication::processEvents();
+    }
+    // The rows on screen are laid out, the end of the text is not.
+    void expectOnlyTheTopLaidOut() const
+    {
+        const QTextDocument *doc = shown->document();
+        EXPECT_GT(doc->begin().layout()->lineCount(), 0);
+        EXPECT_EQ(doc->findBlock(doc->characterCount() / 2).layout()->lineCount(), 0);
+        EXPECT_EQ(doc->lastBlock().layout()->lineCount(), 0);
+    }
+};
+
+void pressWith(QWidget *editor, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(editor, &down);
+    QCoreApplication::sendEvent(editor, &up);
+}
+
+} // namespace
+
+// Undoing a whole-text command, or doing it again, laid out the whole text:
+// seconds for a long sequence where the command itself took a fraction.
+TEST(EditorLongLines, UndoAndRedoOfAWholeTextCommandLayOutOnlyWhatShows)
+{
+    ShownEditor view;
+    editor::TextEditor &ed = view.ed;
+    const QString oneLine = dna(300'000, 12);
+    const QString manyLines = editing::lengthDisplay(oneLine);
+    ed.setText(oneLine);
+    ed.setText(manyLines);
+    struct Step {
+        const char *name;
+        std::function<void()> act;
+        const QString *text;
+        QTextEdit::LineWrapMode wrap;
+    };
+    const Step steps[] = {
+        { "Ctrl+Z", [&] { pressWith(view.shown, Qt::Key_Z, Qt::ControlModifier); }, &oneLine,
+            QTextEdit::FixedColumnWidth },
+        { "Ctrl+Shift+Z", [&] { pressWith(view.shown, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+            &manyLines, QTextEdit::FixedPixelWidth },
+        { "the part's undo", [&] { ed.undo(); }, &oneLine, QTextEdit::FixedColumnWidth },
+        { "the part's redo", [&] { ed.redo(); }, &manyLines, QTextEdit::FixedPixelWidth },
+        { "undo again", [&] { ed.undo(); }, &oneLine, QTextEdit::FixedColumnWidth },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        view.shown->verticalScrollBar()->setValue(view.shown->verticalScrollBar()->maximum());
+        step.act();
+        EXPECT_EQ(ed.text(), *step.text);
+        EXPECT_EQ(view.shown->lineWrapMode(), step.wrap);
+        EXPECT_EQ(ed.caretPosition(), 0);
+        view.expectOnlyTheTopLaidOut();
+    }
+    // A small step is undone as the editor undoes it, caret and all; the
+    // whole-text step under it still pauses.
+    ed.selectRange(5, 0);
+    press(view.shown, Qt::Key_G);
+    ASSERT_EQ(ed.text(), oneLine.left(5) + u'g' + oneLine.mid(5));
+    pressWith(view.shown, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed.text(), oneLine);
+    EXPECT_EQ(ed.caretPosition(), 5);
+    ed.undo();
+    EXPECT_TRUE(ed.isEmpty());
+}
+
+// Commands that format or replace over most of a long text paused the
+// layout no more than a key does: every paragraph they touched was laid out
+// at once.
+TEST(EditorLongLines, FormatsAndRewritesOverALongTextLayOutOnlyWhatShows)
+{
+    const QString t = dna(300'000, 14);
+    QObject other;
+    editor::TextEditor source(&other);
+    source.setText(dna(280'000, 15));
+    const QTextDocumentFragment fragment = source.content();
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QList<editing::Span> every;
+    for (qsizetype p = 0; p + 10 < t.size(); p += 997)
+        every.append({ p, 10 });
+    const auto record = seqfile::FormatRecord::parse(QStringLiteral("1-B%1").arg(t.size() - 1));
+    ASSERT_TRUE(record);
+    struct Case {
+        const char *name;
+        std::function<void(editor::TextEditor &)> act;
+        qsizetype length; ///< of the text after it
+    };
+    const Case cases[] = {
+        { "formatRanges", [&](editor::TextEditor &e) { e.formatRanges(every, bold); }, t.size() },
+        { "colourAll", [](editor::TextEditor &e) { e.colourAll(Qt::red); }, t.size() },
+        { "applyRuns", [&](editor::TextEditor &e) { e.applyRuns({ *record }, seqfile::RunReader {}); }, t.size() },
+        { "setContent", [&](editor::TextEditor &e) { e.setContent(fragment); }, 280'000 },
+        { "formatCharacters",
+            [&](editor::TextEditor &e) { e.formatCharacters([](QChar c) { return c == u'A'; }, bold); }, t.size() },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownEditor view;
+        view.ed.setText(t);
+        QCoreApplication::processEvents();
+        c.act(view.ed);
+        EXPECT_EQ(view.ed.length(), c.length);
+        view.expectOnlyTheTopLaidOut();
+        // Still one step, and its undo pauses as well.
+        view.ed.undo();
+        EXPECT_EQ(view.ed.text(), t);
+        view.expectOnlyTheTopLaidOut();
+    }
+}
