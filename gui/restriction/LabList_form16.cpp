@@ -401,7 +401,7 @@ void TForm16::refuseNoSequence()
 void TForm16::BtnCutLinealClick()
 {
     TForm2 *target = restrictionWindow();
-    const bool noSequence = !target || target->editorText().isEmpty();
+    const bool noSequence = !target || target->shownTextForChecks().isEmpty();
     switch (restriction::cutLinealAction(mode(), CheckListBox2->count() == 0, noSequence)) {
     case restriction::CutLinealAction::EmptyListMessage:
         platform::inform(restriction::kLabListCaption.toString(), restriction::kLabListEmptyLineal.toString());
@@ -430,7 +430,7 @@ void TForm16::BtnCutLinealClick()
 void TForm16::BtnCutCircularClick()
 {
     TForm2 *target = restrictionWindow();
-    if (!target || target->editorText().isEmpty()) {
+    if (!target || target->shownTextForChecks().isEmpty()) {
         refuseNoSequence();
         return;
     }
@@ -444,7 +444,7 @@ void TForm16::BitBtn4Click()
     if (!target)
         return;
     const auto action = restriction::cutCircularAction(
-        target->editorText().isEmpty(), CheckListBox2->count() == 0, target->RichEdit6.isEmpty());
+        target->shownTextForChecks().isEmpty(), CheckListBox2->count() == 0, target->RichEdit6.isEmpty());
     switch (action) {
     case restriction::CutCircularAction::NoSequenceMessage:
         refuseNoSequence();

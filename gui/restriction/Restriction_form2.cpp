@@ -29,10 +29,13 @@
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/restriction/VectorSetForm.h"
 #include "gui/restriction/captiontables.h"
+#include "gui/restriction/mapview.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -266,9 +269,16 @@ void TForm2::buildControls()
     RichEdit1->setMinimumWidth(QFontMetrics(RichEdit1->font()).horizontalAdvance(QString(72, u'*'))
         + RichEdit1->verticalScrollBar()->sizeHint().width() + 2 * RichEdit1->frameWidth() + 8);
     RichEdit1->installEventFilter(this);
+    m_mapView = new restriction::MapView;
+    m_mapView->setFont(RichEdit1->font());
+    m_mapView->setMinimumWidth(RichEdit1->minimumWidth());
+    m_mapView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_mapView->installEventFilter(this);
+    m_mapView->hide();
     auto *sequenceColumn = new QVBoxLayout;
     sequenceColumn->addWidget(Edit6);
     sequenceColumn->addWidget(RichEdit1, 1);
+    sequenceColumn->addWidget(m_mapView, 1);
 
     // Catalogue column
     ButSELECTALLEnzymes = button("ButSELECTALLEnzymes", "Select All Enzymes");
@@ -378,8 +388,10 @@ void TForm2::buildMenus()
     platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
         { [this] { Cut2Click(); }, [this] { Copy2Click(); }, [this] { Paste2Click(); },
             [this] { SelectAll1Click(); } });
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { (inSpanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
+    for (QWidget *view : { static_cast<QWidget *>(RichEdit1), static_cast<QWidget *>(m_mapView) }) {
+        connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint &p) { (inSpanish() ? PopupMenuEs : PopupMenu1)->exec(view->mapToGlobal(p)); });
+    }
 }
 
 void TForm2::connectCommands()
@@ -522,12 +534,43 @@ void TForm2::FuncionAllButtonsUpClick()
 
 QString TForm2::editorText() const
 {
-    return m_editor->text();
+    return mapInView() ? m_mapView->map().text() : m_editor->text();
+}
+
+QString TForm2::shownTextForChecks() const
+{
+    return mapInView() ? m_mapView->map().characters() : m_editor->text();
+}
+
+bool TForm2::mapInView() const
+{
+    return !m_mapView->isHidden();
 }
 
 void TForm2::setEditorText(const QString &text)
 {
+    if (mapInView()) {
+        m_mapView->clear();
+        m_mapView->hide();
+        RichEdit1->show();
+    }
     m_editor->setText(text);
+}
+
+void TForm2::showMap(const restriction::TextMap &map)
+{
+    if (map.size() <= kEditorMapLimit) {
+        // One paragraph per 60-base block: the editor lays out a map many
+        // times faster than with a paragraph per line, and reads it back the
+        // same.
+        setEditorText(map.text(QChar(QChar::LineSeparator)));
+        return;
+    }
+    m_editor->setText(QString());
+    RichEdit1->hide();
+    m_mapView->setMap(map);
+    m_mapView->show();
+    m_mapFindFrom = 0;
 }
 
 void TForm2::markNonBases()
@@ -550,27 +593,45 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         Paste2Click();
         return true;
     }
+    if (watched == m_mapView && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        Copy2Click();
+        return true;
+    }
     return ToolWindow::eventFilter(watched, event);
 }
 
+// A map in the map view is read-only: Cut and Paste leave it alone, and
+// Copy and Select All act on its lines.
 void TForm2::Cut2Click()
 {
-    RichEdit1->cut();
+    if (!mapInView())
+        RichEdit1->cut();
 }
 
 void TForm2::Copy2Click()
 {
-    RichEdit1->copy();
+    if (mapInView())
+        QGuiApplication::clipboard()->setText(m_mapView->selectedText());
+    else
+        RichEdit1->copy();
 }
 
 void TForm2::Paste2Click()
 {
+    if (mapInView())
+        return;
     RichEdit1->paste();
     TipoSecuenciaClick();
 }
 
 void TForm2::SelectAll1Click()
 {
+    if (mapInView()) {
+        m_mapView->setFocus();
+        m_mapView->selectAll();
+        return;
+    }
     RichEdit1->setFocus();
     RichEdit1->selectAll();
 }
@@ -844,7 +905,7 @@ void TForm2::FuncionQuitaEspaciosNumerosPuntosClick()
 
 bool TForm2::refused(QPushButton *pressed)
 {
-    const auto refusal = restriction::cutRefusal(editorText(), selectionStates());
+    const auto refusal = restriction::cutRefusal(shownTextForChecks(), selectionStates());
     if (refusal == restriction::CutRefusal::None)
         return false;
     const restriction::RefusalMessage m = restriction::refusalMessage(refusal);
@@ -953,17 +1014,14 @@ void TForm2::ButtonESCRIBIRLINEALClick()
         ButtonPOSICIONDEDIANASClick();
     ProgressBar1->setValue(10);
     ProgressBar1->show();
-    // One paragraph per 60-base block: the editor lays out a long map many
-    // times faster than with a paragraph per line, and reads it back the same.
-    const std::optional<QString> map = restriction::writeTextMap(
-        ListBox32, RichEdit6, m_model.CleanSequence(RichEdit3).size(), QChar(QChar::LineSeparator));
+    const std::optional<restriction::TextMap> map
+        = restriction::TextMap::build(ListBox32, RichEdit6, m_model.CleanSequence(RichEdit3).size());
     if (!map) {
         ProgressBar1->hide();
         return;
     }
-    setEditorText(*map);
     RichEdit9 = *map;
-    RichEdit9.replace(QChar(QChar::LineSeparator), u'\n');
+    showMap(*map);
     BtnRestrictionSitesClick();
     BtnShowProtein->show();
     ProgressBar1->hide();

@@ -7,6 +7,7 @@
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/restrictionsnapshot.h"
 #include "core/restriction/site_search.h"
+#include "core/restriction/textmap.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 
@@ -28,6 +29,9 @@ class TextEditor;
 }
 namespace yarwick::platform {
 class FindReplaceDialog;
+}
+namespace yarwick::restriction {
+class MapView;
 }
 
 class TForm2 : public yarwick::platform::ToolWindow {
@@ -100,7 +104,9 @@ public:
     QString RichEdit6; ///< the kept copy: the loaded sequence, cleaned and upper case
     QString RichEdit2; ///< scratch text of the site search
     QString RichEdit3; ///< the upper-case sequence as the site search began
-    QString RichEdit9; ///< a copy of the finished text map, lines separated by "\n"
+    /// The finished text map, kept as a value: its text (lines separated by
+    /// "\n") is written only for a command that reads it.
+    yarwick::restriction::TextMap RichEdit9;
     QString RPrint; ///< the print text
     QStringList ListBox1; ///< the linear result list
     QStringList ListBox2; ///< the circular result list
@@ -137,8 +143,19 @@ public:
     /// The catalogue entries' states in index order.
     QList<yarwick::restriction::SelectionState> selectionStates() const;
     void setSelectionStates(std::span<const yarwick::restriction::SelectionState> states);
-    /// The editor's text with "\n" line breaks.
+    /// The text shown, with "\n" line breaks: the editor's, or the map's
+    /// when the map view shows a long map.
     QString editorText() const;
+    /// What the refusal checks read of the text shown: the text itself, or
+    /// for a map in the map view each character it holds once (the checks
+    /// ask only whether the text is empty or holds a character).
+    QString shownTextForChecks() const;
+    /// The view that shows a map too long for the editor, in the editor's
+    /// place; hidden otherwise.
+    yarwick::restriction::MapView *mapView() const { return m_mapView; }
+    /// Maps up to this many characters are shown in the editor as text;
+    /// longer ones in the map view, whose rows are made as they show.
+    static constexpr qsizetype kEditorMapLimit = 1'000'000;
     /// Replaces the editor's text by plain black "Courier New" text, the
     /// caret at the start; the window keeps no undo of its rewrites.
     void setEditorText(const QString &text);
@@ -249,9 +266,15 @@ private:
     void setStateLabel(const QString &text);
     /// Colours red every character that is not a base letter.
     void markNonBases();
+    /// Shows a map: in the editor when it is short, else in the map view.
+    void showMap(const yarwick::restriction::TextMap &map);
+    bool mapInView() const;
 
     yarwick::ClaseSecuencia m_model;
     yarwick::editor::TextEditor *m_editor = nullptr;
+    yarwick::restriction::MapView *m_mapView = nullptr;
+    /// Where the next Find starts in a map shown by the map view.
+    qsizetype m_mapFindFrom = 0;
     QList<QPushButton *> m_toggles;
 };
 

@@ -73,7 +73,7 @@ bool VectorSetForm::openerAllows(TForm2 *restriction)
 {
     if (!restriction)
         return false;
-    switch (restriction::vectorOpenCheck(restriction->editorText())) {
+    switch (restriction::vectorOpenCheck(restriction->shownTextForChecks())) {
     case restriction::VectorOpenCheck::NoSequence:
         platform::inform(restriction::kVectorNoSequenceCaption.toString(), restriction::kVectorNoSequence.toString());
         restriction->hideVectorPanel();
@@ -112,7 +112,7 @@ void VectorSetForm::BtnCutCircularClick()
 void VectorSetForm::cut(restriction::VectorCut kind)
 {
     TForm2 *r = Opener;
-    const bool noSequence = !r || r->editorText().isEmpty();
+    const bool noSequence = !r || r->shownTextForChecks().isEmpty();
     const restriction::VectorCutPlan plan = restriction::vectorCutPlan(kind, noSequence);
     if (plan.refused) {
         platform::inform(restriction::kHandOverCaption.toString(), platform::text(restriction::kFirstLoadSequence));
