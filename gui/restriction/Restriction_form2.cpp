@@ -15,6 +15,7 @@
 #include "gui/platform/language.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/EnzymeReport_form37.h"
@@ -103,6 +104,9 @@ const TextPair &emptyMessage(int number)
         return kEmptySequence;
     }
 }
+
+// The progress box of a cut that runs over a second.
+constexpr TextPair kCutting { u"Cutting the sequence", u"Cortando la secuencia" };
 
 // The load toggle's caption after a copy from Sequence 3 or 4.
 constexpr TextPair kOpenCaption { u"Open", u"Abrir" };
@@ -490,6 +494,24 @@ void TForm2::cutCircularWith(std::span<const restriction::SelectionState> states
     ListBox1.clear();
     setSelectionStates(states);
     BitCUTPlasmidClick();
+}
+
+void TForm2::cutLinealWith(std::span<const restriction::SelectionState> states)
+{
+    setSelectionStates(states);
+    setEditorText(RichEdit6);
+    ListBox1.clear();
+    BtnCutLinealClick();
+}
+
+void TForm2::showKeptCopy()
+{
+    setEditorText(RichEdit6);
+}
+
+restriction::RestrictionTarget *restriction::currentTarget()
+{
+    return Form2.data();
 }
 
 void TForm2::takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised)
@@ -948,16 +970,98 @@ void TForm2::restoreKeptCopy()
         setEditorText(RichEdit6);
 }
 
+struct TForm2::CutState {
+    std::optional<restriction::TextMap> shownMap; // a map in the map view
+    QString shownText; // otherwise the editor's text
+    QString richEdit2, richEdit3, richEdit6;
+    restriction::TextMap richEdit9;
+    QStringList listBox1, listBox2, listBox32;
+    QList<SelectionState> states;
+    QString stateLabel;
+    bool stateLabelShown = false;
+    bool showProteinShown = false;
+    ClaseSecuencia model;
+};
+
+TForm2::CutState TForm2::cutState() const
+{
+    CutState s;
+    if (mapInView())
+        s.shownMap = m_mapView->map();
+    else
+        s.shownText = m_editor->text();
+    s.richEdit2 = RichEdit2;
+    s.richEdit3 = RichEdit3;
+    s.richEdit6 = RichEdit6;
+    s.richEdit9 = RichEdit9;
+    s.listBox1 = ListBox1;
+    s.listBox2 = ListBox2;
+    s.listBox32 = ListBox32;
+    s.states = selectionStates();
+    s.stateLabel = AdvSmoothLabel3->text();
+    s.stateLabelShown = !AdvSmoothLabel3->isHidden();
+    s.showProteinShown = !BtnShowProtein->isHidden();
+    s.model = m_model;
+    return s;
+}
+
+void TForm2::restoreCutState(const CutState &s)
+{
+    if (s.shownMap)
+        showMap(*s.shownMap);
+    else
+        setEditorText(s.shownText);
+    RichEdit2 = s.richEdit2;
+    RichEdit3 = s.richEdit3;
+    RichEdit6 = s.richEdit6;
+    RichEdit9 = s.richEdit9;
+    ListBox1 = s.listBox1;
+    ListBox2 = s.listBox2;
+    ListBox32 = s.listBox32;
+    setSelectionStates(s.states);
+    setStateLabel(s.stateLabel);
+    AdvSmoothLabel3->setVisible(s.stateLabelShown);
+    BtnShowProtein->setVisible(s.showProteinShown);
+    m_model = s.model;
+    // The cut's toggle springs back up, as it does for a refused cut.
+    FuncionAllButtonsUpClick();
+    ProgressBar1->hide();
+}
+
+bool TForm2::cutGoesOn(double fraction)
+{
+    return !m_cutProgress || m_cutProgress->report(fraction);
+}
+
 bool TForm2::BtnCUTClick()
 {
     TipoSecuenciaClick();
     if (m_model.Kind != 'N')
         return false;
+    // A cut nested in another (the circular step's own linear cut) reports
+    // to the progress of the outer one.
+    const bool outermost = !m_cutProgress;
+    std::optional<platform::Progress> progress;
+    std::optional<CutState> before;
+    if (outermost) {
+        before = cutState();
+        progress.emplace(this, platform::text(kCutting));
+        m_cutProgress = &*progress;
+    }
     setEditorText(RichEdit6);
     setStateLabel(restriction::kLinearStateCaption.toString());
     FuncionQuitaEspaciosNumerosPuntosClick();
     ButtonENZIMASClick();
-    ButtonESCRIBIRLINEALClick();
+    if (!m_cutProgress->cancelled())
+        ButtonESCRIBIRLINEALClick();
+    const bool cancelled = m_cutProgress->cancelled();
+    if (outermost) {
+        m_cutProgress = nullptr;
+        if (cancelled)
+            restoreCutState(*before);
+    }
+    if (cancelled)
+        return false;
     m_editor->caretToStart();
     return true;
 }
@@ -974,8 +1078,12 @@ void TForm2::ButtonENZIMASClick()
     ListBox1.clear();
     ListBox2.clear();
     RichEdit9.clear();
+    if (!cutGoesOn(0.1))
+        return;
     const restriction::SiteSearchResult search
         = restriction::searchSites(m_model.CleanSequence(upper), RichEdit6, selectionStates());
+    if (!cutGoesOn(0.5))
+        return;
     ListBox1 = search.lines;
     setSelectionStates(search.states);
     if (search.progress.size() > 0)
@@ -1012,6 +1120,8 @@ void TForm2::ButtonESCRIBIRLINEALClick()
     ListBox32.clear();
     if (AdvSmoothLabel3->text() == restriction::kLinearStateCaption)
         ButtonPOSICIONDEDIANASClick();
+    if (!cutGoesOn(0.6))
+        return;
     ProgressBar1->setValue(10);
     ProgressBar1->show();
     const std::optional<restriction::TextMap> map
@@ -1020,6 +1130,8 @@ void TForm2::ButtonESCRIBIRLINEALClick()
         ProgressBar1->hide();
         return;
     }
+    if (!cutGoesOn(0.8))
+        return;
     RichEdit9 = *map;
     showMap(*map);
     BtnRestrictionSitesClick();

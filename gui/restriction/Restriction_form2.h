@@ -10,6 +10,7 @@
 #include "core/restriction/textmap.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/restriction/restrictiontarget.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -29,12 +30,13 @@ class TextEditor;
 }
 namespace yarwick::platform {
 class FindReplaceDialog;
+class Progress;
 }
 namespace yarwick::restriction {
 class MapView;
 }
 
-class TForm2 : public yarwick::platform::ToolWindow {
+class TForm2 : public yarwick::platform::ToolWindow, public yarwick::restriction::RestrictionTarget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
@@ -120,19 +122,27 @@ public:
 
     // What a vector window does to this window, as named operations.
     /// The vector panel closes.
-    void hideVectorPanel();
+    void hideVectorPanel() override;
     /// A vector window opened: the vectors button springs back up.
-    void releaseVectorButton();
+    void releaseVectorButton() override;
     /// Only the vector's entries chosen: all cleared, then the given states.
-    void selectVectorEntries(std::span<const yarwick::restriction::SelectionState> states);
+    void selectVectorEntries(std::span<const yarwick::restriction::SelectionState> states) override;
     /// A vector's cut: a new map of the vector's own sequence under its tag,
     /// its entries chosen and the linear cut run; a circular cut then closes
     /// the linear result into a circle.
-    void cutVector(const QString &tag, std::span<const yarwick::restriction::SelectionState> states, bool linear);
+    void cutVector(
+        const QString &tag, std::span<const yarwick::restriction::SelectionState> states, bool linear) override;
     /// The laboratory list's circular cut: shown, the kept sequence back in
     /// the editor when a cut is on show, the state and the result list
     /// cleared, the given entries chosen and the circular cut run.
-    void cutCircularWith(std::span<const yarwick::restriction::SelectionState> states);
+    void cutCircularWith(std::span<const yarwick::restriction::SelectionState> states) override;
+    /// The laboratory list's linear cut: the given entries chosen, the kept
+    /// copy back in the editor, the result list cleared and "Cut lineal" run.
+    void cutLinealWith(std::span<const yarwick::restriction::SelectionState> states) override;
+    /// The kept copy back in the editor.
+    void showKeptCopy() override;
+    QString keptCopy() const override { return RichEdit6; }
+    QObject *targetObject() override { return this; }
 
     /// The editor part that shows the sequence and the map.
     yarwick::editor::TextEditor &editor() const { return *m_editor; }
@@ -149,7 +159,7 @@ public:
     /// What the refusal checks read of the text shown: the text itself, or
     /// for a map in the map view each character it holds once (the checks
     /// ask only whether the text is empty or holds a character).
-    QString shownTextForChecks() const;
+    QString shownTextForChecks() const override;
     /// The view that shows a map too long for the editor, in the editor's
     /// place; hidden otherwise.
     yarwick::restriction::MapView *mapView() const { return m_mapView; }
@@ -168,7 +178,7 @@ public:
     void ButtonIDIOMAClick();
     void ButtonCERRARClick();
     void ButtonABRIRClick();
-    void FuncionAllButtonsUpClick();
+    void FuncionAllButtonsUpClick() override;
 
     // Loading
     void BitOPENSEQ1Click();
@@ -231,7 +241,7 @@ public:
     void ButOPENEditenzymesClick();
     /// The cut with an enzyme the catalogue lacks: the site marked with
     /// "/name/" in the editor and highlighted, its fragments in ListBox1.
-    void BitEditEnzymeClick(const QString &site, const QString &name);
+    void BitEditEnzymeClick(const QString &site, const QString &name) override;
     void BitOPENLABLISTClick();
     /// "Cut for vectors": shows or hides the vector panel.
     void BtnCutVectorsClick();
@@ -243,8 +253,8 @@ public:
     void ButOPENpBlueScriptClick();
     /// The source line (path or "Sequence n") and the state line, as the
     /// companions' printouts name them.
-    QString sourceText() const;
-    QString stateText() const;
+    QString sourceText() const override;
+    QString stateText() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -266,6 +276,14 @@ private:
     void setStateLabel(const QString &text);
     /// Colours red every character that is not a base letter.
     void markNonBases();
+    /// What a cut changes, kept so that a cancelled cut leaves the window
+    /// as it was.
+    struct CutState;
+    CutState cutState() const;
+    void restoreCutState(const CutState &state);
+    /// The cut's progress report; false once the user has cancelled. True
+    /// when no cut runs.
+    bool cutGoesOn(double fraction);
     /// Shows a map: in the editor when it is short, else in the map view.
     void showMap(const yarwick::restriction::TextMap &map);
     bool mapInView() const;
@@ -275,6 +293,8 @@ private:
     yarwick::restriction::MapView *m_mapView = nullptr;
     /// Where the next Find starts in a map shown by the map view.
     qsizetype m_mapFindFrom = 0;
+    /// The progress of the cut that runs, if one does.
+    yarwick::platform::Progress *m_cutProgress = nullptr;
     QList<QPushButton *> m_toggles;
 };
 
