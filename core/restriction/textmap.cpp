@@ -51,6 +51,20 @@ namespace {
         return cuts;
     }
 
+    // The length of textMapNumberLine(s, length), counted without writing it:
+    // the map's index asks it of every block.
+    qsizetype numberLineLength(qsizetype s, qsizetype length)
+    {
+        qsizetype size = 0;
+        for (qsizetype g = s + 9, k = 0; k < 6 && g <= length; ++k, g += 10) {
+            qsizetype digits = 1;
+            for (qsizetype rest = g / 10; rest > 0; rest /= 10)
+                ++digits;
+            size += std::max<qsizetype>(10, digits);
+        }
+        return size;
+    }
+
     const QString &stars()
     {
         static const QString kStars(kTextMapBlock, u'*');
@@ -136,7 +150,7 @@ struct TextMap::Data {
         case 3:
             return slice(ruler, s - 1, kTextMapBlock).size();
         case 4:
-            return textMapNumberLine(s, length()).size();
+            return numberLineLength(s, length());
         default:
             return 1;
         }
