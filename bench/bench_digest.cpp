@@ -23,18 +23,28 @@ void BM_DigestAllEntries(benchmark::State &state)
     const QString &sequence = testing::cachedRandomSequence(state.range(0));
     const auto states = testing::allSelected();
     qsizetype bytes = 0;
+    qsizetype lines = 0;
     for (auto _ : state) {
         const SiteSearchResult result = searchLinear(sequence, states);
+        // Counted, then written once: the buffer never grows by copying.
+        qsizetype size = 0;
+        for (const QString &line : result.lines)
+            size += line.size() + 1;
         QString text;
+        text.reserve(size);
         for (const QString &line : result.lines) {
             text += line;
             text += u'\n';
         }
         const QByteArray out = text.toLocal8Bit();
         bytes = out.size();
+        lines = result.lines.size();
         benchmark::DoNotOptimize(out);
     }
+    // The output is counted so that its growth can be set beside the time's.
     state.counters["output_bytes"] = static_cast<double>(bytes);
+    state.counters["result_lines"] = static_cast<double>(lines);
+    state.counters["lines_per_kb"] = static_cast<double>(lines) * 1000.0 / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_DigestAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 

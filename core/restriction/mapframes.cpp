@@ -69,6 +69,11 @@ QString framesUnderMap(QStringView savedMap, QStringView frameText)
     return out;
 }
 
+QString framesUnderMap(const TextMap &map, const QString &frameText)
+{
+    return map.withFrame(frameText).text();
+}
+
 QString mapParagraphs(QStringView map)
 {
     QString out;

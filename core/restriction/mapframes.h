@@ -7,6 +7,8 @@
 // no codon, and "_" in front of frames 2 and 3. It is not the translation
 // window's frame text (which uses "·", "NO=" and other fillers).
 
+#include "core/restriction/textmap.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -24,6 +26,8 @@ QString mapFrameText(QStringView cleanSequence, int frame);
 /// after a block's mark line (only "*" and "|"), so every block gets its
 /// slice whatever letters its bases are.
 QString framesUnderMap(QStringView savedMap, QStringView frameText);
+/// The same for a map kept as a value.
+QString framesUnderMap(const TextMap &map, const QString &frameText);
 
 /// The map with one paragraph per block, as the editor shows it: lines
 /// inside a block joined by U+2028, blocks (each ending in two lines " ")

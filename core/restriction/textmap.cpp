@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 
 #include <algorithm>
+#include <bitset>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -50,7 +51,152 @@ namespace {
         return cuts;
     }
 
+    // The length of textMapNumberLine(s, length), counted without writing it:
+    // the map's index asks it of every block.
+    qsizetype numberLineLength(qsizetype s, qsizetype length)
+    {
+        qsizetype size = 0;
+        for (qsizetype g = s + 9, k = 0; k < 6 && g <= length; ++k, g += 10) {
+            qsizetype digits = 1;
+            for (qsizetype rest = g / 10; rest > 0; rest /= 10)
+                ++digits;
+            size += std::max<qsizetype>(10, digits);
+        }
+        return size;
+    }
+
+    const QString &stars()
+    {
+        static const QString kStars(kTextMapBlock, u'*');
+        return kStars;
+    }
+
 } // namespace
+
+// Every block has its cut lines, then these lines: mark, bases, the frame
+// when there is one, ruler, number line and two lines " ".
+struct TextMap::Data {
+    QStringList cutList; // owns the names the cuts point into
+    QString bases;
+    QString marks;
+    QString ruler;
+    QString frame;
+    bool framed = false;
+    std::vector<Cut> cuts;
+    std::vector<std::uint32_t> first; // per block, its first entry of order; one more at the end
+    std::vector<std::uint32_t> order; // cut indices bucketed by block, list order inside a block
+    std::vector<qsizetype> lineFirst; // per block, its first line; one more at the end
+    std::vector<qsizetype> charFirst; // per block, where it starts in the text; one more at the end
+
+    qsizetype length() const { return bases.size(); }
+    qsizetype blocks() const { return static_cast<qsizetype>(first.size()) - 1; }
+    qsizetype cutsIn(qsizetype b) const
+    {
+        return first[static_cast<std::size_t>(b) + 1] - first[static_cast<std::size_t>(b)];
+    }
+    qsizetype fixedLines() const { return framed ? 7 : 6; }
+    qsizetype linesIn(qsizetype b) const { return cutsIn(b) + fixedLines(); }
+
+    // Line j of block b, as a view when the map holds it already.
+    QString line(qsizetype b, qsizetype j) const
+    {
+        const qsizetype s = b * kTextMapBlock + 1;
+        const qsizetype cutLines = cutsIn(b);
+        if (j < cutLines) {
+            const Cut &cut = cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+            QString text;
+            text.reserve(cut.position - s + cut.name.size());
+            text.append(QStringView(stars()).first(cut.position - s));
+            text.append(cut.name);
+            return text;
+        }
+        j -= cutLines;
+        if (!framed && j >= 2)
+            ++j;
+        switch (j) {
+        case 0:
+            return slice(marks, s - 1, kTextMapBlock).toString();
+        case 1:
+            return slice(bases, s - 1, kTextMapBlock).toString();
+        case 2:
+            return slice(frame, s - 1, kTextMapBlock).toString();
+        case 3:
+            return slice(ruler, s - 1, kTextMapBlock).toString();
+        case 4:
+            return textMapNumberLine(s, length());
+        default:
+            return QStringLiteral(" ");
+        }
+    }
+
+    qsizetype lineLength(qsizetype b, qsizetype j) const
+    {
+        const qsizetype s = b * kTextMapBlock + 1;
+        const qsizetype cutLines = cutsIn(b);
+        if (j < cutLines) {
+            const Cut &cut = cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+            return cut.position - s + cut.name.size();
+        }
+        j -= cutLines;
+        if (!framed && j >= 2)
+            ++j;
+        switch (j) {
+        case 0:
+            return slice(marks, s - 1, kTextMapBlock).size();
+        case 1:
+            return slice(bases, s - 1, kTextMapBlock).size();
+        case 2:
+            return slice(frame, s - 1, kTextMapBlock).size();
+        case 3:
+            return slice(ruler, s - 1, kTextMapBlock).size();
+        case 4:
+            return numberLineLength(s, length());
+        default:
+            return 1;
+        }
+    }
+
+    void appendBlock(QString &out, qsizetype b, QChar lineBreak) const
+    {
+        const qsizetype lines = linesIn(b);
+        for (qsizetype j = 0; j < lines; ++j) {
+            if (j > 0)
+                out.append(lineBreak);
+            const qsizetype cutLines = cutsIn(b);
+            if (j < cutLines) {
+                // Cut lines are most of a busy map: no line is made for them.
+                const qsizetype s = b * kTextMapBlock + 1;
+                const Cut &cut = cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+                out.append(QStringView(stars()).first(cut.position - s));
+                out.append(cut.name);
+            } else {
+                out.append(line(b, j));
+            }
+        }
+    }
+
+    void index()
+    {
+        const qsizetype n = blocks();
+        lineFirst.assign(static_cast<std::size_t>(n) + 1, 0);
+        charFirst.assign(static_cast<std::size_t>(n) + 1, 0);
+        for (qsizetype b = 0; b < n; ++b) {
+            const qsizetype lines = linesIn(b);
+            qsizetype chars = lines; // the line breaks, and the block break after the last
+            for (qsizetype j = 0; j < lines; ++j)
+                chars += lineLength(b, j);
+            lineFirst[static_cast<std::size_t>(b) + 1] = lineFirst[static_cast<std::size_t>(b)] + lines;
+            charFirst[static_cast<std::size_t>(b) + 1] = charFirst[static_cast<std::size_t>(b)] + chars;
+        }
+    }
+
+    // The block that holds line index, or text position when by is charFirst.
+    qsizetype blockOf(const std::vector<qsizetype> &by, qsizetype at) const
+    {
+        const auto it = std::upper_bound(by.begin(), by.end() - 1, at);
+        return std::max<qsizetype>(0, static_cast<qsizetype>(it - by.begin()) - 1);
+    }
+};
 
 QString textMapNumberLine(qsizetype s, qsizetype length)
 {
@@ -64,65 +210,184 @@ QString textMapNumberLine(qsizetype s, qsizetype length)
     return line;
 }
 
-std::optional<QString> writeTextMap(
-    const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak)
+std::optional<TextMap> TextMap::build(const QStringList &cutPositionList, const QString &bases, qsizetype rulerLength)
 {
     if (cutPositionList.isEmpty())
         return std::nullopt;
 
+    auto data = std::make_shared<Data>();
+    data->cutList = cutPositionList;
+    data->bases = bases;
     const qsizetype length = bases.size();
-    const std::vector<Cut> cuts = readCuts(cutPositionList, length);
+    data->cuts = readCuts(data->cutList, length);
 
     // Bucket the cuts by block, keeping the list's order inside a block.
     const qsizetype blocks = (length + kTextMapBlock - 1) / kTextMapBlock;
-    std::vector<std::uint32_t> first(static_cast<std::size_t>(blocks) + 1, 0);
-    for (const Cut &cut : cuts)
+    std::vector<std::uint32_t> &first = data->first;
+    first.assign(static_cast<std::size_t>(blocks) + 1, 0);
+    for (const Cut &cut : data->cuts)
         ++first[static_cast<std::size_t>((cut.position - 1) / kTextMapBlock) + 1];
     for (std::size_t b = 1; b < first.size(); ++b)
         first[b] += first[b - 1];
-    std::vector<std::uint32_t> order(cuts.size());
+    data->order.resize(data->cuts.size());
     {
         std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
-        for (std::uint32_t i = 0; i < cuts.size(); ++i)
-            order[next[static_cast<std::size_t>((cuts[i].position - 1) / kTextMapBlock)]++] = i;
+        for (std::uint32_t i = 0; i < data->cuts.size(); ++i)
+            data->order[next[static_cast<std::size_t>((data->cuts[i].position - 1) / kTextMapBlock)]++] = i;
     }
 
-    QString marks(length, u'*');
-    qsizetype nameChars = 0;
-    for (const Cut &cut : cuts) {
-        marks[cut.position - 1] = u'|';
-        nameChars += (cut.position - 1) % kTextMapBlock + cut.name.size() + 1;
-    }
+    data->marks = QString(length, u'*');
+    for (const Cut &cut : data->cuts)
+        data->marks[cut.position - 1] = u'|';
+    data->ruler = ClaseSecuencia::PositionRuler(static_cast<int>(std::clamp<qsizetype>(rulerLength, 0, INT_MAX)));
+    data->index();
+    return TextMap(std::move(data));
+}
 
-    const QString ruler
-        = ClaseSecuencia::PositionRuler(static_cast<int>(std::clamp<qsizetype>(rulerLength, 0, INT_MAX)));
-    const QString stars(kTextMapBlock, u'*');
+TextMap TextMap::withFrame(const QString &frameText) const
+{
+    if (!d)
+        return {};
+    auto data = std::make_shared<Data>(*d);
+    // The copied cuts point into the copied list, which shares its strings.
+    data->frame = frameText;
+    data->framed = true;
+    data->index();
+    return TextMap(std::move(data));
+}
 
-    QString text;
-    text.reserve(blocks * (4 * (kTextMapBlock + 1) + 4) + nameChars);
-    for (qsizetype b = 0; b < blocks; ++b) {
-        const qsizetype s = b * kTextMapBlock + 1;
-        for (std::uint32_t k = first[static_cast<std::size_t>(b)]; k < first[static_cast<std::size_t>(b) + 1]; ++k) {
-            const Cut &cut = cuts[order[k]];
-            text.append(QStringView(stars).first(cut.position - s));
-            text.append(cut.name);
-            text.append(lineBreak);
-        }
-        text.append(slice(marks, s - 1, kTextMapBlock));
-        text.append(lineBreak);
-        text.append(slice(bases, s - 1, kTextMapBlock));
-        text.append(lineBreak);
-        text.append(slice(ruler, s - 1, kTextMapBlock));
-        text.append(lineBreak);
-        text.append(textMapNumberLine(s, length));
-        text.append(lineBreak);
-        text.append(u' ');
-        text.append(lineBreak);
-        text.append(u' ');
-        if (b + 1 < blocks)
-            text.append(u'\n');
+TextMap TextMap::withoutFrame() const
+{
+    if (!d || !d->framed)
+        return *this;
+    auto data = std::make_shared<Data>(*d);
+    data->frame.clear();
+    data->framed = false;
+    data->index();
+    return TextMap(std::move(data));
+}
+
+qsizetype TextMap::blockCount() const
+{
+    return d ? d->blocks() : 0;
+}
+
+qsizetype TextMap::lineCount() const
+{
+    return d ? d->lineFirst.back() : 0;
+}
+
+QString TextMap::line(qsizetype index) const
+{
+    if (!d || index < 0 || index >= lineCount())
+        return {};
+    const qsizetype b = d->blockOf(d->lineFirst, index);
+    return d->line(b, index - d->lineFirst[static_cast<std::size_t>(b)]);
+}
+
+QString TextMap::block(qsizetype b, QChar lineBreak) const
+{
+    if (!d || b < 0 || b >= blockCount())
+        return {};
+    QString out;
+    out.reserve(blockLength(b));
+    d->appendBlock(out, b, lineBreak);
+    return out;
+}
+
+qsizetype TextMap::blockLength(qsizetype b) const
+{
+    return d->charFirst[static_cast<std::size_t>(b) + 1] - d->charFirst[static_cast<std::size_t>(b)];
+}
+
+QString TextMap::text(QChar lineBreak) const
+{
+    QString out;
+    if (isEmpty())
+        return out;
+    out.reserve(size());
+    for (qsizetype b = 0; b < blockCount(); ++b) {
+        if (b > 0)
+            out.append(u'\n');
+        d->appendBlock(out, b, lineBreak);
     }
-    return text;
+    return out;
+}
+
+qsizetype TextMap::size() const
+{
+    return isEmpty() ? 0 : d->charFirst.back() - 1;
+}
+
+qsizetype TextMap::lineStart(qsizetype index) const
+{
+    if (isEmpty() || index <= 0)
+        return 0;
+    if (index >= lineCount())
+        return size() + 1;
+    const qsizetype b = d->blockOf(d->lineFirst, index);
+    qsizetype at = d->charFirst[static_cast<std::size_t>(b)];
+    for (qsizetype j = 0; j < index - d->lineFirst[static_cast<std::size_t>(b)]; ++j)
+        at += d->lineLength(b, j) + 1;
+    return at;
+}
+
+qsizetype TextMap::lineAt(qsizetype position) const
+{
+    if (isEmpty() || position <= 0)
+        return 0;
+    if (position >= size())
+        return lineCount() - 1;
+    const qsizetype b = d->blockOf(d->charFirst, position);
+    qsizetype at = d->charFirst[static_cast<std::size_t>(b)];
+    qsizetype j = 0;
+    for (; j + 1 < d->linesIn(b); ++j) {
+        at += d->lineLength(b, j) + 1;
+        if (position < at)
+            break;
+    }
+    return d->lineFirst[static_cast<std::size_t>(b)] + j;
+}
+
+QString TextMap::characters() const
+{
+    if (isEmpty())
+        return {};
+    std::bitset<0x10000> seen;
+    const auto add = [&seen](QStringView text) {
+        for (QChar ch : text)
+            seen.set(ch.unicode());
+    };
+    const qsizetype used = blockCount() * kTextMapBlock;
+    for (const Cut &cut : d->cuts) {
+        if ((cut.position - 1) % kTextMapBlock != 0)
+            seen.set(u'*');
+        add(cut.name);
+    }
+    add(d->marks);
+    add(d->bases);
+    add(slice(d->ruler, 0, used));
+    if (d->framed)
+        add(slice(d->frame, 0, used));
+    for (qsizetype b = 0; b < blockCount(); ++b)
+        add(textMapNumberLine(b * kTextMapBlock + 1, d->length()));
+    seen.set(u' ');
+    seen.set(u'\n');
+    QString out;
+    for (std::size_t c = 0; c < seen.size(); ++c) {
+        if (seen.test(c))
+            out.append(QChar(static_cast<char16_t>(c)));
+    }
+    return out;
+}
+
+std::optional<QString> writeTextMap(
+    const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak)
+{
+    const std::optional<TextMap> map = TextMap::build(cutPositionList, bases.toString(), rulerLength);
+    if (!map)
+        return std::nullopt;
+    return map->text(lineBreak);
 }
 
 } // namespace yarwick::restriction

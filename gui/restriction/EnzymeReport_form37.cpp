@@ -2,7 +2,6 @@
 
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
-#include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/captiontables.h"
 #include "gui/restriction/companions.h"
 #include "gui/restriction/reportwindows.h"
@@ -43,7 +42,7 @@ TForm37::TForm37(QWidget *parent)
     startUp();
 }
 
-TForm37 *TForm37::open(TForm2 *opener, const rs::EnzymeReport &report)
+TForm37 *TForm37::open(rs::RestrictionTarget *opener, const rs::EnzymeReport &report)
 {
     TForm37 *w = rs::openCompanion(Form37, opener);
     w->showReport(report);
@@ -128,6 +127,7 @@ void TForm37::buildControls()
 
 void TForm37::showReport(const rs::EnzymeReport &report)
 {
+    m_report = report;
     Edit5->setText(QString::number(report.selected));
     Edit6->setText(QString::number(report.cut));
     Edit7->setText(QString::number(report.notCut));
@@ -140,7 +140,8 @@ void TForm37::ButtonPRINTClick()
     // The header names the source of the window this report was made from,
     // even when another restriction window is the current one by now.
     const QString source = Opener ? Opener->sourceText() : QString();
-    RPrint = rs::enzymeReportPrintLines(source, Edit5->text(), ListBox1->lines(), ListBox3->lines());
+    RPrint
+        = rs::enzymeReportPrintLines(source, QString::number(m_report.selected), m_report.notCutList, m_report.cutList);
     QTextDocument document;
     platform::fillReport(document, RPrint);
     const bool printed

@@ -14,7 +14,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm2;
 
 class TForm37 : public yarwick::restriction::reportwindows::ReportWindow {
     Q_OBJECT
@@ -23,7 +22,8 @@ public:
 
     /// A new report of a cut, made the current one and shown, acting on the
     /// restriction window that made the cut.
-    static TForm37 *open(TForm2 *opener, const yarwick::restriction::EnzymeReport &report);
+    static TForm37 *open(
+        yarwick::restriction::RestrictionTarget *opener, const yarwick::restriction::EnzymeReport &report);
 
     QLabel *AdvSmoothLabel4 = nullptr; ///< header
     QPushButton *ButtonCLOSE = nullptr;
@@ -49,8 +49,13 @@ public:
     /// Shows a computed report: the three counts and both lists.
     void showReport(const yarwick::restriction::EnzymeReport &report);
 
+    /// The report on show, which the print reads.
+    const yarwick::restriction::EnzymeReport &report() const { return m_report; }
+
 private:
     void buildControls();
+
+    yarwick::restriction::EnzymeReport m_report;
 };
 
 extern QPointer<TForm37> Form37;

@@ -9,7 +9,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/captiontables.h"
 #include "gui/restriction/companions.h"
 
@@ -59,7 +58,7 @@ TForm16::TForm16(QWidget *parent)
     startUp([this] { FormShow(); });
 }
 
-TForm16 *TForm16::openForRestriction(TForm2 *opener)
+TForm16 *TForm16::openForRestriction(restriction::RestrictionTarget *opener)
 {
     // The mode is set before the showing, whose step reads it.
     return restriction::openCompanion(Form16, opener, [](TForm16 &list) { list.setMode(LabListMode::Restriction); });
@@ -271,9 +270,9 @@ void TForm16::setCatalogueStates(std::span<const SelectionState> states)
     m_settingStates = false;
 }
 
-TForm2 *TForm16::restrictionWindow() const
+restriction::RestrictionTarget *TForm16::restrictionWindow() const
 {
-    return Opener ? Opener.data() : Form2.data();
+    return Opener ? Opener.get() : restriction::currentTarget();
 }
 
 void TForm16::showPath(const QString &path)
@@ -400,8 +399,8 @@ void TForm16::refuseNoSequence()
 
 void TForm16::BtnCutLinealClick()
 {
-    TForm2 *target = restrictionWindow();
-    const bool noSequence = !target || target->editorText().isEmpty();
+    restriction::RestrictionTarget *target = restrictionWindow();
+    const bool noSequence = !target || target->shownTextForChecks().isEmpty();
     switch (restriction::cutLinealAction(mode(), CheckListBox2->count() == 0, noSequence)) {
     case restriction::CutLinealAction::EmptyListMessage:
         platform::inform(restriction::kLabListCaption.toString(), restriction::kLabListEmptyLineal.toString());
@@ -410,10 +409,7 @@ void TForm16::BtnCutLinealClick()
         refuseNoSequence();
         return;
     case restriction::CutLinealAction::HandToRestriction:
-        target->setSelectionStates(restriction::handOverStates(CheckListBox1->states()));
-        target->setEditorText(target->RichEdit6);
-        target->ListBox1.clear();
-        target->BtnCutLinealClick();
+        target->cutLinealWith(restriction::handOverStates(CheckListBox1->states()));
         showMinimized();
         return;
     case restriction::CutLinealAction::HandToRflp:
@@ -429,22 +425,22 @@ void TForm16::BtnCutLinealClick()
 
 void TForm16::BtnCutCircularClick()
 {
-    TForm2 *target = restrictionWindow();
-    if (!target || target->editorText().isEmpty()) {
+    restriction::RestrictionTarget *target = restrictionWindow();
+    if (!target || target->shownTextForChecks().isEmpty()) {
         refuseNoSequence();
         return;
     }
-    target->setEditorText(target->RichEdit6);
+    target->showKeptCopy();
     BitBtn4Click();
 }
 
 void TForm16::BitBtn4Click()
 {
-    TForm2 *target = restrictionWindow();
+    restriction::RestrictionTarget *target = restrictionWindow();
     if (!target)
         return;
     const auto action = restriction::cutCircularAction(
-        target->editorText().isEmpty(), CheckListBox2->count() == 0, target->RichEdit6.isEmpty());
+        target->shownTextForChecks().isEmpty(), CheckListBox2->count() == 0, target->keptCopy().isEmpty());
     switch (action) {
     case restriction::CutCircularAction::NoSequenceMessage:
         refuseNoSequence();

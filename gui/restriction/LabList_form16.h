@@ -6,6 +6,7 @@
 #include "core/restriction/enzymelist.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/restriction/restrictiontarget.h"
 
 #include <QPointer>
 #include <functional>
@@ -16,7 +17,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class TForm2;
 
 class TForm16 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 
     /// A new window made the current one (Form16) and shown, in restriction
     /// mode, for the restriction window that asked for it.
-    static TForm16 *openForRestriction(TForm2 *opener);
+    static TForm16 *openForRestriction(yarwick::restriction::RestrictionTarget *opener);
     /// A new window made current and shown with the list file's lines (the
     /// main window's ".YWE" start-up file). A file that cannot be read gives
     /// its message and opens no window.
@@ -53,7 +53,7 @@ public:
 
     /// The restriction window that created this one, if any; the hand-overs
     /// go to it, or to the current restriction window when there is none.
-    QPointer<TForm2> Opener;
+    yarwick::restriction::TargetRef Opener;
     /// In the RFLP mode: the RFLP window that opened this list takes the
     /// selection (grayed) and runs its analysis.
     std::function<void(const QList<yarwick::restriction::SelectionState> &states)> rflpTarget;
@@ -87,7 +87,7 @@ private:
     void reportUnmatchedLines(const QStringList &lines);
     void buildControls();
     void buildMenus();
-    TForm2 *restrictionWindow() const;
+    yarwick::restriction::RestrictionTarget *restrictionWindow() const;
     /// The current path shown at the top of the window.
     void showPath(const QString &path);
     /// Catalogue states changed by code, not by the user: no rebuild.

@@ -3,7 +3,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/captiontables.h"
 #include "gui/restriction/companions.h"
 #include "gui/restriction/reportwindows.h"
@@ -31,13 +30,13 @@ TForm40::TForm40(QWidget *parent)
     startUp();
 }
 
-TForm40 *TForm40::open(TForm2 *opener, const rs::SitesLists &lists, const QString &stateText)
+TForm40 *TForm40::open(rs::RestrictionTarget *opener, const rs::SitesLists &lists, const QString &stateText)
 {
     // A window's next cut refills its own sites window: a window left open
     // per cut would keep every earlier cut's rows of a long sequence alive.
     // The sites window of another restriction window stays as it is.
-    TForm40 *w = Form40 && Form40->Opener == opener ? platform::openWindow(Form40, platform::Reuse::Live)
-                                                    : rs::openCompanion(Form40, opener);
+    TForm40 *w = Form40 && Form40->Opener.get() == opener ? platform::openWindow(Form40, platform::Reuse::Live)
+                                                          : rs::openCompanion(Form40, opener);
     w->showSites(lists, stateText);
     return w;
 }
@@ -88,6 +87,7 @@ void TForm40::buildControls()
 
 void TForm40::showSites(const rs::SitesLists &lists, const QString &stateText)
 {
+    m_lists = lists;
     ListBox2->setLines(lists.positions);
     ListBox1->setLines(lists.fragments);
     Label7->setText(stateText);
@@ -101,8 +101,8 @@ void TForm40::ButtonPRINT2Click()
     // opened from, even when another restriction window is current by now.
     const QString source = Opener ? Opener->sourceText() : QString();
     const QString state = Opener ? Opener->stateText() : QString();
-    const QStringList positions = rs::sitesPositionsDocument(source, state, ListBox2->lines());
-    const QStringList fragments = rs::sitesFragmentsDocument(source, state, ListBox1->lines());
+    const QStringList positions = rs::sitesPositionsDocument(source, state, m_lists.positions);
+    const QStringList fragments = rs::sitesFragmentsDocument(source, state, m_lists.fragments);
     QTextDocument first;
     platform::fillReport(first, positions);
     QTextDocument second;
@@ -112,7 +112,7 @@ void TForm40::ButtonPRINT2Click()
         = platform::printDocuments(this, documents, rs::kSitesPrintTitle.toString(), QPageLayout::Portrait);
     ButtonPRINT2->setChecked(false);
     if (printed) {
-        RichEdit1 = rs::siteLines(ListBox1->lines());
+        RichEdit1 = rs::siteLines(m_lists.fragments);
         RPrint = fragments;
     }
 }

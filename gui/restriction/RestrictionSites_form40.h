@@ -11,7 +11,6 @@
 
 class QLabel;
 class QPushButton;
-class TForm2;
 
 class TForm40 : public yarwick::restriction::reportwindows::ReportWindow {
     Q_OBJECT
@@ -20,7 +19,8 @@ public:
 
     /// A new sites window of a cut, made the current one and shown, acting
     /// on the restriction window that made the cut.
-    static TForm40 *open(TForm2 *opener, const yarwick::restriction::SitesLists &lists, const QString &stateText);
+    static TForm40 *open(yarwick::restriction::RestrictionTarget *opener, const yarwick::restriction::SitesLists &lists,
+        const QString &stateText);
 
     QLabel *AdvSmoothLabel4 = nullptr; ///< header
     QPushButton *ButtonCLOSE = nullptr;
@@ -40,8 +40,13 @@ public:
     /// Fills the lists and the state from a cut.
     void showSites(const yarwick::restriction::SitesLists &lists, const QString &stateText);
 
+    /// The lists on show, which the print reads.
+    const yarwick::restriction::SitesLists &lists() const { return m_lists; }
+
 private:
     void buildControls();
+
+    yarwick::restriction::SitesLists m_lists;
 };
 
 extern QPointer<TForm40> Form40;

@@ -15,6 +15,7 @@
 #include "gui/platform/language.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/EnzymeReport_form37.h"
@@ -29,10 +30,13 @@
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/restriction/VectorSetForm.h"
 #include "gui/restriction/captiontables.h"
+#include "gui/restriction/mapview.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,6 +104,9 @@ const TextPair &emptyMessage(int number)
         return kEmptySequence;
     }
 }
+
+// The progress box of a cut that runs over a second.
+constexpr TextPair kCutting { u"Cutting the sequence", u"Cortando la secuencia" };
 
 // The load toggle's caption after a copy from Sequence 3 or 4.
 constexpr TextPair kOpenCaption { u"Open", u"Abrir" };
@@ -266,9 +273,16 @@ void TForm2::buildControls()
     RichEdit1->setMinimumWidth(QFontMetrics(RichEdit1->font()).horizontalAdvance(QString(72, u'*'))
         + RichEdit1->verticalScrollBar()->sizeHint().width() + 2 * RichEdit1->frameWidth() + 8);
     RichEdit1->installEventFilter(this);
+    m_mapView = new restriction::MapView;
+    m_mapView->setFont(RichEdit1->font());
+    m_mapView->setMinimumWidth(RichEdit1->minimumWidth());
+    m_mapView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_mapView->installEventFilter(this);
+    m_mapView->hide();
     auto *sequenceColumn = new QVBoxLayout;
     sequenceColumn->addWidget(Edit6);
     sequenceColumn->addWidget(RichEdit1, 1);
+    sequenceColumn->addWidget(m_mapView, 1);
 
     // Catalogue column
     ButSELECTALLEnzymes = button("ButSELECTALLEnzymes", "Select All Enzymes");
@@ -378,8 +392,10 @@ void TForm2::buildMenus()
     platform::fillEditPopups(PopupMenu1, PopupMenuEs, this,
         { [this] { Cut2Click(); }, [this] { Copy2Click(); }, [this] { Paste2Click(); },
             [this] { SelectAll1Click(); } });
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &p) { (inSpanish() ? PopupMenuEs : PopupMenu1)->exec(RichEdit1->mapToGlobal(p)); });
+    for (QWidget *view : { static_cast<QWidget *>(RichEdit1), static_cast<QWidget *>(m_mapView) }) {
+        connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint &p) { (inSpanish() ? PopupMenuEs : PopupMenu1)->exec(view->mapToGlobal(p)); });
+    }
 }
 
 void TForm2::connectCommands()
@@ -480,6 +496,24 @@ void TForm2::cutCircularWith(std::span<const restriction::SelectionState> states
     BitCUTPlasmidClick();
 }
 
+void TForm2::cutLinealWith(std::span<const restriction::SelectionState> states)
+{
+    setSelectionStates(states);
+    setEditorText(RichEdit6);
+    ListBox1.clear();
+    BtnCutLinealClick();
+}
+
+void TForm2::showKeptCopy()
+{
+    setEditorText(RichEdit6);
+}
+
+restriction::RestrictionTarget *restriction::currentTarget()
+{
+    return Form2.data();
+}
+
 void TForm2::takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised)
 {
     maximised ? showMaximized() : show();
@@ -522,12 +556,43 @@ void TForm2::FuncionAllButtonsUpClick()
 
 QString TForm2::editorText() const
 {
-    return m_editor->text();
+    return mapInView() ? m_mapView->map().text() : m_editor->text();
+}
+
+QString TForm2::shownTextForChecks() const
+{
+    return mapInView() ? m_mapView->map().characters() : m_editor->text();
+}
+
+bool TForm2::mapInView() const
+{
+    return !m_mapView->isHidden();
 }
 
 void TForm2::setEditorText(const QString &text)
 {
+    if (mapInView()) {
+        m_mapView->clear();
+        m_mapView->hide();
+        RichEdit1->show();
+    }
     m_editor->setText(text);
+}
+
+void TForm2::showMap(const restriction::TextMap &map)
+{
+    if (map.size() <= kEditorMapLimit) {
+        // One paragraph per 60-base block: the editor lays out a map many
+        // times faster than with a paragraph per line, and reads it back the
+        // same.
+        setEditorText(map.text(QChar(QChar::LineSeparator)));
+        return;
+    }
+    m_editor->setText(QString());
+    RichEdit1->hide();
+    m_mapView->setMap(map);
+    m_mapView->show();
+    m_mapFindFrom = 0;
 }
 
 void TForm2::markNonBases()
@@ -550,27 +615,45 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         Paste2Click();
         return true;
     }
+    if (watched == m_mapView && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        Copy2Click();
+        return true;
+    }
     return ToolWindow::eventFilter(watched, event);
 }
 
+// A map in the map view is read-only: Cut and Paste leave it alone, and
+// Copy and Select All act on its lines.
 void TForm2::Cut2Click()
 {
-    RichEdit1->cut();
+    if (!mapInView())
+        RichEdit1->cut();
 }
 
 void TForm2::Copy2Click()
 {
-    RichEdit1->copy();
+    if (mapInView())
+        QGuiApplication::clipboard()->setText(m_mapView->selectedText());
+    else
+        RichEdit1->copy();
 }
 
 void TForm2::Paste2Click()
 {
+    if (mapInView())
+        return;
     RichEdit1->paste();
     TipoSecuenciaClick();
 }
 
 void TForm2::SelectAll1Click()
 {
+    if (mapInView()) {
+        m_mapView->setFocus();
+        m_mapView->selectAll();
+        return;
+    }
     RichEdit1->setFocus();
     RichEdit1->selectAll();
 }
@@ -844,7 +927,7 @@ void TForm2::FuncionQuitaEspaciosNumerosPuntosClick()
 
 bool TForm2::refused(QPushButton *pressed)
 {
-    const auto refusal = restriction::cutRefusal(editorText(), selectionStates());
+    const auto refusal = restriction::cutRefusal(shownTextForChecks(), selectionStates());
     if (refusal == restriction::CutRefusal::None)
         return false;
     const restriction::RefusalMessage m = restriction::refusalMessage(refusal);
@@ -887,16 +970,98 @@ void TForm2::restoreKeptCopy()
         setEditorText(RichEdit6);
 }
 
+struct TForm2::CutState {
+    std::optional<restriction::TextMap> shownMap; // a map in the map view
+    QString shownText; // otherwise the editor's text
+    QString richEdit2, richEdit3, richEdit6;
+    restriction::TextMap richEdit9;
+    QStringList listBox1, listBox2, listBox32;
+    QList<SelectionState> states;
+    QString stateLabel;
+    bool stateLabelShown = false;
+    bool showProteinShown = false;
+    ClaseSecuencia model;
+};
+
+TForm2::CutState TForm2::cutState() const
+{
+    CutState s;
+    if (mapInView())
+        s.shownMap = m_mapView->map();
+    else
+        s.shownText = m_editor->text();
+    s.richEdit2 = RichEdit2;
+    s.richEdit3 = RichEdit3;
+    s.richEdit6 = RichEdit6;
+    s.richEdit9 = RichEdit9;
+    s.listBox1 = ListBox1;
+    s.listBox2 = ListBox2;
+    s.listBox32 = ListBox32;
+    s.states = selectionStates();
+    s.stateLabel = AdvSmoothLabel3->text();
+    s.stateLabelShown = !AdvSmoothLabel3->isHidden();
+    s.showProteinShown = !BtnShowProtein->isHidden();
+    s.model = m_model;
+    return s;
+}
+
+void TForm2::restoreCutState(const CutState &s)
+{
+    if (s.shownMap)
+        showMap(*s.shownMap);
+    else
+        setEditorText(s.shownText);
+    RichEdit2 = s.richEdit2;
+    RichEdit3 = s.richEdit3;
+    RichEdit6 = s.richEdit6;
+    RichEdit9 = s.richEdit9;
+    ListBox1 = s.listBox1;
+    ListBox2 = s.listBox2;
+    ListBox32 = s.listBox32;
+    setSelectionStates(s.states);
+    setStateLabel(s.stateLabel);
+    AdvSmoothLabel3->setVisible(s.stateLabelShown);
+    BtnShowProtein->setVisible(s.showProteinShown);
+    m_model = s.model;
+    // The cut's toggle springs back up, as it does for a refused cut.
+    FuncionAllButtonsUpClick();
+    ProgressBar1->hide();
+}
+
+bool TForm2::cutGoesOn(double fraction)
+{
+    return !m_cutProgress || m_cutProgress->report(fraction);
+}
+
 bool TForm2::BtnCUTClick()
 {
     TipoSecuenciaClick();
     if (m_model.Kind != 'N')
         return false;
+    // A cut nested in another (the circular step's own linear cut) reports
+    // to the progress of the outer one.
+    const bool outermost = !m_cutProgress;
+    std::optional<platform::Progress> progress;
+    std::optional<CutState> before;
+    if (outermost) {
+        before = cutState();
+        progress.emplace(this, platform::text(kCutting));
+        m_cutProgress = &*progress;
+    }
     setEditorText(RichEdit6);
     setStateLabel(restriction::kLinearStateCaption.toString());
     FuncionQuitaEspaciosNumerosPuntosClick();
     ButtonENZIMASClick();
-    ButtonESCRIBIRLINEALClick();
+    if (!m_cutProgress->cancelled())
+        ButtonESCRIBIRLINEALClick();
+    const bool cancelled = m_cutProgress->cancelled();
+    if (outermost) {
+        m_cutProgress = nullptr;
+        if (cancelled)
+            restoreCutState(*before);
+    }
+    if (cancelled)
+        return false;
     m_editor->caretToStart();
     return true;
 }
@@ -913,8 +1078,12 @@ void TForm2::ButtonENZIMASClick()
     ListBox1.clear();
     ListBox2.clear();
     RichEdit9.clear();
+    if (!cutGoesOn(0.1))
+        return;
     const restriction::SiteSearchResult search
         = restriction::searchSites(m_model.CleanSequence(upper), RichEdit6, selectionStates());
+    if (!cutGoesOn(0.5))
+        return;
     ListBox1 = search.lines;
     setSelectionStates(search.states);
     if (search.progress.size() > 0)
@@ -951,19 +1120,20 @@ void TForm2::ButtonESCRIBIRLINEALClick()
     ListBox32.clear();
     if (AdvSmoothLabel3->text() == restriction::kLinearStateCaption)
         ButtonPOSICIONDEDIANASClick();
+    if (!cutGoesOn(0.6))
+        return;
     ProgressBar1->setValue(10);
     ProgressBar1->show();
-    // One paragraph per 60-base block: the editor lays out a long map many
-    // times faster than with a paragraph per line, and reads it back the same.
-    const std::optional<QString> map = restriction::writeTextMap(
-        ListBox32, RichEdit6, m_model.CleanSequence(RichEdit3).size(), QChar(QChar::LineSeparator));
+    const std::optional<restriction::TextMap> map
+        = restriction::TextMap::build(ListBox32, RichEdit6, m_model.CleanSequence(RichEdit3).size());
     if (!map) {
         ProgressBar1->hide();
         return;
     }
-    setEditorText(*map);
+    if (!cutGoesOn(0.8))
+        return;
     RichEdit9 = *map;
-    RichEdit9.replace(QChar(QChar::LineSeparator), u'\n');
+    showMap(*map);
     BtnRestrictionSitesClick();
     BtnShowProtein->show();
     ProgressBar1->hide();

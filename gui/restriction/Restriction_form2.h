@@ -7,8 +7,10 @@
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/restrictionsnapshot.h"
 #include "core/restriction/site_search.h"
+#include "core/restriction/textmap.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/restriction/restrictiontarget.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -28,9 +30,13 @@ class TextEditor;
 }
 namespace yarwick::platform {
 class FindReplaceDialog;
+class Progress;
+}
+namespace yarwick::restriction {
+class MapView;
 }
 
-class TForm2 : public yarwick::platform::ToolWindow {
+class TForm2 : public yarwick::platform::ToolWindow, public yarwick::restriction::RestrictionTarget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
@@ -100,7 +106,9 @@ public:
     QString RichEdit6; ///< the kept copy: the loaded sequence, cleaned and upper case
     QString RichEdit2; ///< scratch text of the site search
     QString RichEdit3; ///< the upper-case sequence as the site search began
-    QString RichEdit9; ///< a copy of the finished text map, lines separated by "\n"
+    /// The finished text map, kept as a value: its text (lines separated by
+    /// "\n") is written only for a command that reads it.
+    yarwick::restriction::TextMap RichEdit9;
     QString RPrint; ///< the print text
     QStringList ListBox1; ///< the linear result list
     QStringList ListBox2; ///< the circular result list
@@ -114,19 +122,27 @@ public:
 
     // What a vector window does to this window, as named operations.
     /// The vector panel closes.
-    void hideVectorPanel();
+    void hideVectorPanel() override;
     /// A vector window opened: the vectors button springs back up.
-    void releaseVectorButton();
+    void releaseVectorButton() override;
     /// Only the vector's entries chosen: all cleared, then the given states.
-    void selectVectorEntries(std::span<const yarwick::restriction::SelectionState> states);
+    void selectVectorEntries(std::span<const yarwick::restriction::SelectionState> states) override;
     /// A vector's cut: a new map of the vector's own sequence under its tag,
     /// its entries chosen and the linear cut run; a circular cut then closes
     /// the linear result into a circle.
-    void cutVector(const QString &tag, std::span<const yarwick::restriction::SelectionState> states, bool linear);
+    void cutVector(
+        const QString &tag, std::span<const yarwick::restriction::SelectionState> states, bool linear) override;
     /// The laboratory list's circular cut: shown, the kept sequence back in
     /// the editor when a cut is on show, the state and the result list
     /// cleared, the given entries chosen and the circular cut run.
-    void cutCircularWith(std::span<const yarwick::restriction::SelectionState> states);
+    void cutCircularWith(std::span<const yarwick::restriction::SelectionState> states) override;
+    /// The laboratory list's linear cut: the given entries chosen, the kept
+    /// copy back in the editor, the result list cleared and "Cut lineal" run.
+    void cutLinealWith(std::span<const yarwick::restriction::SelectionState> states) override;
+    /// The kept copy back in the editor.
+    void showKeptCopy() override;
+    QString keptCopy() const override { return RichEdit6; }
+    QObject *targetObject() override { return this; }
 
     /// The editor part that shows the sequence and the map.
     yarwick::editor::TextEditor &editor() const { return *m_editor; }
@@ -137,8 +153,19 @@ public:
     /// The catalogue entries' states in index order.
     QList<yarwick::restriction::SelectionState> selectionStates() const;
     void setSelectionStates(std::span<const yarwick::restriction::SelectionState> states);
-    /// The editor's text with "\n" line breaks.
+    /// The text shown, with "\n" line breaks: the editor's, or the map's
+    /// when the map view shows a long map.
     QString editorText() const;
+    /// What the refusal checks read of the text shown: the text itself, or
+    /// for a map in the map view each character it holds once (the checks
+    /// ask only whether the text is empty or holds a character).
+    QString shownTextForChecks() const override;
+    /// The view that shows a map too long for the editor, in the editor's
+    /// place; hidden otherwise.
+    yarwick::restriction::MapView *mapView() const { return m_mapView; }
+    /// Maps up to this many characters are shown in the editor as text;
+    /// longer ones in the map view, whose rows are made as they show.
+    static constexpr qsizetype kEditorMapLimit = 1'000'000;
     /// Replaces the editor's text by plain black "Courier New" text, the
     /// caret at the start; the window keeps no undo of its rewrites.
     void setEditorText(const QString &text);
@@ -151,7 +178,7 @@ public:
     void ButtonIDIOMAClick();
     void ButtonCERRARClick();
     void ButtonABRIRClick();
-    void FuncionAllButtonsUpClick();
+    void FuncionAllButtonsUpClick() override;
 
     // Loading
     void BitOPENSEQ1Click();
@@ -214,7 +241,7 @@ public:
     void ButOPENEditenzymesClick();
     /// The cut with an enzyme the catalogue lacks: the site marked with
     /// "/name/" in the editor and highlighted, its fragments in ListBox1.
-    void BitEditEnzymeClick(const QString &site, const QString &name);
+    void BitEditEnzymeClick(const QString &site, const QString &name) override;
     void BitOPENLABLISTClick();
     /// "Cut for vectors": shows or hides the vector panel.
     void BtnCutVectorsClick();
@@ -226,8 +253,8 @@ public:
     void ButOPENpBlueScriptClick();
     /// The source line (path or "Sequence n") and the state line, as the
     /// companions' printouts name them.
-    QString sourceText() const;
-    QString stateText() const;
+    QString sourceText() const override;
+    QString stateText() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -249,9 +276,25 @@ private:
     void setStateLabel(const QString &text);
     /// Colours red every character that is not a base letter.
     void markNonBases();
+    /// What a cut changes, kept so that a cancelled cut leaves the window
+    /// as it was.
+    struct CutState;
+    CutState cutState() const;
+    void restoreCutState(const CutState &state);
+    /// The cut's progress report; false once the user has cancelled. True
+    /// when no cut runs.
+    bool cutGoesOn(double fraction);
+    /// Shows a map: in the editor when it is short, else in the map view.
+    void showMap(const yarwick::restriction::TextMap &map);
+    bool mapInView() const;
 
     yarwick::ClaseSecuencia m_model;
     yarwick::editor::TextEditor *m_editor = nullptr;
+    yarwick::restriction::MapView *m_mapView = nullptr;
+    /// Where the next Find starts in a map shown by the map view.
+    qsizetype m_mapFindFrom = 0;
+    /// The progress of the cut that runs, if one does.
+    yarwick::platform::Progress *m_cutProgress = nullptr;
     QList<QPushButton *> m_toggles;
 };
 

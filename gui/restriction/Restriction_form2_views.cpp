@@ -20,6 +20,7 @@
 #include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/restriction/mapview.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ rs::RestrictionSnapshot TForm2::snapshot() const
 void TForm2::AdvSmoothButton8Click()
 {
     m_editor->caretToStart();
+    m_mapFindFrom = 0;
     FindDialog1->setFindText(QString());
     FindDialog1->move(CheckListBox1->mapToGlobal(QPoint(-50, 0)).x(), RichEdit1->mapToGlobal(QPoint(0, 350)).y());
     FindDialog1->show();
@@ -85,11 +87,24 @@ void TForm2::AdvSmoothButton8Click()
 
 void TForm2::FindDialog1Find()
 {
-    const std::optional<rs::FindHit> hit = rs::findNext(editorText(), FindDialog1->findText(), m_editor->selectionEnd(),
-        { FindDialog1->matchCase(), FindDialog1->wholeWord() });
+    const bool inView = mapInView();
+    const std::optional<rs::FindHit> hit = rs::findNext(editorText(), FindDialog1->findText(),
+        inView ? m_mapFindFrom : m_editor->selectionEnd(), { FindDialog1->matchCase(), FindDialog1->wholeWord() });
     if (!hit) {
         platform::inform(rs::kFindEndCaption.toString(), rs::kFindEndMessage.toString());
-        m_editor->selectRange(rs::kFindRestartCaret, 0);
+        if (inView) {
+            m_mapFindFrom = rs::kFindRestartCaret;
+            m_mapView->clearSelection();
+        } else {
+            m_editor->selectRange(rs::kFindRestartCaret, 0);
+        }
+        return;
+    }
+    if (inView) {
+        // The view selects whole lines; the next search starts after the hit.
+        m_mapFindFrom = hit->start + hit->length;
+        m_mapView->selectTextRange(hit->start, hit->length);
+        m_mapView->setFocus();
         return;
     }
     m_editor->selectRange(hit->start, hit->length);
@@ -124,7 +139,7 @@ void TForm2::ButtonPRINTClick()
 
 void TForm2::BitGraphicClick()
 {
-    if (!rs::graphMayOpen(editorText())) {
+    if (!rs::graphMayOpen(shownTextForChecks())) {
         platform::inform(rs::kGraphNeedsCutCaption.toString(), rs::kGraphNeedsCut.toString());
         return;
     }
@@ -133,7 +148,7 @@ void TForm2::BitGraphicClick()
 
 void TForm2::BitGelClick()
 {
-    if (!rs::gelMayOpen(editorText())) {
+    if (!rs::gelMayOpen(shownTextForChecks())) {
         platform::inform(rs::kGelNeedsCutCaption.toString(), rs::kGelNeedsCut.toString());
         return;
     }
@@ -148,7 +163,7 @@ void TForm2::BitBtn6Click()
 
 void TForm2::BtnReportEnzymesClick()
 {
-    const rs::ReportRefusal refusal = rs::reportRefusal(editorText(), ListBox1);
+    const rs::ReportRefusal refusal = rs::reportRefusal(shownTextForChecks(), ListBox1);
     if (refusal != rs::ReportRefusal::None) {
         platform::inform(rs::kReportRefusalCaption.toString(), rs::reportRefusalMessage(refusal).toString());
         return;
@@ -158,7 +173,7 @@ void TForm2::BtnReportEnzymesClick()
 
 void TForm2::BtnRestrictionSitesClick()
 {
-    const rs::SitesRefusal refusal = rs::sitesRefusal(editorText(), ListBox1, AdvSmoothLabel3->text());
+    const rs::SitesRefusal refusal = rs::sitesRefusal(shownTextForChecks(), ListBox1, AdvSmoothLabel3->text());
     if (refusal != rs::SitesRefusal::None) {
         const rs::SitesRefusalMessage message = rs::sitesRefusalMessage(refusal);
         platform::inform(message.caption.toString(), message.text.toString());
@@ -189,14 +204,14 @@ void TForm2::showFrame(int frame)
         BtnShowProtein->setChecked(false);
         BtnShowProtein->setText(platform::text(kShowProteinCaption));
     };
-    if (!rs::framesMayShow(editorText())) {
+    if (!rs::framesMayShow(shownTextForChecks())) {
         platform::inform(rs::kFramesNeedMapCaption.toString(), rs::kFramesNeedMap.toString());
         Panel22->hide();
         if (frame == 3)
             releaseToggle();
         return;
     }
-    setEditorText(rs::mapParagraphs(rs::framesUnderMap(RichEdit9, rs::mapFrameText(RichEdit6.toLower(), frame))));
+    showMap(RichEdit9.withFrame(rs::mapFrameText(RichEdit6.toLower(), frame)));
     Panel22->hide();
     BtnShowProtein->setChecked(false);
     if (frame != 1)
@@ -220,7 +235,7 @@ void TForm2::ButtonFrame3Click()
 
 void TForm2::ButtonClearFrameClick()
 {
-    setEditorText(rs::mapParagraphs(RichEdit9));
+    showMap(RichEdit9);
     BtnShowProtein->setChecked(false);
     BtnShowProtein->setText(platform::text(kShowProteinCaption));
 }

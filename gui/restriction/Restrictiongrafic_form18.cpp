@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/graph_geometry.h"
 #include "core/translation/graph.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -155,9 +155,12 @@ void TForm18::buildWindow()
     auto *backdrop = platform::colouredPanel(QStringLiteral("Panel6"), QStringLiteral("rgb(153,204,255)"));
     auto *backdropLayout = new QVBoxLayout(backdrop);
     backdropLayout->setContentsMargins(4, 4, 4, 4);
-    RichEdit3 = new QTextEdit;
+    m_editor = new editor::TextEditor(this);
+    RichEdit3 = m_editor->widget();
     RichEdit3->setObjectName(QStringLiteral("RichEdit3"));
     RichEdit3->setAcceptRichText(false);
+    // The pane only shows the sequence for the picture; nothing to undo.
+    RichEdit3->setUndoRedoEnabled(false);
     RichEdit3->setFont(platform::courierFont(12));
     RichEdit3->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit3->setWordWrapMode(QTextOption::WrapAnywhere);
@@ -227,7 +230,7 @@ void TForm18::ButtonLineaRayaClick()
 {
     const int n = static_cast<int>(g_sequence.CleanSequence(RichEdit1).size());
     ListBox12 = rs::graphPaneLines(m_source.cleanSequence, n);
-    RichEdit3->setPlainText(ListBox12.join(u'\n'));
+    m_editor->setText(ListBox12.join(u'\n'));
 }
 
 void TForm18::ButtonIDIOMAClick()
@@ -240,7 +243,7 @@ void TForm18::Image1MouseDown(QPoint at)
     // Clicks locate in the sequence the picture was drawn from, which is
     // the one the pane shows.
     RichEdit1 = m_source.cleanSequence;
-    const auto selection = rs::locateClick(at.x(), at.y(), RichEdit1, RichEdit3->toPlainText());
+    const auto selection = rs::locateClick(at.x(), at.y(), RichEdit1, m_editor->text());
     if (!selection)
         return;
     picture::DisplayList square;
@@ -250,17 +253,15 @@ void TForm18::Image1MouseDown(QPoint at)
     painter.end();
     Image1->setImage(m_picture);
 
-    const int end = RichEdit3->document()->characterCount() - 1;
-    QTextCursor cursor(RichEdit3->document());
-    cursor.setPosition(std::min(selection->start, end));
-    cursor.setPosition(std::min(selection->start + selection->length, end), QTextCursor::KeepAnchor);
-    RichEdit3->setTextCursor(cursor);
-    RichEdit3->setFocus();
+    const qsizetype end = m_editor->length();
+    const qsizetype start = std::min<qsizetype>(selection->start, end);
+    m_editor->selectRange(start, std::min<qsizetype>(selection->start + selection->length, end) - start);
+    m_editor->focus();
 }
 
 void TForm18::ButtonPRINTClick()
 {
-    if (!RichEdit3->document()->isEmpty()) {
+    if (!m_editor->isEmpty()) {
         const int rows = std::min(Label3.toInt(), m_picture.height());
         platform::printImage(this, m_picture.copy(0, 0, m_picture.width(), rows), QStringLiteral("Restriction Graph"),
             QPageLayout::Portrait, kPrintFactor);
@@ -283,7 +284,7 @@ void TForm18::ButtonCERRARClick()
     m_picture = QImage();
     Image1->setImage(m_picture);
     RichEdit1.clear();
-    RichEdit3->clear();
+    m_editor->setText(QString());
     ListBox1->clear();
     ListBox12.clear();
     platform::releaseWindow(this);

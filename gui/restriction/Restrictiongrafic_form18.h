@@ -19,6 +19,9 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
+namespace yarwick::editor {
+class TextEditor;
+}
 
 namespace yarwick::platform {
 class PictureView;
@@ -44,7 +47,7 @@ public:
     QListWidget *ListBox1 = nullptr; ///< the result lines
     QLabel *AdvSmoothLabel3 = nullptr; ///< the hint under the picture
     QLabel *AdvSmoothLabel1 = nullptr; ///< the state of the cut
-    QTextEdit *RichEdit3 = nullptr; ///< the sequence pane
+    QTextEdit *RichEdit3 = nullptr; ///< the sequence pane, shown by the editor part
     QFrame *Panel20 = nullptr;
     QPushButton *BitOPENDRAW = nullptr;
     QPushButton *ButtonPRINT = nullptr; ///< toggle
@@ -73,6 +76,7 @@ private:
 
     yarwick::restriction::RestrictionSnapshot m_source;
     QImage m_picture;
+    yarwick::editor::TextEditor *m_editor = nullptr;
 };
 
 extern QPointer<TForm18> Form18;

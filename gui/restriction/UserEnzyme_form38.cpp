@@ -4,7 +4,6 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/companions.h"
 
 #include <QFrame>
@@ -88,7 +87,7 @@ TForm38::TForm38(QWidget *parent)
     startUp();
 }
 
-TForm38 *TForm38::open(TForm2 *opener)
+TForm38 *TForm38::open(restriction::RestrictionTarget *opener)
 {
     return restriction::openCompanion(Form38, opener, [](TForm38 &w) { platform::centreOnScreen(&w); });
 }
@@ -105,7 +104,7 @@ void TForm38::ButtonCUTClick()
             restriction::kUserEnzymeIncompleteCaption.toString(), restriction::kUserEnzymeIncomplete.toString());
         return;
     }
-    if (TForm2 *target = Opener ? Opener.data() : Form2.data())
+    if (restriction::RestrictionTarget *target = Opener ? Opener.get() : restriction::currentTarget())
         target->BitEditEnzymeClick(Edit1->text(), Edit2->text());
     ButtonCUT->setChecked(false);
     hide();

@@ -4,13 +4,13 @@
 // created it.
 
 #include "gui/platform/toolwindow.h"
+#include "gui/restriction/restrictiontarget.h"
 #include <QPointer>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm2;
 
 class TForm38 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -19,10 +19,10 @@ public:
 
     /// A new window made the current one (Form38) and shown centred, acting
     /// on the restriction window given.
-    static TForm38 *open(TForm2 *opener);
+    static TForm38 *open(yarwick::restriction::RestrictionTarget *opener);
 
     /// The restriction window that created this one; it acts on that window.
-    QPointer<TForm2> Opener;
+    yarwick::restriction::TargetRef Opener;
 
     QPushButton *ButtonCERRAR = nullptr;
     QFrame *Panel7 = nullptr;

@@ -5,7 +5,6 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/Restriction_form2.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -69,11 +68,11 @@ void VectorSetForm::placeCentred()
     platform::centreOnScreen(this);
 }
 
-bool VectorSetForm::openerAllows(TForm2 *restriction)
+bool VectorSetForm::openerAllows(restriction::RestrictionTarget *restriction)
 {
     if (!restriction)
         return false;
-    switch (restriction::vectorOpenCheck(restriction->editorText())) {
+    switch (restriction::vectorOpenCheck(restriction->shownTextForChecks())) {
     case restriction::VectorOpenCheck::NoSequence:
         platform::inform(restriction::kVectorNoSequenceCaption.toString(), restriction::kVectorNoSequence.toString());
         restriction->hideVectorPanel();
@@ -89,7 +88,7 @@ bool VectorSetForm::openerAllows(TForm2 *restriction)
     return true;
 }
 
-void VectorSetForm::hideVectorPanel(TForm2 *restriction)
+void VectorSetForm::hideVectorPanel(restriction::RestrictionTarget *restriction)
 {
     restriction->hideVectorPanel();
 }
@@ -111,8 +110,8 @@ void VectorSetForm::BtnCutCircularClick()
 
 void VectorSetForm::cut(restriction::VectorCut kind)
 {
-    TForm2 *r = Opener;
-    const bool noSequence = !r || r->editorText().isEmpty();
+    restriction::RestrictionTarget *r = Opener;
+    const bool noSequence = !r || r->shownTextForChecks().isEmpty();
     const restriction::VectorCutPlan plan = restriction::vectorCutPlan(kind, noSequence);
     if (plan.refused) {
         platform::inform(restriction::kHandOverCaption.toString(), platform::text(restriction::kFirstLoadSequence));
@@ -125,7 +124,7 @@ void VectorSetForm::cut(restriction::VectorCut kind)
 
 void VectorSetForm::BtnEnzimasClick()
 {
-    TForm2 *r = Opener;
+    restriction::RestrictionTarget *r = Opener;
     if (!r)
         return;
     r->selectVectorEntries(restriction::vectorSelection(m_set));

@@ -13,7 +13,6 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TForm2;
 
 class VectorSetForm : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -25,7 +24,7 @@ public:
     /// sequence, no text map shown), then opens a new window of the kind,
     /// current and shown at its designed size in the middle of the screen,
     /// acting on that restriction window. Null when the check refused.
-    template <class T> static T *open(TForm2 *restriction, QPointer<T> &reference)
+    template <class T> static T *open(yarwick::restriction::RestrictionTarget *restriction, QPointer<T> &reference)
     {
         if (!openerAllows(restriction))
             return nullptr;
@@ -38,7 +37,7 @@ public:
     const yarwick::restriction::VectorWindow &design() const { return m_design; }
 
     /// The restriction window that created this one; it acts on that window.
-    QPointer<TForm2> Opener;
+    yarwick::restriction::TargetRef Opener;
 
     QPushButton *BtnCutLineal = nullptr;
     QListWidget *ListBox1 = nullptr; ///< the set as shown (fixed text, not selectable)
@@ -56,8 +55,8 @@ public:
     void placeCentred();
 
 private:
-    static bool openerAllows(TForm2 *restriction);
-    static void hideVectorPanel(TForm2 *restriction);
+    static bool openerAllows(yarwick::restriction::RestrictionTarget *restriction);
+    static void hideVectorPanel(yarwick::restriction::RestrictionTarget *restriction);
     void cut(yarwick::restriction::VectorCut kind);
 
     const yarwick::restriction::VectorSet &m_set;

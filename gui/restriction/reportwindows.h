@@ -5,6 +5,7 @@
 #include "core/common/captions.h"
 #include "core/common/screenfit.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/restriction/restrictiontarget.h"
 
 #include <QListView>
 #include <QPointer>
@@ -16,7 +17,6 @@
 
 class QLabel;
 class QStringListModel;
-class TForm2;
 
 namespace yarwick::restriction::reportwindows {
 
@@ -52,7 +52,7 @@ screenfit::Fit fit(int width, int height);
 class ReportWindow : public platform::ToolWindow {
 public:
     /// The restriction window that created this one; it acts on that window.
-    QPointer<TForm2> Opener;
+    TargetRef Opener;
 
     /// The language step, also run at every show.
     void ButtonIDIOMAClick();

@@ -6,9 +6,11 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/cutting.h"
+#include "core/restriction/mapframes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace yarwick::restriction {
@@ -186,6 +188,59 @@ namespace {
             EXPECT_EQ(paragraphs.count(u'\n'), (length + 59) / 60 - 1);
             EXPECT_EQ(paragraphs.replace(QChar::LineSeparator, u'\n'), lines);
         }
+    }
+
+    // The map kept as a value answers for its text without writing it:
+    // every line, block, line offset and the characters it holds are those
+    // of the written text, with and without a frame under the bases, on
+    // block edges and on a map with many cuts per block.
+    TEST(RestrictionTextMap, KeptMapGivesTheLinesAndOffsetsOfItsText)
+    {
+        std::mt19937 random(29);
+        for (qsizetype length : { 1, 59, 60, 61, 121, 2960 }) {
+            SCOPED_TRACE(length);
+            const QString bases = randomBases(random, length);
+            const QStringList positions = cutPositionList(cutLinear(bases, allSelected()).search.lines);
+            if (positions.isEmpty())
+                continue;
+            const std::optional<TextMap> plain = TextMap::build(positions, bases, length);
+            ASSERT_TRUE(plain);
+            const QString frame = QString(length + 7, u'm');
+            for (const TextMap &map : { *plain, plain->withFrame(frame), plain->withFrame(frame).withoutFrame() }) {
+                const QString text = map.text();
+                EXPECT_EQ(map.size(), text.size());
+                const QStringList lines = text.split(u'\n');
+                ASSERT_EQ(map.lineCount(), lines.size());
+                qsizetype at = 0;
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    ASSERT_EQ(map.line(i), lines[i]) << i;
+                    ASSERT_EQ(map.lineStart(i), at) << i;
+                    ASSERT_EQ(map.lineAt(at), i) << i;
+                    ASSERT_EQ(map.lineAt(at + lines[i].size()), i) << "the break belongs to its line";
+                    at += lines[i].size() + 1;
+                }
+                QStringList blocks;
+                for (qsizetype b = 0; b < map.blockCount(); ++b)
+                    blocks << map.block(b, QChar::LineSeparator);
+                QString joined = blocks.join(u'\n');
+                EXPECT_EQ(joined, map.text(QChar::LineSeparator));
+                EXPECT_EQ(joined.replace(QChar::LineSeparator, u'\n'), text);
+                QString distinct;
+                for (QChar ch : text) {
+                    if (!distinct.contains(ch))
+                        distinct.append(ch);
+                }
+                std::sort(distinct.begin(), distinct.end());
+                EXPECT_EQ(map.characters(), distinct);
+            }
+            EXPECT_EQ(plain->withFrame(frame).text(), framesUnderMap(plain->text(), frame));
+            EXPECT_EQ(*plain, *writeTextMap(positions, bases, length));
+        }
+        const TextMap none;
+        EXPECT_TRUE(none.isEmpty());
+        EXPECT_EQ(none.text(), QString());
+        EXPECT_EQ(none.lineCount(), 0);
+        EXPECT_EQ(none.characters(), QString());
     }
 
 } // namespace

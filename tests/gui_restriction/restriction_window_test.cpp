@@ -8,6 +8,7 @@
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
@@ -700,4 +701,52 @@ TEST_F(RestrictionWindow, UserEnzymeLeadIsDroppedByTheCircularStep)
     w->BitCUTPlasmidClick();
     EXPECT_EQ(w->ListBox1.first(), u" ");
     EXPECT_EQ(w->ListBox2, (QStringList { u" "_qs, u"Mine I"_qs, u"20"_qs, u"15"_qs, u" "_qs }));
+}
+
+// A cut reports its progress; Cancel at any of its steps leaves the window
+// as it was (text, lists, selection, state, no map, no sites window shown),
+// and the next cut runs whole.
+TEST_F(RestrictionWindow, CancelledCutLeavesTheWindowAsItWas)
+{
+    const struct {
+        double cancelAt;
+        bool circular;
+    } cases[] = { { 0.05, false }, { 0.3, false }, { 0.55, false }, { 0.7, false }, { 0.3, true }, { 0.7, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cancelAt);
+        SCOPED_TRACE(c.circular);
+        w->BtnNewClick();
+        type(exampleSequence());
+        select({ kEcoRI, kPstI });
+        const QList<restriction::SelectionState> states = w->selectionStates();
+        const QStringList lists[] = { w->ListBox1, w->ListBox2, w->ListBox32 };
+        const bool showProteinHidden = w->BtnShowProtein->isHidden();
+        if (Form40)
+            Form40->hide();
+        {
+            test::ScriptedProgress progress;
+            progress.cancelAt = c.cancelAt;
+            (c.circular ? w->BtnCutCircular : w->BtnCutLineal)->click();
+            ASSERT_FALSE(progress.fractions.isEmpty());
+            EXPECT_GE(progress.fractions.last(), c.cancelAt) << "the cut stopped at the report cancelled";
+            EXPECT_EQ(progress.labels.last(), u"Cutting the sequence");
+        }
+        EXPECT_EQ(w->editorText(), exampleSequence());
+        EXPECT_EQ(w->ListBox1, lists[0]);
+        EXPECT_EQ(w->ListBox2, lists[1]);
+        EXPECT_EQ(w->ListBox32, lists[2]);
+        EXPECT_TRUE(w->RichEdit9.isEmpty());
+        EXPECT_EQ(w->selectionStates(), states);
+        EXPECT_TRUE(w->AdvSmoothLabel3->text().isEmpty());
+        EXPECT_FALSE(w->BtnCutLineal->isChecked());
+        EXPECT_FALSE(w->BtnCutCircular->isChecked());
+        EXPECT_EQ(w->BtnShowProtein->isHidden(), showProteinHidden);
+        EXPECT_FALSE(Form40 && Form40->isVisible()) << "no sites window of a cancelled cut";
+
+        test::ScriptedProgress whole;
+        (c.circular ? w->BtnCutCircular : w->BtnCutLineal)->click();
+        EXPECT_EQ(w->AdvSmoothLabel3->text(), c.circular ? u"CIRCULAR" : u"LINEAL");
+        EXPECT_TRUE(w->editorText().contains(u"*EcoRI"));
+        EXPECT_EQ(whole.fractions, (QList<double> { 0.1, 0.5, 0.6, 0.8 }));
+    }
 }

@@ -5,6 +5,7 @@
 // Spanish texts.
 #include "core/app/examplesequence.h"
 #include "core/restriction/catalogue.h"
+#include "core/restriction/cutting.h"
 #include "core/restriction/enzymereport.h"
 #include "core/restriction/mapframes.h"
 #include "core/restriction/sitesreport.h"
@@ -17,6 +18,7 @@
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/restriction/mapview.h"
 #include "pdf_pages.h"
 #include "restriction_setting.h"
 #include "test_responders.h"
@@ -24,6 +26,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -456,4 +460,64 @@ TEST_F(RestrictionViews, CutsInARowKeepOneSitesWindowAndNoOldMaps)
     EXPECT_NE(Form40, first);
     EXPECT_EQ(Form40->Opener, other);
     EXPECT_EQ(items(first->ListBox1), rows);
+}
+
+// A map too long for the editor is shown by the map view, which makes its
+// rows as they show; every command that reads the shown text reads the same
+// map, the frames go under it, and Reset gives the editor back.
+TEST_F(RestrictionViews, LongMapShowsInTheMapViewAsTheSameText)
+{
+    const QString bases = exampleSequence().repeated(40);
+    w->RichEdit1->setPlainText(bases);
+    w->ButSELECTALLEnzymes->click();
+    const auto expected = restriction::cutLinear(bases, w->selectionStates());
+    ASSERT_TRUE(expected.textMap);
+    ASSERT_GT(expected.textMap->size(), TForm2::kEditorMapLimit);
+    w->BtnCutLineal->click();
+
+    restriction::MapView *view = w->mapView();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(w->RichEdit1->isVisible());
+    EXPECT_TRUE(w->RichEdit1->toPlainText().isEmpty()) << "the editor holds no second copy";
+    EXPECT_EQ(w->editorText(), *expected.textMap);
+    EXPECT_EQ(w->RichEdit9, *expected.textMap);
+    EXPECT_EQ(items(view), expected.textMap->split(u'\n'));
+    EXPECT_EQ(Form40->ListBox1->count(), w->ListBox1.size()) << "the sites window of the cut";
+
+    // Find walks the hits line by line; Copy gives the lines selected.
+    w->AdvSmoothButton8->click();
+    w->FindDialog1->setFindText(QStringLiteral("EcoRI"));
+    const QStringList lines = expected.textMap->split(u'\n');
+    QStringList hits;
+    for (const QString &line : lines) {
+        if (line.contains(u"EcoRI"))
+            hits << line;
+    }
+    ASSERT_GE(hits.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        w->FindDialog1Find();
+        w->Copy2Click();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), hits[i]);
+    }
+    w->FindDialog1->hide();
+    w->Paste2Click();
+    EXPECT_EQ(w->editorText(), *expected.textMap) << "the map in the view is read-only";
+
+    // A map on show is not cut again; the frames go under it in the view.
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("Please reload the sequence"));
+        w->BtnCutLineal->click();
+    }
+    w->ButtonFrame1->click();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(w->editorText(), restriction::framesUnderMap(*expected.textMap, restriction::mapFrameText(bases, 1)));
+    w->ButtonClearFrame->click();
+    EXPECT_EQ(w->editorText(), *expected.textMap);
+
+    w->BtnReload->click();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(w->RichEdit1->isVisible());
+    EXPECT_EQ(w->editorText(), bases);
+    EXPECT_EQ(view->model()->rowCount(), 0) << "the map's rows go with it";
 }
