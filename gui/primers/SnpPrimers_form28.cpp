@@ -1,6 +1,7 @@
 #include "gui/primers/SnpPrimers_form28.h"
 
 #include "gui/platform/language.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace yarwick;
+using platform::layouting::named;
 
 QPointer<TForm28> Form28;
 
@@ -23,8 +25,7 @@ namespace {
 
 QLabel *heading(const char *name, int pixels)
 {
-    auto *l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = named<QLabel>(name);
     platform::styleWidget(
         l, platform::pixelFont(QStringLiteral("Verdana"), pixels, true), QStringLiteral("color: blue;"));
     return l;
