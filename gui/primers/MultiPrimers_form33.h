@@ -152,10 +152,6 @@ public:
     QStringList fileNames() const;
     /// The conditions panel as texts.
     yarwick::primers::ConditionTexts conditionTexts() const;
-    /// The length-polymorphism pairs of the last search and the records they
-    /// were found in (the three lists' lines are built from them).
-    const yarwick::primers::LengthOutcome &lengthOutcome() const { return m_lengthOutcome; }
-    const std::vector<yarwick::primers::MultiRecord> &lengthRecords() const { return m_lengthRecords; }
     /// True while the length-polymorphism results are on show.
     bool lengthPanelShown() const { return m_delInShown; }
 
