@@ -1074,7 +1074,11 @@ void TForm33::FuncionSimDif()
         LBBestS = primers::lineTexts(o.bestS);
         LBBestAS = primers::lineTexts(o.bestAS);
         if (o.asksBestPrimers() && ask(MultiMessage::ShowBestPrimers) && Form28)
-            Form28->fill(LBBestS, LBBestAS);
+            Form28->fill(LBBestS, LBBestAS, [window = QPointer<const TForm33>(this)]() -> std::optional<SnpFollowed> {
+                if (!window)
+                    return std::nullopt;
+                return SnpFollowed { window->LabelLanguaje, window->reportSource() };
+            });
     }
     LabelAllPrimers->show();
     ProgressBar1->hide();
