@@ -9,6 +9,7 @@
 #include "core/primers/product.h"
 #include "core/primers/reports.h"
 #include "core/primers/templatefile.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
@@ -238,9 +239,10 @@ TForm23::TForm23(QWidget *parent)
     for (int n = 1; n <= 5; ++n)
         BitOPENSEQ[n - 1] = button(QStringLiteral("BitOPENSEQ%1").arg(n), QStringLiteral("Sequence %1").arg(n));
 
-    RichEdit2 = named<QTextEdit>("RichEdit2");
+    m_editor = new editor::TextEditor(this);
+    RichEdit2 = m_editor->widget();
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setAcceptRichText(false);
-    RichEdit2->setFont(platform::courierFont(13));
     RichEdit2->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit2->setWordWrapMode(QTextOption::WrapAnywhere);
     RichEdit2->setMinimumHeight(120);
@@ -646,7 +648,7 @@ void TForm23::setCondition(const QString &control, const QString &text)
 
 void TForm23::BtnResetClick()
 {
-    RichEdit2->clear();
+    m_editor->setText({});
     RichEdit1.clear();
     m_searchedTemplate.clear();
     for (QWidget *w : { static_cast<QWidget *>(LabelLength), static_cast<QWidget *>(ButtonFindS),
@@ -689,7 +691,7 @@ void TForm23::loadTemplate(const QString &text)
 {
     RichEdit1 = primers::workingCopyFrom(text);
     m_searchedTemplate = RichEdit1;
-    RichEdit2->setPlainText(RichEdit1);
+    m_editor->rewrite(RichEdit1);
     TipoSecuencia();
 }
 
@@ -701,7 +703,7 @@ void TForm23::BitOPENFILEClick()
         = openSequenceFile(this, QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
     if (!file)
         return;
-    RichEdit2->clear();
+    m_editor->setText({});
     RichEdit1.clear();
     BtnClearList();
     Panel2->hide();
@@ -711,7 +713,7 @@ void TForm23::BitOPENFILEClick()
     EditFile->setText(file->path);
     ListBoxSave = file->lines;
     loadTemplate(primers::templateFromLines(file->lines, primers::readsWholeText(file->path)));
-    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
+    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(m_editor->length()));
     LabelLength->show();
     drawMap();
     PanelSecuencias->hide();
@@ -719,7 +721,7 @@ void TForm23::BitOPENFILEClick()
 
 void TForm23::BitOPENSEQClick(int number)
 {
-    RichEdit2->clear();
+    m_editor->setText({});
     RichEdit1.clear();
     BtnClearList();
     Panel2->hide();
@@ -732,7 +734,7 @@ void TForm23::BitOPENSEQClick(int number)
         return;
     }
     loadTemplate(value.text);
-    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
+    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(m_editor->length()));
     LabelLength->show();
     EditFile->setText(value.path);
     PanelSecuencias->hide();
@@ -744,7 +746,7 @@ void TForm23::BtnSeQExampleClick()
         BtnResetClick();
         RichEdit1 = QString::fromLatin1(primers::kExampleTemplate);
         m_searchedTemplate = RichEdit1;
-        RichEdit2->setPlainText(RichEdit1);
+        m_editor->rewrite(RichEdit1);
         for (const primers::Assignment &a : primers::defaultAssignments(true))
             setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
         ButtonTM();
@@ -754,7 +756,7 @@ void TForm23::BtnSeQExampleClick()
 
 void TForm23::ButtonSALVARClick()
 {
-    const QString editor = RichEdit2->toPlainText();
+    const QString editor = m_editor->text();
     if (editor.isEmpty()) {
         say(Message::SaveEmpty);
         ButtonSALVAR->setChecked(false);
@@ -835,11 +837,11 @@ void TForm23::BtnPRIMERSClick()
             ButtonTM();
         }
         // The search reads what the editor shows now, typed text included.
-        RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
+        RichEdit1 = primers::workingCopyFrom(m_editor->text());
         // Text typed into the editor never met the type check of an input:
         // a protein is refused with that check's message, not measured.
-        const std::optional<Message> failure = primers::pairSearchCheck(conditionTexts(),
-            RichEdit2->toPlainText().isEmpty(), RichEdit1.size(), primers::typeCheckMessage(RichEdit1));
+        const std::optional<Message> failure = primers::pairSearchCheck(
+            conditionTexts(), m_editor->isEmpty(), RichEdit1.size(), primers::typeCheckMessage(RichEdit1));
         if (failure) {
             say(*failure);
             BtnPRIMERS->setChecked(false);
@@ -861,7 +863,7 @@ void TForm23::BtnPRIMERSClick()
 
 void TForm23::FuncionPrimer()
 {
-    if (RichEdit2->toPlainText().isEmpty()) {
+    if (m_editor->isEmpty()) {
         applyCounters();
         ProgressBar1->hide();
         return;
@@ -876,7 +878,7 @@ void TForm23::FuncionPrimer()
 
 void TForm23::FuncionPrimerPrimer()
 {
-    if (RichEdit2->toPlainText().isEmpty())
+    if (m_editor->isEmpty())
         return;
     m_commands.set(EditEnterPrimer, EditEnterPrimer->text().toUpper());
     BtnClearList();
@@ -896,8 +898,8 @@ void TForm23::oneStrand(bool antisense)
 {
     Panel5->hide();
     guarded([this, antisense] {
-        RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
-        const QString editor = RichEdit2->toPlainText();
+        RichEdit1 = primers::workingCopyFrom(m_editor->text());
+        const QString editor = m_editor->text();
         const primers::OneStrandCheck check = primers::oneStrandCheck(
             conditionTexts(), antisense, editor.isEmpty(), primers::classifiesAsDna(editor), RichEdit1.size());
         if (check.result == primers::OneStrandCheck::Result::Silent) {
@@ -1007,26 +1009,21 @@ void TForm23::ButtonSEGMENTClick()
 
 void TForm23::BtnTagSequenceClick()
 {
-    QTextCursor all(RichEdit2->document());
-    all.select(QTextCursor::Document);
+    const qsizetype last = m_editor->length();
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontItalic(false);
     plain.setFontUnderline(false);
     plain.setFontStrikeOut(false);
     plain.setForeground(Qt::black);
-    all.beginEditBlock();
-    all.mergeCharFormat(plain);
-    const primers::TagRanges r = primers::tagRanges(RichEdit2->toPlainText(), m_searchedTemplate, Edit20,
-        Edit32.toInt(), EditLengthS->text().toInt(), EditLengthAS->text().toInt(), Edit27->text().toInt());
+    m_editor->formatRanges({ { 0, last } }, plain);
+    const primers::TagRanges r = primers::tagRanges(m_editor->text(), m_searchedTemplate, Edit20, Edit32.toInt(),
+        EditLengthS->text().toInt(), EditLengthAS->text().toInt(), Edit27->text().toInt());
     if (r.found) {
-        auto mark = [this](int start, int length, const QTextCharFormat &f) {
-            const int last = int(RichEdit2->document()->characterCount() - 1);
-            const int from = std::clamp(start, 0, last);
-            QTextCursor c(RichEdit2->document());
-            c.setPosition(from);
-            c.setPosition(std::clamp(start + length, from, last), QTextCursor::KeepAnchor);
-            c.mergeCharFormat(f);
+        auto mark = [this, last](qsizetype start, qsizetype length, const QTextCharFormat &f) {
+            const qsizetype from = std::clamp<qsizetype>(start, 0, last);
+            const qsizetype to = std::clamp<qsizetype>(start + length, from, last);
+            m_editor->formatRanges({ { from, to - from } }, f);
         };
         // Both primers bold and underlined in their colours, then the
         // product's stretch underlined alone: a primer reaching past a
@@ -1046,10 +1043,7 @@ void TForm23::BtnTagSequenceClick()
         underlineOnly.setFontUnderline(true);
         mark(r.start, r.productLength, underlineOnly);
     }
-    all.endEditBlock();
-    QTextCursor caret(RichEdit2->document());
-    caret.setPosition(r.found ? r.caret : 0);
-    RichEdit2->setTextCursor(caret);
+    m_editor->selectRange(r.found ? r.caret : 0, 0);
     RichEdit2->ensureCursorVisible();
 }
 
@@ -1189,16 +1183,13 @@ void TForm23::takeLanguageFromMultiSequence(const QString &flag)
 
 void TForm23::CutClick()
 {
-    if (RichEdit2->hasFocus())
-        RichEdit2->cut();
+    m_editor->cut();
 }
 
 void TForm23::CopyClick()
 {
-    if (RichEdit2->hasFocus()) {
-        RichEdit2->copy();
+    if (m_editor->copy())
         return;
-    }
     const bool sense = ListBoxSense->hasFocus();
     QListView *list = sense ? ListBoxSense : (ListBoxAntiSense->hasFocus() ? ListBoxAntiSense : nullptr);
     if (!list)
