@@ -13,6 +13,7 @@
 #include "core/primers/multisearch.h"
 #include "core/primers/multiwindow_texts.h"
 #include "core/primers/templatefile.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
@@ -251,9 +252,10 @@ TForm33::TForm33(QWidget *parent)
     platform::styleWidget(AdvSmoothLabelLength, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
     AdvSmoothLabelLength->hide();
 
-    REsecuence = named<QTextEdit>("REsecuence");
+    m_store = new editor::TextEditor(this);
+    REsecuence = m_store->widget();
+    REsecuence->setObjectName(QStringLiteral("REsecuence"));
     REsecuence->setAcceptRichText(false);
-    REsecuence->setFont(platform::courierFont(13));
     REsecuence->setLineWrapMode(QTextEdit::NoWrap);
     REsecuence->setMinimumHeight(60);
     REsecuence->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -575,7 +577,7 @@ void TForm33::setLines(QListView *list, const QStringList &lines)
 QStringList TForm33::recordLines() const
 {
     QStringList out;
-    for (const primers::StoreRecord &r : primers::parseStore(REsecuence->toPlainText()))
+    for (const primers::StoreRecord &r : primers::parseStore(m_store->text()))
         out << r.label + u'>' + r.sequence + u'<';
     return out;
 }
@@ -590,7 +592,7 @@ QStringList TForm33::fileNames() const
 
 std::vector<primers::MultiRecord> TForm33::records() const
 {
-    return primers::pairRecords(REsecuence->toPlainText(), fileNames());
+    return primers::pairRecords(m_store->text(), fileNames());
 }
 
 primers::ConditionTexts TForm33::conditionTexts() const
@@ -759,10 +761,8 @@ void TForm33::Excel1Click()
 
 void TForm33::CopyClick()
 {
-    if (REsecuence->hasFocus()) {
-        REsecuence->copy();
+    if (m_store->copy())
         return;
-    }
     QListView *list = focusedResultList();
     if (!list)
         return;
@@ -790,18 +790,16 @@ void TForm33::CutClick()
     // selection with a record's ">" or "<" would put the store and the
     // names list out of step, so it is left alone.
     if (REsecuence->hasFocus()) {
-        const QString selected = REsecuence->textCursor().selectedText();
+        const QString selected = m_store->selectedText();
         if (!selected.contains(u'>') && !selected.contains(u'<'))
-            REsecuence->cut();
+            m_store->cut();
     }
 }
 
 void TForm33::SelectAllClick()
 {
-    if (REsecuence->hasFocus()) {
-        REsecuence->selectAll();
+    if (m_store->selectAll())
         return;
-    }
     if (focusedResultList()) {
         const QString text = primers::selectAllInListsText(LabelLanguaje);
         if (!text.isEmpty())
@@ -813,10 +811,9 @@ void TForm33::SelectAllClick()
 
 void TForm33::appendRecord(const QString &line, const QString &entry)
 {
-    // Appended through a cursor so the editor's undo keeps working.
-    QTextCursor end(REsecuence->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(REsecuence->document()->isEmpty() ? line : u'\n' + line);
+    // Appended as an edit so the editor's undo keeps working.
+    const qsizetype end = m_store->length();
+    m_store->replaceRange(end, end, m_store->isEmpty() ? line : u'\n' + line);
     ListFiles->addItem(entry);
 }
 
@@ -910,7 +907,7 @@ void TForm33::BtnResetClick()
     m_comboReset = true;
     ComboTM->setCurrentIndex(0);
     m_comboReset = false;
-    REsecuence->clear();
+    m_store->setText({});
     LabelOpen->show();
     setLengthPanelShown(false);
     setResultCountersShown(false);

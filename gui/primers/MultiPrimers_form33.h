@@ -33,6 +33,10 @@ class QScrollArea;
 class QStringListModel;
 class QTextEdit;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 class TForm33 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
@@ -56,7 +60,7 @@ public:
     QPushButton *ButtonABRIR = nullptr;
     QLabel *LabelOpen = nullptr;
     QLabel *AdvSmoothLabelLength = nullptr; ///< "Number of sequences: n"
-    QTextEdit *REsecuence = nullptr;
+    QTextEdit *REsecuence = nullptr; ///< the record store, read and written through its editor part
     QLabel *LabelFile = nullptr;
     QListWidget *ListFiles = nullptr;
 
@@ -224,6 +228,7 @@ private:
     void showLengthOutcome();
     void showMap(const yarwick::picture::DisplayList &map);
 
+    yarwick::editor::TextEditor *m_store = nullptr; // behind REsecuence
     QList<QListView *> m_resultLists; // the six unique/shared lists
     // The length-polymorphism pairs and the records they were found in; the
     // three lists read their lines from here.
