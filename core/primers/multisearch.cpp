@@ -376,30 +376,6 @@ QString LengthOutcome::lengthLine(const std::vector<MultiRecord> &records, qsize
         records[static_cast<size_t>(p.second)].label, p.secondLength);
 }
 
-QStringList LengthOutcome::senseLines(const std::vector<MultiRecord> &records) const
-{
-    QStringList out;
-    for (qsizetype i = 0; i < size(); ++i)
-        out << senseLine(records, i);
-    return out;
-}
-
-QStringList LengthOutcome::antisenseLines(const std::vector<MultiRecord> &records) const
-{
-    QStringList out;
-    for (qsizetype i = 0; i < size(); ++i)
-        out << antisenseLine(records, i);
-    return out;
-}
-
-QStringList LengthOutcome::lengthLines(const std::vector<MultiRecord> &records) const
-{
-    QStringList out;
-    for (qsizetype i = 0; i < size(); ++i)
-        out << lengthLine(records, i);
-    return out;
-}
-
 QString ampliconLengthLine(const QString &firstLabel, int firstLength, const QString &secondLabel, int secondLength)
 {
     return firstLabel + QStringLiteral(">=") + QString::number(firstLength) + u'-' + secondLabel + QStringLiteral(">=")

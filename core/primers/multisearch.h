@@ -117,9 +117,6 @@ struct LengthOutcome {
     QString antisenseLine(const std::vector<MultiRecord> &records, qsizetype i) const;
     /// LBSEQ line i: "label1>=n1-label2>=n2".
     QString lengthLine(const std::vector<MultiRecord> &records, qsizetype i) const;
-    QStringList senseLines(const std::vector<MultiRecord> &records) const;
-    QStringList antisenseLines(const std::vector<MultiRecord> &records) const;
-    QStringList lengthLines(const std::vector<MultiRecord> &records) const;
 };
 
 /// "label1>=n1-label2>=n2".

@@ -12,6 +12,7 @@
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/language.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -43,6 +44,7 @@ QPointer<TForm41> Form41;
 
 namespace platform = yarwick::platform;
 namespace draw = yarwick::draw;
+using namespace yarwick::platform::layouting;
 
 namespace {
 
@@ -140,32 +142,9 @@ const platform::WindowShape kShape {
 constexpr yarwick::TextPair kNucleotideStart { u"Nucleotide Start= ", u"Nucleótido inicial= " };
 constexpr yarwick::TextPair kSelected { u"Selected =", u"Selección=" };
 
-QFrame *panel(const QString &name)
-{
-    auto *p = new QFrame;
-    p->setObjectName(name);
-    p->setFrameShape(QFrame::StyledPanel);
-    return p;
-}
-
-QPushButton *button(const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit *edit(const QString &name, const QString &text = {})
-{
-    auto *e = new QLineEdit(text);
-    e->setObjectName(name);
-    return e;
-}
-
 QComboBox *combo(const QString &name, const QString &text, const QStringList &items)
 {
-    auto *c = new QComboBox;
-    c->setObjectName(name);
+    auto *c = named<QComboBox>(name);
     c->setEditable(true);
     c->addItems(items);
     c->setEditText(text);
@@ -209,8 +188,7 @@ QIcon toolIcon(int kind, Qt::BrushStyle brush = Qt::NoBrush)
 
 QToolButton *tool(const QString &name, const QIcon &icon, const QString &text = {})
 {
-    auto *b = new QToolButton;
-    b->setObjectName(name);
+    auto *b = named<QToolButton>(name);
     b->setCheckable(true);
     if (text.isEmpty())
         b->setIcon(icon);
@@ -263,40 +241,25 @@ void TDrawCanvas::mouseReleaseEvent(QMouseEvent *event)
 TForm41::TForm41(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    // Top bar: pen, tools, brush, and the file buttons at the right.
-    auto *top = new QHBoxLayout;
+    // The controls, in the order the window reads. Top bar: pen, tools,
+    // brush.
     AdvSmoothPanel2 = panel(QStringLiteral("AdvSmoothPanel2"));
-    auto *pen = new QHBoxLayout(AdvSmoothPanel2);
-    pen->setContentsMargins(4, 2, 4, 2);
-    pen->addWidget(new QLabel(QStringLiteral("Pen")));
-    PenSize = new QSpinBox;
-    PenSize->setObjectName(QStringLiteral("PenSize"));
+    PenSize = named<QSpinBox>(QStringLiteral("PenSize"));
     PenSize->setRange(1, 50);
-    pen->addWidget(PenSize);
     AdvSmoothButton3 = button(QStringLiteral("AdvSmoothButton3"), QStringLiteral("Pen colour"));
     AdvSmoothButton5 = button(QStringLiteral("AdvSmoothButton5"), QStringLiteral("Arrow"));
     AdvSmoothButton6 = button(QStringLiteral("AdvSmoothButton6"), QStringLiteral("Arrow "));
     AdvSmoothButton8 = button(QStringLiteral("AdvSmoothButton8"), QStringLiteral("5'-  -3'"));
     AdvSmoothButton9 = button(QStringLiteral("AdvSmoothButton9"), QStringLiteral("3'-  -5'"));
-    for (QPushButton *b : { AdvSmoothButton3, AdvSmoothButton5, AdvSmoothButton6, AdvSmoothButton8, AdvSmoothButton9 })
-        pen->addWidget(b);
-    top->addWidget(AdvSmoothPanel2);
-
     BtnLINEA = tool(QStringLiteral("BtnLINEA"), {}, QStringLiteral("___"));
     RectangleButton = tool(QStringLiteral("RectangleButton"), toolIcon(1));
     EllipseButton = tool(QStringLiteral("EllipseButton"), toolIcon(2));
     RoundRectButton = tool(QStringLiteral("RoundRectButton"), toolIcon(3));
     BtnBORRA = tool(QStringLiteral("BtnBORRA"), toolIcon(4));
-    for (QToolButton *b : { BtnLINEA, RectangleButton, EllipseButton, RoundRectButton, BtnBORRA })
-        top->addWidget(b);
-
     Panel15 = panel(QStringLiteral("Panel15"));
-    auto *brushes = new QHBoxLayout(Panel15);
-    brushes->setContentsMargins(2, 2, 2, 2);
-    BrushColor = new QToolButton;
-    BrushColor->setObjectName(QStringLiteral("BrushColor"));
+    Panel15->hide();
+    BrushColor = named<QToolButton>(QStringLiteral("BrushColor"));
     BrushColor->setText(QStringLiteral("Brush"));
-    brushes->addWidget(BrushColor);
     m_brushes = new QButtonGroup(this);
     const std::tuple<QToolButton **, const char *, Qt::BrushStyle> styles[] = {
         { &SolidBrush, "SolidBrush", Qt::SolidPattern },
@@ -312,29 +275,18 @@ TForm41::TForm41(QWidget *parent)
     };
     for (const auto &[member, name, style] : styles) {
         *member = tool(QString::fromLatin1(name), toolIcon(9, style));
-        brushes->addWidget(*member);
         m_brushes->addButton(*member);
-        connect(*member, &QToolButton::clicked, this, [this, s = style] { m_brushStyle = s; });
     }
     SolidBrush->setChecked(true);
-    Panel15->hide();
-    top->addWidget(Panel15);
-    top->addStretch(1);
 
-    // Canvas at the left, command column at the right.
-    auto *middle = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    Image1 = new TDrawCanvas;
-    Image1->setObjectName(QStringLiteral("Image1"));
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    // Canvas.
+    Image1 = named<TDrawCanvas>(QStringLiteral("Image1"));
+    ScrollBox1 = named<QScrollArea>(QStringLiteral("ScrollBox1"));
     ScrollBox1->setBackgroundRole(QPalette::Mid);
     ScrollBox1->setWidget(Image1);
-    left->addWidget(ScrollBox1, 3);
     // The icon sits on the canvas and scrolls with it; the pointer passes
     // through it to the canvas.
-    Image2 = new QLabel(Image1);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2 = named<QLabel>(QStringLiteral("Image2"), Image1);
     Image2->setPixmap(QPixmap::fromImage(yarwick::platform::renderDisplayList(draw::canvasIcon())));
     Image2->setFixedSize(Image2->pixmap().size());
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -342,148 +294,138 @@ TForm41::TForm41(QWidget *parent)
 
     // Record panel and editor.
     Panel16 = panel(QStringLiteral("Panel16"));
-    auto *rec = new QGridLayout(Panel16);
-    Edit19 = edit(QStringLiteral("Edit19"), QStringLiteral("Name"));
-    Edit6 = edit(QStringLiteral("Edit6"), QStringLiteral("Memo"));
+    Edit19 = lineEdit(QStringLiteral("Edit19"), QStringLiteral("Name"));
+    Edit6 = lineEdit(QStringLiteral("Edit6"), QStringLiteral("Memo"));
     ComboBox3 = combo(QStringLiteral("ComboBox3"), QStringLiteral("Species"),
         { QStringLiteral("A.thaliana"), QStringLiteral("C.elegans"), QStringLiteral("H.sapiens"),
             QStringLiteral("R.norvergicus"), QStringLiteral("M.musculosus"), QStringLiteral("S.cerevisiae"),
             QStringLiteral("X.laevis") });
     ComboBox4 = combo(QStringLiteral("ComboBox4"), QStringLiteral("Source"),
         { QStringLiteral("Genomic"), QStringLiteral("cDNA"), QStringLiteral("Mitochondrial") });
-    DateTimePicker1 = new QDateEdit;
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1 = named<QDateEdit>(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
-    Edit9 = edit(QStringLiteral("Edit9"));
+    // Holds the record's date text only.
+    Edit9 = named<QLineEdit>(QStringLiteral("Edit9"), this);
     Edit9->hide();
-    rec->addWidget(Edit19, 0, 0);
-    rec->addWidget(Edit6, 0, 1);
-    rec->addWidget(ComboBox3, 0, 2);
-    rec->addWidget(ComboBox4, 0, 3);
-    rec->addWidget(DateTimePicker1, 0, 4);
-    auto *loads = new QHBoxLayout;
     BitOPENFILE = button(QStringLiteral("BitOPENFILE"), QStringLiteral("YWK file"));
-    loads->addWidget(BitOPENFILE);
     for (int n = 1; n <= 5; ++n) {
         BitOPENSEQ[n - 1] = button(QStringLiteral("BitOPENSEQ%1").arg(n), QStringLiteral("Sequence %1").arg(n));
         if (n > 1)
             BitOPENSEQ[n - 1]->setToolTip(QStringLiteral("Access to Sequence %1").arg(n));
-        loads->addWidget(BitOPENSEQ[n - 1]);
-        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
     }
-    Edit5 = edit(QStringLiteral("Edit5"));
+    Edit5 = lineEdit(QStringLiteral("Edit5"));
     Edit5->setReadOnly(true);
-    loads->addWidget(Edit5, 1);
-    rec->addLayout(loads, 1, 0, 1, 5);
-    RichEdit1 = new QTextEdit;
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1 = named<QTextEdit>(QStringLiteral("RichEdit1"));
     RichEdit1->setFont(QFont(QStringLiteral("Courier New"), 10));
     RichEdit1->setMaximumHeight(110); // the canvas is the window's work area
     // The font dialog's own font until the Font command first loads one:
     // plain "Courier New" 13 pixels high in the window-text colour.
     FontDialog1 = { platform::courierFont(13), palette().color(QPalette::WindowText) };
-    rec->addWidget(RichEdit1, 2, 0, 1, 5);
-    auto *bottom = new QHBoxLayout;
     AdvSmoothButton29 = button(QStringLiteral("AdvSmoothButton29"), QStringLiteral("Find"));
     AdvSmoothButton30 = button(QStringLiteral("AdvSmoothButton30"), QStringLiteral("Font"));
     BtnADD = button(QStringLiteral("BtnADD"), QStringLiteral("Add sequence to graph"));
-    bottom->addWidget(AdvSmoothButton29);
-    bottom->addWidget(AdvSmoothButton30);
-    bottom->addStretch(1);
-    bottom->addWidget(BtnADD);
-    rec->addLayout(bottom, 3, 0, 1, 5);
-    left->addWidget(Panel16, 0);
-    left->insertLayout(0, top);
-    middle->addLayout(left, 1);
 
-    // Command column: map, vector and tag commands, offered later; the
-    // vector combo and colony field are also the record's.
+    // Command column: file buttons, then map, vector and tag commands,
+    // offered later; the vector combo and colony field are also the record's.
     Panel20 = panel(QStringLiteral("Panel20"));
-    auto *col = new QVBoxLayout(Panel20);
-    // The file buttons head the column at the window's right edge.
     ButtonCERRAR = button(QStringLiteral("ButtonCERRAR"), QStringLiteral("Close"));
     ButtonABRIR = button(QStringLiteral("ButtonABRIR"), QStringLiteral("Open"));
     ButtonSALVAR = button(QStringLiteral("ButtonSALVAR"), QStringLiteral("Save"));
     BtnPRINT = button(QStringLiteral("BtnPRINT"), QStringLiteral("Print"));
-    auto *files = new QGridLayout;
-    files->addWidget(ButtonABRIR, 0, 0);
-    files->addWidget(ButtonCERRAR, 0, 1);
-    files->addWidget(ButtonSALVAR, 1, 0);
-    files->addWidget(BtnPRINT, 1, 1);
-    col->addLayout(files);
     BtnNew = button(QStringLiteral("BtnNew"), QStringLiteral("New graph"));
     BtnDrawVector = button(QStringLiteral("BtnDrawVector"), QStringLiteral("Draw vector"));
-    col->addWidget(BtnNew);
-    col->addWidget(BtnDrawVector);
     QFrame *panel1 = panel(QStringLiteral("Panel1"));
-    auto *plasmid = new QGridLayout(panel1);
-    Edit12 = edit(QStringLiteral("Edit12"));
-    Edit13 = edit(QStringLiteral("Edit13"));
+    Edit12 = lineEdit(QStringLiteral("Edit12"));
+    Edit13 = lineEdit(QStringLiteral("Edit13"));
     ComboBox2 = combo(QStringLiteral("ComboBox2"), QStringLiteral("Vector"),
         { QStringLiteral("BAC"), QStringLiteral("pBlueScript"), QStringLiteral("pcDNA"), QStringLiteral("pEGFP-C"),
             QStringLiteral("pEGFP-N"), QStringLiteral("pGEM-T"), QStringLiteral("pGEMT-EV"), QStringLiteral("pGEX-6P3"),
             QStringLiteral("pUC"), QStringLiteral("YAC") });
-    Edit8 = edit(QStringLiteral("Edit8"));
-    const auto label = [](const QString &name, const QString &text) {
-        auto *l = new QLabel(text);
-        l->setObjectName(name);
-        return l;
-    };
+    Edit8 = lineEdit(QStringLiteral("Edit8"));
     AdvSmoothLabel21 = label(QStringLiteral("AdvSmoothLabel21"), QStringLiteral("Plasmid"));
     AdvSmoothLabel16 = label(QStringLiteral("AdvSmoothLabel16"), QStringLiteral("Name"));
     AdvSmoothLabel17 = label(QStringLiteral("AdvSmoothLabel17"), QStringLiteral("Size"));
     AdvSmoothLabel20 = label(QStringLiteral("AdvSmoothLabel20"), QStringLiteral("Other"));
-    plasmid->addWidget(AdvSmoothLabel21, 0, 0, 1, 2);
-    plasmid->addWidget(AdvSmoothLabel16, 1, 0);
-    plasmid->addWidget(Edit12, 1, 1);
-    plasmid->addWidget(AdvSmoothLabel17, 2, 0);
-    plasmid->addWidget(Edit13, 2, 1);
-    plasmid->addWidget(ComboBox2, 3, 0, 1, 2);
-    plasmid->addWidget(AdvSmoothLabel20, 4, 0);
-    plasmid->addWidget(Edit8, 4, 1);
     BtnResist = button(QStringLiteral("BtnResist"), QStringLiteral("Resistance"));
     BtnPoly = button(QStringLiteral("BtnPoly"), QStringLiteral("Polylinker"));
     BtnPromo = button(QStringLiteral("BtnPromo"), QStringLiteral("Promoter"));
-    plasmid->addWidget(BtnResist, 5, 0, 1, 2);
-    plasmid->addWidget(BtnPoly, 6, 0, 1, 2);
-    plasmid->addWidget(BtnPromo, 7, 0, 1, 2);
-    col->addWidget(panel1);
     QFrame *panel11 = panel(QStringLiteral("Panel11"));
-    auto *tags = new QVBoxLayout(panel11);
     BtnTagSelected = button(QStringLiteral("BtnTagSelected"), QStringLiteral("Tag selected sequence"));
     BtnTagNucleo = button(QStringLiteral("BtnTagNucleo"), QStringLiteral("Tag nucleotide position"));
     BtnTagMouse = button(QStringLiteral("BtnTagMouse"), QStringLiteral("Tag in mouse position"));
-    for (QPushButton *b : { BtnTagSelected, BtnTagNucleo, BtnTagMouse })
-        tags->addWidget(b);
-    col->addWidget(panel11);
-    col->addStretch(1);
-    middle->addWidget(Panel20);
-    body()->addLayout(middle, 1);
 
     // Never shown: the polylinker sub-panels and the picture size fields.
     Panel4 = panel(QStringLiteral("Panel4"));
-    auto *poly = new QHBoxLayout(Panel4);
     Panel17 = panel(QStringLiteral("Panel17"));
-    (new QVBoxLayout(Panel17))->addWidget(new QLabel(QStringLiteral("Enzymes in the left polylinker")));
     Panel18 = panel(QStringLiteral("Panel18"));
-    (new QVBoxLayout(Panel18))->addWidget(new QLabel(QStringLiteral("Enzymes in the right polylinker")));
-    poly->addWidget(Panel17);
-    poly->addWidget(Panel18);
     Panel4->setParent(this);
     Panel4->hide();
     // Empty until a graph window hands its picture over.
-    Edit2 = edit(QStringLiteral("Edit2"));
-    Edit4 = edit(QStringLiteral("Edit4"));
-    for (QLineEdit *e : { Edit2, Edit4 }) {
-        e->setParent(this);
-        e->hide();
-    }
+    Edit2 = named<QLineEdit>(QStringLiteral("Edit2"), this);
+    Edit4 = named<QLineEdit>(QStringLiteral("Edit4"), this);
+    Edit2->hide();
+    Edit4->hide();
 
-    StatusPanel0 = new QLabel;
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    // How they stand.
+    Row { new QLabel(QStringLiteral("Pen")), PenSize, AdvSmoothButton3, AdvSmoothButton5, AdvSmoothButton6,
+        AdvSmoothButton8, AdvSmoothButton9 }
+        .margins(4, 2, 4, 2)
+        .attachTo(AdvSmoothPanel2);
+    Row { BrushColor, SolidBrush, ClearBrush, HorizontalBrush, VerticalBrush, FDiagonalBrush, BDiagonalBrush,
+        CrossBrush, DiagCrossBrush }
+        .margins(2, 2, 2, 2)
+        .attachTo(Panel15);
+    Grid {
+        { Edit19, Edit6, ComboBox3, ComboBox4, DateTimePicker1 },
+        { span(Row { BitOPENFILE, BitOPENSEQ[0], BitOPENSEQ[1], BitOPENSEQ[2], BitOPENSEQ[3], BitOPENSEQ[4],
+                   stretch(Edit5, 1) },
+            5) },
+        { span(RichEdit1, 5) },
+        { span(Row { AdvSmoothButton29, AdvSmoothButton30, Stretch {}, BtnADD }, 5) },
+    }
+        .attachTo(Panel16);
+    Grid {
+        { span(AdvSmoothLabel21, 2) },
+        { AdvSmoothLabel16, Edit12 },
+        { AdvSmoothLabel17, Edit13 },
+        { span(ComboBox2, 2) },
+        { AdvSmoothLabel20, Edit8 },
+        { span(BtnResist, 2) },
+        { span(BtnPoly, 2) },
+        { span(BtnPromo, 2) },
+    }
+        .attachTo(panel1);
+    Column { BtnTagSelected, BtnTagNucleo, BtnTagMouse }.attachTo(panel11);
+    Column {
+        Grid { { ButtonABRIR, ButtonCERRAR }, { ButtonSALVAR, BtnPRINT } },
+        BtnNew,
+        BtnDrawVector,
+        panel1,
+        panel11,
+        Stretch {},
+    }
+        .attachTo(Panel20);
+    Row { Panel17, Panel18 }.attachTo(Panel4);
+    Column { new QLabel(QStringLiteral("Enzymes in the left polylinker")) }.attachTo(Panel17);
+    Column { new QLabel(QStringLiteral("Enzymes in the right polylinker")) }.attachTo(Panel18);
+    body()->addLayout(
+        Row {
+            stretch(
+                Column {
+                    Row { AdvSmoothPanel2, BtnLINEA, RectangleButton, EllipseButton, RoundRectButton, BtnBORRA, Panel15,
+                        Stretch {} },
+                    stretch(ScrollBox1, 3),
+                    stretch(Panel16, 0),
+                },
+                1),
+            Panel20,
+        }
+            .layout(),
+        1);
+
+    StatusPanel0 = label(QStringLiteral("StatusPanel0"));
     StatusPanel0->setMinimumWidth(200);
-    StatusPanel1 = new QLabel;
-    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1 = label(QStringLiteral("StatusPanel1"));
     StatusPanel1->setMinimumWidth(200);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->addWidget(StatusPanel0);
@@ -512,10 +454,8 @@ TForm41::TForm41(QWidget *parent)
     connect(RichEdit1, &QTextEdit::customContextMenuRequested, this,
         [this](QPoint at) { (inSpanish() ? PopupMenuEs : PopupMenu1)->popup(RichEdit1->mapToGlobal(at)); });
     // The selection-tag panel's labels follow the caret and the selection.
-    Label23 = new QLabel(QStringLiteral("Nucleotide Start"), this);
-    Label23->setObjectName(QStringLiteral("Label23"));
-    Label24 = new QLabel(QStringLiteral("Selected nucleotides"), this);
-    Label24->setObjectName(QStringLiteral("Label24"));
+    Label23 = named<QLabel>(QStringLiteral("Label23"), QStringLiteral("Nucleotide Start"), this);
+    Label24 = named<QLabel>(QStringLiteral("Label24"), QStringLiteral("Selected nucleotides"), this);
     Label23->hide();
     Label24->hide();
     connect(RichEdit1, &QTextEdit::cursorPositionChanged, this, &TForm41::showSelectionLabels);
@@ -548,28 +488,28 @@ TForm41::TForm41(QWidget *parent)
             fromUtf("Añada información del polylinker"), QStringLiteral("-"),
             fromUtf("La gráfica puede salvarse como un a imagen bitmpap") });
 
-    connect(BtnLINEA, &QToolButton::clicked, this, &TForm41::BtnLINEAClick);
-    connect(RectangleButton, &QToolButton::clicked, this, &TForm41::RectangleButtonClick);
-    connect(EllipseButton, &QToolButton::clicked, this, &TForm41::EllipseButtonClick);
-    connect(RoundRectButton, &QToolButton::clicked, this, &TForm41::RoundRectButtonClick);
-    connect(BtnBORRA, &QToolButton::clicked, this, &TForm41::BtnBORRAClick);
-    connect(BrushColor, &QToolButton::clicked, this, &TForm41::BrushColorClick);
-    connect(AdvSmoothButton3, &QPushButton::clicked, this, &TForm41::AdvSmoothButton3Click);
-    connect(AdvSmoothButton8, &QPushButton::clicked, this, &TForm41::AdvSmoothButton8Click);
-    connect(AdvSmoothButton9, &QPushButton::clicked, this, &TForm41::AdvSmoothButton9Click);
+    // What the controls do.
+    onClicked(this,
+        { { BtnLINEA, &TForm41::BtnLINEAClick }, { RectangleButton, &TForm41::RectangleButtonClick },
+            { EllipseButton, &TForm41::EllipseButtonClick }, { RoundRectButton, &TForm41::RoundRectButtonClick },
+            { BtnBORRA, &TForm41::BtnBORRAClick }, { BrushColor, &TForm41::BrushColorClick },
+            { AdvSmoothButton3, &TForm41::AdvSmoothButton3Click },
+            { AdvSmoothButton8, &TForm41::AdvSmoothButton8Click },
+            { AdvSmoothButton9, &TForm41::AdvSmoothButton9Click }, { ButtonABRIR, &TForm41::ButtonABRIRClick },
+            { ButtonSALVAR, &TForm41::ButtonSALVARClick }, { BtnPRINT, &TForm41::BtnPRINTClick },
+            { BitOPENFILE, &TForm41::BitOPENFILEClick }, { AdvSmoothButton29, &TForm41::AdvSmoothButton29Click },
+            { AdvSmoothButton30, &TForm41::AdvSmoothButton30Click } });
+    onClicked(this, { { ButtonCERRAR, [this] {
+                           setAttribute(Qt::WA_DeleteOnClose);
+                           close();
+                       } } });
+    for (const auto &[member, name, style] : styles)
+        connect(*member, &QToolButton::clicked, this, [this, s = style] { m_brushStyle = s; });
+    for (int n = 1; n <= 5; ++n)
+        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
     connect(Image1, &TDrawCanvas::mouseDown, this, &TForm41::Image1MouseDown);
     connect(Image1, &TDrawCanvas::mouseMove, this, &TForm41::Image1MouseMove);
     connect(Image1, &TDrawCanvas::mouseUp, this, &TForm41::Image1MouseUp);
-    connect(ButtonCERRAR, &QPushButton::clicked, this, [this] {
-        setAttribute(Qt::WA_DeleteOnClose);
-        close();
-    });
-    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm41::ButtonABRIRClick);
-    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm41::ButtonSALVARClick);
-    connect(BtnPRINT, &QPushButton::clicked, this, &TForm41::BtnPRINTClick);
-    connect(BitOPENFILE, &QPushButton::clicked, this, &TForm41::BitOPENFILEClick);
-    connect(AdvSmoothButton29, &QPushButton::clicked, this, &TForm41::AdvSmoothButton29Click);
-    connect(AdvSmoothButton30, &QPushButton::clicked, this, &TForm41::AdvSmoothButton30Click);
 
     // Record edits write their header text as they change.
     connect(Edit19, &QLineEdit::textChanged, this, [this](const QString &t) {

@@ -9,6 +9,7 @@
 #include "core/draw/vector.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 
 #include <QBoxLayout>
@@ -33,6 +34,7 @@
 namespace platform = yarwick::platform;
 namespace draw = yarwick::draw;
 namespace picture = yarwick::picture;
+using namespace yarwick::platform::layouting;
 
 namespace {
 
@@ -54,58 +56,21 @@ private:
     std::function<bool(QEvent *)> m_action;
 };
 
-QLabel *namedLabel(const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton *namedButton(const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit *namedEdit(const QString &name)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(name);
-    return e;
-}
-
 // A position field: digits only, and few enough of them that the number
 // always fits, so the tag never meets a conversion error.
 QLineEdit *positionEdit(const QString &name)
 {
-    QLineEdit *e = namedEdit(name);
+    QLineEdit *e = lineEdit(name);
     e->setMaxLength(9);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
     return e;
-}
-
-QRadioButton *radio(const QString &name, const QString &text)
-{
-    auto *r = new QRadioButton(text);
-    r->setObjectName(name);
-    return r;
-}
-
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *r = new QHBoxLayout;
-    for (QWidget *w : widgets)
-        r->addWidget(w);
-    return r;
 }
 
 // An option panel floating over the window: its heading and its close
 // button in the first row.
 QFrame *optionPanel(QWidget *owner, const QString &name, QLabel *heading, QPushButton *close)
 {
-    auto *p = new QFrame(owner);
-    p->setObjectName(name);
+    auto *p = named<QFrame>(name, owner);
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Raised);
     p->setLineWidth(2);
@@ -159,89 +124,89 @@ QImage stockImage(draw::Stock stock)
 void TForm41::setUpMapAndVector()
 {
     // Mouse-position tag.
-    AdvSmoothLabel5 = namedLabel(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Enter text to label"));
-    SpeedButton4 = namedButton(QStringLiteral("SpeedButton4"), QStringLiteral("x"));
+    AdvSmoothLabel5 = label(QStringLiteral("AdvSmoothLabel5"), QStringLiteral("Enter text to label"));
+    SpeedButton4 = button(QStringLiteral("SpeedButton4"), QStringLiteral("x"));
     Panel6 = optionPanel(this, QStringLiteral("Panel6"), AdvSmoothLabel5, SpeedButton4);
-    Label10 = namedLabel(QStringLiteral("Label10"), QStringLiteral("Mouse is in position: "));
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("0"));
-    Label4 = namedLabel(QStringLiteral("Label4"), QStringLiteral("0"));
-    Edit3 = namedEdit(QStringLiteral("Edit3"));
-    AdvSmoothButton12 = namedButton(QStringLiteral("AdvSmoothButton12"), QStringLiteral("Tag"));
-    AdvSmoothButton15 = namedButton(QStringLiteral("AdvSmoothButton15"), QStringLiteral("Colour"));
+    Label10 = label(QStringLiteral("Label10"), QStringLiteral("Mouse is in position: "));
+    Label3 = label(QStringLiteral("Label3"), QStringLiteral("0"));
+    Label4 = label(QStringLiteral("Label4"), QStringLiteral("0"));
+    Edit3 = lineEdit(QStringLiteral("Edit3"));
+    AdvSmoothButton12 = button(QStringLiteral("AdvSmoothButton12"), QStringLiteral("Tag"));
+    AdvSmoothButton15 = button(QStringLiteral("AdvSmoothButton15"), QStringLiteral("Colour"));
     auto *p6 = static_cast<QVBoxLayout *>(Panel6->layout());
-    p6->addLayout(row({ Label10, new QLabel(QStringLiteral("X=")), Label3, new QLabel(QStringLiteral("Y=")), Label4 }));
+    p6->addLayout(
+        Row { Label10, new QLabel(QStringLiteral("X=")), Label3, new QLabel(QStringLiteral("Y=")), Label4 }.layout());
     p6->addWidget(Edit3);
-    p6->addLayout(row({ AdvSmoothButton12, AdvSmoothButton15 }));
+    p6->addLayout(Row { AdvSmoothButton12, AdvSmoothButton15 }.layout());
 
     // Nucleotide-range tag.
-    AdvSmoothLabel1 = namedLabel(QStringLiteral("AdvSmoothLabel1"), QStringLiteral("Enter text to label"));
-    SpeedButton5 = namedButton(QStringLiteral("SpeedButton5"), QStringLiteral("x"));
+    AdvSmoothLabel1 = label(QStringLiteral("AdvSmoothLabel1"), QStringLiteral("Enter text to label"));
+    SpeedButton5 = button(QStringLiteral("SpeedButton5"), QStringLiteral("x"));
     Panel10 = optionPanel(this, QStringLiteral("Panel10"), AdvSmoothLabel1, SpeedButton5);
-    Label8 = namedLabel(QStringLiteral("Label8"), QStringLiteral("Number"));
-    Label17 = namedLabel(QStringLiteral("Label17"), QStringLiteral("Start "));
-    Label18 = namedLabel(QStringLiteral("Label18"), QStringLiteral("End"));
-    Label19 = namedLabel(QStringLiteral("Label19"), QStringLiteral(" bp"));
-    Label20 = namedLabel(QStringLiteral("Label20"), QStringLiteral(" bp"));
+    Label8 = label(QStringLiteral("Label8"), QStringLiteral("Number"));
+    Label17 = label(QStringLiteral("Label17"), QStringLiteral("Start "));
+    Label18 = label(QStringLiteral("Label18"), QStringLiteral("End"));
+    Label19 = label(QStringLiteral("Label19"), QStringLiteral(" bp"));
+    Label20 = label(QStringLiteral("Label20"), QStringLiteral(" bp"));
     MaskEdit1 = positionEdit(QStringLiteral("MaskEdit1"));
     MaskEdit2 = positionEdit(QStringLiteral("MaskEdit2"));
-    Edit7 = namedEdit(QStringLiteral("Edit7"));
-    AdvSmoothButton13 = namedButton(QStringLiteral("AdvSmoothButton13"), QStringLiteral("Tag"));
-    AdvSmoothButton16 = namedButton(QStringLiteral("AdvSmoothButton16"), QStringLiteral("Colour"));
+    Edit7 = lineEdit(QStringLiteral("Edit7"));
+    AdvSmoothButton13 = button(QStringLiteral("AdvSmoothButton13"), QStringLiteral("Tag"));
+    AdvSmoothButton16 = button(QStringLiteral("AdvSmoothButton16"), QStringLiteral("Colour"));
     auto *p10 = static_cast<QVBoxLayout *>(Panel10->layout());
     p10->addWidget(Label8);
-    p10->addLayout(row({ Label17, MaskEdit1, Label19 }));
-    p10->addLayout(row({ Label18, MaskEdit2, Label20 }));
+    p10->addLayout(Row { Label17, MaskEdit1, Label19 }.layout());
+    p10->addLayout(Row { Label18, MaskEdit2, Label20 }.layout());
     p10->addWidget(Edit7);
-    p10->addLayout(row({ AdvSmoothButton13, AdvSmoothButton16 }));
+    p10->addLayout(Row { AdvSmoothButton13, AdvSmoothButton16 }.layout());
 
     // Selection tag; its two labels follow the editor's caret.
-    AdvSmoothLabel2
-        = namedLabel(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Select sequence with mouse and label "));
-    SpeedButton7 = namedButton(QStringLiteral("SpeedButton7"), QStringLiteral("x"));
+    AdvSmoothLabel2 = label(QStringLiteral("AdvSmoothLabel2"), QStringLiteral("Select sequence with mouse and label "));
+    SpeedButton7 = button(QStringLiteral("SpeedButton7"), QStringLiteral("x"));
     Panel2 = optionPanel(this, QStringLiteral("Panel2"), AdvSmoothLabel2, SpeedButton7);
-    Edit1 = namedEdit(QStringLiteral("Edit1"));
-    AdvSmoothButton14 = namedButton(QStringLiteral("AdvSmoothButton14"), QStringLiteral("Tag"));
-    AdvSmoothButton17 = namedButton(QStringLiteral("AdvSmoothButton17"), QStringLiteral("Colour"));
+    Edit1 = lineEdit(QStringLiteral("Edit1"));
+    AdvSmoothButton14 = button(QStringLiteral("AdvSmoothButton14"), QStringLiteral("Tag"));
+    AdvSmoothButton17 = button(QStringLiteral("AdvSmoothButton17"), QStringLiteral("Colour"));
     auto *p2 = static_cast<QVBoxLayout *>(Panel2->layout());
     p2->addWidget(Label23);
     p2->addWidget(Label24);
     Label23->show();
     Label24->show();
     p2->addWidget(Edit1);
-    p2->addLayout(row({ AdvSmoothButton14, AdvSmoothButton17 }));
+    p2->addLayout(Row { AdvSmoothButton14, AdvSmoothButton17 }.layout());
 
     // Resistance.
-    AdvSmoothLabel6 = namedLabel(QStringLiteral("AdvSmoothLabel6"), QStringLiteral("Select resistance"));
-    SpeedButton3 = namedButton(QStringLiteral("SpeedButton3"), QStringLiteral("x"));
+    AdvSmoothLabel6 = label(QStringLiteral("AdvSmoothLabel6"), QStringLiteral("Select resistance"));
+    SpeedButton3 = button(QStringLiteral("SpeedButton3"), QStringLiteral("x"));
     Panel13 = optionPanel(this, QStringLiteral("Panel13"), AdvSmoothLabel6, SpeedButton3);
-    RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Amp"));
-    RadioButton4 = radio(QStringLiteral("RadioButton4"), QStringLiteral("Kan"));
-    RadioButton5 = radio(QStringLiteral("RadioButton5"), QStringLiteral("Neo"));
-    AdvSmoothLabel7 = namedLabel(QStringLiteral("AdvSmoothLabel7"), QStringLiteral("Write other"));
-    Edit16 = namedEdit(QStringLiteral("Edit16"));
+    RadioButton3 = named<QRadioButton>(QStringLiteral("RadioButton3"), QStringLiteral("Amp"));
+    RadioButton4 = named<QRadioButton>(QStringLiteral("RadioButton4"), QStringLiteral("Kan"));
+    RadioButton5 = named<QRadioButton>(QStringLiteral("RadioButton5"), QStringLiteral("Neo"));
+    AdvSmoothLabel7 = label(QStringLiteral("AdvSmoothLabel7"), QStringLiteral("Write other"));
+    Edit16 = lineEdit(QStringLiteral("Edit16"));
     auto *p13 = static_cast<QVBoxLayout *>(Panel13->layout());
-    p13->addLayout(row({ RadioButton3, RadioButton4, RadioButton5 }));
-    p13->addLayout(row({ AdvSmoothLabel7, Edit16 }));
+    p13->addLayout(Row { RadioButton3, RadioButton4, RadioButton5 }.layout());
+    p13->addLayout(Row { AdvSmoothLabel7, Edit16 }.layout());
 
     // Promoter.
-    AdvSmoothLabel8 = namedLabel(QStringLiteral("AdvSmoothLabel8"), QStringLiteral("Select promoter"));
-    SpeedButton1 = namedButton(QStringLiteral("SpeedButton1"), QStringLiteral("x"));
+    AdvSmoothLabel8 = label(QStringLiteral("AdvSmoothLabel8"), QStringLiteral("Select promoter"));
+    SpeedButton1 = button(QStringLiteral("SpeedButton1"), QStringLiteral("x"));
     Panel14 = optionPanel(this, QStringLiteral("Panel14"), AdvSmoothLabel8, SpeedButton1);
-    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Sp6>---<T7"));
-    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("T7>---<Sp6"));
-    AdvSmoothLabel9 = namedLabel(QStringLiteral("AdvSmoothLabel9"),
+    RadioButton1 = named<QRadioButton>(QStringLiteral("RadioButton1"), QStringLiteral("Sp6>---<T7"));
+    RadioButton2 = named<QRadioButton>(QStringLiteral("RadioButton2"), QStringLiteral("T7>---<Sp6"));
+    AdvSmoothLabel9 = label(QStringLiteral("AdvSmoothLabel9"),
         QStringLiteral("Other left") + QString(31, QLatin1Char(' ')) + QStringLiteral("Other right"));
-    Edit14 = namedEdit(QStringLiteral("Edit14"));
-    Edit15 = namedEdit(QStringLiteral("Edit15"));
+    Edit14 = lineEdit(QStringLiteral("Edit14"));
+    Edit15 = lineEdit(QStringLiteral("Edit15"));
     auto *p14 = static_cast<QVBoxLayout *>(Panel14->layout());
-    p14->addLayout(row({ RadioButton1, RadioButton2 }));
+    p14->addLayout(Row { RadioButton1, RadioButton2 }.layout());
     p14->addWidget(AdvSmoothLabel9);
-    p14->addLayout(row({ Edit14, Edit15 }));
+    p14->addLayout(Row { Edit14, Edit15 }.layout());
 
     // Polylinker: the panel is the window's own, its sub-panels get their
     // edits and buttons.
-    AdvSmoothLabel12 = namedLabel(QStringLiteral("AdvSmoothLabel12"), QStringLiteral("Enter polylinker data"));
-    SpeedButton2 = namedButton(QStringLiteral("SpeedButton2"), QStringLiteral("x"));
+    AdvSmoothLabel12 = label(QStringLiteral("AdvSmoothLabel12"), QStringLiteral("Enter polylinker data"));
+    SpeedButton2 = button(QStringLiteral("SpeedButton2"), QStringLiteral("x"));
     Panel4->setFrameShape(QFrame::Panel);
     Panel4->setFrameShadow(QFrame::Raised);
     Panel4->setLineWidth(2);
@@ -249,15 +214,15 @@ void TForm41::setUpMapAndVector()
     auto *p4 = static_cast<QBoxLayout *>(Panel4->layout());
     p4->setDirection(QBoxLayout::TopToBottom);
     SpeedButton2->setFixedWidth(28);
-    p4->insertLayout(0, row({ AdvSmoothLabel12, SpeedButton2 }));
+    p4->insertLayout(0, Row { AdvSmoothLabel12, SpeedButton2 }.layout());
     AdvSmoothLabel13 = Panel17->findChild<QLabel *>();
     AdvSmoothLabel14 = Panel18->findChild<QLabel *>();
     AdvSmoothLabel13->setObjectName(QStringLiteral("AdvSmoothLabel13"));
     AdvSmoothLabel14->setObjectName(QStringLiteral("AdvSmoothLabel14"));
-    Edit10 = namedEdit(QStringLiteral("Edit10"));
-    Edit11 = namedEdit(QStringLiteral("Edit11"));
-    AdvSmoothButton1 = namedButton(QStringLiteral("AdvSmoothButton1"), QStringLiteral("Tag"));
-    AdvSmoothButton2 = namedButton(QStringLiteral("AdvSmoothButton2"), QStringLiteral("Tag"));
+    Edit10 = lineEdit(QStringLiteral("Edit10"));
+    Edit11 = lineEdit(QStringLiteral("Edit11"));
+    AdvSmoothButton1 = button(QStringLiteral("AdvSmoothButton1"), QStringLiteral("Tag"));
+    AdvSmoothButton2 = button(QStringLiteral("AdvSmoothButton2"), QStringLiteral("Tag"));
     Panel17->layout()->addWidget(Edit10);
     Panel17->layout()->addWidget(AdvSmoothButton1);
     Panel18->layout()->addWidget(Edit11);

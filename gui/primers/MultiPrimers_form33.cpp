@@ -13,10 +13,12 @@
 #include "core/primers/multisearch.h"
 #include "core/primers/multiwindow_texts.h"
 #include "core/primers/templatefile.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
@@ -56,6 +58,7 @@
 
 using namespace yarwick;
 using namespace yarwick::primers::widgets;
+using namespace yarwick::platform::layouting;
 using primers::MultiMessage;
 
 QPointer<TForm33> Form33;
@@ -64,11 +67,12 @@ namespace {
 
 const QString kCaption = QStringLiteral("YWKPrimer");
 
-QListView *resultList(const char *name, QObject *owner)
+// A result list; its lines come from a string list unless the caller
+// brings a model of its own.
+QListView *resultList(const char *name, QObject *owner, QAbstractItemModel *model = nullptr)
 {
-    auto *v = new QListView;
-    v->setObjectName(QString::fromLatin1(name));
-    v->setModel(new QStringListModel(owner));
+    auto *v = named<QListView>(name);
+    v->setModel(model ? model : new QStringListModel(owner));
     v->setUniformItemSizes(true);
     v->setFont(platform::courierFont(12));
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -211,21 +215,13 @@ TForm33::TForm33(QWidget *parent)
 {
     // Every multi-sequence window has a taskbar entry of its own.
     setWindowFlag(Qt::Window);
-    auto *outer = new QHBoxLayout;
-    body()->addLayout(outer);
-    auto *main = new QVBoxLayout;
-    outer->addLayout(main, 1);
 
-    // Header: the two flags one above the other, the bar, the commands.
+    // The controls, in the order the window reads.
     Cabecera = headerTitle();
     BitEnglish = button("BitEnglish", QStringLiteral("EN"));
     BitEspanol = button("BitEspanol", QStringLiteral("ES"));
     for (QPushButton *flag : { BitEnglish, BitEspanol })
         flag->setFixedSize(34, 23);
-    auto *flags = new QVBoxLayout;
-    flags->setSpacing(1);
-    flags->addWidget(BitEnglish);
-    flags->addWidget(BitEspanol);
     BtnPRIMERS = button("BtnPRIMERS", QString(), true);
     BtnFindLP = button("BtnFindLP", QString(), true);
     BtnReset = button("BtnReset", QString(), true);
@@ -235,150 +231,76 @@ TForm33::TForm33(QWidget *parent)
     for (QPushButton *b : { BtnPRIMERS, BtnFindLP })
         b->setStyleSheet(QStringLiteral("QPushButton { background: #2e8b3e; color: white; padding: 4px 8px; }"
                                         "QPushButton:checked { background: #1f5f2a; }"));
-    auto *header = new QHBoxLayout;
-    header->addLayout(flags);
-    header->addWidget(Cabecera, 1);
-    for (QPushButton *b : { BtnPRIMERS, BtnFindLP, BtnReset, BtnPRINT, ButtonCERRAR })
-        header->addWidget(b);
-    main->addLayout(header);
 
     // Print selection: a row under the header while it is wanted.
     Panel2 = panel("Panel2");
-    auto *selection = new QHBoxLayout(Panel2);
-    Label23 = label("Label23", QString());
+    Panel2->hide();
+    Label23 = label("Label23");
     platform::styleWidget(Label23, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
-    selection->addWidget(Label23);
-    const std::pair<QRadioButton **, const char *> choices[]
-        = { { &RadioButton1, "RadioButton1" }, { &RadioButton2, "RadioButton2" }, { &RadioButton3, "RadioButton3" },
-              { &RadioButton5, "RadioButton5" }, { &RadioButton4, "RadioButton4" } };
-    for (const auto &[choice, name] : choices) {
-        *choice = new QRadioButton;
-        (*choice)->setObjectName(QString::fromLatin1(name));
-        selection->addWidget(*choice);
-        if (*choice != RadioButton4)
-            connect(*choice, &QRadioButton::clicked, this, [this, c = *choice] { RadioButtonClick(c); });
-    }
+    RadioButton1 = named<QRadioButton>("RadioButton1");
+    RadioButton2 = named<QRadioButton>("RadioButton2");
+    RadioButton3 = named<QRadioButton>("RadioButton3");
+    RadioButton5 = named<QRadioButton>("RadioButton5");
+    RadioButton4 = named<QRadioButton>("RadioButton4");
     RadioButton4->hide();
     Image2 = button("Image2", QStringLiteral("\u2715"));
-    Label24 = label("Label24", QString());
-    selection->addWidget(Image2);
-    selection->addWidget(Label24);
-    selection->addStretch(1);
-    Panel2->hide();
-    main->addWidget(Panel2);
-    connect(Image2, &QPushButton::clicked, this, &TForm33::Image2Click);
+    Label24 = label("Label24");
 
-    // Input row.
     ButtonABRIR = button("ButtonABRIR", QString(), true);
-    LabelOpen = label("LabelOpen", QString());
-    AdvSmoothLabelLength = label("AdvSmoothLabelLength", QString());
+    LabelOpen = label("LabelOpen");
+    AdvSmoothLabelLength = label("AdvSmoothLabelLength");
     platform::styleWidget(AdvSmoothLabelLength, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
     AdvSmoothLabelLength->hide();
-    auto *inputRow = new QHBoxLayout;
-    inputRow->addWidget(ButtonABRIR);
-    inputRow->addWidget(LabelOpen);
-    inputRow->addStretch(1);
-    inputRow->addWidget(AdvSmoothLabelLength);
-    main->addLayout(inputRow);
 
-    auto *work = new QHBoxLayout;
-    main->addLayout(work, 1);
-    auto *left = new QVBoxLayout;
-    work->addLayout(left, 4);
-
-    REsecuence = new QTextEdit;
+    m_store = new editor::TextEditor(this);
+    REsecuence = m_store->widget();
     REsecuence->setObjectName(QStringLiteral("REsecuence"));
     REsecuence->setAcceptRichText(false);
-    REsecuence->setFont(platform::courierFont(13));
     REsecuence->setLineWrapMode(QTextEdit::NoWrap);
     REsecuence->setMinimumHeight(60);
     REsecuence->setContextMenuPolicy(Qt::CustomContextMenu);
-    left->addWidget(REsecuence, 1);
-    LabelFile = label("LabelFile", QString());
-    ListFiles = new QListWidget;
-    ListFiles->setObjectName(QStringLiteral("ListFiles"));
+    LabelFile = label("LabelFile");
+    ListFiles = named<QListWidget>("ListFiles");
     ListFiles->setMaximumHeight(64);
     // Both appear with the first record opened, pasted or loaded.
     LabelFile->hide();
     ListFiles->hide();
-    left->addWidget(LabelFile);
-    left->addWidget(ListFiles);
 
-    // Conditions panel.
-    AdvSmoothPanel1 = new QGroupBox;
-    AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
-    auto *grid = new QGridLayout(AdvSmoothPanel1);
+    AdvSmoothPanel1 = named<QGroupBox>("AdvSmoothPanel1");
     makeConditionFields(*this);
-    Label1 = label("Label1", QString());
-    Label20 = label("Label20", QString());
-    Label7 = label("Label7", QString());
-    Label25 = label("Label25", QString());
-    Label30 = label("Label30", QString());
-    Label31 = label("Label31", QString());
+    Label1 = label("Label1");
+    Label20 = label("Label20");
+    Label7 = label("Label7");
+    Label25 = label("Label25");
+    Label30 = label("Label30");
+    Label31 = label("Label31");
     for (QLabel *l : { Label7, Label25, Label30, Label31 })
         l->setWordWrap(true);
     QHBoxLayout *repeats = repeatBox(EditRepeat, "UpDown2", Edit1, "Edit1");
     repeats->addWidget(new QLabel(QStringLiteral("nt")));
-    QHBoxLayout *dinucleotides = repeatBox(EditDINT, "UpDown10", Edit2, "Edit2");
-    int r = 0;
-    grid->addWidget(Label1, r, 0);
-    grid->addWidget(withUpDown(EditLengthS, "UpDown8", 0, 100), r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("nt")), r, 2);
-    ++r;
-    grid->addWidget(new QLabel(QStringLiteral("% GC")), r, 0);
-    addToleranceRow(grid, r, withUpDown(EditGCS, "UpDown5", 0, 100), withUpDown(EdRangeGC, "UpDown1", 0, 100));
-    ++r;
-    grid->addWidget(new QLabel(QStringLiteral("Tm")), r, 0);
-    grid->addWidget(ComboTM, r, 1, 1, 3);
-    ++r;
-    addToleranceRow(grid, r, TMUser, withUpDown(TMvar, "UpDown3", 0, 100));
-    ++r;
-    grid->addWidget(Label20, r, 0, 1, 4);
-    ++r;
-    grid->addWidget(new QLabel(QStringLiteral("Min:")), r, 0, Qt::AlignRight);
-    grid->addWidget(withUpDown(EditLengthMin, "UpDown6", 0, 1000), r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Max:")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(EditLengthMax, "UpDown7", 0, 1000), r, 3);
-    ++r;
-    grid->addWidget(Label7, r, 0, 1, 2);
-    grid->addWidget(Label30, r, 0, 1, 2);
-    grid->addLayout(repeats, r, 2, 1, 2);
-    ++r;
-    grid->addWidget(Label25, r, 0, 1, 2);
-    grid->addWidget(Label31, r, 0, 1, 2);
-    grid->addLayout(dinucleotides, r, 2, 1, 2);
-    ++r;
     AdvSmoothButton3 = button("AdvSmoothButton3", QString());
-    grid->addWidget(AdvSmoothButton3, r, 0, 1, 4);
-    left->addWidget(AdvSmoothPanel1);
 
-    // Results.
-    auto *middle = new QVBoxLayout;
-    work->addLayout(middle, 6);
-    LabelAllPrimers = label("LabelAllPrimers", QString());
+    LabelAllPrimers = label("LabelAllPrimers");
     LabelAllPrimers->setWordWrap(true);
     LabelAllPrimers->hide();
-    middle->addWidget(LabelAllPrimers);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = named<QProgressBar>("ProgressBar1");
     ProgressBar1->setRange(0, 5000);
     ProgressBar1->hide();
     m_commands.setProgressBar(ProgressBar1);
-    middle->addWidget(ProgressBar1);
 
     PanelSimDif = panel("PanelSimDif");
-    auto *lists = new QGridLayout(PanelSimDif);
-    Label16 = label("Label16", QString());
-    Label11 = label("Label11", QString());
-    Label26 = label("Label26", QString());
-    Label13 = label("Label13", QString());
-    Label14 = label("Label14", QString());
+    Label16 = label("Label16");
+    Label11 = label("Label11");
+    Label26 = label("Label26");
+    Label13 = label("Label13");
+    Label14 = label("Label14");
     LBDifferent = resultList("LBDifferent", this);
     LBDifferentAS = resultList("LBDifferentAS", this);
     LBSame = resultList("LBSame", this);
     LBSameAS = resultList("LBSameAS", this);
     LBSameAllS = resultList("LBSameAllS", this);
     LBSameAllAS = resultList("LBSameAllAS", this);
+    m_resultLists = { LBDifferent, LBDifferentAS, LBSame, LBSameAS, LBSameAllS, LBSameAllAS };
     Label17 = label("Label17", QStringLiteral("0"));
     Label18 = label("Label18", QStringLiteral("0"));
     Label19 = label("Label19", QStringLiteral("0"));
@@ -388,96 +310,112 @@ TForm33::TForm33(QWidget *parent)
     for (QLabel *heading : { Label16, Label11, Label26 })
         platform::styleWidget(
             heading, platform::pixelFont(QStringLiteral("Verdana"), 14, true), QStringLiteral("color: #1d3f73;"));
-    lists->addWidget(Label13, 0, 0);
-    lists->addWidget(Label14, 0, 1);
-    const struct {
-        QLabel *heading;
-        QListView *sense, *antisense;
-        QLabel *senseCount, *antisenseCount;
-    } groups[] = {
-        { Label16, LBDifferent, LBDifferentAS, Label17, Label18 },
-        { Label11, LBSame, LBSameAS, Label19, Label22 },
-        { Label26, LBSameAllS, LBSameAllAS, Label32, Label2 },
-    };
-    int row = 1;
-    for (const auto &g : groups) {
-        lists->addWidget(g.heading, row++, 0, 1, 2);
-        lists->addWidget(g.sense, row, 0);
-        lists->addWidget(g.antisense, row++, 1);
-        lists->addWidget(g.senseCount, row, 0);
-        lists->addWidget(g.antisenseCount, row++, 1);
-        m_resultLists << g.sense << g.antisense;
-    }
-    middle->addWidget(PanelSimDif, 3);
 
     PanelDelIn = panel("PanelDelIn");
-    auto *delIn = new QGridLayout(PanelDelIn);
-    Label15 = label("Label15", QString());
-    Label4 = label("Label4", QString());
-    Label6 = label("Label6", QString());
-    Label12 = label("Label12", QString());
+    PanelDelIn->hide();
+    Label15 = label("Label15");
+    Label4 = label("Label4");
+    Label6 = label("Label6");
+    Label12 = label("Label12");
     Label12->setWordWrap(true);
     platform::styleWidget(
         Label15, platform::pixelFont(QStringLiteral("Verdana"), 13, true), QStringLiteral("color: #1d3f73;"));
-    ListBoxSense = resultList("ListBoxSense", this);
-    ListBoxAntiSense = resultList("ListBoxAntiSense", this);
-    LBSEQ = resultList("LBSEQ", this);
-    for (QListView *list : { ListBoxSense, ListBoxAntiSense, LBSEQ }) {
-        delete list->model();
-        list->setModel(new LazyLineModel(this));
-    }
-    delIn->addWidget(Label15, 0, 0, 1, 3);
-    delIn->addWidget(Label4, 1, 0);
-    delIn->addWidget(Label6, 1, 1);
-    delIn->addWidget(Label12, 1, 2);
-    delIn->addWidget(ListBoxSense, 2, 0);
-    delIn->addWidget(ListBoxAntiSense, 2, 1);
-    delIn->addWidget(LBSEQ, 2, 2);
-    delIn->setColumnStretch(2, 1);
-    PanelDelIn->hide();
-    middle->addWidget(PanelDelIn, 3);
+    ListBoxSense = resultList("ListBoxSense", this, new LazyLineModel(this));
+    ListBoxAntiSense = resultList("ListBoxAntiSense", this, new LazyLineModel(this));
+    LBSEQ = resultList("LBSEQ", this, new LazyLineModel(this));
 
     Panel4 = panel("Panel4");
-    auto *hidden = new QVBoxLayout(Panel4);
+    Panel4->hide();
     LabelUniqueAll
         = label("LabelUniqueAll", QStringLiteral("Primers that are unique in the comparison of all sequences"));
     ListBoxUnique = resultList("ListBoxUnique", this);
-    hidden->addWidget(LabelUniqueAll);
-    hidden->addWidget(ListBoxUnique);
-    Panel4->hide();
-    middle->addWidget(Panel4);
 
-    ScrollBox1 = new QScrollArea;
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    Image1 = label("Image1", QString());
+    ScrollBox1 = named<QScrollArea>("ScrollBox1");
+    Image1 = label("Image1");
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setMinimumHeight(70);
     ScrollBox1->setMaximumHeight(130);
-    left->addWidget(ScrollBox1, 1);
 
-    // Side panel.
     Panel20 = panel("Panel20");
-    auto *side = new QVBoxLayout(Panel20);
-    AdvSmoothLabel2 = label("AdvSmoothLabel2", QString());
+    AdvSmoothLabel2 = label("AdvSmoothLabel2");
     platform::styleWidget(AdvSmoothLabel2, platform::pixelFont(QStringLiteral("Verdana"), 12, true));
-    side->addWidget(AdvSmoothLabel2);
     Button3 = button("Button3", QStringLiteral("InsertionDeletion"));
     Button2 = button("Button2", QStringLiteral("SNP Alleles"));
     Button5 = button("Button5", QStringLiteral("Triplet expansion"));
     Button6 = button("Button6", QStringLiteral("Species "));
-    for (QPushButton *b : { Button3, Button2, Button5, Button6 })
-        side->addWidget(b);
-    side->addSpacing(12);
-    BitBtn7 = button("BitBtn7", QString());
-    Excel1 = button("Excel1", QStringLiteral("Excel"));
-    BitBtn2 = button("BitBtn2", QString());
-    addSideButtons(side, { BitBtn7, Excel1, BitBtn2 });
-    side->addStretch(1);
+    BitBtn7 = sideButton(button("BitBtn7", QString()));
+    Excel1 = sideButton(button("Excel1", QStringLiteral("Excel")));
+    BitBtn2 = sideButton(button("BitBtn2", QString()));
     ImageMaker = makerButton();
-    side->addWidget(ImageMaker);
-    outer->addWidget(Panel20);
+
+    // How they stand.
+    Row {
+        Label23, RadioButton1, RadioButton2, RadioButton3, RadioButton5, RadioButton4, Image2, Label24, Stretch {}
+    }.attachTo(Panel2);
+    Grid {
+        { Label1, withUpDown(EditLengthS, "UpDown8", 0, 100), new QLabel(QStringLiteral("nt")) },
+        { new QLabel(QStringLiteral("% GC")), withUpDown(EditGCS, "UpDown5", 0, 100), plusMinus(),
+            withUpDown(EdRangeGC, "UpDown1", 0, 100) },
+        { new QLabel(QStringLiteral("Tm")), span(ComboTM, 3) },
+        { Skip {}, TMUser, plusMinus(), withUpDown(TMvar, "UpDown3", 0, 100) },
+        { span(Label20, 4) },
+        { aligned(new QLabel(QStringLiteral("Min:")), Qt::AlignRight), withUpDown(EditLengthMin, "UpDown6", 0, 1000),
+            aligned(new QLabel(QStringLiteral("Max:")), Qt::AlignRight),
+            withUpDown(EditLengthMax, "UpDown7", 0, 1000) },
+        { span(together({ Label7, Label30 }), 2), span(repeats, 2) },
+        { span(together({ Label25, Label31 }), 2), span(repeatBox(EditDINT, "UpDown10", Edit2, "Edit2"), 2) },
+        { span(AdvSmoothButton3, 4) },
+    }
+        .attachTo(AdvSmoothPanel1);
+    Grid {
+        { Label13, Label14 },
+        { span(Label16, 2) },
+        { LBDifferent, LBDifferentAS },
+        { Label17, Label18 },
+        { span(Label11, 2) },
+        { LBSame, LBSameAS },
+        { Label19, Label22 },
+        { span(Label26, 2) },
+        { LBSameAllS, LBSameAllAS },
+        { Label32, Label2 },
+    }
+        .attachTo(PanelSimDif);
+    Grid {
+        { span(Label15, 3) },
+        { Label4, Label6, Label12 },
+        { ListBoxSense, ListBoxAntiSense, LBSEQ },
+    }
+        .columnStretch(2, 1)
+        .attachTo(PanelDelIn);
+    Column { LabelUniqueAll, ListBoxUnique }.attachTo(Panel4);
+    Column { AdvSmoothLabel2, Button3, Button2, Button5, Button6, Space { 12 }, BitBtn7, Excel1, BitBtn2, Stretch {},
+        ImageMaker }
+        .attachTo(Panel20);
+
+    body()->addLayout(Row {
+        stretch(
+            Column {
+                Row { Column { BitEnglish, BitEspanol }.spacing(1), stretch(Cabecera, 1), BtnPRIMERS, BtnFindLP,
+                    BtnReset, BtnPRINT, ButtonCERRAR },
+                Panel2,
+                Row { ButtonABRIR, LabelOpen, Stretch {}, AdvSmoothLabelLength },
+                stretch(
+                    Row {
+                        stretch(Column { stretch(REsecuence, 1), LabelFile, ListFiles, AdvSmoothPanel1,
+                                    stretch(ScrollBox1, 1) },
+                            4),
+                        stretch(Column { LabelAllPrimers, ProgressBar1, stretch(PanelSimDif, 3), stretch(PanelDelIn, 3),
+                                    Panel4 },
+                            6),
+                    },
+                    1),
+            },
+            1),
+        Panel20,
+    }
+                          .layout());
 
     // Menus: static help lines.
     platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
@@ -563,23 +501,18 @@ TForm33::TForm33(QWidget *parent)
         list->installEventFilter(keys);
     }
 
-    // Commands.
-    connect(BitEnglish, &QPushButton::clicked, this, &TForm33::BitEnglishClick);
-    connect(BitEspanol, &QPushButton::clicked, this, &TForm33::BitEspanolClick);
-    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm33::ButtonCERRARClick);
-    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm33::ButtonABRIRClick);
-    connect(Button3, &QPushButton::clicked, this, &TForm33::Button3Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm33::Button2Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm33::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm33::Button6Click);
-    connect(BtnReset, &QPushButton::clicked, this, &TForm33::BtnResetClick);
-    connect(AdvSmoothButton3, &QPushButton::clicked, this, &TForm33::AdvSmoothButton3Click);
-    connect(BtnPRIMERS, &QPushButton::clicked, this, &TForm33::BtnPRIMERSClick);
-    connect(BtnFindLP, &QPushButton::clicked, this, &TForm33::BtnFindLPClick);
-    connect(BtnPRINT, &QPushButton::clicked, this, &TForm33::PrintClick);
-    connect(Excel1, &QPushButton::clicked, this, &TForm33::Excel1Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm33::BitBtn7Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm33::BitBtn2Click);
+    // What the controls do.
+    onClicked(this,
+        { { BitEnglish, &TForm33::BitEnglishClick }, { BitEspanol, &TForm33::BitEspanolClick },
+            { ButtonCERRAR, &TForm33::ButtonCERRARClick }, { ButtonABRIR, &TForm33::ButtonABRIRClick },
+            { Button3, &TForm33::Button3Click }, { Button2, &TForm33::Button2Click },
+            { Button5, &TForm33::Button5Click }, { Button6, &TForm33::Button6Click },
+            { BtnReset, &TForm33::BtnResetClick }, { AdvSmoothButton3, &TForm33::AdvSmoothButton3Click },
+            { BtnPRIMERS, &TForm33::BtnPRIMERSClick }, { BtnFindLP, &TForm33::BtnFindLPClick },
+            { BtnPRINT, &TForm33::PrintClick }, { Excel1, &TForm33::Excel1Click }, { BitBtn7, &TForm33::BitBtn7Click },
+            { BitBtn2, &TForm33::BitBtn2Click }, { Image2, &TForm33::Image2Click } });
+    for (QRadioButton *choice : { RadioButton1, RadioButton2, RadioButton3, RadioButton5 })
+        connect(choice, &QRadioButton::clicked, this, [this, choice] { RadioButtonClick(choice); });
     for (QListView *list : std::as_const(m_resultLists))
         connect(list, &QListView::clicked, this, [this, list] { markPrimer(list); });
     for (QListView *list : { ListBoxSense, ListBoxAntiSense, LBSEQ })
@@ -644,7 +577,7 @@ void TForm33::setLines(QListView *list, const QStringList &lines)
 QStringList TForm33::recordLines() const
 {
     QStringList out;
-    for (const primers::StoreRecord &r : primers::parseStore(REsecuence->toPlainText()))
+    for (const primers::StoreRecord &r : primers::parseStore(m_store->text()))
         out << r.label + u'>' + r.sequence + u'<';
     return out;
 }
@@ -659,7 +592,7 @@ QStringList TForm33::fileNames() const
 
 std::vector<primers::MultiRecord> TForm33::records() const
 {
-    return primers::pairRecords(REsecuence->toPlainText(), fileNames());
+    return primers::pairRecords(m_store->text(), fileNames());
 }
 
 primers::ConditionTexts TForm33::conditionTexts() const
@@ -828,10 +761,8 @@ void TForm33::Excel1Click()
 
 void TForm33::CopyClick()
 {
-    if (REsecuence->hasFocus()) {
-        REsecuence->copy();
+    if (m_store->copy())
         return;
-    }
     QListView *list = focusedResultList();
     if (!list)
         return;
@@ -859,18 +790,16 @@ void TForm33::CutClick()
     // selection with a record's ">" or "<" would put the store and the
     // names list out of step, so it is left alone.
     if (REsecuence->hasFocus()) {
-        const QString selected = REsecuence->textCursor().selectedText();
+        const QString selected = m_store->selectedText();
         if (!selected.contains(u'>') && !selected.contains(u'<'))
-            REsecuence->cut();
+            m_store->cut();
     }
 }
 
 void TForm33::SelectAllClick()
 {
-    if (REsecuence->hasFocus()) {
-        REsecuence->selectAll();
+    if (m_store->selectAll())
         return;
-    }
     if (focusedResultList()) {
         const QString text = primers::selectAllInListsText(LabelLanguaje);
         if (!text.isEmpty())
@@ -882,10 +811,9 @@ void TForm33::SelectAllClick()
 
 void TForm33::appendRecord(const QString &line, const QString &entry)
 {
-    // Appended through a cursor so the editor's undo keeps working.
-    QTextCursor end(REsecuence->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(REsecuence->document()->isEmpty() ? line : u'\n' + line);
+    // Appended as an edit so the editor's undo keeps working.
+    const qsizetype end = m_store->length();
+    m_store->replaceRange(end, end, m_store->isEmpty() ? line : u'\n' + line);
     ListFiles->addItem(entry);
 }
 
@@ -979,7 +907,7 @@ void TForm33::BtnResetClick()
     m_comboReset = true;
     ComboTM->setCurrentIndex(0);
     m_comboReset = false;
-    REsecuence->clear();
+    m_store->setText({});
     LabelOpen->show();
     setLengthPanelShown(false);
     setResultCountersShown(false);
@@ -1143,7 +1071,11 @@ void TForm33::FuncionSimDif()
         LBBestS = primers::lineTexts(o.bestS);
         LBBestAS = primers::lineTexts(o.bestAS);
         if (o.asksBestPrimers() && ask(MultiMessage::ShowBestPrimers) && Form28)
-            Form28->fill(LBBestS, LBBestAS);
+            Form28->fill(LBBestS, LBBestAS, [window = QPointer<const TForm33>(this)]() -> std::optional<SnpFollowed> {
+                if (!window)
+                    return std::nullopt;
+                return SnpFollowed { window->LabelLanguaje, window->reportSource() };
+            });
     }
     LabelAllPrimers->show();
     ProgressBar1->hide();

@@ -33,6 +33,10 @@ class QScrollArea;
 class QStringListModel;
 class QTextEdit;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 class TForm33 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
@@ -56,7 +60,7 @@ public:
     QPushButton *ButtonABRIR = nullptr;
     QLabel *LabelOpen = nullptr;
     QLabel *AdvSmoothLabelLength = nullptr; ///< "Number of sequences: n"
-    QTextEdit *REsecuence = nullptr;
+    QTextEdit *REsecuence = nullptr; ///< the record store, read and written through its editor part
     QLabel *LabelFile = nullptr;
     QListWidget *ListFiles = nullptr;
 
@@ -152,10 +156,6 @@ public:
     QStringList fileNames() const;
     /// The conditions panel as texts.
     yarwick::primers::ConditionTexts conditionTexts() const;
-    /// The length-polymorphism pairs of the last search and the records they
-    /// were found in (the three lists' lines are built from them).
-    const yarwick::primers::LengthOutcome &lengthOutcome() const { return m_lengthOutcome; }
-    const std::vector<yarwick::primers::MultiRecord> &lengthRecords() const { return m_lengthRecords; }
     /// True while the length-polymorphism results are on show.
     bool lengthPanelShown() const { return m_delInShown; }
 
@@ -228,6 +228,7 @@ private:
     void showLengthOutcome();
     void showMap(const yarwick::picture::DisplayList &map);
 
+    yarwick::editor::TextEditor *m_store = nullptr; // behind REsecuence
     QList<QListView *> m_resultLists; // the six unique/shared lists
     // The length-polymorphism pairs and the records they were found in; the
     // three lists read their lines from here.

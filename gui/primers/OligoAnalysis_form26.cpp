@@ -2,6 +2,7 @@
 
 #include "core/primers/oligo.h"
 #include "gui/platform/language.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -19,6 +20,7 @@
 #include <utility>
 
 using namespace yarwick;
+using platform::layouting::named;
 
 QPointer<TForm26> Form26;
 
@@ -30,8 +32,7 @@ const QString kDesignCaption = QStringLiteral("Yarwick-PRIMER DESIGN");
 
 QLineEdit *field(QWidget *owner, const char *name, bool readOnly = true)
 {
-    auto *e = new QLineEdit(owner);
-    e->setObjectName(QString::fromLatin1(name));
+    auto *e = named<QLineEdit>(name, owner);
     e->setReadOnly(readOnly);
     return e;
 }
@@ -44,14 +45,6 @@ QListWidget *diagramList(QWidget *owner, const char *name)
     f.setBold(true);
     l->setFont(f);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return l;
-}
-
-QLabel *label(QWidget *owner, const QString &text, const char *name = nullptr)
-{
-    auto *l = new QLabel(text, owner);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
@@ -111,20 +104,15 @@ TForm26::TForm26(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form26"));
     auto *top = new QHBoxLayout;
-    Cabecera = label(this, QStringLiteral("Oligonucleotide analysis"), "Cabecera");
+    Cabecera = named<QLabel>("Cabecera", QStringLiteral("Oligonucleotide analysis"), this);
     QFont headerFont = Cabecera->font();
     headerFont.setPointSize(headerFont.pointSize() + 6);
     headerFont.setBold(true);
     Cabecera->setFont(headerFont);
-    auto button = [this](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    BtnAnalysis = button("BtnAnalysis", QStringLiteral("Analysis"));
-    BtnReset = button("BtnReset", QStringLiteral("Reset"));
-    BtnPRINT = button("BtnPRINT", QStringLiteral("Print"));
-    ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"));
+    BtnAnalysis = named<QPushButton>("BtnAnalysis", QStringLiteral("Analysis"), this);
+    BtnReset = named<QPushButton>("BtnReset", QStringLiteral("Reset"), this);
+    BtnPRINT = named<QPushButton>("BtnPRINT", QStringLiteral("Print"), this);
+    ButtonCERRAR = named<QPushButton>("ButtonCERRAR", QStringLiteral("Close"), this);
     BtnReset->hide();
     top->addWidget(Cabecera, 1);
     top->addWidget(BtnPRINT);
@@ -136,7 +124,7 @@ TForm26::TForm26(QWidget *parent)
     auto panel = [this, left](QLabel *&title, const QString &caption, const char *titleName, QLineEdit *&primer,
                      const char *primerName, QLineEdit *&position, const char *positionName,
                      std::array<QLineEdit **, 9> results, std::array<const char *, 9> names) {
-        title = label(this, caption, titleName);
+        title = named<QLabel>(titleName, caption, this);
         QFont f = title->font();
         f.setBold(true);
         title->setFont(f);
@@ -144,11 +132,11 @@ TForm26::TForm26(QWidget *parent)
         auto *grid = new QGridLayout;
         primer = field(this, primerName, false);
         primer->setFont(platform::courierFont(14));
-        grid->addWidget(label(this, QStringLiteral("5\u00B4")), 0, 0);
+        grid->addWidget(new QLabel(QStringLiteral("5\u00B4"), this), 0, 0);
         grid->addWidget(primer, 0, 1, 1, 4);
-        grid->addWidget(label(this, QStringLiteral("3\u00B4")), 0, 5);
-        auto *posLabel = label(this, QStringLiteral("Position in sequence:"));
-        auto *bpLabel = label(this, QStringLiteral("bp"));
+        grid->addWidget(new QLabel(QStringLiteral("3\u00B4"), this), 0, 5);
+        auto *posLabel = new QLabel(QStringLiteral("Position in sequence:"), this);
+        auto *bpLabel = new QLabel(QStringLiteral("bp"), this);
         position = field(this, positionName);
         grid->addWidget(posLabel, 1, 1);
         grid->addWidget(position, 1, 2);
@@ -156,12 +144,12 @@ TForm26::TForm26(QWidget *parent)
         m_positionControls << posLabel << bpLabel << position;
         for (int i = 0; i < 9; ++i)
             *results[i] = field(this, names[i]);
-        PanelLabels labels { label(this, QStringLiteral("Length"), "LabelLength"),
-            label(this, QStringLiteral("GC content"), "LabelGC"),
-            label(this, QStringLiteral("Molecular weight"), "LabelWeight"),
-            label(this, QStringLiteral("Melting temperature (Tm)"), "LabelTm"),
-            label(this, QStringLiteral("basic"), "LabelBasic"),
-            label(this, QStringLiteral("salt (50 mM Na)"), "LabelSalt") };
+        PanelLabels labels { named<QLabel>("LabelLength", QStringLiteral("Length"), this),
+            named<QLabel>("LabelGC", QStringLiteral("GC content"), this),
+            named<QLabel>("LabelWeight", QStringLiteral("Molecular weight"), this),
+            named<QLabel>("LabelTm", QStringLiteral("Melting temperature (Tm)"), this),
+            named<QLabel>("LabelBasic", QStringLiteral("basic"), this),
+            named<QLabel>("LabelSalt", QStringLiteral("salt (50 mM Na)"), this) };
         grid->addWidget(labels.length, 2, 1);
         grid->addWidget(*results[0], 2, 2);
         grid->addWidget(labels.gc, 3, 1);
@@ -170,7 +158,7 @@ TForm26::TForm26(QWidget *parent)
         grid->addWidget(*results[2], 4, 2);
         const char *bases[] = { "A", "G", "C", "T" };
         for (int i = 0; i < 4; ++i) {
-            grid->addWidget(label(this, QString::fromLatin1(bases[i])), 2 + i, 3);
+            grid->addWidget(new QLabel(QString::fromLatin1(bases[i]), this), 2 + i, 3);
             grid->addWidget(*results[3 + i], 2 + i, 4);
         }
         grid->addWidget(labels.tm, 6, 1);
@@ -200,11 +188,12 @@ TForm26::TForm26(QWidget *parent)
     middle->addLayout(left, 2);
 
     auto *right = new QVBoxLayout;
-    AdvSmoothLabel3 = label(this, QStringLiteral("Self complementarity of sense primer"), "AdvSmoothLabel3");
+    AdvSmoothLabel3 = named<QLabel>("AdvSmoothLabel3", QStringLiteral("Self complementarity of sense primer"), this);
     ListBox1 = diagramList(this, "ListBox1");
-    AdvSmoothLabel5 = label(this, QStringLiteral("Complementarity between the 2 primers"), "AdvSmoothLabel5");
+    AdvSmoothLabel5 = named<QLabel>("AdvSmoothLabel5", QStringLiteral("Complementarity between the 2 primers"), this);
     ListBox3 = diagramList(this, "ListBox3");
-    AdvSmoothLabel4 = label(this, QStringLiteral("Self complementarity of antisense primer"), "AdvSmoothLabel4");
+    AdvSmoothLabel4
+        = named<QLabel>("AdvSmoothLabel4", QStringLiteral("Self complementarity of antisense primer"), this);
     ListBox2 = diagramList(this, "ListBox2");
     for (QWidget *w : { (QWidget *)AdvSmoothLabel3, (QWidget *)ListBox1, (QWidget *)AdvSmoothLabel5,
              (QWidget *)ListBox3, (QWidget *)AdvSmoothLabel4, (QWidget *)ListBox2 })

@@ -8,6 +8,7 @@
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -26,19 +27,13 @@
 #include <QVBoxLayout>
 
 using namespace yarwick;
+using platform::layouting::named;
 
 QPointer<TForm25> Form25;
 
 namespace {
 
 constexpr QSize kDesignedSize(1280, 810);
-
-QPushButton *button(QWidget *owner, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, owner);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 QString today()
 {
@@ -105,10 +100,10 @@ TForm25::TForm25(QWidget *parent)
     headerFont.setPointSize(headerFont.pointSize() + 6);
     headerFont.setBold(true);
     Cabecera->setFont(headerFont);
-    ButtonCERRAR = button(this, "ButtonCERRAR", QStringLiteral("Close"));
-    BtnPRINT = button(this, "BtnPRINT", QStringLiteral("Print"));
-    ButtonABRIR = button(this, "ButtonABRIR", QStringLiteral("Open"));
-    ButtonSALVAR = button(this, "ButtonSALVAR", QStringLiteral("Save"));
+    ButtonCERRAR = named<QPushButton>("ButtonCERRAR", QStringLiteral("Close"), this);
+    BtnPRINT = named<QPushButton>("BtnPRINT", QStringLiteral("Print"), this);
+    ButtonABRIR = named<QPushButton>("ButtonABRIR", QStringLiteral("Open"), this);
+    ButtonSALVAR = named<QPushButton>("ButtonSALVAR", QStringLiteral("Save"), this);
     Edit24 = new QLineEdit(this);
     Edit24->setObjectName(QStringLiteral("Edit24"));
     Edit24->setReadOnly(true);
@@ -117,10 +112,10 @@ TForm25::TForm25(QWidget *parent)
     AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Import primers"), this);
     AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
     auto *imports = new QVBoxLayout(AdvSmoothPanel1);
-    AdvSmoothButton7 = button(AdvSmoothPanel1, "AdvSmoothButton7",
-        QStringLiteral("Include in the table the two selected primers in the Primers form"));
-    AdvSmoothButton8 = button(AdvSmoothPanel1, "AdvSmoothButton8",
-        QStringLiteral("Include in the table all sense an antisense primers in the Primers form"));
+    AdvSmoothButton7 = named<QPushButton>("AdvSmoothButton7",
+        QStringLiteral("Include in the table the two selected primers in the Primers form"), AdvSmoothPanel1);
+    AdvSmoothButton8 = named<QPushButton>("AdvSmoothButton8",
+        QStringLiteral("Include in the table all sense an antisense primers in the Primers form"), AdvSmoothPanel1);
     imports->addWidget(AdvSmoothButton7);
     imports->addWidget(AdvSmoothButton8);
 

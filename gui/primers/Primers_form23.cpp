@@ -9,9 +9,11 @@
 #include "core/primers/product.h"
 #include "core/primers/reports.h"
 #include "core/primers/templatefile.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
@@ -50,6 +52,7 @@
 
 using namespace yarwick;
 using namespace yarwick::primers::widgets;
+using namespace yarwick::platform::layouting;
 using primers::Message;
 
 QPointer<TForm23> Form23;
@@ -144,6 +147,17 @@ private:
     std::function<void()> m_paste;
 };
 
+QListView *primerList(const char *name, PrimerListModel *model)
+{
+    auto *v = named<QListView>(name);
+    v->setModel(model);
+    v->setUniformItemSizes(true);
+    v->setFont(platform::courierFont(12));
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    return v;
+}
+
 QStringList modelLines(const PrimerListModel *m)
 {
     QStringList out;
@@ -201,18 +215,7 @@ const platform::WindowShape kShape {
 TForm23::TForm23(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
-    scroll->setWidget(content);
-    body()->setContentsMargins(0, 0, 0, 0);
-    body()->addWidget(scroll);
-    auto *outer = new QHBoxLayout(content);
-    auto *main = new QVBoxLayout;
-    outer->addLayout(main, 1);
-
-    // Header.
+    // The controls, in the order the window reads.
     Cabecera = headerTitle();
     BitEnglish = button("BitEnglish", QStringLiteral("EN"));
     BitEspanol = button("BitEspanol", QStringLiteral("ES"));
@@ -222,61 +225,30 @@ TForm23::TForm23(QWidget *parent)
     BtnReset = button("BtnReset", QStringLiteral("Clear all"), true);
     ButtonCERRAR = button("ButtonCERRAR", QStringLiteral("Close"), true);
     BtnSeQExample = button("BtnSeQExample", QStringLiteral("Sequence Example"));
-    auto *header = new QHBoxLayout;
-    header->addWidget(Cabecera, 1);
-    for (QPushButton *b : { BitEnglish, BitEspanol, ButtonABRIR, ButtonSALVAR, ButtonPRINT, BtnReset, ButtonCERRAR })
-        header->addWidget(b);
-    main->addLayout(header);
 
-    // Input row and source panel.
     LabelOpen = label("LabelOpen", QStringLiteral("Open or paste one sequence of nucleotides"));
     EditFile = field("EditFile", QString(), 360);
-    EditFile->setMinimumWidth(120);
     EditFile->setMaximumWidth(QWIDGETSIZE_MAX);
     EditFile->setMinimumWidth(200);
     EditFile->hide();
-    LabelLength = label("LabelLength", QString());
+    LabelLength = label("LabelLength");
     LabelLength->hide();
-    auto *inputRow = new QHBoxLayout;
-    inputRow->addWidget(LabelOpen);
-    inputRow->addWidget(EditFile, 1);
-    inputRow->addWidget(LabelLength);
-    inputRow->addStretch(0);
-    inputRow->addWidget(BtnSeQExample);
-    main->addLayout(inputRow);
     PanelSecuencias = panel("PanelSecuencias");
-    auto *sources = new QHBoxLayout(PanelSecuencias);
-    BitOPENFILE = button("BitOPENFILE", QStringLiteral("YWK file"));
-    sources->addWidget(BitOPENFILE);
-    for (int n = 1; n <= 5; ++n) {
-        BitOPENSEQ[n - 1] = button(
-            QStringLiteral("BitOPENSEQ%1").arg(n).toLatin1().constData(), QStringLiteral("Sequence %1").arg(n));
-        sources->addWidget(BitOPENSEQ[n - 1]);
-        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
-    }
-    sources->addStretch(1);
     PanelSecuencias->hide();
-    main->addWidget(PanelSecuencias);
+    BitOPENFILE = button("BitOPENFILE", QStringLiteral("YWK file"));
+    for (int n = 1; n <= 5; ++n)
+        BitOPENSEQ[n - 1] = button(QStringLiteral("BitOPENSEQ%1").arg(n), QStringLiteral("Sequence %1").arg(n));
 
-    auto *work = new QHBoxLayout;
-    main->addLayout(work, 1);
-    auto *left = new QVBoxLayout;
-    work->addLayout(left, 3);
-
-    RichEdit2 = new QTextEdit;
+    m_editor = new editor::TextEditor(this);
+    RichEdit2 = m_editor->widget();
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->setAcceptRichText(false);
-    RichEdit2->setFont(platform::courierFont(13));
     RichEdit2->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit2->setWordWrapMode(QTextOption::WrapAnywhere);
     RichEdit2->setMinimumHeight(120);
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
-    left->addWidget(RichEdit2, 2);
 
-    // Conditions panel.
-    AdvSmoothPanel1 = new QGroupBox(QStringLiteral("Primer conditions"));
-    AdvSmoothPanel1->setObjectName(QStringLiteral("AdvSmoothPanel1"));
-    auto *grid = new QGridLayout(AdvSmoothPanel1);
+    AdvSmoothPanel1 = named<QGroupBox>("AdvSmoothPanel1", QStringLiteral("Primer conditions"));
     makeConditionFields(*this);
     EditLengthAS = field("EditLengthAS");
     TMUserAs = field("TMUserAs", QStringLiteral("0"), 80);
@@ -291,74 +263,19 @@ TForm23::TForm23(QWidget *parent)
     LabelEnterPrimer = label("LabelEnterPrimer", QStringLiteral("Find pairs using the primer:"));
     LabelGC = label("LabelGC", QStringLiteral("% GC"));
     LabelTm = label("LabelTm", QStringLiteral("Tm (\u00B0C)"));
-    int r = 0;
-    grid->addWidget(Label2, r, 0);
-    grid->addWidget(withUpDown(EditLengthS, "UpDown8", 0, 100), r, 1);
-    grid->addWidget(Label7, r, 2);
-    grid->addWidget(withUpDown(EditLengthAS, "UpDown9", 0, 100), r, 3);
-    ++r;
-    grid->addWidget(LabelGC, r, 0);
-    addToleranceRow(grid, r, withUpDown(EditGCS, "UpDown5", 0, 100), withUpDown(EdRangeGC, "UpDown1", 0, 100));
-    ++r;
-    grid->addWidget(LabelTm, r, 0);
-    grid->addWidget(ComboTM, r, 1, 1, 3);
-    ++r;
-    grid->addWidget(new QLabel(QStringLiteral("S")), r, 0, Qt::AlignRight);
-    addToleranceRow(grid, r, TMUser, withUpDown(TMvar, "UpDown3", 0, 100));
-    ++r;
-    grid->addWidget(new QLabel(QStringLiteral("AS")), r, 0, Qt::AlignRight);
-    addToleranceRow(grid, r, TMUserAs, withUpDown(TMVarAs, "UpDown4", 0, 100));
-    ++r;
-    grid->addWidget(Label4, r, 0, 1, 4);
-    ++r;
-    grid->addWidget(new QLabel(QStringLiteral("Min")), r, 0, Qt::AlignRight);
-    grid->addWidget(withUpDown(EditLengthMin, "UpDown6", 0, 1000), r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Max")), r, 2, Qt::AlignRight);
-    grid->addWidget(withUpDown(EditLengthMax, "UpDown7", 0, 1000), r, 3);
-    ++r;
-    grid->addWidget(Label28, r, 0, 1, 4);
-    ++r;
-    grid->addWidget(Label10, r, 0);
-    grid->addLayout(repeatBox(EditRepeat, "UpDown2", Edit1, "Edit1"), r, 1);
-    grid->addWidget(Label25, r, 2);
-    grid->addLayout(repeatBox(EditDINT, "UpDown10", Edit2, "Edit2"), r, 3);
-    ++r;
-    grid->addWidget(LabelEnterPrimer, r, 0, 1, 2);
-    grid->addWidget(EditEnterPrimer, r, 2, 1, 2);
-    ++r;
     AdvSmoothButton3 = button("AdvSmoothButton3", QStringLiteral("Default values"));
     BtnPRIMERS = button("BtnPRIMERS", QStringLiteral("Find pairs of primers   "), true);
     AdvSmoothButton1 = button("AdvSmoothButton1", QStringLiteral("Only Sense"));
     AdvSmoothButton2 = button("AdvSmoothButton2", QStringLiteral("Only AntiSense"));
-    grid->addWidget(AdvSmoothButton3, r, 0, 1, 2);
-    grid->addWidget(BtnPRIMERS, r, 2, 1, 2);
-    ++r;
-    grid->addWidget(AdvSmoothButton1, r, 0, 1, 2);
-    grid->addWidget(AdvSmoothButton2, r, 2, 1, 2);
-    left->addWidget(AdvSmoothPanel1);
 
-    // Result lists.
-    auto *middle = new QVBoxLayout;
-    work->addLayout(middle, 3);
     AdvSmoothLabel3 = label(
         "AdvSmoothLabel3", QStringLiteral("Click on lists to select primers and display the PCR product properties"));
     AdvSmoothLabel3->setWordWrap(true);
     AdvSmoothLabel3->hide();
-    middle->addWidget(AdvSmoothLabel3);
     m_senseModel = new PrimerListModel(this);
     m_antisenseModel = new PrimerListModel(this);
-    auto makeList = [](const char *name, PrimerListModel *model) {
-        auto *v = new QListView;
-        v->setObjectName(QString::fromLatin1(name));
-        v->setModel(model);
-        v->setUniformItemSizes(true);
-        v->setFont(platform::courierFont(12));
-        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        v->setContextMenuPolicy(Qt::CustomContextMenu);
-        return v;
-    };
-    ListBoxSense = makeList("ListBoxSense", m_senseModel);
-    ListBoxAntiSense = makeList("ListBoxAntiSense", m_antisenseModel);
+    ListBoxSense = primerList("ListBoxSense", m_senseModel);
+    ListBoxAntiSense = primerList("ListBoxAntiSense", m_antisenseModel);
     Label32 = label("Label32", QStringLiteral("Sense 5'-3'"));
     Label33 = label("Label33", QStringLiteral("Antisense 3'-5'"));
     Label26 = label("Label26", QStringLiteral("0"));
@@ -367,94 +284,128 @@ TForm23::TForm23(QWidget *parent)
     ButtonFindAS = button("ButtonFindAS", QStringLiteral("Find 1 primer in the list"));
     ButtonFindS->hide();
     ButtonFindAS->hide();
-    auto *lists = new QGridLayout;
-    lists->addWidget(Label32, 0, 0);
-    lists->addWidget(Label33, 0, 1);
-    lists->addWidget(ListBoxSense, 1, 0);
-    lists->addWidget(ListBoxAntiSense, 1, 1);
-    lists->addWidget(Label26, 2, 0);
-    lists->addWidget(Label27, 2, 1);
-    lists->addWidget(ButtonFindS, 3, 0);
-    lists->addWidget(ButtonFindAS, 3, 1);
-    lists->setRowStretch(1, 1);
-    middle->addLayout(lists, 1);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = named<QProgressBar>("ProgressBar1");
     ProgressBar1->setRange(0, 1000);
     ProgressBar1->setValue(20);
     ProgressBar1->hide();
     m_commands.setProgressBar(ProgressBar1);
-    middle->addWidget(ProgressBar1);
     PanelFind = panel("PanelFind");
-    auto *findRow = new QHBoxLayout(PanelFind);
-    findRow->addWidget(new QLabel(QStringLiteral("Find primer")));
+    PanelFind->hide();
     EditFind = field("EditFind", QString(), 200);
     Image3 = button("Image3", QStringLiteral("\u2315"));
     Image3->setToolTip(QStringLiteral("Find primer"));
     Image2 = button("Image2", QStringLiteral("\u2715"));
-    findRow->addWidget(EditFind, 1);
-    findRow->addWidget(Image3);
-    findRow->addWidget(Image2);
-    PanelFind->hide();
-    middle->addWidget(PanelFind);
 
-    // Map and product.
     Panel5 = panel("Panel5");
-    auto *mapBox = new QVBoxLayout(Panel5);
-    Image4 = label("Image4", QString());
-    Image4->setFixedSize(primers::kMapWidth, primers::kMapHeight);
-    mapBox->addWidget(Image4);
     Panel5->hide();
-    main->addWidget(Panel5);
+    Image4 = label("Image4");
+    Image4->setFixedSize(primers::kMapWidth, primers::kMapHeight);
     Panel2 = panel("Panel2");
-    auto *product = new QGridLayout(Panel2);
+    Panel2->hide();
     AdvSmoothLabel4 = label("AdvSmoothLabel4", QStringLiteral("Amplicon properties"));
     platform::styleWidget(AdvSmoothLabel4, platform::pixelFont(QStringLiteral("Verdana"), 13, true));
     Label22 = label("Label22", QStringLiteral("Length "));
     Label14 = label("Label14", QStringLiteral("Amount "));
     Edit27 = field("Edit27", QStringLiteral("0"), 70);
-    product->addWidget(AdvSmoothLabel4, 0, 0, 1, 3);
-    product->addWidget(Label22, 1, 0);
-    product->addWidget(Edit27, 1, 1);
-    product->addWidget(new QLabel(QStringLiteral("nt")), 1, 2);
-    product->addWidget(Label14, 2, 1);
-    product->addWidget(new QLabel(QStringLiteral("%")), 2, 2);
-    QLineEdit **amounts[] = { &Edit19, &Edit24, &Edit25, &Edit26 };
-    QLineEdit **percents[] = { &Edit28, &Edit29, &Edit30, &Edit31 };
-    const char *amountNames[] = { "Edit19", "Edit24", "Edit25", "Edit26" };
-    const char *percentNames[] = { "Edit28", "Edit29", "Edit30", "Edit31" };
-    const char *bases[] = { "A", "G", "C", "T" };
-    for (int i = 0; i < 4; ++i) {
-        *amounts[i] = field(amountNames[i], QStringLiteral("0"), 70);
-        *percents[i] = field(percentNames[i], QStringLiteral("0"), 70);
-        product->addWidget(new QLabel(QString::fromLatin1(bases[i])), 3 + i, 0);
-        product->addWidget(*amounts[i], 3 + i, 1);
-        product->addWidget(*percents[i], 3 + i, 2);
-    }
+    Edit19 = field("Edit19", QStringLiteral("0"), 70);
+    Edit24 = field("Edit24", QStringLiteral("0"), 70);
+    Edit25 = field("Edit25", QStringLiteral("0"), 70);
+    Edit26 = field("Edit26", QStringLiteral("0"), 70);
+    Edit28 = field("Edit28", QStringLiteral("0"), 70);
+    Edit29 = field("Edit29", QStringLiteral("0"), 70);
+    Edit30 = field("Edit30", QStringLiteral("0"), 70);
+    Edit31 = field("Edit31", QStringLiteral("0"), 70);
     EditTMAmplicon = field("EditTMAmplicon", QStringLiteral("0"), 120);
-    product->addWidget(new QLabel(QStringLiteral("Amplicon Tm")), 7, 0);
-    product->addWidget(EditTMAmplicon, 7, 1, 1, 2);
     for (QLineEdit *e : { Edit27, Edit19, Edit24, Edit25, Edit26, Edit28, Edit29, Edit30, Edit31, EditTMAmplicon })
         e->setReadOnly(true);
-    Panel2->hide();
-    auto *right = new QVBoxLayout;
-    work->addLayout(right, 2);
-    right->addWidget(Panel2);
-    right->addStretch(1);
 
-    // Side panel.
     Panel20 = panel("Panel20");
-    auto *side = new QVBoxLayout(Panel20);
-    BitBtn8 = button("BitBtn8", QStringLiteral("Primers in different sequences"));
-    BitBtn7 = button("BitBtn7", QStringLiteral("Primer analysis"));
-    BitOPENDATABASE = button("BitOPENDATABASE", QStringLiteral("Primers database"));
-    Excel1 = button("Excel1", QStringLiteral("Excel"));
-    BtnMorvesa = button("BtnMorvesa", QStringLiteral("Institution"));
+    BitBtn8 = sideButton(button("BitBtn8", QStringLiteral("Primers in different sequences")));
+    BitBtn7 = sideButton(button("BitBtn7", QStringLiteral("Primer analysis")));
+    BitOPENDATABASE = sideButton(button("BitOPENDATABASE", QStringLiteral("Primers database")));
+    Excel1 = sideButton(button("Excel1", QStringLiteral("Excel")));
+    BtnMorvesa = sideButton(button("BtnMorvesa", QStringLiteral("Institution")));
     ImageMaker = makerButton();
-    addSideButtons(side, { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa });
-    side->addStretch(1);
-    side->addWidget(ImageMaker);
-    outer->addWidget(Panel20);
+
+    // How they stand.
+    Row { BitOPENFILE, BitOPENSEQ[0], BitOPENSEQ[1], BitOPENSEQ[2], BitOPENSEQ[3], BitOPENSEQ[4], Stretch {} }.attachTo(
+        PanelSecuencias);
+    Grid {
+        { Label2, withUpDown(EditLengthS, "UpDown8", 0, 100), Label7, withUpDown(EditLengthAS, "UpDown9", 0, 100) },
+        { LabelGC, withUpDown(EditGCS, "UpDown5", 0, 100), plusMinus(), withUpDown(EdRangeGC, "UpDown1", 0, 100) },
+        { LabelTm, span(ComboTM, 3) },
+        { aligned(new QLabel(QStringLiteral("S")), Qt::AlignRight), TMUser, plusMinus(),
+            withUpDown(TMvar, "UpDown3", 0, 100) },
+        { aligned(new QLabel(QStringLiteral("AS")), Qt::AlignRight), TMUserAs, plusMinus(),
+            withUpDown(TMVarAs, "UpDown4", 0, 100) },
+        { span(Label4, 4) },
+        { aligned(new QLabel(QStringLiteral("Min")), Qt::AlignRight), withUpDown(EditLengthMin, "UpDown6", 0, 1000),
+            aligned(new QLabel(QStringLiteral("Max")), Qt::AlignRight), withUpDown(EditLengthMax, "UpDown7", 0, 1000) },
+        { span(Label28, 4) },
+        { Label10, repeatBox(EditRepeat, "UpDown2", Edit1, "Edit1"), Label25,
+            repeatBox(EditDINT, "UpDown10", Edit2, "Edit2") },
+        { span(LabelEnterPrimer, 2), span(EditEnterPrimer, 2) },
+        { span(AdvSmoothButton3, 2), span(BtnPRIMERS, 2) },
+        { span(AdvSmoothButton1, 2), span(AdvSmoothButton2, 2) },
+    }
+        .attachTo(AdvSmoothPanel1);
+    Row { new QLabel(QStringLiteral("Find primer")), stretch(EditFind, 1), Image3, Image2 }.attachTo(PanelFind);
+    Column { Image4 }.attachTo(Panel5);
+    Grid {
+        { span(AdvSmoothLabel4, 3) },
+        { Label22, Edit27, new QLabel(QStringLiteral("nt")) },
+        { Skip {}, Label14, new QLabel(QStringLiteral("%")) },
+        { new QLabel(QStringLiteral("A")), Edit19, Edit28 },
+        { new QLabel(QStringLiteral("G")), Edit24, Edit29 },
+        { new QLabel(QStringLiteral("C")), Edit25, Edit30 },
+        { new QLabel(QStringLiteral("T")), Edit26, Edit31 },
+        { new QLabel(QStringLiteral("Amplicon Tm")), span(EditTMAmplicon, 2) },
+    }
+        .attachTo(Panel2);
+    Column { BitBtn8, BitBtn7, BitOPENDATABASE, Excel1, BtnMorvesa, Stretch {}, ImageMaker }.attachTo(Panel20);
+
+    auto *content = new QWidget;
+    Row {
+        stretch(
+            Column {
+                Row { stretch(Cabecera, 1), BitEnglish, BitEspanol, ButtonABRIR, ButtonSALVAR, ButtonPRINT, BtnReset,
+                    ButtonCERRAR },
+                Row { LabelOpen, stretch(EditFile, 1), LabelLength, Stretch { 0 }, BtnSeQExample },
+                PanelSecuencias,
+                stretch(
+                    Row {
+                        stretch(Column { stretch(RichEdit2, 2), AdvSmoothPanel1 }, 3),
+                        stretch(
+                            Column {
+                                AdvSmoothLabel3,
+                                stretch(
+                                    Grid {
+                                        { Label32, Label33 },
+                                        { ListBoxSense, ListBoxAntiSense },
+                                        { Label26, Label27 },
+                                        { ButtonFindS, ButtonFindAS },
+                                    }
+                                        .rowStretch(1, 1),
+                                    1),
+                                ProgressBar1,
+                                PanelFind,
+                            },
+                            3),
+                        stretch(Column { Panel2, Stretch {} }, 2),
+                    },
+                    1),
+                Panel5,
+            },
+            1),
+        Panel20,
+    }
+        .attachTo(content);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    body()->setContentsMargins(0, 0, 0, 0);
+    body()->addWidget(scroll);
 
     // Menus.
     platform::fillHelpMenu(MainMenu1, QStringLiteral("Help"),
@@ -519,41 +470,37 @@ TForm23::TForm23(QWidget *parent)
         m->exec(RichEdit2->viewport()->mapToGlobal(p));
     });
 
-    // Commands.
-    connect(BitEnglish, &QPushButton::clicked, this, [this] {
-        LabelLanguaje = QStringLiteral("En");
-        ButtonIDIOMA();
-    });
-    connect(BitEspanol, &QPushButton::clicked, this, [this] {
-        LabelLanguaje = QStringLiteral("Es");
-        ButtonIDIOMA();
-    });
-    connect(ButtonABRIR, &QPushButton::clicked, this, &TForm23::ButtonABRIRClick);
-    connect(BitOPENFILE, &QPushButton::clicked, this, &TForm23::BitOPENFILEClick);
-    connect(BtnSeQExample, &QPushButton::clicked, this, &TForm23::BtnSeQExampleClick);
-    connect(ButtonSALVAR, &QPushButton::clicked, this, &TForm23::ButtonSALVARClick);
-    connect(BtnReset, &QPushButton::clicked, this, &TForm23::BtnResetClick);
-    connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm23::ButtonCERRARClick);
-    connect(AdvSmoothButton3, &QPushButton::clicked, this, &TForm23::AdvSmoothButton3Click);
-    connect(BtnPRIMERS, &QPushButton::clicked, this, &TForm23::BtnPRIMERSClick);
-    connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm23::AdvSmoothButton1Click);
-    connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm23::AdvSmoothButton2Click);
+    // What the controls do.
+    onClicked(this,
+        { { ButtonABRIR, &TForm23::ButtonABRIRClick }, { BitOPENFILE, &TForm23::BitOPENFILEClick },
+            { BtnSeQExample, &TForm23::BtnSeQExampleClick }, { ButtonSALVAR, &TForm23::ButtonSALVARClick },
+            { BtnReset, &TForm23::BtnResetClick }, { ButtonCERRAR, &TForm23::ButtonCERRARClick },
+            { AdvSmoothButton3, &TForm23::AdvSmoothButton3Click }, { BtnPRIMERS, &TForm23::BtnPRIMERSClick },
+            { AdvSmoothButton1, &TForm23::AdvSmoothButton1Click },
+            { AdvSmoothButton2, &TForm23::AdvSmoothButton2Click }, { ButtonFindS, &TForm23::ButtonFindSClick },
+            { ButtonFindAS, &TForm23::ButtonFindASClick }, { Image3, &TForm23::Image3Click },
+            { Image2, &TForm23::Image2Click }, { BitBtn7, &TForm23::BitBtn7Click }, { BitBtn8, &TForm23::BitBtn8Click },
+            { BitOPENDATABASE, &TForm23::BitOPENDATABASEClick }, { ButtonPRINT, &TForm23::ButtonPRINTClick },
+            { Excel1, &TForm23::Excel1Click } });
+    onClicked(this,
+        { { BitEnglish,
+              [this] {
+                  LabelLanguaje = QStringLiteral("En");
+                  ButtonIDIOMA();
+              } },
+            { BitEspanol,
+                [this] {
+                    LabelLanguaje = QStringLiteral("Es");
+                    ButtonIDIOMA();
+                } },
+            { BtnMorvesa, [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); } } });
+    for (int n = 1; n <= 5; ++n)
+        connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
     new RoutedPaste(RichEdit2, [this] { PasteClick(); });
     new BlankClick(ListBoxSense, [this] { Panel5->show(); });
     new BlankClick(ListBoxAntiSense, [this] { Panel5->show(); });
     connect(ListBoxSense, &QListView::clicked, this, &TForm23::ListBoxSenseClick);
     connect(ListBoxAntiSense, &QListView::clicked, this, &TForm23::ListBoxAntiSenseClick);
-    connect(ButtonFindS, &QPushButton::clicked, this, &TForm23::ButtonFindSClick);
-    connect(ButtonFindAS, &QPushButton::clicked, this, &TForm23::ButtonFindASClick);
-    connect(Image3, &QPushButton::clicked, this, &TForm23::Image3Click);
-    connect(Image2, &QPushButton::clicked, this, &TForm23::Image2Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm23::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TForm23::BitBtn8Click);
-    connect(BitOPENDATABASE, &QPushButton::clicked, this, &TForm23::BitOPENDATABASEClick);
-    connect(ButtonPRINT, &QPushButton::clicked, this, &TForm23::ButtonPRINTClick);
-    connect(Excel1, &QPushButton::clicked, this, &TForm23::Excel1Click);
-    connect(BtnMorvesa, &QPushButton::clicked, this,
-        [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); });
     connect(RichEdit2, &QTextEdit::textChanged, LabelOpen, &QWidget::hide);
 
     // Change handlers of the conditions.
@@ -701,7 +648,7 @@ void TForm23::setCondition(const QString &control, const QString &text)
 
 void TForm23::BtnResetClick()
 {
-    RichEdit2->clear();
+    m_editor->setText({});
     RichEdit1.clear();
     m_searchedTemplate.clear();
     for (QWidget *w : { static_cast<QWidget *>(LabelLength), static_cast<QWidget *>(ButtonFindS),
@@ -744,7 +691,7 @@ void TForm23::loadTemplate(const QString &text)
 {
     RichEdit1 = primers::workingCopyFrom(text);
     m_searchedTemplate = RichEdit1;
-    RichEdit2->setPlainText(RichEdit1);
+    m_editor->rewrite(RichEdit1);
     TipoSecuencia();
 }
 
@@ -756,7 +703,7 @@ void TForm23::BitOPENFILEClick()
         = openSequenceFile(this, QStringLiteral("Yarwick (*.YWK)|*.YWK|Text|*.txt|All Files|*.*"));
     if (!file)
         return;
-    RichEdit2->clear();
+    m_editor->setText({});
     RichEdit1.clear();
     BtnClearList();
     Panel2->hide();
@@ -766,7 +713,7 @@ void TForm23::BitOPENFILEClick()
     EditFile->setText(file->path);
     ListBoxSave = file->lines;
     loadTemplate(primers::templateFromLines(file->lines, primers::readsWholeText(file->path)));
-    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
+    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(m_editor->length()));
     LabelLength->show();
     drawMap();
     PanelSecuencias->hide();
@@ -774,7 +721,7 @@ void TForm23::BitOPENFILEClick()
 
 void TForm23::BitOPENSEQClick(int number)
 {
-    RichEdit2->clear();
+    m_editor->setText({});
     RichEdit1.clear();
     BtnClearList();
     Panel2->hide();
@@ -787,7 +734,7 @@ void TForm23::BitOPENSEQClick(int number)
         return;
     }
     loadTemplate(value.text);
-    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(RichEdit2->toPlainText().size()));
+    LabelLength->setText(QStringLiteral("Length sequence: %1").arg(m_editor->length()));
     LabelLength->show();
     EditFile->setText(value.path);
     PanelSecuencias->hide();
@@ -799,7 +746,7 @@ void TForm23::BtnSeQExampleClick()
         BtnResetClick();
         RichEdit1 = QString::fromLatin1(primers::kExampleTemplate);
         m_searchedTemplate = RichEdit1;
-        RichEdit2->setPlainText(RichEdit1);
+        m_editor->rewrite(RichEdit1);
         for (const primers::Assignment &a : primers::defaultAssignments(true))
             setCondition(QString::fromLatin1(a.control), QString::fromLatin1(a.text));
         ButtonTM();
@@ -809,7 +756,7 @@ void TForm23::BtnSeQExampleClick()
 
 void TForm23::ButtonSALVARClick()
 {
-    const QString editor = RichEdit2->toPlainText();
+    const QString editor = m_editor->text();
     if (editor.isEmpty()) {
         say(Message::SaveEmpty);
         ButtonSALVAR->setChecked(false);
@@ -890,11 +837,11 @@ void TForm23::BtnPRIMERSClick()
             ButtonTM();
         }
         // The search reads what the editor shows now, typed text included.
-        RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
+        RichEdit1 = primers::workingCopyFrom(m_editor->text());
         // Text typed into the editor never met the type check of an input:
         // a protein is refused with that check's message, not measured.
-        const std::optional<Message> failure = primers::pairSearchCheck(conditionTexts(),
-            RichEdit2->toPlainText().isEmpty(), RichEdit1.size(), primers::typeCheckMessage(RichEdit1));
+        const std::optional<Message> failure = primers::pairSearchCheck(
+            conditionTexts(), m_editor->isEmpty(), RichEdit1.size(), primers::typeCheckMessage(RichEdit1));
         if (failure) {
             say(*failure);
             BtnPRIMERS->setChecked(false);
@@ -916,7 +863,7 @@ void TForm23::BtnPRIMERSClick()
 
 void TForm23::FuncionPrimer()
 {
-    if (RichEdit2->toPlainText().isEmpty()) {
+    if (m_editor->isEmpty()) {
         applyCounters();
         ProgressBar1->hide();
         return;
@@ -931,7 +878,7 @@ void TForm23::FuncionPrimer()
 
 void TForm23::FuncionPrimerPrimer()
 {
-    if (RichEdit2->toPlainText().isEmpty())
+    if (m_editor->isEmpty())
         return;
     m_commands.set(EditEnterPrimer, EditEnterPrimer->text().toUpper());
     BtnClearList();
@@ -951,8 +898,8 @@ void TForm23::oneStrand(bool antisense)
 {
     Panel5->hide();
     guarded([this, antisense] {
-        RichEdit1 = primers::workingCopyFrom(RichEdit2->toPlainText());
-        const QString editor = RichEdit2->toPlainText();
+        RichEdit1 = primers::workingCopyFrom(m_editor->text());
+        const QString editor = m_editor->text();
         const primers::OneStrandCheck check = primers::oneStrandCheck(
             conditionTexts(), antisense, editor.isEmpty(), primers::classifiesAsDna(editor), RichEdit1.size());
         if (check.result == primers::OneStrandCheck::Result::Silent) {
@@ -1062,26 +1009,21 @@ void TForm23::ButtonSEGMENTClick()
 
 void TForm23::BtnTagSequenceClick()
 {
-    QTextCursor all(RichEdit2->document());
-    all.select(QTextCursor::Document);
+    const qsizetype last = m_editor->length();
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontItalic(false);
     plain.setFontUnderline(false);
     plain.setFontStrikeOut(false);
     plain.setForeground(Qt::black);
-    all.beginEditBlock();
-    all.mergeCharFormat(plain);
-    const primers::TagRanges r = primers::tagRanges(RichEdit2->toPlainText(), m_searchedTemplate, Edit20,
-        Edit32.toInt(), EditLengthS->text().toInt(), EditLengthAS->text().toInt(), Edit27->text().toInt());
+    m_editor->formatRanges({ { 0, last } }, plain);
+    const primers::TagRanges r = primers::tagRanges(m_editor->text(), m_searchedTemplate, Edit20, Edit32.toInt(),
+        EditLengthS->text().toInt(), EditLengthAS->text().toInt(), Edit27->text().toInt());
     if (r.found) {
-        auto mark = [this](int start, int length, const QTextCharFormat &f) {
-            const int last = int(RichEdit2->document()->characterCount() - 1);
-            const int from = std::clamp(start, 0, last);
-            QTextCursor c(RichEdit2->document());
-            c.setPosition(from);
-            c.setPosition(std::clamp(start + length, from, last), QTextCursor::KeepAnchor);
-            c.mergeCharFormat(f);
+        auto mark = [this, last](qsizetype start, qsizetype length, const QTextCharFormat &f) {
+            const qsizetype from = std::clamp<qsizetype>(start, 0, last);
+            const qsizetype to = std::clamp<qsizetype>(start + length, from, last);
+            m_editor->formatRanges({ { from, to - from } }, f);
         };
         // Both primers bold and underlined in their colours, then the
         // product's stretch underlined alone: a primer reaching past a
@@ -1101,10 +1043,7 @@ void TForm23::BtnTagSequenceClick()
         underlineOnly.setFontUnderline(true);
         mark(r.start, r.productLength, underlineOnly);
     }
-    all.endEditBlock();
-    QTextCursor caret(RichEdit2->document());
-    caret.setPosition(r.found ? r.caret : 0);
-    RichEdit2->setTextCursor(caret);
+    m_editor->selectRange(r.found ? r.caret : 0, 0);
     RichEdit2->ensureCursorVisible();
 }
 
@@ -1244,16 +1183,13 @@ void TForm23::takeLanguageFromMultiSequence(const QString &flag)
 
 void TForm23::CutClick()
 {
-    if (RichEdit2->hasFocus())
-        RichEdit2->cut();
+    m_editor->cut();
 }
 
 void TForm23::CopyClick()
 {
-    if (RichEdit2->hasFocus()) {
-        RichEdit2->copy();
+    if (m_editor->copy())
         return;
-    }
     const bool sense = ListBoxSense->hasFocus();
     QListView *list = sense ? ListBoxSense : (ListBoxAntiSense->hasFocus() ? ListBoxAntiSense : nullptr);
     if (!list)

@@ -26,6 +26,10 @@ class QPushButton;
 class QTextEdit;
 class PrimerListModel;
 
+namespace yarwick::editor {
+class TextEditor;
+}
+
 class TForm23 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
@@ -52,7 +56,7 @@ public:
     QFrame *PanelSecuencias = nullptr;
     QPushButton *BitOPENFILE = nullptr;
     QPushButton *BitOPENSEQ[5] = {}; ///< BitOPENSEQ1 to BitOPENSEQ5
-    QTextEdit *RichEdit2 = nullptr; ///< the visible editor
+    QTextEdit *RichEdit2 = nullptr; ///< the visible editor, read and written through its editor part
 
     // Conditions.
     QGroupBox *AdvSmoothPanel1 = nullptr;
@@ -166,6 +170,8 @@ public slots:
     void CutClick();
     void CopyClick();
     void PasteClick();
+    /// The editor part behind RichEdit2.
+    yarwick::editor::TextEditor &editor() const { return *m_editor; }
     /// The multi-sequence window's hand-back: show this window maximised in
     /// the given language.
     void takeLanguageFromMultiSequence(const QString &flag);
@@ -183,6 +189,7 @@ private:
     void showFindButtons();
     void openFind(bool antisense);
 
+    yarwick::editor::TextEditor *m_editor = nullptr; // behind RichEdit2
     PrimerListModel *m_senseModel = nullptr;
     PrimerListModel *m_antisenseModel = nullptr;
     QString m_searchedTemplate; // the working copy the lists' positions refer to

@@ -1,10 +1,10 @@
 #include "gui/primers/SnpPrimers_form28.h"
 
 #include "gui/platform/language.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/primeroutputs.h"
 
 #include <QGridLayout>
@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 using namespace yarwick;
+using platform::layouting::named;
 
 QPointer<TForm28> Form28;
 
@@ -23,8 +24,7 @@ namespace {
 
 QLabel *heading(const char *name, int pixels)
 {
-    auto *l = new QLabel;
-    l->setObjectName(QString::fromLatin1(name));
+    auto *l = named<QLabel>(name);
     platform::styleWidget(
         l, platform::pixelFont(QStringLiteral("Verdana"), pixels, true), QStringLiteral("color: blue;"));
     return l;
@@ -137,8 +137,14 @@ QStringList TForm28::antisenseLines() const
     return itemTexts(ListBoxAS);
 }
 
-void TForm28::fill(const QStringList &sense, const QStringList &antisense)
+std::optional<SnpFollowed> TForm28::followed() const
 {
+    return m_source ? m_source() : std::nullopt;
+}
+
+void TForm28::fill(const QStringList &sense, const QStringList &antisense, SnpSource source)
+{
+    m_source = std::move(source);
     show();
     raise();
     ListBoxS->clear();
@@ -152,9 +158,10 @@ void TForm28::ButtonIDIOMA()
 {
     // A released multi-sequence window leaves no flag to follow: the texts
     // stay as they are.
-    if (!Form33)
+    const std::optional<SnpFollowed> from = followed();
+    if (!from)
         return;
-    const QString flag = Form33->LabelLanguaje;
+    const QString &flag = from->languageFlag;
     if (flag != u"En" && flag != u"Es")
         return;
     const bool es = flag == u"Es";
@@ -172,11 +179,11 @@ void TForm28::ButtonCERRARClick()
 
 void TForm28::PrintClick()
 {
-    // The files, conditions and language are those of the newest
-    // multi-sequence window; with none open, the lists print alone.
+    // The files, conditions and language are those of the followed
+    // multi-sequence window as it is now; with none, the lists print alone.
     std::optional<primers::MultiReportSource> source;
-    if (Form33)
-        source = Form33->reportSource();
+    if (const std::optional<SnpFollowed> from = followed())
+        source = from->report;
     QStringList lines;
     try {
         lines = primers::snpReportLines(source, senseLines(), antisenseLines());
@@ -192,6 +199,7 @@ void TForm28::PrintClick()
 
 void TForm28::Excel1Click()
 {
+    const std::optional<SnpFollowed> from = followed();
     primers::exportPrimerCells(
-        primers::snpCells(senseLines(), antisenseLines()), Form33 ? Form33->LabelLanguaje : QStringLiteral("En"));
+        primers::snpCells(senseLines(), antisenseLines()), from ? from->languageFlag : QStringLiteral("En"));
 }

@@ -4,15 +4,28 @@
 // 3' base. One is created at start-up, hidden; the multi-sequence windows
 // fill it, and it speaks the language of the newest of them.
 
+#include "core/primers/reports.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+
+/// What the SNP window follows of the multi-sequence window that filled it,
+/// read each time it is asked: its language flag ("En", "Es") and what its
+/// report prints of it; nothing once that window is gone.
+struct SnpFollowed {
+    QString languageFlag;
+    yarwick::primers::MultiReportSource report;
+};
+using SnpSource = std::function<std::optional<SnpFollowed>()>;
 
 class TForm28 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -35,17 +48,22 @@ public:
     QStringList antisenseLines() const;
 
     /// A multi-sequence window's filling: shown, both lists replaced, the
-    /// language applied.
-    void fill(const QStringList &sense, const QStringList &antisense);
+    /// window followed from now on, its language applied.
+    void fill(const QStringList &sense, const QStringList &antisense, SnpSource source);
 
 public slots:
-    /// Takes the texts of the newest multi-sequence window's language; with
-    /// no such window, or a flag other than "En" or "Es", nothing changes.
+    /// Takes the texts of the followed window's language; with no such
+    /// window, or a flag other than "En" or "Es", nothing changes.
     void ButtonIDIOMA();
     void ButtonCERRARClick();
     /// The report and the spreadsheet export hook in here.
     void PrintClick();
     void Excel1Click();
+
+private:
+    std::optional<SnpFollowed> followed() const;
+
+    SnpSource m_source;
 };
 
 extern QPointer<TForm28> Form28;

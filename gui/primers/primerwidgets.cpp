@@ -49,25 +49,9 @@ void Commands::stop(std::exception_ptr error)
         m_progress->hide();
 }
 
-QPushButton *button(const char *name, const QString &text, bool toggle)
-{
-    auto *b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setCheckable(toggle);
-    return b;
-}
-
-QLabel *label(const char *name, const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QLineEdit *field(const char *name, const QString &text, int width)
 {
-    auto *e = new QLineEdit(text);
-    e->setObjectName(QString::fromLatin1(name));
+    QLineEdit *e = platform::layouting::lineEdit(name, text);
     e->setFixedWidth(width);
     return e;
 }
@@ -81,14 +65,6 @@ QComboBox *tmChoice()
         { QStringLiteral("Basic"), QStringLiteral("Simple"), QStringLiteral("Salt 50mM"), QStringLiteral("Help") });
     combo->setCurrentText(QStringLiteral("Simple"));
     return combo;
-}
-
-QFrame *panel(const char *name)
-{
-    auto *f = new QFrame;
-    f->setObjectName(QString::fromLatin1(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
 }
 
 QWidget *withUpDown(QLineEdit *edit, const char *name, int low, int high)
@@ -135,7 +111,7 @@ std::optional<OpenedFile> openSequenceFile(QWidget *parent, const QString &filte
 
 QLabel *headerTitle()
 {
-    QLabel *title = label("Cabecera", QStringLiteral("YWKPrimer "));
+    QLabel *title = platform::layouting::label("Cabecera", QStringLiteral("YWKPrimer "));
     platform::styleWidget(title, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
         QStringLiteral("color: white; background: #1d3f73; padding: 4px;"));
     return title;
@@ -156,11 +132,9 @@ QHBoxLayout *repeatBox(QLineEdit *edit, const char *upDownName, QLineEdit *&stan
     return box;
 }
 
-void addToleranceRow(QGridLayout *grid, int row, QWidget *value, QWidget *tolerance)
+platform::layouting::Item plusMinus()
 {
-    grid->addWidget(value, row, 1);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B1")), row, 2, Qt::AlignRight);
-    grid->addWidget(tolerance, row, 3);
+    return platform::layouting::aligned(new QLabel(QStringLiteral("\u00B1")), Qt::AlignRight);
 }
 
 void followTmChoice(
@@ -180,17 +154,15 @@ void followTmChoice(
     });
 }
 
-void addSideButtons(QVBoxLayout *side, std::initializer_list<QPushButton *> buttons)
+QPushButton *sideButton(QPushButton *button)
 {
-    for (QPushButton *b : buttons) {
-        platform::styleWidget(b, platform::pixelFont(QStringLiteral("Verdana"), 10));
-        side->addWidget(b);
-    }
+    platform::styleWidget(button, platform::pixelFont(QStringLiteral("Verdana"), 10));
+    return button;
 }
 
 QPushButton *makerButton()
 {
-    QPushButton *maker = button("ImageMaker", QStringLiteral("Yarwick"));
+    QPushButton *maker = platform::layouting::button("ImageMaker", QStringLiteral("Yarwick"));
     maker->setFlat(true);
     maker->setCursor(Qt::PointingHandCursor);
     QObject::connect(

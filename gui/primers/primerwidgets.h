@@ -4,6 +4,7 @@
 // beside a condition field.
 
 #include "core/primers/conditions.h"
+#include "gui/platform/layouting.h"
 #include "gui/platform/messages.h"
 
 #include <QComboBox>
@@ -29,12 +30,8 @@ class QWidget;
 
 namespace yarwick::primers::widgets {
 
-/// A push button with its object name; a toggle button when asked.
-QPushButton *button(const char *name, const QString &text, bool toggle = false);
-QLabel *label(const char *name, const QString &text);
-/// A condition field: its text stays text ("0" means unset).
+/// A condition field of a fixed width: its text stays text ("0" means unset).
 QLineEdit *field(const char *name, const QString &text = QStringLiteral("0"), int width = 56);
-QFrame *panel(const char *name);
 /// The Tm choice "ComboTM": Basic, Simple, Salt 50mM and Help, Simple chosen.
 QComboBox *tmChoice();
 /// The field with up and down arrows (named name + "Up" / "Down") that step
@@ -89,18 +86,17 @@ QLabel *headerTitle();
 /// stand-in (named standInName, reading "1=0") that takes the field's place
 /// while the field reads 1.
 QHBoxLayout *repeatBox(QLineEdit *edit, const char *upDownName, QLineEdit *&standIn, const char *standInName);
-/// A value and its tolerance on one row of the conditions grid: the value in
-/// column 1, "±" in column 2, the tolerance in column 3.
-void addToleranceRow(QGridLayout *grid, int row, QWidget *value, QWidget *tolerance);
+/// The "±" between a value and its tolerance in the conditions grid.
+platform::layouting::Item plusMinus();
 /// The Tm choice's change: "Help" explains and goes back to Simple, any
 /// other choice recomputes. While *resetting is set the change is
 /// the window's own and does nothing.
 void followTmChoice(
     QComboBox *combo, bool *resetting, const std::function<void()> &help, const std::function<void()> &recompute);
 
-/// The side panel's buttons, in a smaller face that keeps the long Spanish
+/// A side panel's button, in a smaller face that keeps the long Spanish
 /// captions whole.
-void addSideButtons(QVBoxLayout *side, std::initializer_list<QPushButton *> buttons);
+QPushButton *sideButton(QPushButton *button);
 /// The maker's button "ImageMaker", which opens the maker's page.
 QPushButton *makerButton();
 /// The side panel wide enough for the widest of its long-captioned buttons.

@@ -282,6 +282,36 @@ TEST_F(MultiWindow, TheSnpWindowOutlivesTheMultiSequenceWindow)
     EXPECT_EQ(Form28->senseLines(), shown);
 }
 
+TEST_F(MultiWindow, TheSnpWindowFollowsTheWindowThatFilledItNotANewerOne)
+{
+    loadExample(w->Button2, QStringLiteral("CLRPB has 2 SNPs"));
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("3' end"), Answer::Yes);
+        test::leftClick(w->BtnPRIMERS);
+    }
+    ASSERT_TRUE(Form28);
+    // A second multi-sequence window in Spanish becomes the newest; the SNP
+    // window still speaks, prints and exports as the one that filled it.
+    handover::entries().multiSequencePrimers(QStringLiteral("Es"));
+    ASSERT_TRUE(Form33);
+    ASSERT_NE(Form33.data(), w);
+    test::leftClick(Form33->BitEspanol);
+    Form28->ButtonIDIOMA();
+    EXPECT_EQ(Form28->Label1->text(), "Best primers for SNP analysis");
+    test::CapturedPrints prints;
+    ScriptedDialogs d;
+    d.printAnswers << true;
+    test::leftClick(Form28->BtnPRINT);
+    ASSERT_EQ(prints.jobs.size(), 1);
+    EXPECT_TRUE(prints.jobs[0].plainText.startsWith("Application: Find similar/different primers. BEST PRIMERS"));
+    EXPECT_FALSE(prints.jobs[0].plainText.contains("No repeticiones"));
+    // The filler's own switch is followed.
+    test::leftClick(w->BitEspanol);
+    Form28->ButtonIDIOMA();
+    EXPECT_NE(Form28->Label1->text(), "Best primers for SNP analysis");
+}
+
 TEST_F(MultiWindow, EveryExampleReplacesTheStoreAndSetsItsConditions)
 {
     paste(QStringLiteral("ACGT"));

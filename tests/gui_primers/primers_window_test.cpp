@@ -555,6 +555,43 @@ TEST_F(PrimerWindow, ProteinGetsTheTypeCheckMessage)
 
 // A product shorter than its sense primer: the product's stretch is
 // underlined alone, and the primer's letters past it keep their bold.
+TEST_F(PrimerWindow, LongTemplateIsOneTextAndThePairIsMarkedAtItsOwnPlace)
+{
+    {
+        ScriptedMessages m;
+        m.expect("This is a sequence of 1054 nucleotides");
+        test::leftClick(w->BtnSeQExample);
+    }
+    // Far more than one paragraph of the editor before the example: the
+    // pairs lie past several paragraph seams.
+    const QString filler(11000, QLatin1Char('A'));
+    const QString example = w->editor().text();
+    handover::SequenceValue v;
+    v.available = true;
+    v.text = filler + example;
+    handover::provideSequence(2, [v] { return v; });
+    test::leftClick(w->BitOPENSEQ[1]);
+    handover::provideSequence(2, {});
+    EXPECT_EQ(w->editor().text(), filler + example);
+    EXPECT_EQ(w->LabelLength->text(), "Length sequence: 12054");
+    test::leftClick(w->BtnPRIMERS);
+    ASSERT_GE(w->senseCount(), 3);
+    clickRow(w->ListBoxSense, 2);
+    const int sense = w->Edit32.toInt();
+    ASSERT_GT(sense, 11000);
+    const int product = w->Edit27->text().toInt();
+    auto formatAt = [this](int pos) {
+        w->editor().selectRange(pos, 1);
+        return w->RichEdit2->textCursor().charFormat();
+    };
+    // Edit32 counts from 1: the primer's first base is at sense - 1.
+    EXPECT_EQ(formatAt(sense - 1).foreground().color(), QColor(0, 128, 0));
+    EXPECT_TRUE(formatAt(sense - 1).fontUnderline());
+    EXPECT_EQ(formatAt(sense - 2 + product).foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(formatAt(sense - 2).foreground().color(), QColor(Qt::black));
+    EXPECT_FALSE(formatAt(sense - 2).fontUnderline());
+}
+
 TEST_F(PrimerWindow, PrimerReachingPastAShortProductStaysBold)
 {
     ScriptedMessages m;
