@@ -97,35 +97,51 @@ struct TextMap::Data {
     qsizetype fixedLines() const { return framed ? 7 : 6; }
     qsizetype linesIn(qsizetype b) const { return cutsIn(b) + fixedLines(); }
 
-    // Line j of block b, as a view when the map holds it already.
+    // The lines of a block after its cut lines, in order; the frame line
+    // only when the map has a frame.
+    enum class Fixed { Marks, Bases, Frame, Ruler, Numbers, Blank };
+
+    Fixed fixedLine(qsizetype k) const
+    {
+        if (!framed && k >= 2)
+            ++k;
+        return static_cast<Fixed>(std::min<qsizetype>(k, 5));
+    }
+
+    const Cut &cutLine(qsizetype b, qsizetype j) const
+    {
+        return cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+    }
+
+    // The stored text a fixed line shows (marks, bases, frame or ruler).
+    QStringView storedSlice(Fixed line, qsizetype s) const
+    {
+        const QString &from = line == Fixed::Marks ? marks
+            : line == Fixed::Bases                 ? bases
+            : line == Fixed::Frame                 ? frame
+                                                   : ruler;
+        return slice(from, s - 1, kTextMapBlock);
+    }
+
     QString line(qsizetype b, qsizetype j) const
     {
         const qsizetype s = b * kTextMapBlock + 1;
         const qsizetype cutLines = cutsIn(b);
         if (j < cutLines) {
-            const Cut &cut = cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+            const Cut &cut = cutLine(b, j);
             QString text;
             text.reserve(cut.position - s + cut.name.size());
             text.append(QStringView(stars()).first(cut.position - s));
             text.append(cut.name);
             return text;
         }
-        j -= cutLines;
-        if (!framed && j >= 2)
-            ++j;
-        switch (j) {
-        case 0:
-            return slice(marks, s - 1, kTextMapBlock).toString();
-        case 1:
-            return slice(bases, s - 1, kTextMapBlock).toString();
-        case 2:
-            return slice(frame, s - 1, kTextMapBlock).toString();
-        case 3:
-            return slice(ruler, s - 1, kTextMapBlock).toString();
-        case 4:
+        switch (const Fixed line = fixedLine(j - cutLines)) {
+        case Fixed::Numbers:
             return textMapNumberLine(s, length());
-        default:
+        case Fixed::Blank:
             return QStringLiteral(" ");
+        default:
+            return storedSlice(line, s).toString();
         }
     }
 
@@ -133,26 +149,15 @@ struct TextMap::Data {
     {
         const qsizetype s = b * kTextMapBlock + 1;
         const qsizetype cutLines = cutsIn(b);
-        if (j < cutLines) {
-            const Cut &cut = cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
-            return cut.position - s + cut.name.size();
-        }
-        j -= cutLines;
-        if (!framed && j >= 2)
-            ++j;
-        switch (j) {
-        case 0:
-            return slice(marks, s - 1, kTextMapBlock).size();
-        case 1:
-            return slice(bases, s - 1, kTextMapBlock).size();
-        case 2:
-            return slice(frame, s - 1, kTextMapBlock).size();
-        case 3:
-            return slice(ruler, s - 1, kTextMapBlock).size();
-        case 4:
+        if (j < cutLines)
+            return cutLine(b, j).position - s + cutLine(b, j).name.size();
+        switch (const Fixed line = fixedLine(j - cutLines)) {
+        case Fixed::Numbers:
             return numberLineLength(s, length());
-        default:
+        case Fixed::Blank:
             return 1;
+        default:
+            return storedSlice(line, s).size();
         }
     }
 
@@ -166,7 +171,7 @@ struct TextMap::Data {
             if (j < cutLines) {
                 // Cut lines are most of a busy map: no line is made for them.
                 const qsizetype s = b * kTextMapBlock + 1;
-                const Cut &cut = cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+                const Cut &cut = cutLine(b, j);
                 out.append(QStringView(stars()).first(cut.position - s));
                 out.append(cut.name);
             } else {
