@@ -7,6 +7,7 @@
 #include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
 
@@ -24,7 +25,8 @@ TForm3 *loadedWindow(qsizetype n)
 {
     static qsizetype loaded = -1;
     if (loaded != n) {
-        Form3->RichEdit1->setPlainText(yarwick::restriction::testing::cachedRandomSequence(n));
+        // Loaded as a sequence file or a hand-over loads it: through the editor part.
+        Form3->editor().setText(yarwick::restriction::testing::cachedRandomSequence(n));
         loaded = n;
     }
     return Form3.data();
@@ -37,12 +39,18 @@ void finish(benchmark::State &state)
     yarwick::bench::reportPeakMemory(state);
 }
 
+// Each press translates afresh: the pane is emptied between presses, so
+// that none of them finds the view it would write already there.
 void BM_WindowOneLetterCode(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     for (auto _ : state) {
-        w->Btn1LetterCodeClick();
+        w->Btn1LetterCode->click();
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->ButtonUpButtonsClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     finish(state);
 }

@@ -18,6 +18,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <algorithm>
+#include <limits>
 
 namespace yarwick::editor {
 
@@ -433,7 +434,8 @@ qsizetype TextEditor::length() const
 void TextEditor::setText(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
-    if (doc->characterCount() > 1 && this->text() == text)
+    // Lengths first: a long text is built only to tell texts of one length apart.
+    if (doc->characterCount() > 1 && length() == text.size() && this->text() == text)
         return;
     if (text.isEmpty() && doc->isEmpty())
         return;
@@ -510,7 +512,7 @@ void TextEditor::setText(const QString &text)
 void TextEditor::rewrite(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
-    if (doc->isEmpty() || this->text() != text) {
+    if (doc->isEmpty() || length() != text.size() || this->text() != text) {
         setText(text);
         return;
     }
@@ -663,6 +665,17 @@ void TextEditor::textChanged()
 void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCharFormat &format)
 {
     FormatGuard guard(*this);
+    // Formats over a long stretch would lay out every paragraph between the
+    // first range and the last at once; paused, the text is laid out again
+    // as a new text is, the rows on screen first.
+    qsizetype from = std::numeric_limits<qsizetype>::max(), to = 0;
+    for (const auto &r : ranges) {
+        from = std::min(from, r.start);
+        to = std::max(to, r.start + r.length);
+    }
+    std::optional<LayoutPause> pause;
+    if (to - from > kParagraphTarget * 16)
+        pause.emplace(*this);
     if (!hasContinuations()) {
         mergeFormatInto(*m_edit->document(), ranges, format);
         return;

@@ -98,6 +98,11 @@ const platform::WindowShape kShape {
     .showing = platform::Showing::Maximized,
 };
 
+// Inside a block of the frame view lines end in a line separator: a block is
+// one paragraph, and a long view lays out in a tenth of the paragraphs. The
+// pane's plain text and its positions read it as a line break.
+constexpr QChar kPaneLineBreak = QChar::LineSeparator;
+
 constexpr TextPair kNoStopCodon {
     u"No stop codon was found in the sequence",
     u"No se ha encontrado codón de parada en la secuencia",
@@ -260,6 +265,8 @@ void TForm3::buildWindow()
     RichEditProt->setLineWrapMode(QTextEdit::NoWrap);
     RichEditProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEditProt->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A view the user changes is read back from the pane from then on.
+    connect(m_frameEditor, &editor::TextEditor::edited, this, [this] { m_paneKnown = false; });
     Label2 = new QLabel(QStringLiteral("*= stop codon"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 21));
@@ -573,7 +580,8 @@ void TForm3::ButtonCERRARClick()
 void TForm3::ButtonPRINTClick()
 {
     ButtonPRINT->setChecked(false);
-    const QString pane = m_frameEditor->text();
+    QString pane = paneText();
+    pane.replace(kPaneLineBreak, u'\n');
     if (pane.isEmpty()) {
         // The dialog comes first; there is nothing to print afterwards.
         QPrinter printer;
@@ -644,7 +652,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         handover::ProteinHandOver protein;
         protein.text = editorText();
         toProtein(protein);
-        m_frameEditor->setText(QString());
+        setPaneText(QString());
         return false;
     }
     return m_model.Kind == 'N';
@@ -663,7 +671,7 @@ void TForm3::BtnClearClick()
     for (QPushButton *b : toggleButtons())
         b->setChecked(false);
     setEditorText(QString());
-    m_frameEditor->setText(QString());
+    setPaneText(QString());
     RichEdit2.clear();
     RichEdit3.clear();
     RichEdit4.clear();
@@ -676,7 +684,7 @@ void TForm3::ButtonUpButtonsClick()
     Panel1->hide();
     Panel3->hide();
     AdvSmoothLabel7->hide();
-    m_frameEditor->setText(QString());
+    setPaneText(QString());
     RichEdit2.clear();
     RichEdit3.clear();
     RichEdit4.clear();
@@ -945,11 +953,31 @@ void TForm3::BtnMusClick()
 // ---------------------------------------------------------------------------
 // Views and marks
 
+QString TForm3::paneText() const
+{
+    return m_paneKnown ? m_paneText : m_frameEditor->text();
+}
+
+void TForm3::setPaneText(const QString &text)
+{
+    // Emptied first: telling a new view from an old one of the same length
+    // would build the old one's text only to compare it.
+    m_frameEditor->setText(QString());
+    m_frameEditor->setText(text);
+    m_paneText = text;
+    m_paneKnown = true;
+    m_paneMarks.clear();
+}
+
 void TForm3::showPane(const QString &text)
 {
     // One text, set once; a view that reads as the one shown still loses
     // the marks put on it.
-    m_frameEditor->rewrite(text);
+    if (m_paneKnown && text == m_paneText)
+        clearMarks();
+    else
+        setPaneText(text);
+    m_frameEditor->caretToStart();
     Label2->show();
 }
 
@@ -957,8 +985,8 @@ void TForm3::ButtonESCRIBIRENRE1Click()
 {
     BtnBorrarPanelesClick();
     Panel2->show();
-    const QString bases = m_model.NucleotidesOnly(TranslationSource);
-    showPane(tr::frameView(bases, { RichEdit2, RichEdit3, RichEdit4 }));
+    const QString bases = tr::viewBases(TranslationSource);
+    showPane(tr::frameView(bases, { RichEdit2, RichEdit3, RichEdit4 }, tr::NumberRule::ThroughLength, kPaneLineBreak));
 }
 
 void TForm3::Button5Click()
@@ -971,9 +999,9 @@ void TForm3::showFrameView(QStringView frame, bool belowLength)
 {
     BtnBorrarPanelesClick();
     Panel2->show();
-    const QString bases = m_model.NucleotidesOnly(editorText());
-    showPane(
-        tr::frameView(bases, { frame }, belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength));
+    const QString bases = tr::viewBases(editorText());
+    showPane(tr::frameView(
+        bases, { frame }, belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength, kPaneLineBreak));
 }
 
 void TForm3::Button11Click()
@@ -994,13 +1022,19 @@ void TForm3::Button13Click()
     showFrameView(RichEdit4, false);
 }
 
-void TForm3::clearMarks(qsizetype length)
+void TForm3::clearMarks()
 {
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    m_frameEditor->formatRanges({ editing::Span { 0, length } }, plain);
+    // Only the stretches marked last carry a mark while the pane holds the
+    // view as written; after the user's edits the whole pane is cleared.
+    if (!m_paneKnown)
+        m_frameEditor->formatRanges({ editing::Span { 0, m_frameEditor->length() } }, plain);
+    else if (!m_paneMarks.isEmpty())
+        m_frameEditor->formatRanges(m_paneMarks, plain);
+    m_paneMarks.clear();
 }
 
 qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour)
@@ -1014,6 +1048,7 @@ qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width
     mark.setFontUnderline(true);
     mark.setForeground(colour);
     m_frameEditor->formatRanges(spans, mark);
+    m_paneMarks += spans;
     return qsizetype(finds.size());
 }
 
@@ -1032,8 +1067,8 @@ void TForm3::BtnLabelStopsClick()
 {
     if (m_frameEditor->isEmpty())
         return;
-    const QString pane = m_frameEditor->text();
-    clearMarks(pane.size());
+    const QString pane = paneText();
+    clearMarks();
     const qsizetype stops = markStops(pane);
     m_frameEditor->caretToStart();
     if (stops == 0)
@@ -1044,8 +1079,8 @@ void TForm3::BtnLabelMetClick()
 {
     if (m_frameEditor->isEmpty())
         return;
-    const QString pane = m_frameEditor->text();
-    clearMarks(pane.size());
+    const QString pane = paneText();
+    clearMarks();
     const qsizetype mets = markMets(pane);
     m_frameEditor->caretToStart();
     if (mets == 0)
@@ -1056,8 +1091,8 @@ void TForm3::AdvSmoothButton2Click()
 {
     if (m_frameEditor->isEmpty())
         return;
-    const QString pane = m_frameEditor->text();
-    clearMarks(pane.size());
+    const QString pane = paneText();
+    clearMarks();
     markStops(pane);
     markMets(pane);
     m_frameEditor->caretToStart();
@@ -1068,7 +1103,7 @@ void TForm3::BotonDeleteClick()
     if (m_frameEditor->isEmpty())
         return;
     if (platform::ask(kCaption, platform::text(kClearTranslated, LabelIdioma), Buttons::YesNo) == Answer::Yes)
-        m_frameEditor->setText(QString());
+        setPaneText(QString());
     else
         m_frameEditor->focus();
 }

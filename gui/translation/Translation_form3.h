@@ -7,6 +7,7 @@
 // window keeps its own frames, translated text and sequence model.
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/editing.h"
 #include "core/translation/frames.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
@@ -229,6 +230,12 @@ private:
     /// A protein to Protein 1 through its entry point.
     void toProtein(const yarwick::handover::ProteinHandOver &protein);
     void showPane(const QString &text);
+    /// The frame pane's text, its positions as the pane counts them, without
+    /// reading it back while it is the view the window wrote (whose lines
+    /// inside a block end in line separators).
+    QString paneText() const;
+    /// A new text in the frame pane, without marks.
+    void setPaneText(const QString &text);
     /// The standard translation of the editor in one code mode.
     bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);
     void translateMitochondrial(yarwick::translation::GeneticCode code);
@@ -238,8 +245,8 @@ private:
     qsizetype markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour);
     qsizetype markStops(QStringView pane);
     qsizetype markMets(QStringView pane);
-    /// The pane's length of text back to plain black.
-    void clearMarks(qsizetype length);
+    /// The pane's marks back to plain black.
+    void clearMarks();
     void handFrame(const QString &frame, const QString &emptyMessage);
     void setStatus(QLabel *label, const QString &text);
     void toggleStatus(QLabel *label, const QString &text);
@@ -250,6 +257,9 @@ private:
     yarwick::editor::TextEditor *m_editor = nullptr;
     yarwick::editor::TextEditor *m_frameEditor = nullptr;
     int m_scale = 100;
+    QString m_paneText; ///< the view last written into the frame pane
+    bool m_paneKnown = true; ///< the pane holds m_paneText, unedited
+    QList<yarwick::editing::Span> m_paneMarks; ///< what the marks last formatted
 };
 
 extern QPointer<TForm3> Form3;

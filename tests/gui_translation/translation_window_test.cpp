@@ -13,7 +13,9 @@
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace yarwick;
@@ -578,4 +581,51 @@ TEST_F(TranslationWindow, FramePaneKeepsNoOldViewsAndMarksBothKinds)
         EXPECT_EQ(colourAt(w->RichEditProt, at), c.colour) << c.target.toStdString();
     }
     EXPECT_FALSE(w->RichEditProt->document()->isUndoAvailable());
+}
+
+// The view goes into the pane as one paragraph a block. Marks go on the view
+// the window wrote until the user edits the pane, and on the pane's own text
+// from then on; the same view shown again comes back without marks. A
+// sequence long enough for the pane to format outside its layout is marked
+// in full.
+TEST_F(TranslationWindow, MarksFollowThePaneAndTheSameViewComesBackPlain)
+{
+    const struct {
+        qsizetype repeats;
+        qsizetype blocks;
+    } sizes[] = { { 1, 1 }, { 1400, 158 } };
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.repeats);
+        test::ScriptedMessages none;
+        type(QStringLiteral("ATGAAATAG").repeated(size.repeats));
+        w->Btn1LetterCode->click();
+        QTextDocument *doc = w->RichEditProt->document();
+        EXPECT_EQ(doc->blockCount(), size.blocks);
+        EXPECT_EQ(w->RichEditProt->toPlainText().split(u'\n').size(), 7 * size.blocks);
+
+        w->AdvSmoothButton2->click();
+        const QString pane = w->RichEditProt->toPlainText();
+        const int firstMet = int(pane.indexOf(u'M'));
+        const int lastStop = int(pane.lastIndexOf(u'*'));
+        const int lastMet = int(pane.lastIndexOf(u'M'));
+        EXPECT_EQ(colourAt(w->RichEditProt, firstMet), QColor(0, 128, 0));
+        EXPECT_EQ(colourAt(w->RichEditProt, lastMet), QColor(0, 128, 0));
+        EXPECT_EQ(colourAt(w->RichEditProt, lastStop), QColor(Qt::red));
+        EXPECT_EQ(colourAt(w->RichEditProt, int(pane.lastIndexOf(u'K'))), QColor(Qt::black));
+
+        w->Button5->click();
+        EXPECT_EQ(w->RichEditProt->toPlainText(), pane);
+        for (const int at : { firstMet, lastMet, lastStop })
+            EXPECT_EQ(colourAt(w->RichEditProt, at), QColor(Qt::black)) << at;
+
+        // A letter typed at the start moves every stop one place on.
+        w->RichEditProt->setFocus();
+        w->RichEditProt->moveCursor(QTextCursor::Start);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+        QApplication::sendEvent(w->RichEditProt, &key);
+        ASSERT_EQ(w->RichEditProt->toPlainText(), "X" + pane);
+        w->BtnLabelStops->click();
+        EXPECT_EQ(colourAt(w->RichEditProt, lastStop + 1), QColor(Qt::red));
+        EXPECT_EQ(colourAt(w->RichEditProt, lastStop), QColor(Qt::black));
+    }
 }
