@@ -1175,7 +1175,7 @@ void TForm3::BitGraphicClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
         return;
     }
-    TForm17::open(this);
+    TForm17::open(frameSource());
 }
 
 void TForm3::BitOpenORFClick()
@@ -1186,7 +1186,18 @@ void TForm3::BitOpenORFClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate the sequence"));
         return;
     }
-    TForm27::open(this);
+    TForm27::open(frameSource());
+}
+
+TranslationFrames TForm3::frames() const
+{
+    return { { RichEdit2, RichEdit3, RichEdit4 }, Label1, Label17, TranslationSource, editorText(), sourcePath(),
+        LabelIdioma };
+}
+
+FrameSource TForm3::frameSource()
+{
+    return FrameSource(this, [this] { return frames(); });
 }
 
 void TForm3::ButtonGeneticCodeClick()

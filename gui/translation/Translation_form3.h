@@ -11,6 +11,7 @@
 #include "core/translation/frames.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/translation/framesource.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -193,6 +194,11 @@ public:
     void Button6Click();
     void SpeedButton1Click();
     void ButtonGeneticCodeClick();
+    /// The frames and what they show, as the graph and reading-frame
+    /// windows read them.
+    TranslationFrames frames() const;
+    /// Where those windows read them while this window lives.
+    FrameSource frameSource();
     /// A new translation graph window on this window's frames.
     void BitGraphicClick();
     /// A new reading-frame window on this window's frames.
