@@ -12,6 +12,7 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Geneticcode_form45.h"
@@ -845,27 +846,48 @@ bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
         button->setChecked(false);
         return false;
     }
+    const QString before = TranslationSource;
     TranslationSource = editorText();
     if (!checkType(TranslationSource))
         return false;
-    RichEditProt->show();
-    Label17 = QStringLiteral("All");
-    ButtonUpPanelOutClick();
-    button->setChecked(true);
     const bool three = code == tr::CellCode::ThreeLetter;
-    Label1 = three ? QStringLiteral("3Code") : QStringLiteral("1Code");
-    TranslationSource = tr::prepareTranslationText(editorText());
-    if (three) {
-        TranslationSource = TranslationSource.toUpper();
-        const tr::FrameTexts f = tr::standardFrames(TranslationSource, code);
-        RichEdit2 = f[0];
-        RichEdit3 = f[1];
-        RichEdit4 = f[2];
-    } else {
-        BtnFuncionTraducirClick();
-    }
-    setStatus(AdvSmoothLabel7, three ? QStringLiteral("3 letters code") : QStringLiteral("1 letter code"));
-    ButtonESCRIBIRENRE1Click();
+    const QString source = tr::prepareTranslationText(editorText()).toUpper();
+    const bool shown = showTranslation(
+        source, [&] { return tr::standardFrames(source, code); },
+        [&] {
+            RichEditProt->show();
+            Label17 = QStringLiteral("All");
+            ButtonUpPanelOutClick();
+            button->setChecked(true);
+            Label1 = three ? QStringLiteral("3Code") : QStringLiteral("1Code");
+            TranslationSource = source;
+            setStatus(AdvSmoothLabel7, three ? QStringLiteral("3 letters code") : QStringLiteral("1 letter code"));
+        });
+    if (!shown)
+        TranslationSource = before;
+    return shown;
+}
+
+bool TForm3::showTranslation(
+    const QString &viewSource, const std::function<tr::FrameTexts()> &translate, const std::function<void()> &labels)
+{
+    // Everything is made before anything changes, so that Cancel leaves
+    // the window as it was.
+    platform::Progress progress(this, QStringLiteral("Translating"));
+    if (!progress.report(0.0))
+        return false;
+    const tr::FrameTexts f = translate();
+    if (!progress.report(0.4))
+        return false;
+    QString view = allFramesView(viewSource, f);
+    if (!progress.report(0.7))
+        return false;
+    labels();
+    RichEdit2 = f[0];
+    RichEdit3 = f[1];
+    RichEdit4 = f[2];
+    showAllFrames(std::move(view));
+    progress.report(1.0);
     return true;
 }
 
@@ -894,16 +916,24 @@ void TForm3::BtnSelectedTextClick()
     }
     ButtonUpPanelOutClick();
     BtnSelectedText->setChecked(true);
+    const QString before = TranslationSource;
     TranslationSource = selectedText(RichEdit1);
     if (!checkType(TranslationSource, true))
         return;
-    Label17 = QStringLiteral("All");
-    RichEditProt->show();
-    setStatus(AdvSmoothLabel7, QStringLiteral("Selected sequence"));
-    Label1 = QStringLiteral("1Code");
-    TranslationSource = tr::prepareTranslationText(selectedText(RichEdit1));
-    BtnFuncionTraducirClick();
-    ButtonESCRIBIRENRE1Click();
+    const QString source = tr::prepareTranslationText(selectedText(RichEdit1)).toUpper();
+    const bool shown = showTranslation(
+        source, [&] { return tr::standardFrames(source); },
+        [&] {
+            Label17 = QStringLiteral("All");
+            RichEditProt->show();
+            setStatus(AdvSmoothLabel7, QStringLiteral("Selected sequence"));
+            Label1 = QStringLiteral("1Code");
+            TranslationSource = source;
+        });
+    if (!shown) {
+        TranslationSource = before;
+        return;
+    }
     BtnBorrarPanelesClick();
 }
 
@@ -929,15 +959,14 @@ void TForm3::MitochondrialClick()
 
 void TForm3::translateMitochondrial(tr::GeneticCode code)
 {
-    Label17 = QStringLiteral("All");
-    RichEditProt->show();
-    setStatus(AdvSmoothLabel7, tr::mitochondrialTitle(code));
-    Label1 = QStringLiteral("1Code");
-    const tr::FrameTexts f = tr::mitochondrialFrames(editorText(), code);
-    RichEdit2 = f[0];
-    RichEdit3 = f[1];
-    RichEdit4 = f[2];
-    ButtonESCRIBIRENRE1Click();
+    showTranslation(
+        TranslationSource, [&] { return tr::mitochondrialFrames(editorText(), code); },
+        [&] {
+            Label17 = QStringLiteral("All");
+            RichEditProt->show();
+            setStatus(AdvSmoothLabel7, tr::mitochondrialTitle(code));
+            Label1 = QStringLiteral("1Code");
+        });
 }
 
 void TForm3::BtnVertebrateClick()
@@ -981,45 +1010,67 @@ void TForm3::showPane(const QString &text)
     Label2->show();
 }
 
-void TForm3::ButtonESCRIBIRENRE1Click()
+QString TForm3::allFramesView(const QString &source, const tr::FrameTexts &frames)
+{
+    return tr::frameView(
+        tr::viewBases(source), { frames[0], frames[1], frames[2] }, tr::NumberRule::ThroughLength, kPaneLineBreak);
+}
+
+void TForm3::showAllFrames(QString view)
 {
     BtnBorrarPanelesClick();
     Panel2->show();
-    const QString bases = tr::viewBases(TranslationSource);
-    showPane(tr::frameView(bases, { RichEdit2, RichEdit3, RichEdit4 }, tr::NumberRule::ThroughLength, kPaneLineBreak));
+    showPane(std::move(view));
+}
+
+void TForm3::ButtonESCRIBIRENRE1Click()
+{
+    showFrameView([this] { return allFramesView(TranslationSource, { RichEdit2, RichEdit3, RichEdit4 }); });
 }
 
 void TForm3::Button5Click()
 {
-    Label17 = QStringLiteral("All");
-    ButtonESCRIBIRENRE1Click();
+    if (showFrameView([this] { return allFramesView(TranslationSource, { RichEdit2, RichEdit3, RichEdit4 }); }))
+        Label17 = QStringLiteral("All");
 }
 
-void TForm3::showFrameView(QStringView frame, bool belowLength)
+bool TForm3::showFrameView(const std::function<QString()> &view)
 {
-    BtnBorrarPanelesClick();
-    Panel2->show();
-    const QString bases = tr::viewBases(editorText());
-    showPane(tr::frameView(
-        bases, { frame }, belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength, kPaneLineBreak));
+    platform::Progress progress(this, QStringLiteral("Translating"));
+    if (!progress.report(0.0))
+        return false;
+    QString made = view();
+    if (!progress.report(0.5))
+        return false;
+    showAllFrames(std::move(made));
+    progress.report(1.0);
+    return true;
+}
+
+bool TForm3::showOneFrame(const QString &frame, bool belowLength)
+{
+    return showFrameView([&] {
+        return tr::frameView(tr::viewBases(editorText()), { frame },
+            belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength, kPaneLineBreak);
+    });
 }
 
 void TForm3::Button11Click()
 {
-    Label17 = QStringLiteral("Uno");
-    showFrameView(RichEdit2, false);
+    if (showOneFrame(RichEdit2, false))
+        Label17 = QStringLiteral("Uno");
 }
 
 void TForm3::Button12Click()
 {
-    Label17 = QStringLiteral("Dos");
-    showFrameView(RichEdit3, true);
+    if (showOneFrame(RichEdit3, true))
+        Label17 = QStringLiteral("Dos");
 }
 
 void TForm3::Button13Click()
 {
-    Label17 = QStringLiteral("Tres");
-    showFrameView(RichEdit4, false);
+    if (showOneFrame(RichEdit4, false))
+        Label17 = QStringLiteral("Tres");
 }
 
 void TForm3::clearMarks()
@@ -1037,9 +1088,8 @@ void TForm3::clearMarks()
     m_paneMarks.clear();
 }
 
-qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour)
+void TForm3::applyMarks(const std::vector<tr::MarkRange> &finds, const QColor &colour)
 {
-    const auto finds = tr::markRanges(pane, target, width);
     QList<editing::Span> spans;
     for (const tr::MarkRange &r : tr::joinTouching(finds))
         spans.append({ r.start, r.length });
@@ -1049,53 +1099,48 @@ qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width
     mark.setForeground(colour);
     m_frameEditor->formatRanges(spans, mark);
     m_paneMarks += spans;
-    return qsizetype(finds.size());
 }
 
-qsizetype TForm3::markStops(QStringView pane)
+std::optional<TForm3::MarkCounts> TForm3::labelMarks(bool stops, bool mets)
 {
-    return markPane(pane, u"*", 1, Qt::red);
-}
-
-qsizetype TForm3::markMets(QStringView pane)
-{
+    if (m_frameEditor->isEmpty())
+        return std::nullopt;
+    platform::Progress progress(this, QStringLiteral("Marking"));
+    if (!progress.report(0.0))
+        return std::nullopt;
+    const QString pane = paneText();
     const bool three = Label1 == QLatin1String("3Code");
-    return markPane(pane, three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0));
+    const std::vector<tr::MarkRange> stopFinds = stops ? tr::markRanges(pane, u"*", 1) : std::vector<tr::MarkRange> {};
+    const std::vector<tr::MarkRange> metFinds
+        = mets ? tr::markRanges(pane, three ? u"Met" : u"M", three ? 3 : 1) : std::vector<tr::MarkRange> {};
+    // The finds are made before the pane changes: Cancel leaves it as it was.
+    if (!progress.report(0.3))
+        return std::nullopt;
+    clearMarks();
+    applyMarks(stopFinds, Qt::red);
+    applyMarks(metFinds, QColor(0, 128, 0));
+    m_frameEditor->caretToStart();
+    progress.report(1.0);
+    return MarkCounts { qsizetype(stopFinds.size()), qsizetype(metFinds.size()) };
 }
 
 void TForm3::BtnLabelStopsClick()
 {
-    if (m_frameEditor->isEmpty())
-        return;
-    const QString pane = paneText();
-    clearMarks();
-    const qsizetype stops = markStops(pane);
-    m_frameEditor->caretToStart();
-    if (stops == 0)
+    const auto found = labelMarks(true, false);
+    if (found && found->stops == 0)
         platform::inform(kCaption, platform::text(kNoStopCodon, LabelIdioma));
 }
 
 void TForm3::BtnLabelMetClick()
 {
-    if (m_frameEditor->isEmpty())
-        return;
-    const QString pane = paneText();
-    clearMarks();
-    const qsizetype mets = markMets(pane);
-    m_frameEditor->caretToStart();
-    if (mets == 0)
+    const auto found = labelMarks(false, true);
+    if (found && found->mets == 0)
         platform::inform(kCaption, platform::text(kNoMetCodon, LabelIdioma));
 }
 
 void TForm3::AdvSmoothButton2Click()
 {
-    if (m_frameEditor->isEmpty())
-        return;
-    const QString pane = paneText();
-    clearMarks();
-    markStops(pane);
-    markMets(pane);
-    m_frameEditor->caretToStart();
+    labelMarks(true, true);
 }
 
 void TForm3::BotonDeleteClick()

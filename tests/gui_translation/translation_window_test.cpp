@@ -27,6 +27,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <functional>
+
 using namespace yarwick;
 using platform::Answer;
 
@@ -628,4 +630,59 @@ TEST_F(TranslationWindow, MarksFollowThePaneAndTheSameViewComesBackPlain)
         EXPECT_EQ(colourAt(w->RichEditProt, lastStop + 1), QColor(Qt::red));
         EXPECT_EQ(colourAt(w->RichEditProt, lastStop), QColor(Qt::black));
     }
+}
+
+// Translations, views and marks run under a progress box; Cancel at its
+// first report leaves frames, labels, the pane and its marks as they were,
+// and a run not cancelled reports through to the end.
+TEST_F(TranslationWindow, CancelledCommandsLeaveTheWindowAsItWas)
+{
+    type("ATGAAATAGCCC");
+    w->Btn1LetterCode->click();
+    w->AdvSmoothButton2->click();
+    const QString pane = w->RichEditProt->toPlainText();
+    const int met = int(pane.indexOf(u'M'));
+    const QString frame1 = w->RichEdit2;
+    const QString source = w->TranslationSource;
+
+    const struct {
+        const char *name;
+        std::function<void()> press;
+    } cases[] = {
+        { "3 letters code", [this] { w->Btn3LetterCode->click(); } },
+        { "Vertebrate",
+            [this] {
+                w->Mitochondrial->click();
+                w->BtnVertebrate->click();
+            } },
+        { "Selected text",
+            [this] {
+                w->RichEdit1->selectAll();
+                w->BtnSelectedText->click();
+            } },
+        { "All frames", [this] { w->Button5->click(); } },
+        { "Frame 1 only", [this] { w->Button11->click(); } },
+        { "Label STOP", [this] { w->BtnLabelStops->click(); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            test::ScriptedProgress progress;
+            progress.cancelAt = 0.0;
+            c.press();
+            EXPECT_FALSE(progress.fractions.isEmpty());
+        }
+        EXPECT_EQ(w->RichEdit2, frame1);
+        EXPECT_EQ(w->Label1, "1Code");
+        EXPECT_EQ(w->Label17, "All");
+        EXPECT_EQ(w->RichEditProt->toPlainText(), pane);
+        EXPECT_EQ(colourAt(w->RichEditProt, met), QColor(0, 128, 0));
+        EXPECT_EQ(w->TranslationSource, source);
+    }
+
+    test::ScriptedProgress progress;
+    w->Btn3LetterCode->click();
+    EXPECT_EQ(w->Label1, "3Code");
+    ASSERT_FALSE(progress.fractions.isEmpty());
+    EXPECT_EQ(progress.fractions.last(), 1.0);
 }
