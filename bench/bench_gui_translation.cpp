@@ -1,12 +1,14 @@
 // The translation window on a long sequence, driven offscreen as the user
 // would: "1 letter code" (type check, three frames, all-frames view in the
 // result pane), its two halves alone (the three frames, and the all-frames
-// view written into the pane) and "Label Met and Stops" on that view. The
-// core kernels' own figures are in bench_translation. Each run reports the
-// process's peak memory beside the sequence's length.
+// view written into the pane in place of a one-frame view) and "Label Met
+// and Stops" on that view. The core kernels' own figures are in
+// bench_translation. Each run reports the process's peak memory beside the
+// sequence's length.
 #include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/startup.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Translation_form3.h"
 
@@ -24,7 +26,8 @@ TForm3 *loadedWindow(qsizetype n)
 {
     static qsizetype loaded = -1;
     if (loaded != n) {
-        Form3->RichEdit1->setPlainText(yarwick::restriction::testing::cachedRandomSequence(n));
+        // Loaded as a sequence file or a hand-over loads it: through the editor part.
+        Form3->editor().setText(yarwick::restriction::testing::cachedRandomSequence(n));
         loaded = n;
     }
     return Form3.data();
@@ -37,12 +40,18 @@ void finish(benchmark::State &state)
     yarwick::bench::reportPeakMemory(state);
 }
 
+// Each press translates afresh: the pane is emptied between presses, so
+// that none of them finds the view it would write already there.
 void BM_WindowOneLetterCode(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     for (auto _ : state) {
-        w->Btn1LetterCodeClick();
+        w->Btn1LetterCode->click();
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->ButtonUpButtonsClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     finish(state);
 }
@@ -56,12 +65,18 @@ void BM_WindowThreeFrames(benchmark::State &state)
     finish(state);
 }
 
+// "All frames" pressed while "Frame 1 only" is shown, so that each press
+// writes its view afresh.
 void BM_WindowAllFramesView(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     w->Btn1LetterCodeClick();
     for (auto _ : state) {
-        w->ButtonESCRIBIRENRE1Click();
+        state.PauseTiming();
+        w->Button11->click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        w->Button5->click();
         QCoreApplication::processEvents();
     }
     finish(state);

@@ -1,6 +1,7 @@
 #include "core/translation/frames.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/translation/longtext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,6 +51,18 @@ QString prepareTranslationText(QStringView editorText)
     return t;
 }
 
+QString prepareTranslationText(const QString &editorText)
+{
+    // A long sequence is mostly clean already: a copy of it costs more than
+    // the scan that shows none is needed.
+    const bool clean = std::none_of(editorText.cbegin(), editorText.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'U' || u == u'u' || (u >= u'0' && u <= u'9') || u == u' ' || u == u'\r' || u == u'\t' || u == u'\n'
+            || u == u'\v' || u == u'|' || u == kCellDot.unicode();
+    });
+    return clean ? editorText : prepareTranslationText(QStringView(editorText));
+}
+
 QString standardFrame(QStringView text, int k, CellCode code)
 {
     const qsizetype n = text.size();
@@ -59,7 +72,7 @@ QString standardFrame(QStringView text, int k, CellCode code)
     const qsizetype starts = n > k ? (n - k - 1) / 3 + 1 : 0;
     const bool shortLast = starts > 0 && (n - (k + 3 * (starts - 1)) + 1) == 2;
     const qsizetype whole = starts - (shortLast ? 1 : 0);
-    QString out(prefix + 3 * whole + (shortLast ? 1 : 0), Qt::Uninitialized);
+    QString out = uninitialisedText(prefix + 3 * whole + (shortLast ? 1 : 0));
     QChar *d = out.data();
     for (qsizetype i = 0; i < prefix; ++i)
         *d++ = kCellDot;
@@ -103,7 +116,7 @@ FrameTexts mitochondrialFrames(QStringView editorText, GeneticCode code)
     FrameTexts frames;
     for (int k = 1; k <= 3; ++k) {
         const qsizetype cells = n >= k + 2 ? (n - k - 2) / 3 + 1 : 0;
-        QString out(k - 1 + 3 * cells, Qt::Uninitialized);
+        QString out = uninitialisedText(k - 1 + 3 * cells);
         QChar *d = out.data();
         for (int i = 1; i < k; ++i)
             *d++ = u' ';

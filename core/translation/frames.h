@@ -36,6 +36,9 @@ using FrameTexts = std::array<QString, 3>;
 /// The text a standard translation reads, from the editor's text (or its
 /// selection): decoration removed as CleanSequence does, U and u read as T.
 QString prepareTranslationText(QStringView editorText);
+/// The same; a text that needs nothing removed or read as T comes back as
+/// it is, shared rather than copied.
+QString prepareTranslationText(const QString &editorText);
 
 /// Frame k (1, 2 or 3) of text under the standard code. Letter case does not
 /// matter; U is no base here (the callers turn it into T first), so a codon

@@ -1,6 +1,9 @@
 #include "core/translation/frameview.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/translation/longtext.h"
+
+#include <algorithm>
 
 namespace yarwick::translation {
 
@@ -30,6 +33,31 @@ namespace {
             out += text.mid(from, kBlock);
     }
 
+    // Columns from of the position ruler of a text of the given length: a
+    // bar under every tenth column, written block by block rather than
+    // built whole, which for a long sequence is as long as the sequence.
+    void appendRuler(QString &out, qsizetype from, qsizetype rulerLength)
+    {
+        // Blocks start at whole tens, so every block's columns read alike.
+        static const QString kColumns = QStringLiteral("         |").repeated(kBlock / 10);
+        if (from < rulerLength)
+            out += QStringView(kColumns).left(std::min(kBlock, rulerLength - from));
+    }
+
+    // The length PositionRuler(count) gives: nine blanks and ten characters
+    // per bar, at least one bar.
+    qsizetype rulerLength(qsizetype count)
+    {
+        const qsizetype bars = count > 10 ? (count - 10 + 9) / 10 : 1;
+        return 9 + 10 * bars;
+    }
+
+    char16_t upperNucleotide(char16_t u)
+    {
+        const char16_t up = (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
+        return (up == u'A' || up == u'C' || up == u'G' || up == u'T' || up == u'U') ? up : 0;
+    }
+
     // Each number ends in the column of the base it counts. Steps stay 10
     // however long the numbers grow, so that every label is true.
     void appendNumberLine(QString &out, qsizetype blockStart, qsizetype length, NumberRule rule)
@@ -52,27 +80,45 @@ QString numberLine(qsizetype blockStart, qsizetype length, NumberRule rule)
     return out;
 }
 
-QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule)
+QString viewBases(const QString &text)
+{
+    const auto keptAsIs = [](QChar c) { return c.unicode() != 0 && upperNucleotide(c.unicode()) == c.unicode(); };
+    if (std::all_of(text.cbegin(), text.cend(), keptAsIs))
+        return text;
+    // Upper-casing maps no other character onto these five letters, so
+    // keeping the upper-cased nucleotides is what the clean-up and the
+    // filter give together.
+    QString out = uninitialisedText(text.size());
+    QChar *d = out.data();
+    qsizetype n = 0;
+    for (const QChar c : text)
+        if (const char16_t up = upperNucleotide(c.unicode()))
+            d[n++] = QChar(up);
+    out.truncate(n);
+    return out;
+}
+
+QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule, QChar lineBreak)
 {
     const qsizetype length = bases.size();
-    const QString ruler = ClaseSecuencia::PositionRuler(int(std::min<qsizetype>(length + 1, INT_MAX)));
+    const qsizetype ruler = rulerLength(std::min<qsizetype>(length + 1, INT_MAX));
     const qsizetype blocks = length > 0 ? (length + kBlock - 1) / kBlock : 1;
-    QString out;
-    out.reserve(blocks * ((kBlock + 1) * (3 + frames.size()) + 2));
+    QString out = longText(blocks * ((kBlock + 1) * (3 + frames.size()) + 2));
     for (qsizetype b = 0; b < blocks; ++b) {
         const qsizetype s = b * kBlock;
         if (b > 0)
             out += u'\n';
         appendNumberLine(out, s, length, rule);
-        out += u'\n';
-        appendSlice(out, ruler, s);
-        out += u'\n';
+        out += lineBreak;
+        appendRuler(out, s, ruler);
+        out += lineBreak;
         appendSlice(out, bases, s);
         for (const QStringView frame : frames) {
-            out += u'\n';
+            out += lineBreak;
             appendSlice(out, frame, s);
         }
-        out += QStringLiteral("\n ");
+        out += lineBreak;
+        out += u' ';
     }
     return out;
 }

@@ -23,11 +23,20 @@ enum class NumberRule {
 /// field of ten characters, so that it ends above the base it counts.
 QString numberLine(qsizetype blockStart, qsizetype length, NumberRule rule);
 
+/// The bases a frame view shows: the text upper-cased with only A, C, G, T
+/// and U kept, as NucleotidesOnly gives it. A text that is that already
+/// comes back as it is, shared rather than copied.
+QString viewBases(const QString &text);
+
 /// The frame view: per block of 80 bases a number line, the block's columns
 /// of the position ruler, of the bases and of each frame text in the order
 /// given, and a line holding one blank; at least one block. Lines are joined
 /// by "\n" (no line break after the last), as the pane counts positions.
-QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule = NumberRule::ThroughLength);
+/// lineBreak ends the lines inside a block: a line separator (U+2028) there
+/// keeps each block one paragraph, one break all the same in positions and
+/// in the plain text, and a long view in a tenth of the paragraphs.
+QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule = NumberRule::ThroughLength,
+    QChar lineBreak = u'\n');
 
 /// One stretch of the pane that a marking command formats.
 struct MarkRange {

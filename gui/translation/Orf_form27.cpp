@@ -13,7 +13,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/translation/Translation_form3.h"
 #include "gui/translation/windowtexts.h"
 
 #include <QButtonGroup>
@@ -269,7 +268,7 @@ void TForm27::buildMenus()
 // ---------------------------------------------------------------------------
 // Creation, language, screen fit, close
 
-TForm27 *TForm27::open(TForm3 *source)
+TForm27 *TForm27::open(const FrameSource &source)
 {
     return openOn(Form27, source);
 }
@@ -291,9 +290,9 @@ void TForm27::ButtonPANTALLAClick()
     fitCompanion();
     AdvSmoothLabel5->clear();
     AdvSmoothLabel5->show();
-    if (source()) {
-        Edit7->setText(source()->sourcePath());
-        LabelIdioma = source()->LabelIdioma;
+    if (const auto frames = sourceFrames()) {
+        Edit7->setText(frames->path);
+        LabelIdioma = frames->languageFlag;
     }
     BtnCargaSecuenciasClick();
 }
@@ -323,15 +322,15 @@ void TForm27::message(const QString &text)
 void TForm27::BtnCargaSecuenciasClick()
 {
     // The window that opened this one; once it is gone, the last load stays.
-    if (!source())
+    const std::optional<TranslationFrames> source = sourceFrames();
+    if (!source)
         return;
-    OrfInputLength = ClaseSecuencia().NucleotidesOnly(source()->editorText()).size();
-    const QString frames[3] = { source()->RichEdit2, source()->RichEdit3, source()->RichEdit4 };
+    OrfInputLength = ClaseSecuencia().NucleotidesOnly(source->editorText).size();
     for (int k = 0; k < 3; ++k)
-        OrfFrameText[k] = tr::loadFrame(frames[k]);
+        OrfFrameText[k] = tr::loadFrame(source->frames[k]);
     // The bases the frames were translated from, so that the alternative
     // starts meet the frames' cells whatever the editor holds around them.
-    RichEdit2 = tr::prepareTranslationText(source()->TranslationSource);
+    RichEdit2 = tr::prepareTranslationText(source->translationSource);
 }
 
 void TForm27::showMap(const picture::DisplayList &map)

@@ -31,7 +31,7 @@ class TForm27 : public TranslationCompanion {
 public:
     /// A new reading-frame window on the translation window's frames, made the
     /// current one, through its creation step and shown.
-    static TForm27 *open(TForm3 *source);
+    static TForm27 *open(const FrameSource &source);
 
     explicit TForm27(QWidget *parent = nullptr);
 

@@ -12,6 +12,7 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/Geneticcode_form45.h"
@@ -97,6 +98,11 @@ const platform::WindowShape kShape {
     .menus = platform::WindowShape::Menus::Language,
     .showing = platform::Showing::Maximized,
 };
+
+// Inside a block of the frame view lines end in a line separator: a block is
+// one paragraph, and a long view lays out in a tenth of the paragraphs. The
+// pane's plain text and its positions read it as a line break.
+constexpr QChar kPaneLineBreak = QChar::LineSeparator;
 
 constexpr TextPair kNoStopCodon {
     u"No stop codon was found in the sequence",
@@ -260,6 +266,8 @@ void TForm3::buildWindow()
     RichEditProt->setLineWrapMode(QTextEdit::NoWrap);
     RichEditProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEditProt->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A view the user changes is read back from the pane from then on.
+    connect(m_frameEditor, &editor::TextEditor::edited, this, [this] { m_paneKnown = false; });
     Label2 = new QLabel(QStringLiteral("*= stop codon"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(platform::pixelFont(QStringLiteral("Tahoma"), 21));
@@ -573,7 +581,8 @@ void TForm3::ButtonCERRARClick()
 void TForm3::ButtonPRINTClick()
 {
     ButtonPRINT->setChecked(false);
-    const QString pane = m_frameEditor->text();
+    QString pane = paneText();
+    pane.replace(kPaneLineBreak, u'\n');
     if (pane.isEmpty()) {
         // The dialog comes first; there is nothing to print afterwards.
         QPrinter printer;
@@ -644,7 +653,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         handover::ProteinHandOver protein;
         protein.text = editorText();
         toProtein(protein);
-        m_frameEditor->setText(QString());
+        setPaneText(QString());
         return false;
     }
     return m_model.Kind == 'N';
@@ -663,7 +672,7 @@ void TForm3::BtnClearClick()
     for (QPushButton *b : toggleButtons())
         b->setChecked(false);
     setEditorText(QString());
-    m_frameEditor->setText(QString());
+    setPaneText(QString());
     RichEdit2.clear();
     RichEdit3.clear();
     RichEdit4.clear();
@@ -676,7 +685,7 @@ void TForm3::ButtonUpButtonsClick()
     Panel1->hide();
     Panel3->hide();
     AdvSmoothLabel7->hide();
-    m_frameEditor->setText(QString());
+    setPaneText(QString());
     RichEdit2.clear();
     RichEdit3.clear();
     RichEdit4.clear();
@@ -837,27 +846,48 @@ bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
         button->setChecked(false);
         return false;
     }
+    const QString before = TranslationSource;
     TranslationSource = editorText();
     if (!checkType(TranslationSource))
         return false;
-    RichEditProt->show();
-    Label17 = QStringLiteral("All");
-    ButtonUpPanelOutClick();
-    button->setChecked(true);
     const bool three = code == tr::CellCode::ThreeLetter;
-    Label1 = three ? QStringLiteral("3Code") : QStringLiteral("1Code");
-    TranslationSource = tr::prepareTranslationText(editorText());
-    if (three) {
-        TranslationSource = TranslationSource.toUpper();
-        const tr::FrameTexts f = tr::standardFrames(TranslationSource, code);
-        RichEdit2 = f[0];
-        RichEdit3 = f[1];
-        RichEdit4 = f[2];
-    } else {
-        BtnFuncionTraducirClick();
-    }
-    setStatus(AdvSmoothLabel7, three ? QStringLiteral("3 letters code") : QStringLiteral("1 letter code"));
-    ButtonESCRIBIRENRE1Click();
+    const QString source = tr::prepareTranslationText(editorText()).toUpper();
+    const bool shown = showTranslation(
+        source, [&] { return tr::standardFrames(source, code); },
+        [&] {
+            RichEditProt->show();
+            Label17 = QStringLiteral("All");
+            ButtonUpPanelOutClick();
+            button->setChecked(true);
+            Label1 = three ? QStringLiteral("3Code") : QStringLiteral("1Code");
+            TranslationSource = source;
+            setStatus(AdvSmoothLabel7, three ? QStringLiteral("3 letters code") : QStringLiteral("1 letter code"));
+        });
+    if (!shown)
+        TranslationSource = before;
+    return shown;
+}
+
+bool TForm3::showTranslation(
+    const QString &viewSource, const std::function<tr::FrameTexts()> &translate, const std::function<void()> &labels)
+{
+    // Everything is made before anything changes, so that Cancel leaves
+    // the window as it was.
+    platform::Progress progress(this, QStringLiteral("Translating"));
+    if (!progress.report(0.0))
+        return false;
+    const tr::FrameTexts f = translate();
+    if (!progress.report(0.4))
+        return false;
+    QString view = allFramesView(viewSource, f);
+    if (!progress.report(0.7))
+        return false;
+    labels();
+    RichEdit2 = f[0];
+    RichEdit3 = f[1];
+    RichEdit4 = f[2];
+    showAllFrames(std::move(view));
+    progress.report(1.0);
     return true;
 }
 
@@ -886,16 +916,24 @@ void TForm3::BtnSelectedTextClick()
     }
     ButtonUpPanelOutClick();
     BtnSelectedText->setChecked(true);
+    const QString before = TranslationSource;
     TranslationSource = selectedText(RichEdit1);
     if (!checkType(TranslationSource, true))
         return;
-    Label17 = QStringLiteral("All");
-    RichEditProt->show();
-    setStatus(AdvSmoothLabel7, QStringLiteral("Selected sequence"));
-    Label1 = QStringLiteral("1Code");
-    TranslationSource = tr::prepareTranslationText(selectedText(RichEdit1));
-    BtnFuncionTraducirClick();
-    ButtonESCRIBIRENRE1Click();
+    const QString source = tr::prepareTranslationText(selectedText(RichEdit1)).toUpper();
+    const bool shown = showTranslation(
+        source, [&] { return tr::standardFrames(source); },
+        [&] {
+            Label17 = QStringLiteral("All");
+            RichEditProt->show();
+            setStatus(AdvSmoothLabel7, QStringLiteral("Selected sequence"));
+            Label1 = QStringLiteral("1Code");
+            TranslationSource = source;
+        });
+    if (!shown) {
+        TranslationSource = before;
+        return;
+    }
     BtnBorrarPanelesClick();
 }
 
@@ -921,15 +959,14 @@ void TForm3::MitochondrialClick()
 
 void TForm3::translateMitochondrial(tr::GeneticCode code)
 {
-    Label17 = QStringLiteral("All");
-    RichEditProt->show();
-    setStatus(AdvSmoothLabel7, tr::mitochondrialTitle(code));
-    Label1 = QStringLiteral("1Code");
-    const tr::FrameTexts f = tr::mitochondrialFrames(editorText(), code);
-    RichEdit2 = f[0];
-    RichEdit3 = f[1];
-    RichEdit4 = f[2];
-    ButtonESCRIBIRENRE1Click();
+    showTranslation(
+        TranslationSource, [&] { return tr::mitochondrialFrames(editorText(), code); },
+        [&] {
+            Label17 = QStringLiteral("All");
+            RichEditProt->show();
+            setStatus(AdvSmoothLabel7, tr::mitochondrialTitle(code));
+            Label1 = QStringLiteral("1Code");
+        });
 }
 
 void TForm3::BtnVertebrateClick()
@@ -945,67 +982,114 @@ void TForm3::BtnMusClick()
 // ---------------------------------------------------------------------------
 // Views and marks
 
+QString TForm3::paneText() const
+{
+    return m_paneKnown ? m_paneText : m_frameEditor->text();
+}
+
+void TForm3::setPaneText(const QString &text)
+{
+    // Emptied first: telling a new view from an old one of the same length
+    // would build the old one's text only to compare it.
+    m_frameEditor->setText(QString());
+    m_frameEditor->setText(text);
+    m_paneText = text;
+    m_paneKnown = true;
+    m_paneMarks.clear();
+}
+
 void TForm3::showPane(const QString &text)
 {
     // One text, set once; a view that reads as the one shown still loses
     // the marks put on it.
-    m_frameEditor->rewrite(text);
+    if (m_paneKnown && text == m_paneText)
+        clearMarks();
+    else
+        setPaneText(text);
+    m_frameEditor->caretToStart();
     Label2->show();
+}
+
+QString TForm3::allFramesView(const QString &source, const tr::FrameTexts &frames)
+{
+    return tr::frameView(
+        tr::viewBases(source), { frames[0], frames[1], frames[2] }, tr::NumberRule::ThroughLength, kPaneLineBreak);
+}
+
+void TForm3::showAllFrames(QString view)
+{
+    BtnBorrarPanelesClick();
+    Panel2->show();
+    showPane(std::move(view));
 }
 
 void TForm3::ButtonESCRIBIRENRE1Click()
 {
-    BtnBorrarPanelesClick();
-    Panel2->show();
-    const QString bases = m_model.NucleotidesOnly(TranslationSource);
-    showPane(tr::frameView(bases, { RichEdit2, RichEdit3, RichEdit4 }));
+    showFrameView([this] { return allFramesView(TranslationSource, { RichEdit2, RichEdit3, RichEdit4 }); });
 }
 
 void TForm3::Button5Click()
 {
-    Label17 = QStringLiteral("All");
-    ButtonESCRIBIRENRE1Click();
+    if (showFrameView([this] { return allFramesView(TranslationSource, { RichEdit2, RichEdit3, RichEdit4 }); }))
+        Label17 = QStringLiteral("All");
 }
 
-void TForm3::showFrameView(QStringView frame, bool belowLength)
+bool TForm3::showFrameView(const std::function<QString()> &view)
 {
-    BtnBorrarPanelesClick();
-    Panel2->show();
-    const QString bases = m_model.NucleotidesOnly(editorText());
-    showPane(
-        tr::frameView(bases, { frame }, belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength));
+    platform::Progress progress(this, QStringLiteral("Translating"));
+    if (!progress.report(0.0))
+        return false;
+    QString made = view();
+    if (!progress.report(0.5))
+        return false;
+    showAllFrames(std::move(made));
+    progress.report(1.0);
+    return true;
+}
+
+bool TForm3::showOneFrame(const QString &frame, bool belowLength)
+{
+    return showFrameView([&] {
+        return tr::frameView(tr::viewBases(editorText()), { frame },
+            belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength, kPaneLineBreak);
+    });
 }
 
 void TForm3::Button11Click()
 {
-    Label17 = QStringLiteral("Uno");
-    showFrameView(RichEdit2, false);
+    if (showOneFrame(RichEdit2, false))
+        Label17 = QStringLiteral("Uno");
 }
 
 void TForm3::Button12Click()
 {
-    Label17 = QStringLiteral("Dos");
-    showFrameView(RichEdit3, true);
+    if (showOneFrame(RichEdit3, true))
+        Label17 = QStringLiteral("Dos");
 }
 
 void TForm3::Button13Click()
 {
-    Label17 = QStringLiteral("Tres");
-    showFrameView(RichEdit4, false);
+    if (showOneFrame(RichEdit4, false))
+        Label17 = QStringLiteral("Tres");
 }
 
-void TForm3::clearMarks(qsizetype length)
+void TForm3::clearMarks()
 {
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    m_frameEditor->formatRanges({ editing::Span { 0, length } }, plain);
+    // Only the stretches marked last carry a mark while the pane holds the
+    // view as written; after the user's edits the whole pane is cleared.
+    if (!m_paneKnown)
+        m_frameEditor->formatRanges({ editing::Span { 0, m_frameEditor->length() } }, plain);
+    else if (!m_paneMarks.isEmpty())
+        m_frameEditor->formatRanges(m_paneMarks, plain);
+    m_paneMarks.clear();
 }
 
-qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour)
+void TForm3::applyMarks(const std::vector<tr::MarkRange> &finds, const QColor &colour)
 {
-    const auto finds = tr::markRanges(pane, target, width);
     QList<editing::Span> spans;
     for (const tr::MarkRange &r : tr::joinTouching(finds))
         spans.append({ r.start, r.length });
@@ -1014,53 +1098,49 @@ qsizetype TForm3::markPane(QStringView pane, QStringView target, qsizetype width
     mark.setFontUnderline(true);
     mark.setForeground(colour);
     m_frameEditor->formatRanges(spans, mark);
-    return qsizetype(finds.size());
+    m_paneMarks += spans;
 }
 
-qsizetype TForm3::markStops(QStringView pane)
+std::optional<TForm3::MarkCounts> TForm3::labelMarks(bool stops, bool mets)
 {
-    return markPane(pane, u"*", 1, Qt::red);
-}
-
-qsizetype TForm3::markMets(QStringView pane)
-{
+    if (m_frameEditor->isEmpty())
+        return std::nullopt;
+    platform::Progress progress(this, QStringLiteral("Marking"));
+    if (!progress.report(0.0))
+        return std::nullopt;
+    const QString pane = paneText();
     const bool three = Label1 == QLatin1String("3Code");
-    return markPane(pane, three ? u"Met" : u"M", three ? 3 : 1, QColor(0, 128, 0));
+    const std::vector<tr::MarkRange> stopFinds = stops ? tr::markRanges(pane, u"*", 1) : std::vector<tr::MarkRange> {};
+    const std::vector<tr::MarkRange> metFinds
+        = mets ? tr::markRanges(pane, three ? u"Met" : u"M", three ? 3 : 1) : std::vector<tr::MarkRange> {};
+    // The finds are made before the pane changes: Cancel leaves it as it was.
+    if (!progress.report(0.3))
+        return std::nullopt;
+    clearMarks();
+    applyMarks(stopFinds, Qt::red);
+    applyMarks(metFinds, QColor(0, 128, 0));
+    m_frameEditor->caretToStart();
+    progress.report(1.0);
+    return MarkCounts { qsizetype(stopFinds.size()), qsizetype(metFinds.size()) };
 }
 
 void TForm3::BtnLabelStopsClick()
 {
-    if (m_frameEditor->isEmpty())
-        return;
-    const QString pane = m_frameEditor->text();
-    clearMarks(pane.size());
-    const qsizetype stops = markStops(pane);
-    m_frameEditor->caretToStart();
-    if (stops == 0)
+    const auto found = labelMarks(true, false);
+    if (found && found->stops == 0)
         platform::inform(kCaption, platform::text(kNoStopCodon, LabelIdioma));
 }
 
 void TForm3::BtnLabelMetClick()
 {
-    if (m_frameEditor->isEmpty())
-        return;
-    const QString pane = m_frameEditor->text();
-    clearMarks(pane.size());
-    const qsizetype mets = markMets(pane);
-    m_frameEditor->caretToStart();
-    if (mets == 0)
+    const auto found = labelMarks(false, true);
+    if (found && found->mets == 0)
         platform::inform(kCaption, platform::text(kNoMetCodon, LabelIdioma));
 }
 
 void TForm3::AdvSmoothButton2Click()
 {
-    if (m_frameEditor->isEmpty())
-        return;
-    const QString pane = m_frameEditor->text();
-    clearMarks(pane.size());
-    markStops(pane);
-    markMets(pane);
-    m_frameEditor->caretToStart();
+    labelMarks(true, true);
 }
 
 void TForm3::BotonDeleteClick()
@@ -1068,7 +1148,7 @@ void TForm3::BotonDeleteClick()
     if (m_frameEditor->isEmpty())
         return;
     if (platform::ask(kCaption, platform::text(kClearTranslated, LabelIdioma), Buttons::YesNo) == Answer::Yes)
-        m_frameEditor->setText(QString());
+        setPaneText(QString());
     else
         m_frameEditor->focus();
 }
@@ -1140,7 +1220,7 @@ void TForm3::BitGraphicClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
         return;
     }
-    TForm17::open(this);
+    TForm17::open(frameSource());
 }
 
 void TForm3::BitOpenORFClick()
@@ -1151,7 +1231,18 @@ void TForm3::BitOpenORFClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate the sequence"));
         return;
     }
-    TForm27::open(this);
+    TForm27::open(frameSource());
+}
+
+TranslationFrames TForm3::frames() const
+{
+    return { { RichEdit2, RichEdit3, RichEdit4 }, Label1, Label17, TranslationSource, editorText(), sourcePath(),
+        LabelIdioma };
+}
+
+FrameSource TForm3::frameSource()
+{
+    return FrameSource(this, [this] { return frames(); });
 }
 
 void TForm3::ButtonGeneticCodeClick()

@@ -7,12 +7,19 @@
 // window keeps its own frames, translated text and sequence model.
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/editing.h"
 #include "core/translation/frames.h"
+#include "core/translation/frameview.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/translation/framesource.h"
 
 #include <QPointer>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -192,6 +199,11 @@ public:
     void Button6Click();
     void SpeedButton1Click();
     void ButtonGeneticCodeClick();
+    /// The frames and what they show, as the graph and reading-frame
+    /// windows read them.
+    TranslationFrames frames() const;
+    /// Where those windows read them while this window lives.
+    FrameSource frameSource();
     /// A new translation graph window on this window's frames.
     void BitGraphicClick();
     /// A new reading-frame window on this window's frames.
@@ -229,17 +241,40 @@ private:
     /// A protein to Protein 1 through its entry point.
     void toProtein(const yarwick::handover::ProteinHandOver &protein);
     void showPane(const QString &text);
+    /// The frame pane's text, its positions as the pane counts them, without
+    /// reading it back while it is the view the window wrote (whose lines
+    /// inside a block end in line separators).
+    QString paneText() const;
+    /// A new text in the frame pane, without marks.
+    void setPaneText(const QString &text);
     /// The standard translation of the editor in one code mode.
     bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);
     void translateMitochondrial(yarwick::translation::GeneticCode code);
-    void showFrameView(QStringView frame, bool belowLength);
-    /// Marks every find of target (width characters) in the pane's text in
-    /// colour, as one format step over the joined stretches; the count.
-    qsizetype markPane(QStringView pane, QStringView target, qsizetype width, const QColor &colour);
-    qsizetype markStops(QStringView pane);
-    qsizetype markMets(QStringView pane);
-    /// The pane's length of text back to plain black.
-    void clearMarks(qsizetype length);
+    /// Makes the frames (translate) and the all-frames view of viewSource's
+    /// bases under a progress box, then sets the window's labels (labels),
+    /// keeps the frames and shows the view; false, the window unchanged,
+    /// when the user cancels.
+    bool showTranslation(const QString &viewSource, const std::function<yarwick::translation::FrameTexts()> &translate,
+        const std::function<void()> &labels);
+    /// The all-frames view of the frames over source's bases.
+    static QString allFramesView(const QString &source, const yarwick::translation::FrameTexts &frames);
+    /// The display panel and the view in the pane.
+    void showAllFrames(QString view);
+    /// A view made under a progress box, then shown; false when cancelled.
+    bool showFrameView(const std::function<QString()> &view);
+    bool showOneFrame(const QString &frame, bool belowLength);
+    struct MarkCounts {
+        qsizetype stops = 0;
+        qsizetype mets = 0;
+    };
+    /// "Label STOP", "Label Met" or both under a progress box: the finds in
+    /// the pane's text, the old marks taken off, the new ones set; nothing
+    /// when the pane is empty or the user cancels.
+    std::optional<MarkCounts> labelMarks(bool stops, bool mets);
+    /// Marks the finds in colour, as one format step over the joined stretches.
+    void applyMarks(const std::vector<yarwick::translation::MarkRange> &finds, const QColor &colour);
+    /// The pane's marks back to plain black.
+    void clearMarks();
     void handFrame(const QString &frame, const QString &emptyMessage);
     void setStatus(QLabel *label, const QString &text);
     void toggleStatus(QLabel *label, const QString &text);
@@ -250,6 +285,9 @@ private:
     yarwick::editor::TextEditor *m_editor = nullptr;
     yarwick::editor::TextEditor *m_frameEditor = nullptr;
     int m_scale = 100;
+    QString m_paneText; ///< the view last written into the frame pane
+    bool m_paneKnown = true; ///< the pane holds m_paneText, unedited
+    QList<yarwick::editing::Span> m_paneMarks; ///< what the marks last formatted
 };
 
 extern QPointer<TForm3> Form3;

@@ -9,7 +9,6 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/translation/Translation_form3.h"
 #include "gui/translation/windowtexts.h"
 
 #include <QEvent>
@@ -62,7 +61,7 @@ QPushButton *toggle(const QString &name, const QString &text)
 
 } // namespace
 
-TForm17 *TForm17::open(TForm3 *source)
+TForm17 *TForm17::open(const FrameSource &source)
 {
     return openOn(Form17, source);
 }
@@ -220,9 +219,9 @@ void TForm17::ButtonIDIOMAClick()
 
 void TForm17::ButtonPANTALLAClick()
 {
-    if (source()) {
-        GraphFrame = { tr::graphFrameText(source()->RichEdit2), tr::graphFrameText(source()->RichEdit3),
-            tr::graphFrameText(source()->RichEdit4) };
+    if (const auto source = sourceFrames()) {
+        GraphFrame = { tr::graphFrameText(source->frames[0]), tr::graphFrameText(source->frames[1]),
+            tr::graphFrameText(source->frames[2]) };
     }
     // Applied once: later showings keep the window's size and fonts.
     fitCompanion();
@@ -230,12 +229,14 @@ void TForm17::ButtonPANTALLAClick()
 
 QString TForm17::codeMode() const
 {
-    return source() ? source()->Label1 : QString();
+    const auto source = sourceFrames();
+    return source ? source->cellCode : QString();
 }
 
 QString TForm17::graphChoice() const
 {
-    return source() ? source()->Label17 : QString();
+    const auto source = sourceFrames();
+    return source ? source->graphChoice : QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -394,7 +395,8 @@ void TForm17::ButtonPRINTClick()
 
 void TForm17::BitOPENDRAWClick()
 {
-    const qsizetype length = source() ? source()->TranslationSource.size() : 0;
+    const auto source = sourceFrames();
+    const qsizetype length = source ? source->translationSource.size() : 0;
     const handover::Entries &e = handover::entries();
     if (e.drawingPicture)
         e.drawingPicture(

@@ -25,7 +25,7 @@ class TForm17 : public TranslationCompanion {
 public:
     /// A new translation graph window on the translation window's frames, made the
     /// current one, through its creation step and shown.
-    static TForm17 *open(TForm3 *source);
+    static TForm17 *open(const FrameSource &source);
 
     explicit TForm17(QWidget *parent = nullptr);
 

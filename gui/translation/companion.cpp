@@ -1,7 +1,6 @@
 #include "gui/translation/companion.h"
 
 #include "gui/platform/language.h"
-#include "gui/translation/Translation_form3.h"
 
 using namespace yarwick;
 
@@ -35,7 +34,8 @@ void TranslationCompanion::fitCompanion()
 
 bool TranslationCompanion::followSourceIntoSpanish()
 {
-    if (!m_source || !m_source->inSpanish())
+    const std::optional<TranslationFrames> frames = sourceFrames();
+    if (!frames || frames->languageFlag != platform::languageFlag(platform::Language::Spanish))
         return false;
     setLanguageTexts(true);
     return true;

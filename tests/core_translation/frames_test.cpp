@@ -94,6 +94,17 @@ TEST(StandardFrames, EditorTextIsCleanedAndReadAsDna)
     EXPECT_EQ(standardFrames(prepareTranslationText(u" 12\n 3")), (FrameTexts { "", dots("~"), dots("~~") }));
 }
 
+// The text a translation reads, from a text held as QString: the same as
+// from a view of it, and a text with nothing to remove is not copied.
+TEST(StandardFrames, PreparedTextFromAStringMatchesTheView)
+{
+    const QString cases[] = { "ATGCTT", "atg ctt 123\r\nuga", dots("AUG|CUU~UGA"), "acgtn", "U", "" };
+    for (const QString &text : cases)
+        EXPECT_EQ(prepareTranslationText(text), prepareTranslationText(QStringView(text))) << text.toStdString();
+    const QString clean = QStringLiteral("ATGAAACCCGGGTTTTAG").repeated(100);
+    EXPECT_EQ(prepareTranslationText(clean).constData(), clean.constData());
+}
+
 TEST(StandardFrames, CharactersThatAreNoCodon)
 {
     // U is no base to the frame builder itself; N, X and "-" make "NO=".

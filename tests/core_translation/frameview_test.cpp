@@ -1,7 +1,9 @@
 // The result pane of the translation window: block layout, number lines,
 // marking stretches, removed-character counts and the printout.
+#include "core/app/clasesecuencia.h"
 #include "core/translation/frames.h"
 #include "core/translation/frameview.h"
+#include "core/translation/longtext.h"
 
 #include "qt_printers.h"
 #include <gtest/gtest.h>
@@ -89,6 +91,65 @@ TEST(FrameView, RulerUnderEveryTenthBase)
     EXPECT_EQ(third.size(), 49); // the ruler runs nine blanks past its last bar
     for (qsizetype c = 0; c < third.size(); ++c)
         EXPECT_EQ(third[c] == u'|', c % 10 == 9) << c;
+}
+
+// Each block's ruler is written on its own; it must read as the columns of
+// the whole position ruler, around the tens and the block edges.
+TEST(FrameView, RulerColumnsMatchTheWholeRuler)
+{
+    for (const qsizetype length : { 0, 1, 8, 9, 10, 11, 19, 79, 80, 81, 89, 90, 91, 159, 160, 161, 245 }) {
+        const QString whole = yarwick::ClaseSecuencia::PositionRuler(int(length + 1));
+        const QStringList lines = frameView(bases(length), {}).split(u'\n');
+        for (qsizetype block = 0; 4 * block + 1 < lines.size(); ++block)
+            EXPECT_EQ(lines[4 * block + 1], whole.mid(80 * block, 80)) << length << " block " << block;
+    }
+}
+
+// A view written with line separators inside its blocks is the same text
+// with one paragraph per block: only the break after each block stays.
+TEST(FrameView, LineSeparatorsKeepPositionsAndLeaveOneBreakPerBlock)
+{
+    for (const qsizetype length : { 0, 25, 80, 81, 400 }) {
+        const QString b = bases(length);
+        const FrameTexts f = standardFrames(b);
+        const QString plain = frameView(b, { f[0], f[1], f[2] });
+        QString separated = frameView(b, { f[0], f[1], f[2] }, NumberRule::ThroughLength, QChar::LineSeparator);
+        const qsizetype blocks = length > 0 ? (length + 79) / 80 : 1;
+        EXPECT_EQ(separated.count(u'\n'), blocks - 1) << length;
+        EXPECT_EQ(separated.count(QChar::LineSeparator), 6 * blocks) << length;
+        EXPECT_EQ(separated.replace(QChar::LineSeparator, u'\n'), plain) << length;
+    }
+}
+
+// What the all-frames view shows of a text is what NucleotidesOnly keeps; a
+// text that is clean already is handed back without a copy.
+TEST(FrameView, ViewBasesMatchNucleotidesOnly)
+{
+    const QString cases[] = {
+        "ACGTU",
+        "acgtu",
+        "AC GT\r\n12|ac",
+        QString::fromUtf8("A\u00b7C\u00e9G\u00fcTNXa"),
+        QString("AC") + QChar(0) + "GT",
+        "",
+        "MKV*",
+    };
+    for (const QString &text : cases) {
+        yarwick::ClaseSecuencia model;
+        EXPECT_EQ(viewBases(text), model.NucleotidesOnly(text)) << text.toStdString();
+    }
+    const QString clean = bases(1000);
+    EXPECT_EQ(viewBases(clean).constData(), clean.constData());
+}
+
+TEST(LongText, RoomWithoutCharacters)
+{
+    for (const qsizetype n : { 0, 10, 3'000'000 }) {
+        const QString room = longText(n);
+        EXPECT_TRUE(room.isEmpty());
+        EXPECT_GE(room.capacity(), n);
+        EXPECT_EQ(uninitialisedText(n).size(), n);
+    }
 }
 
 TEST(FrameView, NumbersKeepStepsOfTenOnLongSequences)

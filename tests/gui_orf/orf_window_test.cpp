@@ -2,6 +2,7 @@
 // modes, the map, print, the hand-over to Protein 1 and its language.
 #include "core/app/examplesequence.h"
 #include "core/translation/frames.h"
+#include "core/translation/graph.h"
 #include "core/translation/orfmap.h"
 #include "core/translation/orftexts.h"
 #include "gui/app/Inicio_form1.h"
@@ -10,6 +11,7 @@
 #include "gui/protein/Protein1_form29.h"
 #include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/Translationgraphic_form17.h"
 #include "pdf_pages.h"
 #include "test_responders.h"
 
@@ -378,4 +380,36 @@ TEST_F(OrfWindow, PrintedToAFileHoldsTheMapAndTheList)
         for (int x = 0; x < page.width(); ++x)
             inked += qGray(page.pixel(x, y)) < 200;
     EXPECT_GT(inked, 50) << "the map picture is on the first page";
+}
+
+// The companions take their frames from the translation window that opened
+// them, as that window holds them at each load, never from a newer
+// translation window; once their window is gone they keep their last load.
+TEST_F(OrfWindow, CompanionsReadTheirOwnWindowsFramesAtEachLoad)
+{
+    TForm27 *orf = openOnExample();
+    t->BitGraphic->click();
+    ASSERT_TRUE(Form17);
+    TForm17 *graph = Form17.data();
+
+    TForm3 *other = TForm3::open();
+    other->RichEdit1->setPlainText("ATGCCCTAG");
+    other->Btn1LetterCode->click();
+
+    t->RichEdit1->setPlainText("ATGAAATAGGG");
+    t->Btn3LetterCode->click();
+    orf->BtnCargaSecuenciasClick();
+    EXPECT_EQ(orf->OrfFrameText[0].text, tr::loadFrame(t->RichEdit2).text);
+    EXPECT_EQ(orf->OrfInputLength, 11);
+    EXPECT_EQ(orf->RichEdit2, "ATGAAATAGGG");
+    graph->ButtonPANTALLAClick();
+    EXPECT_EQ(graph->GraphFrame[0], tr::graphFrameText(t->RichEdit2));
+    EXPECT_EQ(graph->source(), t);
+
+    const QString kept = orf->OrfFrameText[1].text;
+    platform::releaseWindow(t);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    orf->BtnCargaSecuenciasClick();
+    EXPECT_EQ(orf->OrfFrameText[1].text, kept);
+    EXPECT_EQ(orf->source(), nullptr);
 }

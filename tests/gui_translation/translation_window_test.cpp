@@ -13,7 +13,9 @@
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,7 +24,10 @@
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <functional>
 
 using namespace yarwick;
 using platform::Answer;
@@ -578,4 +583,106 @@ TEST_F(TranslationWindow, FramePaneKeepsNoOldViewsAndMarksBothKinds)
         EXPECT_EQ(colourAt(w->RichEditProt, at), c.colour) << c.target.toStdString();
     }
     EXPECT_FALSE(w->RichEditProt->document()->isUndoAvailable());
+}
+
+// The view goes into the pane as one paragraph a block. Marks go on the view
+// the window wrote until the user edits the pane, and on the pane's own text
+// from then on; the same view shown again comes back without marks. A
+// sequence long enough for the pane to format outside its layout is marked
+// in full.
+TEST_F(TranslationWindow, MarksFollowThePaneAndTheSameViewComesBackPlain)
+{
+    const struct {
+        qsizetype repeats;
+        qsizetype blocks;
+    } sizes[] = { { 1, 1 }, { 1400, 158 } };
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.repeats);
+        test::ScriptedMessages none;
+        type(QStringLiteral("ATGAAATAG").repeated(size.repeats));
+        w->Btn1LetterCode->click();
+        QTextDocument *doc = w->RichEditProt->document();
+        EXPECT_EQ(doc->blockCount(), size.blocks);
+        EXPECT_EQ(w->RichEditProt->toPlainText().split(u'\n').size(), 7 * size.blocks);
+
+        w->AdvSmoothButton2->click();
+        const QString pane = w->RichEditProt->toPlainText();
+        const int firstMet = int(pane.indexOf(u'M'));
+        const int lastStop = int(pane.lastIndexOf(u'*'));
+        const int lastMet = int(pane.lastIndexOf(u'M'));
+        EXPECT_EQ(colourAt(w->RichEditProt, firstMet), QColor(0, 128, 0));
+        EXPECT_EQ(colourAt(w->RichEditProt, lastMet), QColor(0, 128, 0));
+        EXPECT_EQ(colourAt(w->RichEditProt, lastStop), QColor(Qt::red));
+        EXPECT_EQ(colourAt(w->RichEditProt, int(pane.lastIndexOf(u'K'))), QColor(Qt::black));
+
+        w->Button5->click();
+        EXPECT_EQ(w->RichEditProt->toPlainText(), pane);
+        for (const int at : { firstMet, lastMet, lastStop })
+            EXPECT_EQ(colourAt(w->RichEditProt, at), QColor(Qt::black)) << at;
+
+        // A letter typed at the start moves every stop one place on.
+        w->RichEditProt->setFocus();
+        w->RichEditProt->moveCursor(QTextCursor::Start);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+        QApplication::sendEvent(w->RichEditProt, &key);
+        ASSERT_EQ(w->RichEditProt->toPlainText(), "X" + pane);
+        w->BtnLabelStops->click();
+        EXPECT_EQ(colourAt(w->RichEditProt, lastStop + 1), QColor(Qt::red));
+        EXPECT_EQ(colourAt(w->RichEditProt, lastStop), QColor(Qt::black));
+    }
+}
+
+// Translations, views and marks run under a progress box; Cancel at its
+// first report leaves frames, labels, the pane and its marks as they were,
+// and a run not cancelled reports through to the end.
+TEST_F(TranslationWindow, CancelledCommandsLeaveTheWindowAsItWas)
+{
+    type("ATGAAATAGCCC");
+    w->Btn1LetterCode->click();
+    w->AdvSmoothButton2->click();
+    const QString pane = w->RichEditProt->toPlainText();
+    const int met = int(pane.indexOf(u'M'));
+    const QString frame1 = w->RichEdit2;
+    const QString source = w->TranslationSource;
+
+    const struct {
+        const char *name;
+        std::function<void()> press;
+    } cases[] = {
+        { "3 letters code", [this] { w->Btn3LetterCode->click(); } },
+        { "Vertebrate",
+            [this] {
+                w->Mitochondrial->click();
+                w->BtnVertebrate->click();
+            } },
+        { "Selected text",
+            [this] {
+                w->RichEdit1->selectAll();
+                w->BtnSelectedText->click();
+            } },
+        { "All frames", [this] { w->Button5->click(); } },
+        { "Frame 1 only", [this] { w->Button11->click(); } },
+        { "Label STOP", [this] { w->BtnLabelStops->click(); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            test::ScriptedProgress progress;
+            progress.cancelAt = 0.0;
+            c.press();
+            EXPECT_FALSE(progress.fractions.isEmpty());
+        }
+        EXPECT_EQ(w->RichEdit2, frame1);
+        EXPECT_EQ(w->Label1, "1Code");
+        EXPECT_EQ(w->Label17, "All");
+        EXPECT_EQ(w->RichEditProt->toPlainText(), pane);
+        EXPECT_EQ(colourAt(w->RichEditProt, met), QColor(0, 128, 0));
+        EXPECT_EQ(w->TranslationSource, source);
+    }
+
+    test::ScriptedProgress progress;
+    w->Btn3LetterCode->click();
+    EXPECT_EQ(w->Label1, "3Code");
+    ASSERT_FALSE(progress.fractions.isEmpty());
+    EXPECT_EQ(progress.fractions.last(), 1.0);
 }

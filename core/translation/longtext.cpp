@@ -1,0 +1,34 @@
+#include "core/translation/longtext.h"
+
+#include <sys/mman.h>
+
+namespace yarwick::translation {
+
+QString longText(qsizetype capacity)
+{
+    QString text;
+    text.reserve(capacity);
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr kHuge = quintptr(2) << 20;
+    const auto bytes = quintptr(capacity) * sizeof(QChar);
+    if (bytes >= 2 * kHuge) {
+        // Only whole huge pages inside the text's own memory; the advice is
+        // a hint, and a kernel that ignores it leaves ordinary pages.
+        const auto begin = reinterpret_cast<quintptr>(text.constData());
+        const quintptr from = (begin + kHuge - 1) & ~(kHuge - 1);
+        const quintptr to = (begin + bytes) & ~(kHuge - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    }
+#endif
+    return text;
+}
+
+QString uninitialisedText(qsizetype n)
+{
+    QString text = longText(n);
+    text.resize(n);
+    return text;
+}
+
+} // namespace yarwick::translation

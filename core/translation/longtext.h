@@ -1,0 +1,17 @@
+#pragma once
+// Room for the long texts a translation builds (frames and views of tens of
+// millions of characters). A fresh text's memory is faulted in page by page
+// as it is written, which on a virtual machine costs more than the writing;
+// a long one asks for huge pages, a few faults in place of thousands.
+
+#include <QString>
+
+namespace yarwick::translation {
+
+/// An empty text with room for capacity characters.
+QString longText(qsizetype capacity);
+
+/// A text of n characters, not yet written.
+QString uninitialisedText(qsizetype n);
+
+} // namespace yarwick::translation
