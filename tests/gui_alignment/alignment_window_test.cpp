@@ -619,3 +619,14 @@ TEST_F(AlignmentWindow, CancelledAlignLeavesTheWindowAsItWas)
     EXPECT_EQ(w->alignedRowB, r.rowB);
     EXPECT_EQ(Form55->Label1->text(), alignment::matchesLine(r.matches));
 }
+
+// Lines added to the alignment list stay the lines given: one that looks
+// like markup is not read as markup, and each added line keeps its place.
+TEST_F(AlignmentWindow, ListLinesAreAddedAsPlainText)
+{
+    TForm46 *list = TForm46::open();
+    ASSERT_TRUE(list);
+    list->appendLines({ QStringLiteral("<b>ACGT</b>"), QStringLiteral("|||| & X") });
+    list->appendLines({ QStringLiteral("<i>GG</i>") });
+    EXPECT_EQ(list->RichEdit9->toPlainText(), QStringLiteral("<b>ACGT</b>\n|||| & X\n<i>GG</i>"));
+}

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace yarwick;
 using platform::Answer;
@@ -773,5 +774,40 @@ TEST(ContigPictures, WindowsAtTwoScreenSizes)
         }
         platform::releaseAllWindows();
     }
+    platform::setScreenSizeOverride({});
+}
+
+// The progress box of a long contig search as the user sees it, grabbed
+// while the search runs; written only when YARWICK_SCREENSHOT_DIR names a
+// folder.
+TEST(ContigPictures, ProgressBoxOfALongSearch)
+{
+    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "no picture folder";
+    platform::setScreenSizeOverride(QSize(1366, 768));
+    TForm1::setCommandLine({});
+    app::createStartupWindows();
+    Form1->FormCreate();
+    TForm31 *w = platform::createCurrent(Form31);
+    w->resize(1366, 738);
+    w->show();
+    QRandomGenerator rng(3);
+    QString a(1500000, u'A');
+    for (QChar &c : a)
+        c = QLatin1Char("ACGT"[rng.bounded(4)]);
+    w->takePair(a, QStringLiteral("up"), a.right(200) + a.left(1000000), QStringLiteral("down"));
+    bool grabbed = false;
+    // The box shows after a second; its repaints let this timer run.
+    QTimer::singleShot(1500, [&] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->grab().save(dir + QStringLiteral("/contig_progress_box.png"));
+        w->grab().save(dir + QStringLiteral("/contig_progress_window.png"));
+        grabbed = true;
+    });
+    ScriptedMessages none;
+    w->BtnCONTIG->click();
+    EXPECT_TRUE(grabbed);
+    platform::releaseAllWindows();
     platform::setScreenSizeOverride({});
 }
