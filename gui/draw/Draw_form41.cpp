@@ -1,11 +1,13 @@
 #include "gui/draw/Draw_form41.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/app/editing.h"
 #include "core/common/displaylist.h"
 #include "core/common/textfile.h"
 #include "core/draw/drawing.h"
 #include "core/draw/vector.h"
 #include "gui/draw/picturebytes.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
@@ -315,7 +317,8 @@ TForm41::TForm41(QWidget *parent)
     }
     Edit5 = lineEdit(QStringLiteral("Edit5"));
     Edit5->setReadOnly(true);
-    RichEdit1 = named<QTextEdit>(QStringLiteral("RichEdit1"));
+    m_editor = new yarwick::editor::TextEditor(this);
+    RichEdit1 = m_editor->widget();
     RichEdit1->setFont(QFont(QStringLiteral("Courier New"), 10));
     RichEdit1->setMaximumHeight(110); // the canvas is the window's work area
     // The font dialog's own font until the Font command first loads one:
@@ -898,7 +901,7 @@ void TForm41::writeRecordHeader()
 {
     for (const draw::HeaderText &h : draw::recordHeader(record()))
         writeCanvasText(h.at, h.text);
-    writeCanvasText(draw::kLengthLineAt, draw::lengthLine(RichEdit1->toPlainText().size()));
+    writeCanvasText(draw::kLengthLineAt, draw::lengthLine(m_editor->length()));
 }
 
 void TForm41::BitOPENSEQClick(int number)
@@ -924,8 +927,8 @@ void TForm41::BitOPENSEQClick(int number)
         text.remove(QChar(0x00B7));
         text.remove(QLatin1Char(' '));
     }
-    RichEdit1->setPlainText(text);
-    RichEdit1->moveCursor(QTextCursor::Start);
+    m_editor->rewrite(text);
+    m_editor->caretToStart();
     if (r.date.isValid())
         DateTimePicker1->setDate(r.date);
     writeRecordHeader();
@@ -971,8 +974,8 @@ void TForm41::loadSequenceFile(const QString &path)
     QString text = c.sequenceLines.join(QString());
     for (const QChar ch : { QChar(0x00B7), QChar(' '), QChar('\r'), QChar('\n'), QChar('\t'), QChar('\v') })
         text.remove(ch);
-    RichEdit1->setPlainText(text);
-    RichEdit1->moveCursor(QTextCursor::Start);
+    m_editor->rewrite(text);
+    m_editor->caretToStart();
     Edit5->setText(path);
     Label11 = QStringLiteral("Sequence");
     writeRecordHeader();
@@ -981,23 +984,25 @@ void TForm41::loadSequenceFile(const QString &path)
 bool TForm41::findInEditor(const QString &text, QTextDocument::FindFlags flags)
 {
     // The search runs on from the end of the occurrence found last.
-    QTextCursor c = RichEdit1->textCursor();
-    c.setPosition(c.selectionEnd());
-    RichEdit1->setTextCursor(c);
-    const bool found = !text.isEmpty() && RichEdit1->find(text, flags);
-    RichEdit1->setFocus();
-    if (!found) {
-        RichEdit1->moveCursor(QTextCursor::End);
+    const qsizetype found = text.isEmpty()
+        ? -1
+        : yarwick::editing::findText(m_editor->text(), text, m_editor->selectionEnd(),
+            flags.testFlag(QTextDocument::FindCaseSensitively), flags.testFlag(QTextDocument::FindWholeWords));
+    if (found >= 0)
+        m_editor->selectRange(found, text.size());
+    m_editor->focus();
+    if (found < 0) {
+        m_editor->selectRange(m_editor->length(), 0);
         platform::inform(QStringLiteral("Find in Sequence"), QStringLiteral("End of Document Reached!"));
-        RichEdit1->moveCursor(QTextCursor::Start);
+        m_editor->caretToStart();
     }
-    return found;
+    return found >= 0;
 }
 
 void TForm41::AdvSmoothButton29Click()
 {
-    RichEdit1->moveCursor(QTextCursor::Start);
-    if (RichEdit1->toPlainText().contains(QChar(0x00B7)))
+    m_editor->caretToStart();
+    if (m_editor->text().contains(QChar(0x00B7)))
         platform::inform(QStringLiteral("Finding"),
             QStringLiteral("Edition of Sequence 1 in groups of 10 nucleotides may not find your query"));
     if (!FindDialog1) {
@@ -1038,10 +1043,10 @@ void TForm41::Paste3Click()
 
 void TForm41::showSelectionLabels()
 {
-    const QTextCursor c = RichEdit1->textCursor();
-    Label23->setText(platform::text(kNucleotideStart, LabelIdioma) + QString::number(c.selectionStart() + 1));
-    if (c.hasSelection())
-        Label24->setText(platform::text(kSelected, LabelIdioma) + QString::number(c.selectionEnd() - c.selectionStart())
+    const qsizetype start = m_editor->selectionStart();
+    Label23->setText(platform::text(kNucleotideStart, LabelIdioma) + QString::number(start + 1));
+    if (m_editor->hasSelection())
+        Label24->setText(platform::text(kSelected, LabelIdioma) + QString::number(m_editor->selectionEnd() - start)
             + QStringLiteral(" bp"));
 }
 

@@ -26,6 +26,10 @@ class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QTextEdit;
+
+namespace yarwick::editor {
+class TextEditor;
+}
 class QToolButton;
 
 namespace yarwick::platform {
@@ -108,7 +112,7 @@ public:
     QPushButton *BitOPENFILE = nullptr;
     QPushButton *BitOPENSEQ[5] = {}; ///< BitOPENSEQ1 to BitOPENSEQ5
     QLineEdit *Edit5 = nullptr; ///< where the sequence came from
-    QTextEdit *RichEdit1 = nullptr; ///< the window's sequence editor
+    QTextEdit *RichEdit1 = nullptr; ///< the window's sequence editor, read through its editor part
     QPushButton *BtnADD = nullptr;
     QPushButton *AdvSmoothButton29 = nullptr; ///< Find
     QPushButton *AdvSmoothButton30 = nullptr; ///< Font
@@ -288,6 +292,8 @@ private:
     void openOptionPanel(QFrame *panel, bool centred);
     void dropStamp(QLabel *stamp, yarwick::draw::Stock stock);
     qsizetype sequenceLength() const;
+
+    yarwick::editor::TextEditor *m_editor = nullptr; ///< behind RichEdit1
 
     QColor m_penColor = Qt::black; ///< pen colour choice
     QColor m_brushColor = Qt::black; ///< brush colour choice

@@ -7,6 +7,7 @@
 #include "core/draw/drawing.h"
 #include "core/draw/map.h"
 #include "core/draw/vector.h"
+#include "gui/editor/texteditor.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/layouting.h"
@@ -344,7 +345,7 @@ void TForm41::transfer(draw::Stock stock, QPoint at)
 
 qsizetype TForm41::sequenceLength() const
 {
-    return RichEdit1->document()->characterCount() - 1;
+    return m_editor->length();
 }
 
 void TForm41::BtnClearPanels()
@@ -375,7 +376,7 @@ void TForm41::BtnNewClick()
         != platform::Answer::Yes)
         return;
     PenSize->setValue(1);
-    RichEdit1->clear();
+    m_editor->setText({});
     Edit19->setText(QStringLiteral("Name"));
     Edit8->setText(QStringLiteral("Colony"));
     Edit6->setText(QStringLiteral("Memo"));
@@ -451,9 +452,9 @@ void TForm41::AdvSmoothButton14Click()
         platform::inform(kYarwick, QStringLiteral("Sequence is Empty, load one sequence"));
         return;
     }
-    const QTextCursor c = RichEdit1->textCursor();
-    const draw::SelectionTag tag = draw::selectionTag(length, c.selectionStart(), c.selectionEnd() - c.selectionStart(),
-        Edit1->text(), SelectionTagAbove == QLatin1String("yes"), colour(TagColor));
+    const qsizetype start = m_editor->selectionStart();
+    const draw::SelectionTag tag = draw::selectionTag(length, start, m_editor->selectionEnd() - start, Edit1->text(),
+        SelectionTagAbove == QLatin1String("yes"), colour(TagColor));
     if (!tag.drawn)
         return;
     paintOnCanvas(tag.items);
@@ -488,7 +489,7 @@ void TForm41::BtnADDClick()
     const QFontMetrics metrics(platform::pictureFont());
     const int perLine = std::max(10, (old.width() - 60) / std::max(1, metrics.horizontalAdvance(QLatin1Char('W'))));
     const draw::SequenceBlock block
-        = draw::sequenceBlock(Edit4->text(), RichEdit1->toPlainText(), old.width(), old.height(), perLine);
+        = draw::sequenceBlock(Edit4->text(), m_editor->text(), old.width(), old.height(), perLine);
     QImage grown(old.width(), block.pictureHeight, QImage::Format_RGB32);
     grown.fill(Qt::white);
     QPainter p(&grown);

@@ -813,6 +813,7 @@ void TForm23::showFindButtons()
 
 void TForm23::showOutcome(const primers::SearchOutcome &outcome, bool counters)
 {
+    m_searched = { EditFile->text(), m_searchedTemplate.size(), conditionTexts(), {}, {} };
     m_senseModel->setList(m_searchedTemplate, outcome.sense);
     m_antisenseModel->setList(m_searchedTemplate, outcome.antisense);
     if (outcome.hintShown)
@@ -1147,9 +1148,11 @@ void TForm23::ButtonPRINTClick()
         platform::inform(QStringLiteral("YWKPrimer"), primers::noDataToPrintMessage());
         return;
     }
+    primers::SingleTemplateReport report = m_searched;
+    report.sense = sense;
+    report.antisense = antisense;
     QTextDocument RPrint;
-    platform::fillReport(RPrint,
-        primers::singleTemplateReportLines({ EditFile->text(), RichEdit1.size(), conditionTexts(), sense, antisense }));
+    platform::fillReport(RPrint, primers::singleTemplateReportLines(report));
     const QString title = primers::kReportTitle.toString();
     bool printed = false;
     if (!Edit20.isEmpty() && !Edit21.isEmpty()) {

@@ -6,6 +6,7 @@
 // it changes language with its own flag buttons and with the multi-sequence
 // window's hand-back.
 
+#include "core/primers/reports.h"
 #include "core/primers/search.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
@@ -193,6 +194,9 @@ private:
     PrimerListModel *m_senseModel = nullptr;
     PrimerListModel *m_antisenseModel = nullptr;
     QString m_searchedTemplate; // the working copy the lists' positions refer to
+    // The file, length and conditions of the search whose lists are on show:
+    // the report prints them, whatever the fields say since.
+    yarwick::primers::SingleTemplateReport m_searched;
     QString m_saveName; // what the save dialog last held
     bool m_comboReset = false;
     yarwick::primers::widgets::Commands m_commands;

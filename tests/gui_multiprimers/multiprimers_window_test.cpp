@@ -120,6 +120,15 @@ protected:
         test::leftClick(button);
     }
 
+    // The SNP example searched, its best primers handed to the SNP window.
+    void snpSearch()
+    {
+        loadExample(w->Button2, QStringLiteral("CLRPB has 2 SNPs"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("3' end"), Answer::Yes);
+        test::leftClick(w->BtnPRIMERS);
+    }
+
     // Pixels of the map's green marks, by row of the map.
     QList<int> greenRows() const
     {
@@ -262,12 +271,7 @@ TEST_F(MultiWindow, CutInTheStoreKeepsEveryRecordWhole)
 
 TEST_F(MultiWindow, TheSnpWindowOutlivesTheMultiSequenceWindow)
 {
-    loadExample(w->Button2, QStringLiteral("CLRPB has 2 SNPs"));
-    {
-        ScriptedMessages m;
-        m.expect(QStringLiteral("3' end"), Answer::Yes);
-        test::leftClick(w->BtnPRIMERS);
-    }
+    snpSearch();
     ASSERT_TRUE(Form28);
     const QStringList shown = Form28->senseLines();
     test::leftClick(w->ButtonCERRAR);
@@ -284,12 +288,7 @@ TEST_F(MultiWindow, TheSnpWindowOutlivesTheMultiSequenceWindow)
 
 TEST_F(MultiWindow, TheSnpWindowFollowsTheWindowThatFilledItNotANewerOne)
 {
-    loadExample(w->Button2, QStringLiteral("CLRPB has 2 SNPs"));
-    {
-        ScriptedMessages m;
-        m.expect(QStringLiteral("3' end"), Answer::Yes);
-        test::leftClick(w->BtnPRIMERS);
-    }
+    snpSearch();
     ASSERT_TRUE(Form28);
     // A second multi-sequence window in Spanish becomes the newest; the SNP
     // window still speaks, prints and exports as the one that filled it.

@@ -90,6 +90,24 @@ TEST_F(PrimerPrint, NothingToPrintBeforeASearch)
     EXPECT_TRUE(w->ButtonPRINT->isChecked()); // left down, as the window always did
 }
 
+TEST_F(PrimerPrint, ReportPrintsTheConditionsOfTheSearchNotOfTheFieldsSince)
+{
+    examplePairs();
+    const primers::SingleTemplateReport searched = expectedReport();
+    // Fields changed after the search do not describe the lists on show.
+    w->EditLengthMin->setText(QStringLiteral("300"));
+    w->EditLengthMax->setText(QStringLiteral("350"));
+    w->EditRepeat->setText(QStringLiteral("5"));
+    ASSERT_NE(w->conditionTexts().lengthMin, searched.conditions.lengthMin);
+    test::CapturedPrints prints;
+    test::ScriptedDialogs d;
+    d.printAnswers.enqueue(true);
+    test::leftClick(w->ButtonPRINT);
+    ASSERT_EQ(prints.jobs.size(), 1);
+    EXPECT_EQ(
+        trimmedLines(prints.jobs[0].plainText), trimmedLines(primers::singleTemplateReportLines(searched).join(u'\n')));
+}
+
 TEST_F(PrimerPrint, ReportOfTheListsThenTheMapOfTheSelectedPair)
 {
     examplePairs();
