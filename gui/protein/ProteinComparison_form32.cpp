@@ -269,6 +269,7 @@ void TForm32::BtnCompareProtsClick()
 
 void TForm32::clearColumn(Side side)
 {
+    m_shown[side] = {};
     for (int r = 1; r <= 20; ++r)
         Edit[r + 20 * side]->clear();
     QLineEdit *const totals[2][3] = { { Edit41, Edit47, Edit42 }, { Edit44, Edit48, Edit43 } };
@@ -321,11 +322,17 @@ void TForm32::ButtonFUNCIONClick()
                                      "letras bien escrito?")
                     : QStringLiteral("Revise Protein A. Are they Aminoacids?. Is the aminoacid 1 or 3 letter code "
                                      "correctly indicated?"));
-        (side == A ? Edit41 : Edit44)->setText(QString::number(s.total));
+        protein::ComparisonSide &shown = m_shown[side];
+        shown.total = QString::number(s.total);
+        shown.others = QString::number(s.other);
+        shown.counts.clear();
+        (side == A ? Edit41 : Edit44)->setText(shown.total);
         (side == A ? Edit47 : Edit48)->setText(QString::number(s.stops));
-        (side == A ? Edit42 : Edit43)->setText(QString::number(s.other));
-        for (int r = 0; r < 20; ++r)
-            Edit[1 + r + 20 * side]->setText(QString::number(s.counts[std::size_t(r)]));
+        (side == A ? Edit42 : Edit43)->setText(shown.others);
+        for (int r = 0; r < 20; ++r) {
+            shown.counts << QString::number(s.counts[std::size_t(r)]);
+            Edit[1 + r + 20 * side]->setText(shown.counts.last());
+        }
     }
     if (texts[A] == texts[B])
         platform::inform(QStringLiteral("Yarwick"), platform::text(kIdentical, LabelIdioma));
@@ -333,6 +340,7 @@ void TForm32::ButtonFUNCIONClick()
 
 void TForm32::ButtonClearClick()
 {
+    m_shown = {};
     for (int i = 1; i <= 40; ++i)
         Edit[i]->clear();
     for (QLineEdit *e : { Edit41, Edit42, Edit43, Edit44, Edit47, Edit48, Edit45, Edit46 })
@@ -417,14 +425,10 @@ void TForm32::afterPaste(Side side)
 
 bool TForm32::BtnPRINTClick()
 {
-    protein::ComparisonSide sides[2];
-    for (const Side side : { A, B }) {
+    // The names are the user's; the figures are the last comparison's.
+    std::array<protein::ComparisonSide, 2> sides = m_shown;
+    for (const Side side : { A, B })
         sides[side].name = nameBox(side)->text();
-        for (int r = 1; r <= 20; ++r)
-            sides[side].counts << Edit[r + 20 * side]->text();
-        sides[side].total = (side == A ? Edit41 : Edit44)->text();
-        sides[side].others = (side == A ? Edit42 : Edit43)->text();
-    }
     platform::fillReport(
         *RPrint, protein::comparisonReport(sides[A], sides[B]), platform::ReportStyle { platform::courierFont(13), 0 });
     const bool printed

@@ -4,6 +4,7 @@
 // it, protein windows 2 to 5 make new ones.
 
 #include "core/app/clasesecuencia.h"
+#include "core/protein/comparison.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -83,6 +84,9 @@ public:
 
 private:
     std::array<yarwick::editor::TextEditor *, 2> m_edits {};
+    /// Each side's figures as the last comparison left them (names aside):
+    /// the report prints these, not the boxes read back.
+    std::array<yarwick::protein::ComparisonSide, 2> m_shown {};
     void typeCheck(Side side);
     /// Empties a side's residue column and its three totals.
     void clearColumn(Side side);

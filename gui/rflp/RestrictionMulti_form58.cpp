@@ -951,8 +951,7 @@ void TForm58::BitBtn6Click()
     pair.enzymes << CheckListBox1->selectedEntries();
     if (entry)
         entry(pair);
-    if (Form58)
-        Form58->close();
+    close();
 }
 
 void TForm58::BtnSaveClick()

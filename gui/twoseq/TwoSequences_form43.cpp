@@ -82,7 +82,7 @@ struct TForm43::SidePart {
     ClaseSecuencia *model = nullptr;
     /// The side's own content before its last font change (one snapshot per
     /// side: an undo never brings the other side's text).
-    QString undoSnapshot;
+    QTextDocumentFragment undoSnapshot;
     QString lastSaveName;
     platform::FindReplaceDialog *find = nullptr;
     platform::FindReplaceDialog *replace = nullptr;
@@ -686,9 +686,9 @@ void TForm43::save(SidePart &s)
     const auto path = platform::getSaveFileName(this, request);
     if (!path)
         return;
-    QStringList lines;
-    for (QTextBlock b = s.edit->document()->begin(); b.isValid(); b = b.next())
-        lines.append(b.text());
+    // The text's own lines: the editor holds a long line as several
+    // paragraphs, which are no lines of the file.
+    const QStringList lines = s.editor->text().split(u'\n');
     const seqfile::SequenceFileImage image
         = twoseq::sideImage(*s.image, AdvSmoothDatePicker1->date(), lines, *s.formats);
     QString error;
@@ -818,7 +818,7 @@ void TForm43::printSide(SidePart &s)
 
 void TForm43::undo(SidePart &s)
 {
-    s.edit->setHtml(s.undoSnapshot);
+    s.editor->setContent(s.undoSnapshot);
     s.undoButton->hide();
 }
 
@@ -933,14 +933,14 @@ void TForm43::replaceButton(SidePart &s)
 
 void TForm43::fontCommand(SidePart &s)
 {
-    QTextCursor sel = s.edit->textCursor();
-    const int start = sel.selectionStart();
-    const int length = sel.selectionEnd() - start;
-    const QTextCharFormat current = sel.charFormat();
+    const QTextCharFormat current = s.edit->textCursor().charFormat();
+    // Positions in the text, not in the editor's paragraphs.
+    const qsizetype start = s.editor->selectionStart();
+    const qsizetype length = s.editor->selectionEnd() - start;
     platform::FontChoice initial;
     initial.font = current.font();
     initial.color = current.foreground().color();
-    const QString before = s.edit->toHtml();
+    const QTextDocumentFragment before = s.editor->content();
     SidePart *sp = &s;
     const auto chosen = platform::FontColorDialog::getFont(
         this, initial, [sp](const platform::FontChoice &c) { sp->editor->applyFontChoice(c); });
@@ -967,7 +967,7 @@ void TForm43::fontCommand(SidePart &s)
         editor::TextEditor::FormatGuard guard(*s.editor);
         s.editor->formatRanges({ { start, length } }, unbold);
     }
-    *s.formats += twoseq::fontRecords(start, length, record);
+    *s.formats += twoseq::fontRecords(static_cast<qint32>(start), static_cast<qint32>(length), record);
     s.editor->selectRange(start, length);
 }
 

@@ -456,6 +456,30 @@ TEST_F(ProteinTools, LongProteinsAreReadAsOneText)
     EXPECT_EQ(w->Edit42->text(), "0") << "no line break counted as another character";
 }
 
+// The report prints the last comparison's figures, whatever has been typed
+// into the count boxes since; the names are the boxes' own.
+TEST_F(ProteinTools, ComparisonReportPrintsTheKeptFigures)
+{
+    TForm32 *w = Form32;
+    w->RichEdit1->setPlainText("MKV");
+    w->RichEdit2->setPlainText("AAW");
+    w->BtnCompareProts->click();
+    ASSERT_EQ(w->Edit[1]->text(), "0");
+    w->Edit[1]->setText("999");
+    w->Edit41->setText("999");
+    w->Edit45->setText("typed name");
+    CapturedPrints prints;
+    ScriptedDialogs dialogs;
+    dialogs.printAnswers.enqueue(true);
+    w->BtnPRINT->click();
+    ASSERT_EQ(prints.jobs.size(), 1);
+    const QString report = prints.jobs[0].plainText;
+    EXPECT_FALSE(report.contains("999"));
+    EXPECT_TRUE(report.contains("      Ala= 0\n"));
+    EXPECT_TRUE(report.contains("Total Aminoacids =3"));
+    EXPECT_TRUE(report.contains("      typed name"));
+}
+
 TEST_F(ProteinTools, ComparisonFileLoaderAndReport)
 {
     TForm32 *w = Form32;

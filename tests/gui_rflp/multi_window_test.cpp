@@ -316,6 +316,22 @@ TEST_F(MultiWindow, HandOvers)
     EXPECT_EQ(toRflp->enzymes, (QList<int> { 20, 40, 60 }));
 }
 
+// The pair goes to the RFLP window and the window that sent it closes,
+// not whichever multi-sequence window is the newest.
+TEST_F(MultiWindow, AlignRflpClosesItsOwnWindow)
+{
+    handover::entries().rflpPair = [](const handover::RflpPair &) {};
+    paste("ACGTGAATTC", w->RadioButton1);
+    paste("ACGTGAATTG", w->RadioButton2);
+    TForm58 newer;
+    Form58 = &newer;
+    newer.show();
+    click(w->BitBtn6);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(newer.isVisible());
+    Form58 = w.get();
+}
+
 TEST_F(MultiWindow, SaveExportPrint)
 {
     test::ScriptedMessages boxes;

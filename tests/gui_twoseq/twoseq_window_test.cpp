@@ -168,6 +168,47 @@ TEST_F(TwoSequences, RnaComplementAnsweredNoStopsTheReverseComplement)
     EXPECT_EQ(w->RichEdit2->toPlainText(), "TACG");
 }
 
+// A side longer than one paragraph of the editor part is saved as the one
+// line it is, also after a font change on it has been undone; the record
+// of the font stands at the text's own positions.
+TEST_F(TwoSequences, LongSideSavesAsItsOwnLines)
+{
+    QTemporaryDir dir;
+    QString sequence;
+    for (int k = 0; k < 3000; ++k)
+        sequence += QStringLiteral("ACGT");
+    const auto image = seqfile::buildImage(seqfile::SequenceFileTemplate(), {}, sequence, {});
+    ASSERT_TRUE(seqfile::writeSequenceFile(dir.filePath("long.YWK"), image));
+    TForm43 *w = open();
+    ScriptedDialogs d;
+    d.openAnswers.enqueue(dir.filePath("long.YWK"));
+    click(w->BitOPENFILE);
+    ASSERT_GT(w->RichEdit1->document()->blockCount(), 1) << "held as several paragraphs";
+
+    const auto savedText = [&](const QString &name) {
+        d.saveAnswers.enqueue(dir.filePath(name));
+        click(w->ButtonSALVAR1);
+        const auto read = seqfile::readSequenceFile(dir.filePath(name), QDate(2000, 1, 1));
+        EXPECT_TRUE(read.ok());
+        return read.content.sequenceText();
+    };
+    EXPECT_EQ(savedText("first.YWK"), sequence);
+
+    // Bold from 11,000 for five letters, past the part's first paragraph.
+    platform::FontChoice bold { QFont("Courier New"), QColor() };
+    bold.font.setBold(true);
+    d.fontAnswers.enqueue(bold);
+    QTextCursor c(w->RichEdit1->document());
+    c.movePosition(QTextCursor::End);
+    c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::MoveAnchor, 1000);
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 5);
+    w->RichEdit1->setTextCursor(c);
+    click(w->BtnFont1);
+    EXPECT_EQ(w->ListBox4.value(0), "11000-B5");
+    click(w->BtnUNDO1);
+    EXPECT_EQ(savedText("undone.YWK"), sequence);
+}
+
 TEST_F(TwoSequences, UndoBringsBackEachSidesOwnText)
 {
     TForm43 *w = open();
