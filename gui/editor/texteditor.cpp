@@ -346,14 +346,19 @@ void TextEditor::settle(int from, int to)
         updateWrap();
 }
 
-void TextEditor::chooseRowWidth()
+int TextEditor::fittingColumns() const
 {
     const QFontMetricsF metrics(plainSequenceFormat().font());
     const qreal advance = std::max<qreal>(1, metrics.horizontalAdvance(u'A'));
     const qreal width = m_edit->viewport()->width() - 2 * m_edit->document()->documentMargin() - 4;
     const int columns = int(width / advance);
     // A window not laid out yet has no width to go by.
-    m_columns = (m_edit->isVisible() && columns >= 10) ? columns : 60;
+    return (m_edit->isVisible() && columns >= 10) ? columns : 60;
+}
+
+void TextEditor::chooseRowWidth()
+{
+    m_columns = fittingColumns();
     m_blockLength = m_columns * std::max(1, kParagraphTarget / m_columns);
 }
 
@@ -416,6 +421,51 @@ void TextEditor::toStartUnlaid()
     m_edit->setTextCursor(QTextCursor(m_edit->document()));
     m_edit->verticalScrollBar()->setValue(0);
     m_edit->horizontalScrollBar()->setValue(0);
+}
+
+void TextEditor::fitRowsToWidth()
+{
+    m_fitPending = false;
+    QTextDocument *doc = m_edit->document();
+    // A step that can be done again would be lost to an edit joined to the
+    // one before it: the rows wait for the next command.
+    if (!m_fixedWrap || m_layoutPauses > 0 || !hasContinuations() || fittingColumns() == m_columns
+        || doc->availableRedoSteps() > 0)
+        return;
+    const QTextCursor caret = m_edit->textCursor();
+    const qsizetype anchor = toText(caret.anchor());
+    const qsizetype position = toText(caret.position());
+    const int history = doc->availableUndoSteps();
+    {
+        LayoutPause pause(*this);
+        chooseRowWidth();
+        QTextCursor c(doc);
+        c.joinPreviousEditBlock();
+        // The lines whole again, then cut at the new length, later places
+        // first so that the earlier ones stay where they are.
+        const std::vector<int> seams = m_continuationStarts;
+        for (auto it = seams.rbegin(); it != seams.rend(); ++it) {
+            c.setPosition(*it - 1);
+            c.deleteChar();
+        }
+        std::vector<int> cuts;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (int k = m_blockLength; k < b.length() - 1; k += m_blockLength)
+                cuts.push_back(b.position() + k);
+        for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+            c.setPosition(*it);
+            c.insertBlock(continuationFormat(c.blockFormat()), c.charFormat());
+        }
+        c.endEditBlock();
+    }
+    // The step grew: its undo still pauses.
+    for (auto &step : m_wideSteps)
+        if (step.second == history)
+            step.second = doc->availableUndoSteps();
+    QTextCursor back(doc);
+    back.setPosition(toDocument(anchor));
+    back.setPosition(toDocument(position), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(back);
 }
 
 bool TextEditor::wide(qsizetype first, qsizetype last)
@@ -1043,6 +1093,10 @@ bool TextEditor::eventFilter(QObject *watched, QEvent *event)
     }
     // Compared by address only: while the editor is being destroyed its
     // children are removed after its own part is gone.
+    if (watched == m_viewport && event->type() == QEvent::Resize && m_fixedWrap && !m_fitPending) {
+        m_fitPending = true;
+        QMetaObject::invokeMethod(this, &TextEditor::fitRowsToWidth, Qt::QueuedConnection);
+    }
     if (watched == m_viewport) {
         // The editor places the caret first; the status bar reads it after.
         if (event->type() == QEvent::MouseButtonPress)

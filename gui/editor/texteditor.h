@@ -194,6 +194,12 @@ private:
     /// The row width and paragraph length for long lines from the editor's
     /// present width.
     void chooseRowWidth();
+    /// The row width the editor's present width holds.
+    int fittingColumns() const;
+    /// After a resize: the paragraphs of long lines cut again at the new row
+    /// width, as part of the last edit step, so that rows stay full.
+    void fitRowsToWidth();
+    bool m_fitPending = false;
     /// Wraps at the row width while the text holds continuations.
     void updateWrap();
 

@@ -454,3 +454,49 @@ TEST(EditorLongLines, FormatsAndRewritesOverALongTextLayOutOnlyWhatShows)
         view.expectOnlyTheTopLaidOut();
     }
 }
+
+// The rows of a long line kept the width they were cut at: after the editor
+// grew, every paragraph of the line ended in a short row, a seam down the
+// text; after it shrank, the rows ran past its edge.
+TEST(EditorLongLines, RowsStayFullAfterAResize)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    QTextEdit *shown = ed.widget();
+    shown->setLineWrapMode(QTextEdit::WidgetWidth);
+    shown->resize(640, 400);
+    shown->show();
+    QCoreApplication::processEvents();
+    const QString t = dna(60'000, 16) + QStringLiteral("\nACGT\n") + dna(20'000, 17);
+    ed.setText(t);
+    ed.selectRange(30'001, 7);
+    const int firstColumns = shown->lineWrapColumnOrWidth();
+    const qreal advance = QFontMetricsF(shown->currentCharFormat().font()).horizontalAdvance(u'A');
+    for (const int width : { 900, 500, 700 }) {
+        SCOPED_TRACE(width);
+        shown->resize(width, 400);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int columns = shown->lineWrapColumnOrWidth();
+        EXPECT_EQ(shown->lineWrapMode(), QTextEdit::FixedColumnWidth);
+        EXPECT_GT((columns + 2) * advance, shown->viewport()->width() - 8);
+        EXPECT_LE(columns * advance, shown->viewport()->width());
+        const QTextDocument *doc = shown->document();
+        // A paragraph that the line goes on after must end in a full row.
+        qsizetype textPos = 0;
+        for (QTextBlock b = doc->begin(); b.next().isValid(); b = b.next()) {
+            textPos += b.length() - 1;
+            if (t.at(textPos) == u'\n')
+                ++textPos;
+            else
+                EXPECT_EQ((b.length() - 1) % columns, 0) << "paragraph at " << b.position();
+        }
+        EXPECT_EQ(ed.text(), t);
+        EXPECT_EQ(ed.selectionStart(), 30'001);
+        EXPECT_EQ(ed.selectedText(), t.mid(30'001, 7));
+    }
+    EXPECT_NE(shown->lineWrapColumnOrWidth(), firstColumns);
+    // The cuts belong to the step that set the text: one undo takes it all.
+    ed.undo();
+    EXPECT_TRUE(ed.isEmpty());
+}
