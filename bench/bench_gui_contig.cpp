@@ -5,8 +5,8 @@
 // core search and join alone are in bench_contig.
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include "gui_bench.h"
 
@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     yarwick::bench::AnswerYes answers;
     return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] {
         TForm1::setCommandLine({});
-        yarwick::app::createStartupWindows();
+        yarwick::root::createStartupWindows();
         TForm31 *w = yarwick::platform::createCurrent(Form31);
         w->resize(1366, 738);
         w->show();

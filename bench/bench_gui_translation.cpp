@@ -6,8 +6,8 @@
 // process's peak memory beside the sequence's length.
 #include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 
 #include "gui_bench.h"
@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     yarwick::bench::AnswerYes answers;
     return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] {
         TForm1::setCommandLine({});
-        yarwick::app::createStartupWindows();
+        yarwick::root::createStartupWindows();
         Form3->show();
     });
 }

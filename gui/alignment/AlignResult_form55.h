@@ -49,4 +49,4 @@ public:
     void BitADDToLISTClick();
 };
 
-extern QPointer<TForm55> Form55;
+extern yarwick::platform::StartupReference<TForm55> Form55;

@@ -178,4 +178,4 @@ private:
     bool m_stopped = false; ///< a link of the chain ended it
 };
 
-extern QPointer<TForm4> Form4;
+extern yarwick::platform::StartupReference<TForm4> Form4;

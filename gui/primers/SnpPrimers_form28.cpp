@@ -17,7 +17,7 @@
 
 using namespace yarwick;
 
-QPointer<TForm28> Form28;
+yarwick::platform::StartupReference<TForm28> Form28;
 
 namespace {
 

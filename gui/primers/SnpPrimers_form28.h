@@ -48,4 +48,4 @@ public slots:
     void Excel1Click();
 };
 
-extern QPointer<TForm28> Form28;
+extern yarwick::platform::StartupReference<TForm28> Form28;

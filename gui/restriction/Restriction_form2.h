@@ -255,4 +255,4 @@ private:
     QList<QPushButton *> m_toggles;
 };
 
-extern QPointer<TForm2> Form2;
+extern yarwick::platform::StartupReference<TForm2> Form2;

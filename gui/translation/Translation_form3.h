@@ -252,7 +252,7 @@ private:
     int m_scale = 100;
 };
 
-extern QPointer<TForm3> Form3;
+extern yarwick::platform::StartupReference<TForm3> Form3;
 
 /// Creates a translation window (owned by the application), makes it the
 /// current one and runs its creation step; it is not shown yet.

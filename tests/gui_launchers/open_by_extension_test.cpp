@@ -10,11 +10,11 @@
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/grid/gridpart.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ protected:
     static void startWith(const QString &path)
     {
         TForm1::setCommandLine({ QStringLiteral("yarwick"), path });
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->show();
     }
 
