@@ -139,6 +139,11 @@ TEST_F(MainButtons, EditorPopupHoldsTheFourClipboardCommands)
 // twice, or two commands where one was meant; no window has such a button.
 TEST_F(MainButtons, NoButtonOfAnyWindowRunsTwoReceivers)
 {
+    // The start-up windows, built at their references' first use.
+    for (const QWidget *w :
+        std::initializer_list<const QWidget *> { Form10, Form11, Form12, Form13, Form29, Form51, Form52, Form53, Form54,
+            Form39, Form3, Form4, Form2, Form32, Form55, Form56, Form57, Form21, Form28, Form58 })
+        ASSERT_NE(w, nullptr);
     // Every window kind beside the start-up ones, as its launcher makes it.
     platform::createCurrent(Form5);
     platform::createCurrent(Form6);

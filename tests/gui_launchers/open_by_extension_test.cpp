@@ -14,6 +14,7 @@
 #include "gui/platform/windows.h"
 #include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/Restriction_form2.h"
 #include "gui/root/startup.h"
 #include "test_responders.h"
 
@@ -128,7 +129,9 @@ TEST_F(OpenByExtension, UnreadableEnzymeListOpensNoWindow)
     ScriptedMessages boxes;
     boxes.expect("missing.YWE");
     startWith(dir.filePath("missing.YWE"));
-    // Only the restriction window's own hidden companion exists.
+    // Only the restriction window's own hidden companion exists (it comes
+    // with the start-up restriction window's first use).
+    ASSERT_TRUE(Form2);
     ASSERT_TRUE(Form16);
     EXPECT_FALSE(Form16->isVisible());
     EXPECT_TRUE(Form16->CheckListBox2->count() == 0);
