@@ -43,10 +43,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
 #include <algorithm>
