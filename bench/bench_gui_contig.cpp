@@ -7,9 +7,9 @@
 // window then stands as it was.
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/progress.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include "gui_bench.h"
 
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     yarwick::bench::AnswerYes answers;
     return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] {
         TForm1::setCommandLine({});
-        yarwick::app::createStartupWindows();
+        yarwick::root::createStartupWindows();
         TForm31 *w = yarwick::platform::createCurrent(Form31);
         w->resize(1366, 738);
         w->show();

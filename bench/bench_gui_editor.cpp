@@ -5,9 +5,9 @@
 // per process to read it per size.
 #include "core/app/sequencefile.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include "gui_bench.h"
 

@@ -4,9 +4,9 @@
 // to Sequence 1 (classified again, written into the main window).
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include "gui_bench.h"
 

@@ -7,9 +7,9 @@
 // sequence's length.
 #include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 
 #include "gui_bench.h"
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     yarwick::bench::AnswerYes answers;
     return yarwick::bench::runWindowBenchmarks(argc, argv, answers, [] {
         TForm1::setCommandLine({});
-        yarwick::app::createStartupWindows();
+        yarwick::root::createStartupWindows();
         Form3->show();
     });
 }

@@ -2,10 +2,10 @@
 // key press (a letter typed in the middle of the text, delivered as the user's
 // key event, layout included), in the real window offscreen.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/application.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include "gui_bench.h"
 

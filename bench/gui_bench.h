@@ -3,10 +3,10 @@
 // DNA text of a given length from a fixed seed, and the program around them.
 
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/application.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,7 @@ inline void reportPeakMemory(benchmark::State &state)
 /// The start-up windows, with the main window shown at the given size.
 inline void showMainWindow(QSize size)
 {
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->resize(size);
     Form1->show();
 }

@@ -1,9 +1,9 @@
 // Yarwick: a workbench for DNA, RNA and protein sequences.
-#include "gui/app/startup.h"
 #include "gui/platform/application.h"
+#include "gui/root/startup.h"
 
 int main(int argc, char **argv)
 {
     yarwick::platform::Application app(argc, argv);
-    return yarwick::app::run(app);
+    return yarwick::root::run(app);
 }

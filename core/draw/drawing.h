@@ -3,8 +3,8 @@
 // the eraser's square, the pointer texts, the record header and length line
 // written at the top of the canvas, and the lenient reading of a record date.
 
-#include "core/common/captions.h"
 #include "core/common/displaylist.h"
+#include "core/windowrules/captions.h"
 
 #include <QDate>
 #include <QList>

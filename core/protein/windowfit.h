@@ -1,7 +1,7 @@
 #pragma once
 // A protein window's screen fit, as a plain computation of the screen size.
 
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 
 namespace yarwick::protein {
 

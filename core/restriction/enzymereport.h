@@ -5,9 +5,9 @@
 // by their number of sites (1 to 10, more than 10); with its print text and
 // screen fit. The restriction-sites window shares its refusals.
 
-#include "core/common/screenfit.h"
 #include "core/restriction/handover.h"
 #include "core/restriction/site_search.h"
+#include "core/windowrules/screenfit.h"
 
 #include <QString>
 #include <QStringList>

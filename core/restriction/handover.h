@@ -3,7 +3,7 @@
 // Texts shared by the windows that hand an enzyme selection to the
 // restriction window (laboratory list, cloning-vector sets).
 
-#include "core/common/captions.h"
+#include "core/windowrules/captions.h"
 
 #include <QStringView>
 

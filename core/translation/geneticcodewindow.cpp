@@ -1,7 +1,7 @@
 #include "core/translation/geneticcodewindow.h"
 
-#include "core/common/screenfit.h"
 #include "core/translation/geneticcode.h"
+#include "core/windowrules/screenfit.h"
 
 #include <cmath>
 

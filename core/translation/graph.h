@@ -6,8 +6,8 @@
 // are those of the shared display list, so the graph is painted, printed and
 // handed over like every other picture.
 
-#include "core/common/captions.h"
 #include "core/common/displaylist.h"
+#include "core/windowrules/captions.h"
 
 #include <QString>
 #include <QStringView>

@@ -4,8 +4,8 @@
 // text it hands to a protein window. Texts the window has only in English
 // read the same in both.
 
-#include "core/common/captions.h"
 #include "core/translation/orf.h"
+#include "core/windowrules/captions.h"
 
 #include <QString>
 #include <QStringList>

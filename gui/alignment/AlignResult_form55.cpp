@@ -21,7 +21,7 @@
 using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
 
-QPointer<TForm55> Form55;
+yarwick::platform::StartupReference<TForm55> Form55;
 
 namespace {
 

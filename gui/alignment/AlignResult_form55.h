@@ -56,4 +56,4 @@ private:
     yarwick::editor::TextEditor *m_text = nullptr;
 };
 
-extern QPointer<TForm55> Form55;
+extern yarwick::platform::StartupReference<TForm55> Form55;

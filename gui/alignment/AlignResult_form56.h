@@ -3,6 +3,7 @@
 // start-up and never shown.
 
 #include "gui/alignment/MethodResultWindow.h"
+#include "gui/platform/windows.h"
 #include <QPointer>
 
 class TForm56 : public MethodResultWindow {
@@ -11,4 +12,4 @@ public:
     explicit TForm56(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm56> Form56;
+extern yarwick::platform::StartupReference<TForm56> Form56;

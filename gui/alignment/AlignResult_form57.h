@@ -3,6 +3,7 @@
 // at start-up and never shown.
 
 #include "gui/alignment/MethodResultWindow.h"
+#include "gui/platform/windows.h"
 #include <QPointer>
 
 class TForm57 : public MethodResultWindow {
@@ -11,4 +12,4 @@ public:
     explicit TForm57(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm57> Form57;
+extern yarwick::platform::StartupReference<TForm57> Form57;

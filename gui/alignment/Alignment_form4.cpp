@@ -39,7 +39,7 @@ using namespace yarwick;
 namespace widgets = yarwick::alignment::widgets;
 namespace al = yarwick::alignment;
 
-QPointer<TForm4> Form4;
+yarwick::platform::StartupReference<TForm4> Form4;
 
 namespace {
 

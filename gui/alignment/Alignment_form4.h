@@ -205,4 +205,4 @@ private:
     yarwick::editor::TextEditor *m_b = nullptr;
 };
 
-extern QPointer<TForm4> Form4;
+extern yarwick::platform::StartupReference<TForm4> Form4;

@@ -1,6 +1,5 @@
 #include "gui/app/Composition_form48.h"
 
-#include "gui/editor/SequenceEditorForm.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
@@ -325,16 +324,6 @@ void TForm48::BtnPRINTClick()
 void TForm48::ButtonCERRARClick()
 {
     platform::releaseWindow(this);
-}
-
-TForm48 *TForm48::open(SequenceEditorForm *source, const QString &sourceName)
-{
-    const QPointer<SequenceEditorForm> guarded(source);
-    return open(
-        { true, source->editorText(), source->sourcePath(), source->recordPanel().record() }, sourceName, [guarded] {
-            if (guarded)
-                guarded->BtnSequenceEmptyClick();
-        });
 }
 
 TForm48 *TForm48::open(

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextDocument;
-class SequenceEditorForm;
 
 class TForm48 : public yarwick::platform::ToolWindow {
     Q_OBJECT
@@ -87,11 +86,9 @@ public:
     void ButtonCERRARClick();
 
     /// The hand-over of a sequence window whose type check found
-    /// nucleotides: a new window, shown, given the editor's text and the
-    /// source's file path (or its name when it has none), and analysed.
-    static TForm48 *open(SequenceEditorForm *source, const QString &sourceName);
-    /// The same from the sequence as a value; sourceEmpty shows the source
-    /// window's empty message.
+    /// nucleotides: a new window, shown, given the sequence's text and its
+    /// file path (or the source's name when it has none), and analysed;
+    /// sourceEmpty shows the source window's empty message.
     static TForm48 *open(
         const yarwick::handover::SequenceValue &source, const QString &sourceName, std::function<void()> sourceEmpty);
 

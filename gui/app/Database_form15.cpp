@@ -4,7 +4,6 @@
 #include "core/common/dates.h"
 #include "core/common/gridfile.h"
 #include "core/common/textfile.h"
-#include "gui/editor/recordpanel.h"
 #include "gui/grid/gridpart.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -535,18 +534,6 @@ TForm15 *TForm15::open(bool sequencePanel)
         Form15, platform::Reuse::New, [sequencePanel](TForm15 &w) { w.showPanel(sequencePanel); });
 }
 
-TForm15 *TForm15::openForSequence(const editor::RecordFields &source)
-{
-    TForm15 *w = open(true);
-    w->Edit1->setText(source.Edit1->text());
-    w->Edit17 = source.Edit17 ? source.Edit17->text() : QString();
-    w->Edit2->setText(source.Edit2->text());
-    w->ComboBox1->setEditText(source.ComboBox1->currentText());
-    w->ComboBox2->setEditText(source.ComboBox2->currentText());
-    w->ComboBox3->setEditText(source.ComboBox3->currentText());
-    return w;
-}
-
 TForm15 *TForm15::openForSequence(const seqfile::SequenceRecord &record)
 {
     TForm15 *w = open(true);
@@ -562,16 +549,6 @@ TForm15 *TForm15::openForSequence(const seqfile::SequenceRecord &record)
 TForm15 *TForm15::openWithSequencePanel()
 {
     return open(true);
-}
-
-TForm15 *TForm15::openForProtein(const editor::RecordFields &source)
-{
-    TForm15 *w = open(false);
-    w->Edit25->setText(source.Edit1->text());
-    w->Edit27->setText(source.Edit2->text());
-    w->ComboBox4->setEditText(source.ComboBox2->currentText());
-    w->AdvSmoothDatePicker1->setDate(source.AdvSmoothDatePicker1->date());
-    return w;
 }
 
 TForm15 *TForm15::openForProtein(const seqfile::SequenceRecord &record)

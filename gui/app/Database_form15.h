@@ -20,9 +20,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextDocument;
-namespace yarwick::editor {
-struct RecordFields;
-}
 namespace yarwick::gridview {
 class GridPart;
 }
@@ -122,8 +119,6 @@ public:
     // Openers: each creates a new window, makes it Form15 and shows it.
     /// A sequence window's record (name, colony, memo, vector, species,
     /// origin) in the sequence panel; the date is not handed over.
-    static TForm15 *openForSequence(const yarwick::editor::RecordFields &source);
-    /// The same from a sequence's record as a value.
     static TForm15 *openForSequence(const yarwick::seqfile::SequenceRecord &record);
     /// The protein panel from a protein's record (name, memo, species, date).
     static TForm15 *openForProtein(const yarwick::seqfile::SequenceRecord &record);
@@ -132,8 +127,6 @@ public:
     static TForm15 *open(bool sequencePanel);
     /// The sequence panel with its own texts (the main window's F6).
     static TForm15 *openWithSequencePanel();
-    /// A protein window's record (name, memo, species, date) in the protein panel.
-    static TForm15 *openForProtein(const yarwick::editor::RecordFields &source);
     /// A database file opened by its extension: its lines handed to the
     /// new window's ListBox1 and BtnAbrirExt run. The sequence panel is the
     /// one shown, since Add takes its fields.

@@ -1,6 +1,6 @@
 #include "gui/app/FileBrowser_form21.h"
 
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -19,7 +19,7 @@
 
 using namespace yarwick;
 
-QPointer<TForm21> Form21;
+yarwick::platform::StartupReference<TForm21> Form21;
 
 namespace {
 

@@ -58,4 +58,4 @@ private:
     QFileSystemModel *m_files = nullptr;
 };
 
-extern QPointer<TForm21> Form21;
+extern yarwick::platform::StartupReference<TForm21> Form21;

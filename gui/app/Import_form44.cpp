@@ -1,7 +1,7 @@
 #include "gui/app/Import_form44.h"
 
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/editor/editorformat.h"
 #include "gui/editor/richtextdocument.h"
 #include "gui/handover/sources.h"

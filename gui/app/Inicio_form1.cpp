@@ -235,12 +235,6 @@ void TForm1::buildMain()
     connect(BitEnglish, &QPushButton::clicked, this, &TForm1::BitEnglishClick);
     connect(BitEspanol, &QPushButton::clicked, this, &TForm1::BitEspanolClick);
     connect(BtnSeQExample, &QPushButton::clicked, this, &TForm1::BtnSeQExampleClick);
-    // Launchers and companion windows not built yet stay disabled rather
-    // than look as if they worked.
-    for (QPushButton *b : toolLaunchers())
-        b->setEnabled(false);
-    for (QPushButton *b : { BitOPENTRANSLATION, BitOPENDATABASE, BitOPENRESTRICTION })
-        b->setEnabled(true);
     connect(BitOPENRESTRICTION, &QPushButton::clicked, this,
         [this] { launch::openWindow(launch::ToolWindow::Restriction, launch::pressed(spanish())); });
     connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [] {

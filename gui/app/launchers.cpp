@@ -3,7 +3,6 @@
 // and the function keys.
 #include "core/app/weblinks.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/handover/builtwindows.h"
 #include "gui/launch/launch.h"
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
@@ -95,23 +94,6 @@ void TForm1::buildLaunchers()
     headerRow()->insertWidget(afterTitle, Panel1);
     Panel1->show();
 
-    // A launcher whose window is still being built stays disabled rather
-    // than look as if it worked, and its function key with it.
-    using handover::isBuilt;
-    using handover::ToolWindow;
-    const std::pair<QPushButton *, bool> ready[] = {
-        { BitOPENPRIMERS, isBuilt(ToolWindow::Primers) },
-        { BitOPENALIGNEMENT, isBuilt(ToolWindow::Alignment) },
-        { BitOPENContig, isBuilt(ToolWindow::Contig) },
-        { BitOPENDRAW, isBuilt(ToolWindow::Drawing) },
-        { BitPROTEIN, true },
-        { BitBtn6, isBuilt(ToolWindow::Rflp) },
-        { BitCompare, isBuilt(ToolWindow::TwoSequences) },
-        { ButtonGeneticCode, true },
-        { Btnwww, true },
-    };
-    for (const auto &[button, on] : ready)
-        button->setEnabled(on);
     launch::setLauncherHints(this);
 
     connect(BitOPENPRIMERS, &QPushButton::clicked, this, &TForm1::BitOPENPRIMERSClick);

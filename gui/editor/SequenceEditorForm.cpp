@@ -342,12 +342,6 @@ void SequenceEditorForm::BtnLabelOthersClick()
         showCharacterPanel();
 }
 
-QList<QPushButton *> SequenceEditorForm::toolLaunchers() const
-{
-    return { BitCompare, BitOPENTRANSLATION, BitOPENRESTRICTION, BitOPENALIGNEMENT, BitOPENContig, BitOPENPRIMERS,
-        BitBtn6, BitPROTEIN, BitOPENDRAW, BitOPENDATABASE };
-}
-
 QList<QPushButton *> SequenceEditorForm::toggleButtons() const
 {
     QList<QPushButton *> out;

@@ -197,8 +197,6 @@ protected:
     /// After Remove other characters wrote its text: the layout to restore
     /// from the text before.
     virtual void restoreLayoutAfterRemoval(const QString &before);
-    /// The tool launchers of the tool panel, in their grid order.
-    QList<QPushButton *> toolLaunchers() const;
     void showCharacterPanel();
 
     /// Empty editor: the message and false; otherwise the type check and true.

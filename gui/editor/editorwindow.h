@@ -8,8 +8,8 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
-#include "core/common/captions.h"
-#include "core/common/screenfit.h"
+#include "core/windowrules/captions.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/editor/recordpanel.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"

@@ -5,7 +5,7 @@
 // placeholder words the language texts write into them.
 
 #include "core/app/sequencefile.h"
-#include "core/common/captions.h"
+#include "core/windowrules/captions.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,9 +1,7 @@
 #pragma once
-// Which tool windows have their tools. Several windows launch the same tool
-// window (the drawing window from the main window, the sequence windows and
-// both graph windows); a launcher is enabled exactly when its window is
-// built, so a bare window never looks as if it worked. This is the one place
-// that switches a kind on when its window is finished.
+// The kinds of tool window a launcher names. Several windows launch the
+// same kind (the drawing window from the main window, the sequence windows
+// and both graph windows); the launch table says what each kind opens.
 
 namespace yarwick::handover {
 
@@ -31,34 +29,5 @@ enum class ToolWindow {
     EnzymeListFile, ///< TForm16 with a list file
     AlignmentListFile, ///< TForm46 with a list file
 };
-
-constexpr bool isBuilt(ToolWindow window)
-{
-    switch (window) {
-    case ToolWindow::Drawing:
-    case ToolWindow::Primers:
-    case ToolWindow::Alignment:
-    case ToolWindow::Contig:
-    case ToolWindow::TwoSequences:
-    case ToolWindow::Rflp:
-    case ToolWindow::Restriction:
-    case ToolWindow::Translation:
-    case ToolWindow::GeneticCode:
-    case ToolWindow::Protein:
-    case ToolWindow::Sequence:
-    case ToolWindow::AllSequences:
-    case ToolWindow::Database:
-    case ToolWindow::Composition:
-    case ToolWindow::Import:
-    case ToolWindow::WebLinks:
-    case ToolWindow::About:
-    case ToolWindow::SequenceDatabaseFile:
-    case ToolWindow::PrimerDatabaseFile:
-    case ToolWindow::EnzymeListFile:
-    case ToolWindow::AlignmentListFile:
-        return true;
-    }
-    return false;
-}
 
 } // namespace yarwick::handover

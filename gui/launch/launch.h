@@ -1,7 +1,7 @@
 #pragma once
 // The table the main window and the sequence windows open tool windows
 // from. A launcher names a kind and says how it was pressed; the opener
-// registered for that kind (by the composition root, the one file that knows
+// registered for that kind (by the composition root, gui/root, which knows
 // every window) creates and shows the window. A launcher therefore includes
 // no window's header, and a test can put its own opener in to see what a
 // launcher asks for.

@@ -156,10 +156,6 @@ bool FindReplaceDialog::matchCase() const
 {
     return m_matchCase->isChecked();
 }
-void FindReplaceDialog::setWholeWord(bool on)
-{
-    m_wholeWord->setChecked(on);
-}
 void FindReplaceDialog::setMatchCase(bool on)
 {
     m_matchCase->setChecked(on);

@@ -28,7 +28,6 @@ public:
     void setReplaceText(const QString &text);
     bool wholeWord() const;
     bool matchCase() const;
-    void setWholeWord(bool on);
     void setMatchCase(bool on);
     Mode mode() const { return m_mode; }
 

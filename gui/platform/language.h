@@ -4,7 +4,7 @@
 // window keeps its own flag text ("En", "Es") where its commands or other
 // windows read it; this service is where it learns what to copy.
 
-#include "core/common/captions.h"
+#include "core/windowrules/captions.h"
 
 #include <QList>
 #include <QObject>

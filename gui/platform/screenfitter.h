@@ -4,7 +4,7 @@
 // button fonts forced on small screens, no font below a readable size, and
 // the window kept inside the screen.
 
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 
 #include <QSize>
 

@@ -4,8 +4,8 @@
 // and Spanish main menus, the screen fit and the language step. A window
 // describes itself once (WindowShape) and opens one way (openWindow).
 
-#include "core/common/captions.h"
-#include "core/common/screenfit.h"
+#include "core/windowrules/captions.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/platform/windows.h"
 
 #include <QMainWindow>
@@ -116,14 +116,27 @@ void showOpened(ToolWindow *window);
 /// so, otherwise a new one made the kind's current window; \a prepare runs
 /// before the showing (what the show step reads), then the window is shown
 /// and raised. What may ask the user runs after this returns.
+namespace detail {
+    template <class T, class Reference>
+    T *openWindowIn(Reference &reference, Reuse reuse, const std::function<void(T &)> &prepare)
+    {
+        T *w = reuse == Reuse::Live && reference ? reference.data() : createCurrent(reference);
+        if (prepare)
+            prepare(*w);
+        showOpened(w);
+        return w;
+    }
+} // namespace detail
+
 template <class T>
 T *openWindow(QPointer<T> &reference, Reuse reuse = Reuse::New, const std::function<void(T &)> &prepare = {})
 {
-    T *w = reuse == Reuse::Live && reference ? reference.data() : createCurrent(reference);
-    if (prepare)
-        prepare(*w);
-    showOpened(w);
-    return w;
+    return detail::openWindowIn<T>(reference, reuse, prepare);
+}
+template <class T>
+T *openWindow(StartupReference<T> &reference, Reuse reuse = Reuse::New, const std::function<void(T &)> &prepare = {})
+{
+    return detail::openWindowIn<T>(reference, reuse, prepare);
 }
 
 } // namespace yarwick::platform

@@ -13,6 +13,7 @@ namespace {
         static QList<QPointer<QWidget>> list;
         return list;
     }
+    int g_releases = 0;
     QSize g_screenOverride;
     QRect g_availableOverride;
 
@@ -49,8 +50,14 @@ void adoptWindow(QWidget *window)
     owned().append(window);
 }
 
+int releaseCount()
+{
+    return g_releases;
+}
+
 void releaseAllWindows()
 {
+    ++g_releases;
     const auto list = std::exchange(owned(), {});
     // Newest first: companion windows go before the windows that made them.
     for (auto it = list.crbegin(); it != list.crend(); ++it)

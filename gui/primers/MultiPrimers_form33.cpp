@@ -2,7 +2,6 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/app/weblinks.h"
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
 #include "core/primers/conditions.h"
 #include "core/primers/messages.h"
@@ -13,6 +12,7 @@
 #include "core/primers/multisearch.h"
 #include "core/primers/multiwindow_texts.h"
 #include "core/primers/templatefile.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
@@ -1274,30 +1274,3 @@ void TForm33::BitBtn7Click()
             say(MultiMessage::ShowsSelectedPair);
     });
 }
-
-// ---- entry points ---------------------------------------------------------
-
-namespace yarwick::primers {
-
-void registerMultiSequenceEntries()
-{
-    handover::Entries &e = handover::entries();
-    e.singleTemplatePrimers = [](const QString &language) {
-        // With no single-template window left, the hand-back opens one.
-        TForm23 *w = TForm23::open(platform::Reuse::Live);
-        w->takeLanguageFromMultiSequence(language);
-    };
-    e.multiSequencePrimers = [](const QString &language) {
-        TForm33 *w = TForm33::open();
-        if (language == u"Es")
-            w->BitEspanolClick();
-        else if (language == u"En")
-            w->BitEnglishClick();
-    };
-    e.primerSequences = [](const QStringList &records, const QStringList &names) {
-        TForm33 *w = TForm33::open();
-        w->takeRecords(records, names);
-    };
-}
-
-} // namespace yarwick::primers

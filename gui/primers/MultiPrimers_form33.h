@@ -240,10 +240,3 @@ private:
 };
 
 extern QPointer<TForm33> Form33;
-
-namespace yarwick::primers {
-/// Registers the multi-sequence window's entry points (a new window in a
-/// language; a new window holding records) and the hand-back to the
-/// single-template window.
-void registerMultiSequenceEntries();
-} // namespace yarwick::primers

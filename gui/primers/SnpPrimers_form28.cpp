@@ -18,7 +18,7 @@
 using namespace yarwick;
 using platform::layouting::named;
 
-QPointer<TForm28> Form28;
+yarwick::platform::StartupReference<TForm28> Form28;
 
 namespace {
 

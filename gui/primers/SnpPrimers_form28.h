@@ -66,4 +66,4 @@ private:
     SnpSource m_source;
 };
 
-extern QPointer<TForm28> Form28;
+extern yarwick::platform::StartupReference<TForm28> Form28;

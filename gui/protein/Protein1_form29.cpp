@@ -20,7 +20,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-QPointer<TForm29> Form29;
+yarwick::platform::StartupReference<TForm29> Form29;
 
 using namespace yarwick;
 

@@ -7,6 +7,7 @@
 
 #include "core/app/sequencefile.h"
 #include "gui/handover/sources.h"
+#include "gui/platform/windows.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
@@ -66,4 +67,4 @@ private:
     void handLanguageDown(ProteinWindow *window) const;
 };
 
-extern QPointer<TForm29> Form29;
+extern yarwick::platform::StartupReference<TForm29> Form29;

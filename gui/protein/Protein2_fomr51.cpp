@@ -1,6 +1,6 @@
 #include "gui/protein/Protein2_fomr51.h"
 
-QPointer<TForm51> Form51;
+yarwick::platform::StartupReference<TForm51> Form51;
 
 TForm51::TForm51(QWidget *parent)
     : ProteinWindow(yarwick::protein::proteinWindowRules(2), parent)

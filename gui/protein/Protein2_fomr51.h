@@ -2,6 +2,7 @@
 // "Protein 2": one of the four further protein windows, shown from protein
 // window 1.
 
+#include "gui/platform/windows.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
@@ -12,4 +13,4 @@ public:
     explicit TForm51(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm51> Form51;
+extern yarwick::platform::StartupReference<TForm51> Form51;

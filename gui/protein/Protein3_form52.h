@@ -2,6 +2,7 @@
 // "Protein 3": one of the four further protein windows, shown from protein
 // window 1.
 
+#include "gui/platform/windows.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
@@ -12,4 +13,4 @@ public:
     explicit TForm52(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm52> Form52;
+extern yarwick::platform::StartupReference<TForm52> Form52;

@@ -2,6 +2,7 @@
 // "Protein 4": one of the four further protein windows, shown from protein
 // window 1.
 
+#include "gui/platform/windows.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
@@ -12,4 +13,4 @@ public:
     explicit TForm53(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm53> Form53;
+extern yarwick::platform::StartupReference<TForm53> Form53;

@@ -1,6 +1,6 @@
 #include "gui/protein/Protein5_form54.h"
 
-QPointer<TForm54> Form54;
+yarwick::platform::StartupReference<TForm54> Form54;
 
 TForm54::TForm54(QWidget *parent)
     : ProteinWindow(yarwick::protein::proteinWindowRules(5), parent)

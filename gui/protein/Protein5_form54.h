@@ -2,6 +2,7 @@
 // "Protein 5": one of the four further protein windows, shown from protein
 // window 1.
 
+#include "gui/platform/windows.h"
 #include "gui/protein/ProteinWindow.h"
 
 #include <QPointer>
@@ -12,4 +13,4 @@ public:
     explicit TForm54(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm54> Form54;
+extern yarwick::platform::StartupReference<TForm54> Form54;

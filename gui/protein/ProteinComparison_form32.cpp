@@ -27,7 +27,7 @@
 
 using namespace yarwick;
 
-QPointer<TForm32> Form32;
+yarwick::platform::StartupReference<TForm32> Form32;
 
 namespace {
 

@@ -95,4 +95,4 @@ private:
     void afterPaste(Side side);
 };
 
-extern QPointer<TForm32> Form32;
+extern yarwick::platform::StartupReference<TForm32> Form32;

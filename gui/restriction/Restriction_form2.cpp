@@ -3,12 +3,12 @@
 #include "core/app/editing.h"
 #include "core/app/examplesequence.h"
 #include "core/app/sequencefile.h"
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
 #include "core/restriction/commands.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/textmap.h"
 #include "core/restriction/userenzyme.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -57,7 +57,7 @@
 using namespace yarwick;
 using restriction::SelectionState;
 
-QPointer<TForm2> Form2;
+yarwick::platform::StartupReference<TForm2> Form2;
 
 namespace {
 

@@ -298,4 +298,4 @@ private:
     QList<QPushButton *> m_toggles;
 };
 
-extern QPointer<TForm2> Form2;
+extern yarwick::platform::StartupReference<TForm2> Form2;

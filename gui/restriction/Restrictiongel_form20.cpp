@@ -1,7 +1,7 @@
 #include "gui/restriction/Restrictiongel_form20.h"
 
-#include "core/common/screenfit.h"
 #include "core/restriction/graph_geometry.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/pictures/pictureview.h"
 #include "gui/platform/language.h"

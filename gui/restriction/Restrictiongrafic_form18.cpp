@@ -4,7 +4,6 @@
 #include "core/restriction/graph_geometry.h"
 #include "core/translation/graph.h"
 #include "gui/editor/texteditor.h"
-#include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/pictures/pictureview.h"
@@ -194,8 +193,6 @@ void TForm18::buildWindow()
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm18::ButtonCERRARClick);
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm18::ButtonPRINTClick);
     connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm18::BitOPENDRAWClick);
-    // A bare drawing canvas would take the picture and offer no tool.
-    BitOPENDRAW->setEnabled(handover::isBuilt(handover::ToolWindow::Drawing));
 }
 
 QImage TForm18::picture() const

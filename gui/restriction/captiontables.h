@@ -3,7 +3,7 @@
 // by object name, as their language steps set them; with the titles the
 // windows' shapes and headers take.
 
-#include "core/common/captions.h"
+#include "core/windowrules/captions.h"
 
 #include <span>
 

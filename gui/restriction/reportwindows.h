@@ -2,8 +2,8 @@
 // The parts the enzyme report and the restriction-sites window share: their
 // captions and lists, their screen fit and the shape built from them.
 
-#include "core/common/captions.h"
-#include "core/common/screenfit.h"
+#include "core/windowrules/captions.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/platform/toolwindow.h"
 #include "gui/restriction/restrictiontarget.h"
 

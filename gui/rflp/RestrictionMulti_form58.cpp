@@ -1,12 +1,12 @@
 #include "gui/rflp/RestrictionMulti_form58.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/common/captions.h"
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
 #include "core/rflp/multiexamples.h"
 #include "core/rflp/multioutputs.h"
 #include "core/rflp/multirecords.h"
+#include "core/windowrules/captions.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"
@@ -34,7 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-QPointer<TForm58> Form58;
+yarwick::platform::StartupReference<TForm58> Form58;
 
 using namespace yarwick;
 using restriction::SelectionState;

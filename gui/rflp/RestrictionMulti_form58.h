@@ -150,4 +150,4 @@ private:
     QListWidget *m_focused = nullptr;
 };
 
-extern QPointer<TForm58> Form58;
+extern yarwick::platform::StartupReference<TForm58> Form58;

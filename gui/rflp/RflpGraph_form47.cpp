@@ -1,8 +1,8 @@
 #include "gui/rflp/RflpGraph_form47.h"
 
-#include "core/common/captions.h"
-#include "core/common/screenfit.h"
 #include "core/rflp/rflpgraph.h"
+#include "core/windowrules/captions.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"

@@ -2,11 +2,12 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
-#include "core/common/captions.h"
-#include "core/common/screenfit.h"
 #include "core/rflp/rflpexample.h"
 #include "core/rflp/rflpresult.h"
 #include "core/rflp/rflprun.h"
+#include "core/windowrules/captions.h"
+#include "core/windowrules/screenfit.h"
+#include "gui/editor/editorformat.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -38,7 +39,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-QPointer<TForm39> Form39;
+yarwick::platform::StartupReference<TForm39> Form39;
 
 using namespace yarwick;
 using restriction::SelectionState;
@@ -947,15 +948,3 @@ void TForm39::takePair(const handover::RflpPair &pair)
         CheckListBox1->setState(index, SelectionState::Grayed);
     BtnALIGNClick();
 }
-
-namespace yarwick::rflp {
-
-void registerRflpEntries()
-{
-    handover::entries().rflpPair = [](const handover::RflpPair &pair) {
-        const bool fresh = pair.window == handover::RflpPair::Window::New;
-        TForm39::open(fresh ? platform::Reuse::New : platform::Reuse::Live)->takePair(pair);
-    };
-}
-
-} // namespace yarwick::rflp

@@ -185,10 +185,4 @@ private:
     yarwick::platform::FindReplaceDialog *m_find = nullptr;
 };
 
-extern QPointer<TForm39> Form39;
-
-namespace yarwick::rflp {
-/// Registers the RFLP window's pair entry point (the current window, or a new
-/// one when there is none).
-void registerRflpEntries();
-} // namespace yarwick::rflp
+extern yarwick::platform::StartupReference<TForm39> Form39;

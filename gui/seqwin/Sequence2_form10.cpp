@@ -1,6 +1,6 @@
 #include "gui/seqwin/Sequence2_form10.h"
 
-QPointer<TForm10> Form10;
+yarwick::platform::StartupReference<TForm10> Form10;
 
 TForm10::TForm10(QWidget *parent)
     : SequenceWindow(instance(2), parent)

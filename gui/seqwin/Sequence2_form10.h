@@ -1,6 +1,7 @@
 #pragma once
 // "Sequence 2": one of the four further sequence windows.
 
+#include "gui/platform/windows.h"
 #include "gui/seqwin/SequenceWindow.h"
 
 #include <QPointer>
@@ -11,4 +12,4 @@ public:
     explicit TForm10(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm10> Form10;
+extern yarwick::platform::StartupReference<TForm10> Form10;

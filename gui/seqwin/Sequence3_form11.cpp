@@ -1,6 +1,6 @@
 #include "gui/seqwin/Sequence3_form11.h"
 
-QPointer<TForm11> Form11;
+yarwick::platform::StartupReference<TForm11> Form11;
 
 TForm11::TForm11(QWidget *parent)
     : SequenceWindow(instance(3), parent)

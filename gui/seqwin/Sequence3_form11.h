@@ -1,6 +1,7 @@
 #pragma once
 // "Sequence 3": one of the four further sequence windows.
 
+#include "gui/platform/windows.h"
 #include "gui/seqwin/SequenceWindow.h"
 
 #include <QPointer>
@@ -11,4 +12,4 @@ public:
     explicit TForm11(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm11> Form11;
+extern yarwick::platform::StartupReference<TForm11> Form11;

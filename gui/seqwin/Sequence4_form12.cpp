@@ -1,6 +1,6 @@
 #include "gui/seqwin/Sequence4_form12.h"
 
-QPointer<TForm12> Form12;
+yarwick::platform::StartupReference<TForm12> Form12;
 
 TForm12::TForm12(QWidget *parent)
     : SequenceWindow(instance(4), parent)

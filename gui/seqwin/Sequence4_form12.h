@@ -1,6 +1,7 @@
 #pragma once
 // "Sequence 4": one of the four further sequence windows.
 
+#include "gui/platform/windows.h"
 #include "gui/seqwin/SequenceWindow.h"
 
 #include <QPointer>
@@ -11,4 +12,4 @@ public:
     explicit TForm12(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm12> Form12;
+extern yarwick::platform::StartupReference<TForm12> Form12;

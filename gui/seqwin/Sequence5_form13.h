@@ -1,6 +1,7 @@
 #pragma once
 // "Sequence 5": one of the four further sequence windows.
 
+#include "gui/platform/windows.h"
 #include "gui/seqwin/SequenceWindow.h"
 
 #include <QPointer>
@@ -11,4 +12,4 @@ public:
     explicit TForm13(QWidget *parent = nullptr);
 };
 
-extern QPointer<TForm13> Form13;
+extern yarwick::platform::StartupReference<TForm13> Form13;

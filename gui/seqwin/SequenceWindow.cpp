@@ -1,7 +1,6 @@
 #include "gui/seqwin/SequenceWindow.h"
 
-#include "core/common/screenfit.h"
-#include "gui/handover/builtwindows.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/handover/sources.h"
 #include "gui/launch/launch.h"
 #include "gui/platform/finddialog.h"
@@ -141,26 +140,6 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     // The editor keeps its distance from the tool panel.
     rightColumn()->setContentsMargins(instance.editorMargin - 20, 0, 0, 0);
 
-    // A launcher is enabled exactly when its window is built; the tool
-    // windows still being grown stay off rather than look as if they worked.
-    using handover::isBuilt;
-    using handover::ToolWindow;
-    const std::pair<QPushButton *, bool> ready[] = {
-        { BitCompare, isBuilt(ToolWindow::TwoSequences) },
-        { BitOPENTRANSLATION, true },
-        { BitOPENRESTRICTION, true },
-        { BitOPENALIGNEMENT, isBuilt(ToolWindow::Alignment) },
-        { BitOPENContig, isBuilt(ToolWindow::Contig) },
-        { BitOPENPRIMERS, isBuilt(ToolWindow::Primers) },
-        { BitBtn6, isBuilt(ToolWindow::Rflp) },
-        { BitPROTEIN, true },
-        { BitOPENDRAW, isBuilt(ToolWindow::Drawing) },
-        { BitOPENDATABASE, true },
-        { BotonAnalyzeSequence, true },
-        { BtnOPENtxt, true },
-    };
-    for (const auto &[button, on] : ready)
-        button->setEnabled(on);
     yarwick::launch::setLauncherHints(this);
     connect(BitPROTEIN, &QPushButton::clicked, this, &SequenceWindow::BitPROTEINClick);
     connect(BitOPENTRANSLATION, &QPushButton::clicked, this, &SequenceWindow::BitOPENTRANSLATIONClick);

@@ -34,7 +34,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-QPointer<TForm3> Form3;
+yarwick::platform::StartupReference<TForm3> Form3;
 
 using namespace yarwick;
 using platform::Answer;

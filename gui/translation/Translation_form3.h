@@ -290,7 +290,7 @@ private:
     QList<yarwick::editing::Span> m_paneMarks; ///< what the marks last formatted
 };
 
-extern QPointer<TForm3> Form3;
+extern yarwick::platform::StartupReference<TForm3> Form3;
 
 /// Creates a translation window (owned by the application), makes it the
 /// current one and runs its creation step; it is not shown yet.

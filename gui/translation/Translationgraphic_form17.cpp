@@ -2,7 +2,6 @@
 
 #include "core/translation/graph.h"
 #include "gui/editor/texteditor.h"
-#include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
@@ -181,8 +180,6 @@ void TForm17::buildWindow()
     connect(AdvSmoothButton1, &QPushButton::clicked, this, &TForm17::AdvSmoothButton1Click);
     connect(AdvSmoothButton2, &QPushButton::clicked, this, &TForm17::AdvSmoothButton2Click);
     connect(BitOPENDRAW, &QPushButton::clicked, this, &TForm17::BitOPENDRAWClick);
-    // A bare drawing canvas would take the picture and offer no tool.
-    BitOPENDRAW->setEnabled(handover::isBuilt(handover::ToolWindow::Drawing));
     connect(ButtonPRINT, &QPushButton::clicked, this, &TForm17::ButtonPRINTClick);
     connect(ButtonCERRAR, &QPushButton::clicked, this, &TForm17::ButtonCERRARClick);
 }

@@ -2,7 +2,7 @@
 // The translation windows' own texts: the caption tables their language
 // steps apply, by object name, and their help menus.
 
-#include "core/common/captions.h"
+#include "core/windowrules/captions.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "gui/twoseq/SequenceComparison_form22.h"
 
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"

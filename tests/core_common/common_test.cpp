@@ -1,8 +1,8 @@
 // Text files, numbers, dates and the screen-fit rule.
 #include "core/common/dates.h"
 #include "core/common/numbers.h"
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
+#include "core/windowrules/screenfit.h"
 
 #include "qt_printers.h"
 #include <gtest/gtest.h>

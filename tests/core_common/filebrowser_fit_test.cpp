@@ -1,5 +1,5 @@
 // The file browser's own screen rule.
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The screen fit most tool windows share, as the text import window uses
 // it: the screen rule first, then a further step on small screens.
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 
 #include <gtest/gtest.h>
 

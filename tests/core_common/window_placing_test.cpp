@@ -1,6 +1,6 @@
 // Where a window opens: inside the part of the screen left to windows, frame
 // included, and no smaller than its content as far as that area allows.
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 #include "screen_rects.h"
 
 #include <gtest/gtest.h>

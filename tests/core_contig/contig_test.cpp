@@ -2,8 +2,8 @@
 // cross-correlation model and the main window's reader.
 #include "core/alignment/contig.h"
 #include "core/app/sequencefile.h"
-#include "core/common/screenfit.h"
 #include "core/common/textfile.h"
+#include "core/windowrules/screenfit.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The reading-frame window's texts in both languages, its printout, its
 // protein hand-over text and the tool windows' screen fit.
-#include "core/common/screenfit.h"
 #include "core/translation/frames.h"
 #include "core/translation/orftexts.h"
+#include "core/windowrules/screenfit.h"
 
 #include "qt_printers.h"
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 #include "pdf_pages.h"
 #include "test_responders.h"
@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         platform::setLanguage(platform::Language::English);
         ASSERT_TRUE(Form4);
         w = Form4.data();

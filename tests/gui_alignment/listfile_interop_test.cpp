@@ -5,8 +5,8 @@
 // with the same text, font and colours.
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
     }
     void TearDown() override { platform::releaseAllWindows(); }
 };

@@ -5,9 +5,9 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Alignview_form36.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         platform::setLanguage(platform::Language::English);
         w = platform::createCurrent(Form4);
         w->show();

@@ -5,10 +5,10 @@
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ TEST(AlignmentPictures, WindowsInBothLanguagesAndThePrintedResult)
         for (const bool spanish : { false, true }) {
             platform::setScreenSizeOverride(screen);
             TForm1::setCommandLine({});
-            app::createStartupWindows();
+            root::createStartupWindows();
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             Form1->LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
             TForm4 *w = platform::createCurrent(Form4);

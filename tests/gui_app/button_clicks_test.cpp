@@ -14,7 +14,6 @@
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/WebLinks_form50.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/PrimerDatabase_form25.h"
@@ -41,6 +40,7 @@
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -70,7 +70,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         w = Form1.data();
         w->show();
     }
@@ -139,6 +139,11 @@ TEST_F(MainButtons, EditorPopupHoldsTheFourClipboardCommands)
 // twice, or two commands where one was meant; no window has such a button.
 TEST_F(MainButtons, NoButtonOfAnyWindowRunsTwoReceivers)
 {
+    // The start-up windows, built at their references' first use.
+    for (const QWidget *w :
+        std::initializer_list<const QWidget *> { Form10, Form11, Form12, Form13, Form29, Form51, Form52, Form53, Form54,
+            Form39, Form3, Form4, Form2, Form32, Form55, Form56, Form57, Form21, Form28, Form58 })
+        ASSERT_NE(w, nullptr);
     // Every window kind beside the start-up ones, as its launcher makes it.
     platform::createCurrent(Form5);
     platform::createCurrent(Form6);

@@ -1,9 +1,9 @@
 // The main window's type check, editing commands and language, driven as a
 // user would, every message box answered through the responder.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QComboBox>
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         w = Form1.data();
         w->show();
     }
@@ -371,7 +371,7 @@ TEST(MainWindowScreenFit, SmallScreenScalesFontsOnce)
 {
     platform::setScreenSizeOverride({ 800, 600 });
     TForm1::setCommandLine({});
-    app::createStartupWindows();
+    root::createStartupWindows();
     const int pixel = Form1->RichEdit1->font().pixelSize();
     // 13 pixels at 62 % and the forced 6-point buttons would be 8 pixels:
     // no text is smaller than 9.
@@ -387,11 +387,11 @@ TEST(MainWindowScreenFit, SmallScreenScalesFontsOnce)
 TEST(MainWindowStart, CommandLinePathOnlyWithOneArgument)
 {
     TForm1::setCommandLine({ "yarwick", "a.ywk", "b.ywk" });
-    app::createStartupWindows();
+    root::createStartupWindows();
     EXPECT_EQ(Form1->Edit6->text(), "");
     platform::releaseAllWindows();
     TForm1::setCommandLine({ "yarwick", "/data/a.YWK" });
-    app::createStartupWindows();
+    root::createStartupWindows();
     EXPECT_EQ(Form1->Edit6->text(), "/data/a.YWK");
     platform::releaseAllWindows();
     TForm1::setCommandLine({});

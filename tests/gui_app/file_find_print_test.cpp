@@ -3,9 +3,9 @@
 #include "core/common/dates.h"
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         w = Form1.data();
         w->show();
     }

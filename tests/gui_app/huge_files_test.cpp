@@ -3,9 +3,9 @@
 // window as it was.
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     {
         platform::setLanguage(platform::Language::English);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
     }
     void TearDown() override { platform::releaseAllWindows(); }

@@ -7,11 +7,11 @@
 #include "core/common/dates.h"
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/application.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QDir>
@@ -47,7 +47,7 @@ QStringList sequenceFile(const QString &sequence)
 void startWith(const QStringList &arguments)
 {
     TForm1::setCommandLine(QStringList { QStringLiteral("yarwick") } + arguments);
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->show();
 }
 

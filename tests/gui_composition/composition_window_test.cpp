@@ -3,9 +3,10 @@
 #include "core/app/examplesequence.h"
 #include "gui/app/Composition_form48.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "test_responders.h"
 
@@ -32,7 +33,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         platform::setLanguage(platform::Language::English);
     }
@@ -153,7 +154,7 @@ TEST_F(CompositionWindow, SequenceWindowThreeGetsItsTextBack)
     Form11->RichEdit1->setPlainText("UUTT");
     ScriptedMessages boxes;
     boxes.expect("Change to DNA?", Answer::Yes);
-    TForm48 *w = TForm48::open(Form11, "Sequence 3");
+    TForm48 *w = TForm48::open(handover::sequence(3), "Sequence 3", [] { Form11->BtnSequenceEmptyClick(); });
     EXPECT_EQ(w->Edit6->text(), "Sequence 3");
     EXPECT_EQ(Form11->RichEdit1->toPlainText(), "TTTT");
     EXPECT_EQ(Form1->RichEdit1->toPlainText(), "");
@@ -165,7 +166,7 @@ TEST_F(CompositionWindow, NothingToCountGivesZerosAndTheEmptyMessage)
 {
     ScriptedMessages boxes;
     boxes.expect("The sequence is empty");
-    TForm48 *w = TForm48::open(Form1, "Sequence 1");
+    TForm48 *w = TForm48::open(handover::sequence(1), "Sequence 1", [] { Form1->BtnSequenceEmptyClick(); });
     EXPECT_EQ(w->Edit13->text(), "0");
     EXPECT_EQ(percents(w), QStringList({ "0", "0", "0", "0", "0" }));
     EXPECT_EQ(w->Edit5->text(), "0");

@@ -7,9 +7,9 @@
 #include "gui/alignment/Contig_form31.h"
 #include "gui/alignment/SaveContig_form35.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 #include "test_responders.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->FormCreate();
         w = platform::createCurrent(Form31);
         w->show();
@@ -747,7 +747,7 @@ TEST(ContigPictures, WindowsAtTwoScreenSizes)
     for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
         platform::setScreenSizeOverride(screen);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->FormCreate();
         for (const bool spanish : { false, true }) {
             if (spanish)

@@ -5,12 +5,12 @@
 #include "core/common/textfile.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/grid/gridpart.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         platform::setLanguage(platform::Language::English);
     }
@@ -132,7 +132,10 @@ TEST_F(DatabaseWindow, AddRecordFromAProteinWindow)
     Form29->Edit2->setText("egg white");
     Form29->ComboBox2->setCurrentText("X.laevis");
     Form29->AdvSmoothDatePicker1->setDate(QDate(2022, 1, 15));
-    TForm15 *w = TForm15::openForProtein(*Form29);
+    Form15 = nullptr;
+    Form29->BitOPENDATABASE->click();
+    TForm15 *w = Form15.data();
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->AdvSmoothPanel1->isHidden());
     EXPECT_FALSE(w->AdvSmoothPanel3->isHidden());
     w->BtnADDClick();
@@ -393,7 +396,7 @@ TEST_F(DatabaseWindow, OpenByExtensionFromTheMainWindow)
     ASSERT_TRUE(grid::writeGridFile(path, t));
     TForm1::setCommandLine({ "yarwick", path });
     platform::releaseAllWindows();
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->FormCreate();
     Form15 = nullptr;
     Form1->BtnTipoFileClick();

@@ -2,10 +2,10 @@
 // Spanish at two screen sizes, with a sequence loaded; written only when
 // YARWICK_SCREENSHOT_DIR names a folder.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ TEST(DrawWindowPictures, EnglishAndSpanishAtTwoSizes)
         for (const bool spanish : { false, true }) {
             platform::setScreenSizeOverride(size);
             TForm1::setCommandLine({});
-            app::createStartupWindows();
+            root::createStartupWindows();
             if (spanish)
                 Form1->BitEspanolClick();
             Form1->BitOPENDRAWClick();

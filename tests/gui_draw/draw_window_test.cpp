@@ -5,12 +5,12 @@
 #include "core/common/textfile.h"
 #include "draw_window_fixture.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "reference_pictures.h"
 #include "test_responders.h"
 
@@ -78,7 +78,7 @@ TEST_F(DrawWindow, SpanishStepTranslatesAndWritesTheNameIntoTheHeader)
     EXPECT_EQ(inked(w->canvas(), QRect(50, 5, 150, 12)), 0);
     platform::releaseAllWindows();
     TForm1::setCommandLine({});
-    app::createStartupWindows();
+    root::createStartupWindows();
     ASSERT_TRUE(Form1);
     Form1->BitEspanolClick();
     platform::setScreenSizeOverride({ 800, 600 });

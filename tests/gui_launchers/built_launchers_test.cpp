@@ -6,8 +6,6 @@
 #include "gui/app/Database_form15.h"
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
-#include "gui/handover/builtwindows.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Protein2_fomr51.h"
@@ -15,6 +13,7 @@
 #include "gui/protein/Protein4_form53.h"
 #include "gui/protein/Protein5_form54.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -30,8 +29,6 @@
 #include <QTextEdit>
 
 using namespace yarwick;
-using handover::isBuilt;
-using handover::ToolWindow;
 
 namespace {
 
@@ -40,7 +37,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
     }
     void TearDown() override { platform::releaseAllWindows(); }
 };
@@ -60,12 +57,12 @@ TEST_F(BuiltLaunchers, EveryEditorWindowEnablesExactlyTheBuiltWindows)
             { w->BitOPENDATABASE, true },
             { w->BtnOPENtxt, true },
             { w->BitPROTEIN, true },
-            { w->BitOPENDRAW, isBuilt(ToolWindow::Drawing) },
-            { w->BitOPENPRIMERS, isBuilt(ToolWindow::Primers) },
-            { w->BitOPENALIGNEMENT, isBuilt(ToolWindow::Alignment) },
-            { w->BitOPENContig, isBuilt(ToolWindow::Contig) },
-            { w->BitBtn6, isBuilt(ToolWindow::Rflp) },
-            { w->BitCompare, isBuilt(ToolWindow::TwoSequences) },
+            { w->BitOPENDRAW, true },
+            { w->BitOPENPRIMERS, true },
+            { w->BitOPENALIGNEMENT, true },
+            { w->BitOPENContig, true },
+            { w->BitBtn6, true },
+            { w->BitCompare, true },
         };
         for (const auto &[button, on] : launchers)
             EXPECT_EQ(button->isEnabled(), on) << button->objectName().toStdString();
@@ -79,8 +76,8 @@ TEST_F(BuiltLaunchers, EveryEditorWindowEnablesExactlyTheBuiltWindows)
     // it has tools to work on it.
     TForm18 *restrictionGraph = platform::createCurrent(Form18);
     TForm17 *translationGraph = platform::createCurrent(Form17);
-    EXPECT_EQ(restrictionGraph->BitOPENDRAW->isEnabled(), isBuilt(ToolWindow::Drawing));
-    EXPECT_EQ(translationGraph->BitOPENDRAW->isEnabled(), isBuilt(ToolWindow::Drawing));
+    EXPECT_EQ(restrictionGraph->BitOPENDRAW->isEnabled(), true);
+    EXPECT_EQ(translationGraph->BitOPENDRAW->isEnabled(), true);
 }
 
 TEST_F(BuiltLaunchers, SequenceWindowsOpenTheirCompanions)

@@ -4,15 +4,14 @@
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -57,7 +56,7 @@ protected:
     {
         platform::setLanguage(platform::Language::English);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->show();
     }
     void TearDown() override

@@ -2,8 +2,8 @@
 // either letter case), the clicked file's name, Exit, and its screen rule.
 #include "gui/app/FileBrowser_form21.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QComboBox>
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({ QStringLiteral("yarwick") });
-        app::createStartupWindows();
+        root::createStartupWindows();
     }
     void TearDown() override
     {

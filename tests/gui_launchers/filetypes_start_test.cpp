@@ -3,8 +3,8 @@
 // neither stops the start nor shows anything.
 #include "core/app/filetypes.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 #include "xdg_mime.h"
 
@@ -26,7 +26,7 @@ QString readAll(const QString &path)
 void start()
 {
     TForm1::setCommandLine({ QStringLiteral("yarwick") });
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->show();
 }
 

@@ -10,15 +10,14 @@
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/WebLinks_form50.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/launch/launch.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -59,13 +58,13 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
     }
     void TearDown() override
     {
         platform::releaseAllWindows();
         // The program's own openers back for the next test.
-        app::registerSourcesAndEntries();
+        root::registerSourcesAndEntries();
     }
 
     /// Every kind's opener replaced by one that records what it was asked.

@@ -8,12 +8,12 @@
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/app/WebLinks_form50.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 #include "test_responders.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({ QStringLiteral("yarwick") });
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->show();
     }
     void TearDown() override

@@ -10,11 +10,12 @@
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/app/Database_form15.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/grid/gridpart.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/Restriction_form2.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ protected:
     static void startWith(const QString &path)
     {
         TForm1::setCommandLine({ QStringLiteral("yarwick"), path });
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->show();
     }
 
@@ -128,7 +129,9 @@ TEST_F(OpenByExtension, UnreadableEnzymeListOpensNoWindow)
     ScriptedMessages boxes;
     boxes.expect("missing.YWE");
     startWith(dir.filePath("missing.YWE"));
-    // Only the restriction window's own hidden companion exists.
+    // Only the restriction window's own hidden companion exists (it comes
+    // with the start-up restriction window's first use).
+    ASSERT_TRUE(Form2);
     ASSERT_TRUE(Form16);
     EXPECT_FALSE(Form16->isVisible());
     EXPECT_TRUE(Form16->CheckListBox2->count() == 0);

@@ -4,13 +4,13 @@
 // head, and each window's spreadsheet layout.
 #include "core/primers/reports.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/SnpPrimers_form28.h"
+#include "gui/root/startup.h"
 #include "pdf_pages.h"
 #include "pictures.h"
 #include "test_responders.h"
@@ -71,7 +71,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         platform::setLanguage(platform::Language::English);
         ASSERT_TRUE(handover::entries().multiSequencePrimers);
         handover::entries().multiSequencePrimers(QStringLiteral("En"));

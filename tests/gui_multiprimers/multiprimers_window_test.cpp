@@ -4,13 +4,13 @@
 // hand-offs, and the SNP window it fills.
 #include "core/app/weblinks.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/primers/SnpPrimers_form28.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include "../gui_primers/mouse.h"
@@ -45,7 +45,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         platform::setLanguage(platform::Language::English);
         ASSERT_TRUE(handover::entries().multiSequencePrimers);
         handover::entries().multiSequencePrimers(QStringLiteral("En"));

@@ -3,10 +3,10 @@
 // each screen size a person looks at, handed to the caller with a tag for
 // the file name ("En_1366x768"), then released.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/MultiPrimers_form33.h"
+#include "gui/root/startup.h"
 
 #include <QSize>
 #include <QString>
@@ -18,7 +18,7 @@ template <class Look> void forEachPictureWindow(Look look)
         for (const char *lang : { "En", "Es" }) {
             platform::setScreenSizeOverride(size);
             TForm1::setCommandLine({});
-            app::createStartupWindows();
+            root::createStartupWindows();
             handover::entries().multiSequencePrimers(QString::fromLatin1(lang));
             TForm33 *w = Form33.data();
             w->setWindowState(Qt::WindowNoState);

@@ -2,11 +2,11 @@
 // in English and Spanish at two screen sizes; written only when
 // YARWICK_SCREENSHOT_DIR names a folder.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/MultiPrimers_form33.h"
 #include "gui/primers/SnpPrimers_form28.h"
+#include "gui/root/startup.h"
 #include "pictures.h"
 #include "test_responders.h"
 

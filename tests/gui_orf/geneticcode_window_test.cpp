@@ -2,9 +2,9 @@
 // Spanish texts, the screen fit and the main window's toggle.
 #include "core/translation/geneticcodewindow.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1 && Form3);
     }
     void TearDown() override

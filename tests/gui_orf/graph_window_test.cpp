@@ -3,9 +3,9 @@
 // language and its screen fit.
 #include "core/translation/graph.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 #include "gui/translation/Translationgraphic_form17.h"
 #include "test_responders.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1 && Form3);
         t = Form3.data();
     }

@@ -6,9 +6,9 @@
 #include "core/translation/orfmap.h"
 #include "core/translation/orftexts.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translation_form3.h"
 #include "gui/translation/Translationgraphic_form17.h"
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1 && Form3);
         t = Form3.data();
     }

@@ -5,12 +5,12 @@
 #include "core/primers/primerdatabase.h"
 #include "gui/grid/gridpart.h"
 #include "gui/handover/sources.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/OligoAnalysis_form26.h"
 #include "gui/primers/PrimerDatabase_form25.h"
+#include "gui/root/startup.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ TEST(OligoAndDatabasePictures, TwoSizesAndTheReport)
     if (dir.isEmpty())
         GTEST_SKIP() << "YARWICK_SCREENSHOT_DIR not set";
     platform::setLanguage(platform::Language::English);
-    app::registerSourcesAndEntries();
+    root::registerSourcesAndEntries();
     QStringList sense, antisense;
     for (int i = 0; i < 250; ++i) {
         sense << QStringLiteral("%1-AGCTTGCATGCCTGCAGG%2").arg(i * 7 + 1).arg(QStringLiteral("ACGT").left(i % 5));
@@ -55,5 +55,5 @@ TEST(OligoAndDatabasePictures, TwoSizesAndTheReport)
         platform::releaseAllWindows();
         platform::setScreenSizeOverride({});
     }
-    app::registerSourcesAndEntries();
+    root::registerSourcesAndEntries();
 }

@@ -2,10 +2,10 @@
 // refused letters and what the panels keep, Reset, the three reports and the
 // hand-over from the primer window's entry point.
 #include "gui/handover/sources.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/OligoAnalysis_form26.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include "mouse.h"
@@ -27,7 +27,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         platform::setLanguage(platform::Language::English);
-        yarwick::app::registerSourcesAndEntries();
+        yarwick::root::registerSourcesAndEntries();
         ASSERT_TRUE(handover::entries().oligoAnalysis);
         handover::entries().oligoAnalysis(false, {}, {}, {}, {});
         ASSERT_TRUE(Form26);

@@ -6,10 +6,10 @@
 #include "core/primers/primerdatabase.h"
 #include "gui/grid/gridpart.h"
 #include "gui/handover/sources.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/PrimerDatabase_form25.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include "mouse.h"
@@ -34,7 +34,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         platform::setLanguage(platform::Language::English);
-        app::registerSourcesAndEntries();
+        root::registerSourcesAndEntries();
         ASSERT_TRUE(handover::entries().primerDatabase);
         handover::entries().primerDatabase(false);
         ASSERT_TRUE(Form25);
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        app::registerSourcesAndEntries();
+        root::registerSourcesAndEntries();
         platform::releaseAllWindows();
     }
 

@@ -4,12 +4,12 @@
 // print or no workbook could be opened.
 #include "core/primers/reports.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
+#include "gui/root/startup.h"
 #include "pdf_pages.h"
 #include "test_responders.h"
 
@@ -32,7 +32,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         platform::setLanguage(platform::Language::English);
         Form1->BitOPENPRIMERS->click();

@@ -7,11 +7,11 @@
 #include "core/common/textfile.h"
 #include "core/primers/examplesequence.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include "mouse.h"
@@ -45,7 +45,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         platform::setLanguage(platform::Language::English);
         Form1->BitOPENPRIMERS->click();

@@ -2,9 +2,9 @@
 // Spanish at two screen sizes; written only when YARWICK_SCREENSHOT_DIR
 // names a folder.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include "mouse.h"
@@ -23,7 +23,7 @@ TEST(PrimerWindowPictures, EnglishAndSpanishAtTwoSizes)
         for (const char *lang : { "En", "Es" }) {
             platform::setScreenSizeOverride(size);
             TForm1::setCommandLine({});
-            app::createStartupWindows();
+            root::createStartupWindows();
             Form1->BitOPENPRIMERSClick();
             TForm23 *w = Form23.data();
             w->setWindowState(Qt::WindowNoState);

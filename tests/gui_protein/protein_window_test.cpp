@@ -6,7 +6,6 @@
 #include "core/protein/example.h"
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
@@ -15,6 +14,7 @@
 #include "gui/protein/Protein3_form52.h"
 #include "gui/protein/Protein4_form53.h"
 #include "gui/protein/Protein5_form54.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
 
@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1 && Form29);
         w = Form29.data();
         w->show();

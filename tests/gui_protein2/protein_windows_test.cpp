@@ -4,7 +4,6 @@
 #include "core/common/textfile.h"
 #include "core/protein/residues.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
@@ -12,6 +11,7 @@
 #include "gui/protein/Protein3_form52.h"
 #include "gui/protein/Protein4_form53.h"
 #include "gui/protein/Protein5_form54.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form29 && Form51 && Form52 && Form53 && Form54);
     }
     void TearDown() override

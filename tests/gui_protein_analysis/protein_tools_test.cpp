@@ -5,7 +5,6 @@
 #include "core/protein/comparison.h"
 #include "core/protein/composition.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"
@@ -16,6 +15,7 @@
 #include "gui/protein/ProteinComparison_form32.h"
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/root/startup.h"
 #include "reference_pictures.h"
 #include "test_responders.h"
 
@@ -53,7 +53,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         platform::setScreenSizeOverride(QSize(1366, 768));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         ASSERT_TRUE(Form29);
         ASSERT_TRUE(Form32);

@@ -5,7 +5,6 @@
 #include "core/protein/comparison.h"
 #include "core/protein/composition.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
@@ -14,6 +13,7 @@
 #include "gui/protein/ProteinComparison_form32.h"
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/root/startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ TEST(ProteinToolsLook, ScreenshotsAndReports)
         for (const bool spanish : { false, true }) {
             platform::setScreenSizeOverride(screen);
             TForm1::setCommandLine({});
-            app::createStartupWindows();
+            root::createStartupWindows();
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");

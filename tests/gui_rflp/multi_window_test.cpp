@@ -4,12 +4,12 @@
 #include "core/restriction/catalogue.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/handover/sources.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/spreadsheet.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "restriction_setting.h"
 #include "test_responders.h"
 
@@ -465,7 +465,7 @@ TEST(MultiToRestriction, CheckedRecordReachesTheRestrictionWindow)
     test::openRestrictionSetting();
     TForm2 *r = TForm2::open(false);
     const handover::Entries saved = handover::entries();
-    app::registerSourcesAndEntries();
+    root::registerSourcesAndEntries();
     {
         TForm58 w;
         QApplication::clipboard()->setText("acgt gaattc\n12");

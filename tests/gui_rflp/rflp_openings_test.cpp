@@ -4,15 +4,14 @@
 // the drawing window the RFLP graph hands its picture to.
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence5_form13.h"
 #include "gui/twoseq/TwoSequences_form43.h"
@@ -39,12 +38,12 @@ protected:
     {
         platform::setLanguage(platform::Language::English);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
     }
     void TearDown() override
     {
         platform::releaseAllWindows();
-        app::registerSourcesAndEntries();
+        root::registerSourcesAndEntries();
     }
 
     // The current RFLP window with a result and a selection, so that a reset

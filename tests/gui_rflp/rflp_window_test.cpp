@@ -12,6 +12,7 @@
 #include "gui/restriction/LabList_form16.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -363,7 +364,7 @@ TEST_F(RflpWindow, HandOversGoToTheWindowThatOpenedThem)
 TEST_F(RflpWindow, PairEntryRunsTheCurrentWindow)
 {
     const handover::Entries saved = handover::entries();
-    rflp::registerRflpEntries();
+    root::registerSourcesAndEntries();
     QPointer<TForm39> before = Form39;
     Form39 = &w;
     handover::RflpPair pair { QStringLiteral("TTGAATTCTTAAGCTTTT"), QStringLiteral("A>"),

@@ -7,7 +7,6 @@
 #include "gui/app/Database_form15.h"
 #include "gui/app/Import_form44.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/screenfitter.h"
 #include "gui/platform/windows.h"
@@ -18,6 +17,7 @@
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translation_form3.h"
@@ -98,7 +98,7 @@ protected:
     {
         platform::setScreenSizeOverride(screen, available);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1 && Form3);
     }
 

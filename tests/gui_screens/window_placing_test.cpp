@@ -6,7 +6,6 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/draw/Draw_form41.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
@@ -16,6 +15,7 @@
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 #include "screen_rects.h"
@@ -159,7 +159,7 @@ protected:
         platform::setLanguage(platform::Language::English);
         platform::setScreenSizeOverride(s.size, s.available);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         Form1->show();
         settle();

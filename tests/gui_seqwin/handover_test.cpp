@@ -1,11 +1,11 @@
 // Sequence 1 to 5 and Protein 1 to 5 read through the hand-over service, as
 // every tool window reads them.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Protein4_form53.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/SequenceWindow.h"
 
 #include <QLineEdit>
@@ -16,7 +16,7 @@ using namespace yarwick;
 TEST(HandoverSources, SequencesAndProteinsAsValues)
 {
     TForm1::setCommandLine({});
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->FormCreate();
     Form1->editor().setText(QStringLiteral("ACGT"));
     Form1->Edit6->setText(QStringLiteral("/tmp/one.ywk"));

@@ -2,9 +2,9 @@
 // with Cancel, and a cancelled command leaves the window as it was.
 #include "core/app/sequencefile.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "test_responders.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->show();
     }
     void TearDown() override

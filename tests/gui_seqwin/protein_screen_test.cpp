@@ -2,10 +2,10 @@
 // screen, whatever the language; pictures for a person to look at when
 // YARWICK_SCREENSHOT_DIR names a folder.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/root/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,7 +28,7 @@ TEST(ProteinOneScreens, EveryControlLiesOnTheScreenInBothLanguages)
                 QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(spanish).toStdString());
             platform::setScreenSizeOverride(screen);
             TForm1::setCommandLine({});
-            app::createStartupWindows();
+            root::createStartupWindows();
             Form1->FormCreate();
             if (spanish)
                 Form1->BitEspanolClick();

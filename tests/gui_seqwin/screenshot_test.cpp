@@ -1,9 +1,9 @@
 // Pictures of the five sequence windows for a person to look at; written
 // only when YARWICK_SCREENSHOT_DIR names a folder.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/SequenceWindow.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ TEST(SequenceWindowPictures, FiveWindowsInBothLanguages)
     for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
         platform::setScreenSizeOverride(screen);
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         Form1->FormCreate();
         QList<SequenceEditorForm *> windows { Form1 };
         for (int n = 2; n <= 5; ++n)

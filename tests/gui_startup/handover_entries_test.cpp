@@ -2,11 +2,11 @@
 // test puts its own entry in and sees exactly what arrives, never touching
 // the receiving window.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
     }
     void TearDown() override { platform::releaseAllWindows(); }
 

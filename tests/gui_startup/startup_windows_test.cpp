@@ -1,6 +1,7 @@
-// The start-up windows after the main window: their order, their hidden
-// state and references, and what sequence windows 2 to 5 do at creation, at
-// each showing and on "Clear all".
+// The start-up windows after the main window: built at their first use, not
+// before the main window shows; their order, their hidden state and
+// references, and what sequence windows 2 to 5 do at creation, at each
+// showing and on "Clear all".
 #include "core/common/dates.h"
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/AlignResult_form56.h"
@@ -8,7 +9,7 @@
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/app/FileBrowser_form21.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/launch/registry.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/SnpPrimers_form28.h"
@@ -31,6 +32,7 @@
 #include "gui/restriction/VectorPcDNA_form7.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
@@ -38,14 +40,19 @@
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace yarwick;
@@ -55,20 +62,45 @@ namespace {
 
 struct Window {
     const char *kind;
-    QWidget *window;
+    std::function<QWidget *()> reach; ///< the global reference's use
+    std::function<bool()> pending; ///< still waiting for its first use
+    bool startup = false; ///< its reference waits for a first use
 };
+
+template <class T> Window startup(const char *kind, platform::StartupReference<T> &reference)
+{
+    return { kind, [&reference] { return static_cast<QWidget *>(reference.data()); },
+        [&reference] { return reference.pending(); }, true };
+}
+
+template <class T> Window plain(const char *kind, QPointer<T> &reference)
+{
+    return { kind, [&reference] { return static_cast<QWidget *>(reference.data()); }, [] { return false; }, false };
+}
 
 // Every window start-up makes, in the order it makes them: the main window,
 // then the others, the restriction window's companions right after it.
 std::vector<Window> startupWindows()
 {
-    return { { "TForm1", Form1 }, { "TForm10", Form10 }, { "TForm11", Form11 }, { "TForm12", Form12 },
-        { "TForm13", Form13 }, { "TForm29", Form29 }, { "TForm51", Form51 }, { "TForm52", Form52 },
-        { "TForm53", Form53 }, { "TForm54", Form54 }, { "TForm39", Form39 }, { "TForm3", Form3 }, { "TForm4", Form4 },
-        { "TForm2", Form2 }, { "TForm40", Form40 }, { "TForm37", Form37 }, { "TForm16", Form16 }, { "TForm38", Form38 },
-        { "TForm5", Form5 }, { "TForm6", Form6 }, { "TForm7", Form7 }, { "TForm8", Form8 }, { "TForm9", Form9 },
-        { "TForm24", Form24 }, { "TForm32", Form32 }, { "TForm55", Form55 }, { "TForm56", Form56 },
-        { "TForm57", Form57 }, { "TForm21", Form21 }, { "TForm28", Form28 }, { "TForm58", Form58 } };
+    return { plain("TForm1", Form1), startup("TForm10", Form10), startup("TForm11", Form11), startup("TForm12", Form12),
+        startup("TForm13", Form13), startup("TForm29", Form29), startup("TForm51", Form51), startup("TForm52", Form52),
+        startup("TForm53", Form53), startup("TForm54", Form54), startup("TForm39", Form39), startup("TForm3", Form3),
+        startup("TForm4", Form4), startup("TForm2", Form2), plain("TForm40", Form40), plain("TForm37", Form37),
+        plain("TForm16", Form16), plain("TForm38", Form38), plain("TForm5", Form5), plain("TForm6", Form6),
+        plain("TForm7", Form7), plain("TForm8", Form8), plain("TForm9", Form9), plain("TForm24", Form24),
+        startup("TForm32", Form32), startup("TForm55", Form55), startup("TForm56", Form56), startup("TForm57", Form57),
+        startup("TForm21", Form21), startup("TForm28", Form28), startup("TForm58", Form58) };
+}
+
+// The program's windows that exist now, by class name.
+std::vector<std::string> builtWindows()
+{
+    std::vector<std::string> names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (QString::fromLatin1(w->metaObject()->className()).startsWith(u"TForm"))
+            names.push_back(w->metaObject()->className());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<SequenceWindow *> sequenceWindows()
@@ -84,22 +116,42 @@ protected:
         TForm1::setCommandLine({});
         platform::createCurrent(Form1);
         Form1->FormCreate();
-        app::createOtherStartupWindows();
+        root::createOtherStartupWindows();
     }
     void TearDown() override { platform::releaseAllWindows(); }
 };
 
 } // namespace
 
+TEST_F(StartupWindows, BuildsNothingButTheMainWindowBeforeItShows)
+{
+    Form1->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(builtWindows(), std::vector<std::string> { "TForm1" });
+    for (const Window &w : startupWindows()) {
+        EXPECT_EQ(w.pending(), w.startup) << w.kind;
+        // The restriction window's companions come with its first use.
+        if (!w.startup && std::string(w.kind) != "TForm1") {
+            EXPECT_EQ(w.reach(), nullptr) << w.kind;
+        }
+    }
+}
+
+// Reaching the windows through their references in start-up's order builds
+// them in that order: each hidden, the current one of its kind, the
+// restriction window's companions made by its own creation step.
 TEST_F(StartupWindows, CreatesEveryWindowHiddenAndCurrentInOrder)
 {
     const auto windows = startupWindows();
     std::vector<std::string> released;
     for (const Window &w : windows) {
-        ASSERT_NE(w.window, nullptr) << w.kind;
-        EXPECT_STREQ(w.window->metaObject()->className(), w.kind);
-        EXPECT_FALSE(w.window->isVisible()) << w.kind;
-        QObject::connect(w.window, &QObject::destroyed, [&released, kind = w.kind] { released.push_back(kind); });
+        QWidget *window = w.reach();
+        ASSERT_NE(window, nullptr) << w.kind;
+        EXPECT_FALSE(w.pending()) << w.kind;
+        EXPECT_EQ(w.reach(), window) << w.kind << ": a second use builds no other window";
+        EXPECT_STREQ(window->metaObject()->className(), w.kind);
+        EXPECT_FALSE(window->isVisible()) << w.kind;
+        QObject::connect(window, &QObject::destroyed, [&released, kind = w.kind] { released.push_back(kind); });
     }
     // The application releases its windows newest first, so the release
     // order read backwards is the order of creation.
@@ -111,8 +163,53 @@ TEST_F(StartupWindows, CreatesEveryWindowHiddenAndCurrentInOrder)
     EXPECT_TRUE(Form10.isNull());
 }
 
+// What a start-up window's first use builds: the window that start-up would
+// have built, whoever uses the reference first; a window made current
+// before then leaves the start-up one unbuilt; once every window is
+// released, no use builds one any more.
+TEST_F(StartupWindows, TheFirstUseBuildsTheStartUpWindowOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> use;
+        std::vector<std::string> built; // besides the main window
+        bool visible; // the start-up alignment window afterwards
+    };
+    const Case cases[] = {
+        { "Align shows the start-up alignment window", [] { Form1->BitOPENALIGNEMENT->click(); }, { "TForm4" }, true },
+        { "a hand-over reads Sequence 3", [] { EXPECT_TRUE(handover::sequence(3).available); }, { "TForm11" }, false },
+        { "F4 makes a new alignment window",
+            [] {
+                // The main window's function key, as its shortcut fires.
+                for (QShortcut *s : Form1->findChildren<QShortcut *>())
+                    if (s->key() == QKeySequence(Qt::Key_F4))
+                        emit s->activated();
+            },
+            { "TForm4" }, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedMessages noBoxes;
+        c.use();
+        std::vector<std::string> expected = c.built;
+        expected.push_back("TForm1");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(builtWindows(), expected);
+        if (std::find(c.built.begin(), c.built.end(), "TForm4") != c.built.end()) {
+            ASSERT_TRUE(Form4);
+            EXPECT_EQ(Form4->isVisible(), c.visible);
+        }
+        platform::releaseAllWindows();
+        EXPECT_TRUE(Form3.isNull()) << "a release leaves an unused reference empty";
+        EXPECT_TRUE(builtWindows().empty());
+        SetUp();
+    }
+}
+
 TEST_F(StartupWindows, CompanionsActOnTheRestrictionWindowThatMadeThem)
 {
+    // The companions come with the restriction window's first use.
+    ASSERT_TRUE(Form2);
     const std::vector<std::pair<const char *, QPointer<TForm2>>> openers = { { "TForm40", Form40->Opener },
         { "TForm37", Form37->Opener }, { "TForm16", Form16->Opener }, { "TForm38", Form38->Opener },
         { "TForm5", Form5->Opener }, { "TForm6", Form6->Opener }, { "TForm7", Form7->Opener },
@@ -324,8 +421,8 @@ TEST(StartupCreationStep, AnExceptionIsReportedAndStartUpGoesOn)
         if (c.box)
             boxes.expect(QString::fromUtf8(c.box));
         bool next = false;
-        app::runCreationStep(c.step);
-        app::runCreationStep([&next] { next = true; });
+        root::runCreationStep(c.step);
+        root::runCreationStep([&next] { next = true; });
         EXPECT_TRUE(next);
         ASSERT_EQ(boxes.shown.size(), c.box ? 1 : 0);
         if (c.box) {

@@ -1,8 +1,8 @@
 // Start-up shows no stray window: a control made without a parent and shown
 // before it has one flashes up as a window of its own.
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(StartUp, NoControlFlashesUpAsAWindowOfItsOwn)
 {
     StrayWindows strays;
     TForm1::setCommandLine({});
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(strays.shown.isEmpty()) << strays.shown.join(QStringLiteral(", ")).toStdString();

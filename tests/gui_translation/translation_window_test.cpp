@@ -3,10 +3,10 @@
 #include "core/app/sequencefile.h"
 #include "core/common/textfile.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
+#include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/translation/Geneticcode_form45.h"
@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1 && Form3);
         w = Form3.data();
     }

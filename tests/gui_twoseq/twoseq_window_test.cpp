@@ -4,11 +4,11 @@
 #include "core/app/sequencefile.h"
 #include "core/twoseq/examplepair.h"
 #include "gui/app/Inicio_form1.h"
-#include "gui/app/startup.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
+#include "gui/root/startup.h"
 #include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 #include "test_responders.h"
@@ -44,7 +44,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         TForm1::setCommandLine({});
-        app::createStartupWindows();
+        root::createStartupWindows();
         ASSERT_TRUE(Form1);
         platform::setLanguage(platform::Language::English);
         saved = handover::entries();

@@ -2,8 +2,8 @@
 // A Qt warning during a test fails that test, so that misuse of Qt shows up
 // here and not in front of a user.
 #include "gui/handover/sources.h"
-#include "gui/launch/registry.h"
 #include "gui/platform/application.h"
+#include "gui/root/startup.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", xdg.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toLocal8Bit());
     yarwick::platform::Application app(argc, argv);
-    yarwick::app::registerSourcesAndEntries();
+    yarwick::root::registerSourcesAndEntries();
     g_previous = qInstallMessageHandler(failOnWarning);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new RestoreEntries);

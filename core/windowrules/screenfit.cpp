@@ -1,4 +1,4 @@
-#include "core/common/screenfit.h"
+#include "core/windowrules/screenfit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "gui/launch/registry.h"
+#include "gui/root/startup.h"
 
 #include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/AlignResult_form56.h"
@@ -41,24 +41,15 @@
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
-#include "gui/twoseq/entries.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <exception>
-
-namespace yarwick::app {
+namespace yarwick::root {
 
 namespace {
-
-    template <class T> void createStartupWindow(QPointer<T> &reference)
-    {
-        T *window = platform::createCurrent(reference);
-        if constexpr (requires { window->FormCreate(); })
-            runCreationStep([window] { window->FormCreate(); });
-    }
 
     handover::SequenceValue sequenceValueOf(const SequenceEditorForm *w)
     {
@@ -247,7 +238,10 @@ void registerSourcesAndEntries()
     e.contigPair = [](const handover::SequencePair &pair) {
         TForm31::open([&pair](TForm31 &w) { w.takePair(pair.textA, pair.nameA, pair.textB, pair.nameB); });
     };
-    rflp::registerRflpEntries();
+    e.rflpPair = [](const handover::RflpPair &pair) {
+        const bool fresh = pair.window == handover::RflpPair::Window::New;
+        TForm39::open(fresh ? platform::Reuse::New : platform::Reuse::Live)->takePair(pair);
+    };
     e.drawingPicture = [](const QImage &picture, QPoint at, const QString &origin, const QString &lengthLine) {
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
@@ -269,8 +263,27 @@ void registerSourcesAndEntries()
             main->TipoSecuenciaClick();
             return true;
         };
-    twoseq::registerEntries();
-    primers::registerMultiSequenceEntries();
+    e.comparison = [](const handover::SequencePair &pair) { TForm22::open(pair); };
+    e.twoSequences = [](const handover::SequencePair &pair) {
+        // Opened by another window: no language step of its own here.
+        TForm43::open()->takePair(pair);
+    };
+    e.singleTemplatePrimers = [](const QString &language) {
+        // With no single-template window left, the hand-back opens one.
+        TForm23 *w = TForm23::open(platform::Reuse::Live);
+        w->takeLanguageFromMultiSequence(language);
+    };
+    e.multiSequencePrimers = [](const QString &language) {
+        TForm33 *w = TForm33::open();
+        if (language == u"Es")
+            w->BitEspanolClick();
+        else if (language == u"En")
+            w->BitEnglishClick();
+    };
+    e.primerSequences = [](const QStringList &records, const QStringList &names) {
+        TForm33 *w = TForm33::open();
+        w->takeRecords(records, names);
+    };
     e.proteinText = [](const QString &text) {
         if (Form29)
             Form29->takeProteinText(text, true);
@@ -318,40 +331,4 @@ void registerSourcesAndEntries()
     e.primerPairs = [] { return Form23 ? Form23->primerPairs() : handover::PrimerPairs {}; };
 }
 
-void runCreationStep(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const std::exception &e) {
-        platform::inform(QStringLiteral("Yarwick21"), QString::fromUtf8(e.what()));
-    } catch (...) {
-        platform::inform(QStringLiteral("Yarwick21"), QString());
-    }
-}
-
-void createOtherStartupWindows()
-{
-    createStartupWindow(Form10);
-    createStartupWindow(Form11);
-    createStartupWindow(Form12);
-    createStartupWindow(Form13);
-    createStartupWindow(Form29);
-    createStartupWindow(Form51);
-    createStartupWindow(Form52);
-    createStartupWindow(Form53);
-    createStartupWindow(Form54);
-    createStartupWindow(Form39);
-    createStartupWindow(Form3);
-    createStartupWindow(Form4);
-    createStartupWindow(Form2);
-    createStartupWindow(Form32);
-    createStartupWindow(Form55);
-    createStartupWindow(Form56);
-    createStartupWindow(Form57);
-    createStartupWindow(Form21);
-    createStartupWindow(Form28);
-    createStartupWindow(Form58);
-    registerSourcesAndEntries();
-}
-
-} // namespace yarwick::app
+} // namespace yarwick::root
