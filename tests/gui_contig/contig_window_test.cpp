@@ -787,7 +787,7 @@ TEST(ContigPictures, ProgressBoxOfALongSearch)
         GTEST_SKIP() << "no picture folder";
     platform::setScreenSizeOverride(QSize(1366, 768));
     TForm1::setCommandLine({});
-    app::createStartupWindows();
+    root::createStartupWindows();
     Form1->FormCreate();
     TForm31 *w = platform::createCurrent(Form31);
     w->resize(1366, 738);
