@@ -367,8 +367,13 @@ bool TForm44::openFile(const QString &path)
         return false;
     }
     const rtf::Document document = rtf::read(bytes);
+    // A document without a page size makes no layout: a long file goes in
+    // without laying out every line, and a width set again afterwards lays
+    // out what shows, the rest as it scrolls into view.
+    RichEdit6->document()->setPageSize(QSizeF(0, 0));
     editor::setRichText(*RichEdit6->document(), document);
     RichEdit6->setTextCursor(QTextCursor(RichEdit6->document()));
+    RichEdit6->setLineWrapColumnOrWidth(RichEdit6->lineWrapColumnOrWidth());
     Edit1->setText(path);
     TipoSecuenciaClick();
     return true;
