@@ -5,6 +5,7 @@
 #include "core/app/formatrecord.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/finddialog.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -28,11 +29,7 @@ namespace {
 
 QString dna(qsizetype n, quint32 seed)
 {
-    QRandomGenerator rng(seed);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar("ACGT"[rng.bounded(4)]);
-    return s;
+    return test::randomDna(n, seed);
 }
 
 // Where the text's lines are cut into paragraphs, as text positions: read

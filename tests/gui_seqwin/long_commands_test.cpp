@@ -5,6 +5,7 @@
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QCoreApplication>
@@ -23,11 +24,7 @@ namespace {
 
 QString dna(qsizetype n, quint32 seed)
 {
-    QRandomGenerator rng(seed);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar("ACGT"[rng.bounded(4)]);
-    return s;
+    return test::randomDna(n, seed);
 }
 
 class LongCommands : public ::testing::Test {
