@@ -371,13 +371,23 @@ PrintSink *setPrintSink(PrintSink *sink)
     return sink;
 }
 
+namespace {
+    // The one way every print command begins: a high-resolution printer
+    // on the command's page, named after the job, and the print dialog.
+    // False when the user cancels it.
+    bool choosePrinter(QWidget *parent, QPrinter &printer, const QPageLayout &page, const QString &title)
+    {
+        printer.setPageLayout(page);
+        printer.setDocName(title);
+        return execPrintDialog(parent, printer);
+    }
+}
+
 bool printDocument(
     QWidget *parent, const QTextDocument &document, const QString &title, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(reportPage(orientation));
-    printer.setDocName(title);
-    if (!execPrintDialog(parent, printer))
+    if (!choosePrinter(parent, printer, reportPage(orientation), title))
         return false;
     if (g_sink) {
         g_sink->print({ title, orientation, document.toPlainText(), document.toHtml(), {} });
@@ -391,9 +401,7 @@ bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> docum
     QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(reportPage(orientation));
-    printer.setDocName(title);
-    if (!execPrintDialog(parent, printer))
+    if (!choosePrinter(parent, printer, reportPage(orientation), title))
         return false;
     if (g_sink) {
         for (const QTextDocument *document : documents)
@@ -407,11 +415,9 @@ bool printDocuments(QWidget *parent, std::span<const QTextDocument *const> docum
 bool printImage(
     QWidget *parent, const QImage &image, const QString &title, QPageLayout::Orientation orientation, double maxFactor)
 {
-    QPrinter printer(QPrinter::HighResolution);
     // The dialog offers the turned page; the user may still choose another.
-    printer.setPageLayout(picturePage(image, orientation));
-    printer.setDocName(title);
-    if (!execPrintDialog(parent, printer))
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(parent, printer, picturePage(image, orientation), title))
         return false;
     if (g_sink) {
         g_sink->print({ title, orientation, {}, {}, image, maxFactor });
@@ -425,9 +431,7 @@ bool printImagePages(
     QWidget *parent, const QImage &image, const QString &title, const std::vector<int> &rowEdges, double maxFactor)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(picturePage(image, QPageLayout::Portrait));
-    printer.setDocName(title);
-    if (!execPrintDialog(parent, printer))
+    if (!choosePrinter(parent, printer, picturePage(image, QPageLayout::Portrait), title))
         return false;
     if (g_sink) {
         g_sink->print({ title, QPageLayout::Portrait, {}, {}, image, maxFactor });
@@ -443,6 +447,8 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
     const QString &title, QPageLayout::Orientation reportOrientation)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The picture's page is the printer's own, upright; the report's pages
+    // take their layout once the picture is printed.
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(title);
     if (!execPrintDialog(parent, printer))
@@ -467,9 +473,7 @@ bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const Q
     const QString &title, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(reportPage(orientation));
-    printer.setDocName(title);
-    if (!execPrintDialog(parent, printer))
+    if (!choosePrinter(parent, printer, reportPage(orientation), title))
         return false;
     if (g_sink) {
         g_sink->print({ title, orientation, report.toPlainText(), report.toHtml(), {} });
