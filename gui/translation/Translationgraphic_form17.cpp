@@ -255,12 +255,12 @@ void TForm17::drawBars()
 {
     m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), inSpanish(), m_thinPen);
     m_thinPen = false;
-    showPicture();
 }
 
 void TForm17::BitVIEWGRAPHClick()
 {
     drawBars();
+    showPicture();
     EscribirRE3Click();
     m_pane->selectRange(1, 0);
 }
@@ -278,22 +278,33 @@ void TForm17::EscribirRE3Click()
 
 void TForm17::BtnRepaintClick()
 {
+    clearPaneMarks();
+    m_pane->caretToStart();
+    drawBars();
+    showPicture();
+}
+
+void TForm17::clearPaneMarks()
+{
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    m_pane->formatRanges({ editing::Span { 0, m_pane->text().size() } }, plain);
-    m_pane->caretToStart();
-    drawBars();
+    m_pane->formatRanges({ editing::Span { 0, m_pane->length() } }, plain);
+}
+
+void TForm17::addMarkers(int frame)
+{
+    const tr::MarkerKind kind = MarkStops ? tr::MarkerKind::Stop : tr::MarkerKind::Met;
+    tr::addGraphMarkers(
+        m_picture, tr::graphMarkers(GraphFrame[frame - 1], frame, kind, codeMode() == QLatin1String("3Code")));
 }
 
 void TForm17::markers(int frame)
 {
     if (!MarkStops && !MarkMet)
         return;
-    const tr::MarkerKind kind = MarkStops ? tr::MarkerKind::Stop : tr::MarkerKind::Met;
-    tr::addGraphMarkers(
-        m_picture, tr::graphMarkers(GraphFrame[frame - 1], frame, kind, codeMode() == QLatin1String("3Code")));
+    addMarkers(frame);
     showPicture();
 }
 
@@ -312,45 +323,75 @@ void TForm17::Button3Click()
     markers(3);
 }
 
-void TForm17::markPane(QChar target, const QColor &colour)
+void TForm17::markPane(bool stops, bool met)
 {
-    QTextCharFormat f;
-    f.setFontWeight(QFont::Bold);
-    f.setFontUnderline(true);
-    f.setForeground(colour);
-    // Runs of the character are formatted at once, in one step.
-    m_pane->formatCharacters([target](QChar c) { return c.toUpper() == target; }, f);
+    QList<editing::Span> stopRuns;
+    QList<editing::Span> metRuns;
+    // One pass over the pane gathers the runs of both marks; each mark then
+    // goes into the pane as one format step over all its runs.
+    const QString pane = m_pane->text();
+    for (qsizetype i = 0; i < pane.size();) {
+        const QChar c = pane[i].toUpper();
+        const bool stop = stops && c == u'*';
+        const bool metOne = met && c == u'M';
+        if (!stop && !metOne) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < pane.size() && pane[i].toUpper() == c)
+            ++i;
+        (stop ? stopRuns : metRuns).append(editing::Span { start, i - start });
+    }
+    const auto apply = [this](const QList<editing::Span> &runs, const QColor &colour) {
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        f.setFontUnderline(true);
+        f.setForeground(colour);
+        m_pane->formatRanges(runs, f);
+    };
+    apply(stopRuns, QColor(Qt::red));
+    apply(metRuns, QColor(0, 128, 0));
     m_pane->caretToStart();
 }
 
-void TForm17::mark(bool stops)
+void TForm17::markBars(bool stops)
 {
-    markPane(stops ? QChar(u'*') : QChar(u'M'), stops ? QColor(Qt::red) : QColor(0, 128, 0));
     MarkStops = stops;
     MarkMet = !stops;
     const tr::GraphFrames frames = tr::graphFrames(graphChoice());
     for (int k = 1; k <= 3; ++k)
         if (frames.frame[k - 1])
-            markers(k);
+            addMarkers(k);
+}
+
+void TForm17::label(bool stops, bool met)
+{
+    // The whole command is one redraw of the picture: drawn at each step,
+    // the growing list of markers would be painted again and again.
+    clearPaneMarks();
+    drawBars();
+    markPane(stops, met);
+    if (stops)
+        markBars(true);
+    if (met)
+        markBars(false);
+    showPicture();
 }
 
 void TForm17::BtnLabelStopsClick()
 {
-    BtnRepaintClick();
-    mark(true);
+    label(true, false);
 }
 
 void TForm17::BtnLabelMetClick()
 {
-    BtnRepaintClick();
-    mark(false);
+    label(false, true);
 }
 
 void TForm17::AdvSmoothButton1Click()
 {
-    BtnRepaintClick();
-    mark(true);
-    mark(false);
+    label(true, true);
 }
 
 void TForm17::AdvSmoothButton2Click()

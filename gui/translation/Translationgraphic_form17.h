@@ -87,11 +87,18 @@ private:
     void buildWindow();
     QString codeMode() const;
     QString graphChoice() const;
+    /// The bars alone in the picture, not yet shown.
     void drawBars();
     void showPicture();
     void markers(int frame);
-    void markPane(QChar target, const QColor &colour);
-    void mark(bool stops);
+    /// Adds the frame's markers of the present kind, not yet shown.
+    void addMarkers(int frame);
+    void clearPaneMarks();
+    void markPane(bool stops, bool met);
+    void markBars(bool stops);
+    /// A labelling command: marks cleared, then the chosen ones set in the
+    /// pane and on the bars, the picture shown once.
+    void label(bool stops, bool met);
 
     yarwick::picture::DisplayList m_picture;
     yarwick::editor::TextEditor *m_pane = nullptr;
