@@ -6,6 +6,7 @@
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/windowtexts.h"
@@ -241,7 +242,11 @@ QString TForm17::graphChoice() const
 
 void TForm17::showPicture()
 {
-    const QImage image = pictureImage();
+    showImage(pictureImage());
+}
+
+void TForm17::showImage(const QImage &image)
+{
     Image1->setPixmap(QPixmap::fromImage(image));
     Image1->resize(image.size());
 }
@@ -323,10 +328,9 @@ void TForm17::Button3Click()
     markers(3);
 }
 
-void TForm17::markPane(bool stops, bool met)
+TForm17::PaneMarks TForm17::paneMarks(bool stops, bool met) const
 {
-    QList<editing::Span> stopRuns;
-    QList<editing::Span> metRuns;
+    PaneMarks marks;
     // One pass over the pane gathers the runs of both marks; each mark then
     // goes into the pane as one format step over all its runs.
     const QString pane = m_pane->text();
@@ -341,8 +345,13 @@ void TForm17::markPane(bool stops, bool met)
         const qsizetype start = i;
         while (i < pane.size() && pane[i].toUpper() == c)
             ++i;
-        (stop ? stopRuns : metRuns).append(editing::Span { start, i - start });
+        (stop ? marks.stops : marks.met).append(editing::Span { start, i - start });
     }
+    return marks;
+}
+
+void TForm17::markPane(const PaneMarks &marks)
+{
     const auto apply = [this](const QList<editing::Span> &runs, const QColor &colour) {
         QTextCharFormat f;
         f.setFontWeight(QFont::Bold);
@@ -350,33 +359,34 @@ void TForm17::markPane(bool stops, bool met)
         f.setForeground(colour);
         m_pane->formatRanges(runs, f);
     };
-    apply(stopRuns, QColor(Qt::red));
-    apply(metRuns, QColor(0, 128, 0));
+    apply(marks.stops, QColor(Qt::red));
+    apply(marks.met, QColor(0, 128, 0));
     m_pane->caretToStart();
-}
-
-void TForm17::markBars(bool stops)
-{
-    MarkStops = stops;
-    MarkMet = !stops;
-    const tr::GraphFrames frames = tr::graphFrames(graphChoice());
-    for (int k = 1; k <= 3; ++k)
-        if (frames.frame[k - 1])
-            addMarkers(k);
 }
 
 void TForm17::label(bool stops, bool met)
 {
-    // The whole command is one redraw of the picture: drawn at each step,
-    // the growing list of markers would be painted again and again.
+    // Everything is worked out and the picture drawn, once, before the pane
+    // or the picture changes, so that Cancel leaves both as they were.
+    platform::Progress progress(this, QStringLiteral("Labelling"));
+    const PaneMarks marks = paneMarks(stops, met);
+    if (!progress.report(0.2))
+        return;
+    picture::DisplayList marked = tr::graphMarkedPicture(tr::graphFrames(graphChoice()), inSpanish(), GraphFrame, stops,
+        met, codeMode() == QLatin1String("3Code"), m_thinPen);
+    if (!progress.report(0.4))
+        return;
+    const QImage image = platform::renderDisplayList(marked);
+    if (!progress.report(0.9))
+        return;
+
     clearPaneMarks();
-    drawBars();
-    markPane(stops, met);
-    if (stops)
-        markBars(true);
-    if (met)
-        markBars(false);
-    showPicture();
+    markPane(marks);
+    m_picture = std::move(marked);
+    m_thinPen = false;
+    MarkStops = !met;
+    MarkMet = met;
+    showImage(image);
 }
 
 void TForm17::BtnLabelStopsClick()

@@ -4,6 +4,7 @@
 // text pane of the frames that a click on a bar highlights; printed, and
 // handed to a new drawing window. Each window keeps its own frame texts.
 
+#include "core/app/editing.h"
 #include "core/common/displaylist.h"
 #include "gui/translation/companion.h"
 
@@ -93,11 +94,18 @@ private:
     void markers(int frame);
     /// Adds the frame's markers of the present kind, not yet shown.
     void addMarkers(int frame);
+    void showImage(const QImage &image);
     void clearPaneMarks();
-    void markPane(bool stops, bool met);
-    void markBars(bool stops);
+    /// The runs of the pane each mark formats.
+    struct PaneMarks {
+        QList<yarwick::editing::Span> stops;
+        QList<yarwick::editing::Span> met;
+    };
+    PaneMarks paneMarks(bool stops, bool met) const;
+    void markPane(const PaneMarks &marks);
     /// A labelling command: marks cleared, then the chosen ones set in the
-    /// pane and on the bars, the picture shown once.
+    /// pane and on the bars, the picture shown once; under progress, where
+    /// Cancel leaves the window as it was.
     void label(bool stops, bool met);
 
     yarwick::picture::DisplayList m_picture;

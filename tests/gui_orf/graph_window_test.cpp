@@ -195,3 +195,51 @@ TEST_F(GraphWindow, CloseEmptiesThePaneAndReleasesTheWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Form17);
 }
+
+// Each labelling button reports its progress; Cancel at any report leaves
+// the pane's marks, the picture and the marker mode as they were.
+TEST_F(GraphWindow, CancelledLabellingLeavesTheWindowAsItWas)
+{
+    struct Case {
+        double cancelAt;
+        bool labelled;
+    };
+    for (const Case &k : { Case { 0.0, false }, Case { 0.3, false }, Case { 0.5, false }, Case { 2.0, true } }) {
+        TForm17 *g = openOnExample();
+        g->BtnLabelMet->click();
+        const QString pane = g->RichEdit3->toPlainText();
+        const auto before = g->picture().items;
+        const QImage shown = g->Image1->pixmap().toImage();
+        const int stop = int(pane.indexOf('*'));
+        const int met = int(pane.indexOf('M'));
+        ASSERT_GE(stop, 0);
+        ASSERT_GE(met, 0);
+        const auto formatAt = [g](int at) {
+            QTextCursor c(g->RichEdit3->document());
+            c.setPosition(at + 1);
+            return c.charFormat();
+        };
+        test::ScriptedProgress progress;
+        progress.cancelAt = k.cancelAt;
+        g->BtnLabelStops->click();
+        EXPECT_FALSE(progress.fractions.isEmpty()) << k.cancelAt;
+        EXPECT_EQ(g->MarkStops, k.labelled) << k.cancelAt;
+        EXPECT_EQ(g->MarkMet, !k.labelled) << k.cancelAt;
+        EXPECT_EQ(formatAt(stop).foreground().color(), k.labelled ? QColor(Qt::red) : QColor(Qt::black)) << k.cancelAt;
+        EXPECT_EQ(formatAt(stop).fontUnderline(), k.labelled) << k.cancelAt;
+        EXPECT_EQ(formatAt(met).foreground().color(), k.labelled ? QColor(Qt::black) : QColor(0, 128, 0)) << k.cancelAt;
+        EXPECT_EQ(g->RichEdit3->toPlainText(), pane);
+        if (k.labelled) {
+            EXPECT_EQ(g->picture().items,
+                tr::graphMarkedPicture(tr::graphFrames(u"All"), false, texts(), true, false, false).items);
+            EXPECT_EQ(g->Image1->pixmap().toImage(), g->pictureImage());
+        } else {
+            EXPECT_EQ(g->picture().items, before) << k.cancelAt;
+            EXPECT_EQ(g->Image1->pixmap().toImage(), shown) << k.cancelAt;
+        }
+        platform::releaseAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        root::createStartupWindows();
+        t = Form3.data();
+    }
+}
