@@ -12,6 +12,7 @@
 #include "gui/translation/windowtexts.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <set>
+#include <tuple>
 
 QPointer<TForm17> Form17;
 
@@ -57,6 +64,57 @@ QPushButton *toggle(const QString &name, const QString &text)
         QStringLiteral("QPushButton { background: white; border: 2px solid %1; padding: 6px; }")
             .arg(platform::skyBlue()));
     return b;
+}
+
+// The picture is painted opaque and without antialiasing, so an item whose
+// every pixel a later item paints again leaves no trace. The markers of a
+// long sequence stand many to a pixel column; painting only those that show
+// keeps the picture's pixels and spares most of the labels' text drawing.
+picture::DisplayList visiblePart(const picture::DisplayList &list)
+{
+    const QFontMetrics metrics(platform::pictureFont());
+    // A label of digits covers exactly its box when every digit has one
+    // advance and keeps its ink inside it, and no pair of digits kerns.
+    const int digit = metrics.horizontalAdvance(QChar(u'0'));
+    bool boxed = true;
+    for (char16_t a = u'0'; a <= u'9' && boxed; ++a) {
+        const QRect ink = metrics.boundingRect(QChar(a));
+        boxed = metrics.horizontalAdvance(QChar(a)) == digit && ink.left() >= 0 && ink.right() < digit
+            && ink.top() >= -metrics.ascent() && ink.bottom() < metrics.height() - metrics.ascent();
+        for (char16_t b = u'0'; b <= u'9' && boxed; ++b)
+            boxed = metrics.horizontalAdvance(QString(QChar(a)) + QChar(b)) == 2 * digit;
+    }
+    const auto digitsOnly = [](const QString &t) {
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    using RectKey = std::tuple<int, int, int, int, int, int, int, int, int, int, int, int, int>;
+    const auto rectKey = [](const picture::Rect &r) {
+        const picture::Color f = r.fill.value_or(picture::Color {});
+        return RectKey { r.x1, r.y1, r.x2, r.y2, r.pen.color.r, r.pen.color.g, r.pen.color.b, r.pen.width,
+            int(r.pen.style), r.fill.has_value(), f.r, f.g, f.b };
+    };
+
+    std::set<RectKey> laterRects;
+    std::map<std::pair<int, int>, int> laterLabels; ///< (x, y) to the widest right edge
+    std::vector<bool> shows(list.items.size(), true);
+    for (size_t i = list.items.size(); i-- > 0;) {
+        if (const auto *r = std::get_if<picture::Rect>(&list.items[i])) {
+            shows[i] = laterRects.insert(rectKey(*r)).second;
+        } else if (const auto *t = std::get_if<picture::Text>(&list.items[i])) {
+            if (!boxed || !t->background || !digitsOnly(t->text))
+                continue;
+            const int right = t->x + int(t->text.size()) * digit;
+            int &widest = laterLabels.try_emplace({ t->x, t->y }, INT_MIN).first->second;
+            shows[i] = widest < right;
+            widest = std::max(widest, right);
+        }
+    }
+    picture::DisplayList out = list;
+    out.items.clear();
+    for (size_t i = 0; i < list.items.size(); ++i)
+        if (shows[i])
+            out.items.push_back(list.items[i]);
+    return out;
 }
 
 } // namespace
@@ -253,7 +311,7 @@ void TForm17::showImage(const QImage &image)
 
 QImage TForm17::pictureImage() const
 {
-    return platform::renderDisplayList(m_picture);
+    return platform::renderDisplayList(visiblePart(m_picture));
 }
 
 void TForm17::drawBars()
@@ -376,7 +434,7 @@ void TForm17::label(bool stops, bool met)
         met, codeMode() == QLatin1String("3Code"), m_thinPen);
     if (!progress.report(0.4))
         return;
-    const QImage image = platform::renderDisplayList(marked);
+    const QImage image = platform::renderDisplayList(visiblePart(marked));
     if (!progress.report(0.9))
         return;
 

@@ -4,10 +4,12 @@
 #include "core/translation/graph.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/pictures/picturerenderer.h"
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 #include "gui/translation/Translationgraphic_form17.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QCoreApplication>
@@ -241,5 +243,28 @@ TEST_F(GraphWindow, CancelledLabellingLeavesTheWindowAsItWas)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         root::createStartupWindows();
         t = Form3.data();
+    }
+}
+
+// On a long sequence the markers stand many to a pixel column; what shows,
+// prints and goes to the drawing window is the whole picture, pixel for pixel.
+TEST_F(GraphWindow, PictureOfManyMarkersShowsEveryPixelOfTheWholePicture)
+{
+    // Short: labels of two and three digits share columns; long: dozens a column.
+    for (const qsizetype length : { 3'000, 60'000 }) {
+        t->editor().setText(test::randomDna(length, 17));
+        t->Btn1LetterCodeClick();
+        t->BitGraphic->click();
+        ASSERT_TRUE(Form17);
+        TForm17 *g = Form17.data();
+        for (QPushButton *b : { g->BtnLabelStops, g->BtnLabelMet, g->AdvSmoothButton1 }) {
+            b->click();
+            const QImage whole = platform::renderDisplayList(g->picture());
+            EXPECT_EQ(g->Image1->pixmap().toImage().convertToFormat(whole.format()), whole)
+                << length << b->objectName().toStdString();
+            EXPECT_EQ(g->pictureImage(), whole) << length << b->objectName().toStdString();
+        }
+        platform::releaseWindow(g);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
