@@ -2,7 +2,8 @@
 // would: "1 letter code" (type check, three frames, all-frames view in the
 // result pane), its two halves alone (the three frames, and the all-frames
 // view written into the pane in place of a one-frame view) and "Label Met
-// and Stops" on that view. The core kernels' own figures are in
+// and Stops" on that view, and the translation graph window's "Label Met
+// and Stops" over its pane of the three frames. The core kernels' own figures are in
 // bench_translation. Each run reports the process's peak memory beside the
 // sequence's length.
 #include "../tests/core_restriction/cut_helpers.h"
@@ -11,6 +12,7 @@
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/Translationgraphic_form17.h"
 
 #include "gui_bench.h"
 
@@ -93,6 +95,28 @@ void BM_WindowLabelMetAndStops(benchmark::State &state)
     finish(state);
 }
 
+// The graph window opened on the long sequence's frames once; each press
+// clears the pane's marks and sets them again over the whole pane.
+void BM_GraphLabelMetAndStops(benchmark::State &state)
+{
+    TForm3 *w = loadedWindow(state.range(0));
+    w->Btn1LetterCodeClick();
+    w->BitGraphic->click();
+    QCoreApplication::processEvents();
+    TForm17 *g = Form17.data();
+    if (!g) {
+        state.SkipWithError("no graph window");
+        return;
+    }
+    for (auto _ : state) {
+        g->AdvSmoothButton1->click();
+        QCoreApplication::processEvents();
+    }
+    yarwick::platform::releaseWindow(g);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    finish(state);
+}
+
 #define WINDOW_BENCH(name)                                                                                             \
     BENCHMARK(name)                                                                                                    \
         ->Arg(50'000)                                                                                                  \
@@ -105,6 +129,7 @@ WINDOW_BENCH(BM_WindowOneLetterCode);
 WINDOW_BENCH(BM_WindowThreeFrames);
 WINDOW_BENCH(BM_WindowAllFramesView);
 WINDOW_BENCH(BM_WindowLabelMetAndStops);
+WINDOW_BENCH(BM_GraphLabelMetAndStops);
 
 } // namespace
 

@@ -6,11 +6,13 @@
 #include "gui/pictures/picturerenderer.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 #include "gui/translation/windowtexts.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +26,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <set>
+#include <tuple>
 
 QPointer<TForm17> Form17;
 
@@ -56,6 +64,57 @@ QPushButton *toggle(const QString &name, const QString &text)
         QStringLiteral("QPushButton { background: white; border: 2px solid %1; padding: 6px; }")
             .arg(platform::skyBlue()));
     return b;
+}
+
+// The picture is painted opaque and without antialiasing, so an item whose
+// every pixel a later item paints again leaves no trace. The markers of a
+// long sequence stand many to a pixel column; painting only those that show
+// keeps the picture's pixels and spares most of the labels' text drawing.
+picture::DisplayList visiblePart(const picture::DisplayList &list)
+{
+    const QFontMetrics metrics(platform::pictureFont());
+    // A label of digits covers exactly its box when every digit has one
+    // advance and keeps its ink inside it, and no pair of digits kerns.
+    const int digit = metrics.horizontalAdvance(QChar(u'0'));
+    bool boxed = true;
+    for (char16_t a = u'0'; a <= u'9' && boxed; ++a) {
+        const QRect ink = metrics.boundingRect(QChar(a));
+        boxed = metrics.horizontalAdvance(QChar(a)) == digit && ink.left() >= 0 && ink.right() < digit
+            && ink.top() >= -metrics.ascent() && ink.bottom() < metrics.height() - metrics.ascent();
+        for (char16_t b = u'0'; b <= u'9' && boxed; ++b)
+            boxed = metrics.horizontalAdvance(QString(QChar(a)) + QChar(b)) == 2 * digit;
+    }
+    const auto digitsOnly = [](const QString &t) {
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    using RectKey = std::tuple<int, int, int, int, int, int, int, int, int, int, int, int, int>;
+    const auto rectKey = [](const picture::Rect &r) {
+        const picture::Color f = r.fill.value_or(picture::Color {});
+        return RectKey { r.x1, r.y1, r.x2, r.y2, r.pen.color.r, r.pen.color.g, r.pen.color.b, r.pen.width,
+            int(r.pen.style), r.fill.has_value(), f.r, f.g, f.b };
+    };
+
+    std::set<RectKey> laterRects;
+    std::map<std::pair<int, int>, int> laterLabels; ///< (x, y) to the widest right edge
+    std::vector<bool> shows(list.items.size(), true);
+    for (size_t i = list.items.size(); i-- > 0;) {
+        if (const auto *r = std::get_if<picture::Rect>(&list.items[i])) {
+            shows[i] = laterRects.insert(rectKey(*r)).second;
+        } else if (const auto *t = std::get_if<picture::Text>(&list.items[i])) {
+            if (!boxed || !t->background || !digitsOnly(t->text))
+                continue;
+            const int right = t->x + int(t->text.size()) * digit;
+            int &widest = laterLabels.try_emplace({ t->x, t->y }, INT_MIN).first->second;
+            shows[i] = widest < right;
+            widest = std::max(widest, right);
+        }
+    }
+    picture::DisplayList out = list;
+    out.items.clear();
+    for (size_t i = 0; i < list.items.size(); ++i)
+        if (shows[i])
+            out.items.push_back(list.items[i]);
+    return out;
 }
 
 } // namespace
@@ -241,26 +300,30 @@ QString TForm17::graphChoice() const
 
 void TForm17::showPicture()
 {
-    const QImage image = pictureImage();
+    showImage(pictureImage());
+}
+
+void TForm17::showImage(const QImage &image)
+{
     Image1->setPixmap(QPixmap::fromImage(image));
     Image1->resize(image.size());
 }
 
 QImage TForm17::pictureImage() const
 {
-    return platform::renderDisplayList(m_picture);
+    return platform::renderDisplayList(visiblePart(m_picture));
 }
 
 void TForm17::drawBars()
 {
     m_picture = tr::graphPicture(tr::graphFrames(graphChoice()), inSpanish(), m_thinPen);
     m_thinPen = false;
-    showPicture();
 }
 
 void TForm17::BitVIEWGRAPHClick()
 {
     drawBars();
+    showPicture();
     EscribirRE3Click();
     m_pane->selectRange(1, 0);
 }
@@ -278,22 +341,33 @@ void TForm17::EscribirRE3Click()
 
 void TForm17::BtnRepaintClick()
 {
+    clearPaneMarks();
+    m_pane->caretToStart();
+    drawBars();
+    showPicture();
+}
+
+void TForm17::clearPaneMarks()
+{
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    m_pane->formatRanges({ editing::Span { 0, m_pane->text().size() } }, plain);
-    m_pane->caretToStart();
-    drawBars();
+    m_pane->formatRanges({ editing::Span { 0, m_pane->length() } }, plain);
+}
+
+void TForm17::addMarkers(int frame)
+{
+    const tr::MarkerKind kind = MarkStops ? tr::MarkerKind::Stop : tr::MarkerKind::Met;
+    tr::addGraphMarkers(
+        m_picture, tr::graphMarkers(GraphFrame[frame - 1], frame, kind, codeMode() == QLatin1String("3Code")));
 }
 
 void TForm17::markers(int frame)
 {
     if (!MarkStops && !MarkMet)
         return;
-    const tr::MarkerKind kind = MarkStops ? tr::MarkerKind::Stop : tr::MarkerKind::Met;
-    tr::addGraphMarkers(
-        m_picture, tr::graphMarkers(GraphFrame[frame - 1], frame, kind, codeMode() == QLatin1String("3Code")));
+    addMarkers(frame);
     showPicture();
 }
 
@@ -312,45 +386,80 @@ void TForm17::Button3Click()
     markers(3);
 }
 
-void TForm17::markPane(QChar target, const QColor &colour)
+TForm17::PaneMarks TForm17::paneMarks(bool stops, bool met) const
 {
-    QTextCharFormat f;
-    f.setFontWeight(QFont::Bold);
-    f.setFontUnderline(true);
-    f.setForeground(colour);
-    // Runs of the character are formatted at once, in one step.
-    m_pane->formatCharacters([target](QChar c) { return c.toUpper() == target; }, f);
+    PaneMarks marks;
+    // One pass over the pane gathers the runs of both marks; each mark then
+    // goes into the pane as one format step over all its runs.
+    const QString pane = m_pane->text();
+    for (qsizetype i = 0; i < pane.size();) {
+        const QChar c = pane[i].toUpper();
+        const bool stop = stops && c == u'*';
+        const bool metOne = met && c == u'M';
+        if (!stop && !metOne) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < pane.size() && pane[i].toUpper() == c)
+            ++i;
+        (stop ? marks.stops : marks.met).append(editing::Span { start, i - start });
+    }
+    return marks;
+}
+
+void TForm17::markPane(const PaneMarks &marks)
+{
+    const auto apply = [this](const QList<editing::Span> &runs, const QColor &colour) {
+        QTextCharFormat f;
+        f.setFontWeight(QFont::Bold);
+        f.setFontUnderline(true);
+        f.setForeground(colour);
+        m_pane->formatRanges(runs, f);
+    };
+    apply(marks.stops, QColor(Qt::red));
+    apply(marks.met, QColor(0, 128, 0));
     m_pane->caretToStart();
 }
 
-void TForm17::mark(bool stops)
+void TForm17::label(bool stops, bool met)
 {
-    markPane(stops ? QChar(u'*') : QChar(u'M'), stops ? QColor(Qt::red) : QColor(0, 128, 0));
-    MarkStops = stops;
-    MarkMet = !stops;
-    const tr::GraphFrames frames = tr::graphFrames(graphChoice());
-    for (int k = 1; k <= 3; ++k)
-        if (frames.frame[k - 1])
-            markers(k);
+    // Everything is worked out and the picture drawn, once, before the pane
+    // or the picture changes, so that Cancel leaves both as they were.
+    platform::Progress progress(this, QStringLiteral("Labelling"));
+    const PaneMarks marks = paneMarks(stops, met);
+    if (!progress.report(0.2))
+        return;
+    picture::DisplayList marked = tr::graphMarkedPicture(tr::graphFrames(graphChoice()), inSpanish(), GraphFrame, stops,
+        met, codeMode() == QLatin1String("3Code"), m_thinPen);
+    if (!progress.report(0.4))
+        return;
+    const QImage image = platform::renderDisplayList(visiblePart(marked));
+    if (!progress.report(0.9))
+        return;
+
+    clearPaneMarks();
+    markPane(marks);
+    m_picture = std::move(marked);
+    m_thinPen = false;
+    MarkStops = !met;
+    MarkMet = met;
+    showImage(image);
 }
 
 void TForm17::BtnLabelStopsClick()
 {
-    BtnRepaintClick();
-    mark(true);
+    label(true, false);
 }
 
 void TForm17::BtnLabelMetClick()
 {
-    BtnRepaintClick();
-    mark(false);
+    label(false, true);
 }
 
 void TForm17::AdvSmoothButton1Click()
 {
-    BtnRepaintClick();
-    mark(true);
-    mark(false);
+    label(true, true);
 }
 
 void TForm17::AdvSmoothButton2Click()

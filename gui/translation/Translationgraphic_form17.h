@@ -4,6 +4,7 @@
 // text pane of the frames that a click on a bar highlights; printed, and
 // handed to a new drawing window. Each window keeps its own frame texts.
 
+#include "core/app/editing.h"
 #include "core/common/displaylist.h"
 #include "gui/translation/companion.h"
 
@@ -87,11 +88,25 @@ private:
     void buildWindow();
     QString codeMode() const;
     QString graphChoice() const;
+    /// The bars alone in the picture, not yet shown.
     void drawBars();
     void showPicture();
     void markers(int frame);
-    void markPane(QChar target, const QColor &colour);
-    void mark(bool stops);
+    /// Adds the frame's markers of the present kind, not yet shown.
+    void addMarkers(int frame);
+    void showImage(const QImage &image);
+    void clearPaneMarks();
+    /// The runs of the pane each mark formats.
+    struct PaneMarks {
+        QList<yarwick::editing::Span> stops;
+        QList<yarwick::editing::Span> met;
+    };
+    PaneMarks paneMarks(bool stops, bool met) const;
+    void markPane(const PaneMarks &marks);
+    /// A labelling command: marks cleared, then the chosen ones set in the
+    /// pane and on the bars, the picture shown once; under progress, where
+    /// Cancel leaves the window as it was.
+    void label(bool stops, bool met);
 
     yarwick::picture::DisplayList m_picture;
     yarwick::editor::TextEditor *m_pane = nullptr;

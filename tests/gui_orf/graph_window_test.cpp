@@ -4,10 +4,12 @@
 #include "core/translation/graph.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/draw/Draw_form41.h"
+#include "gui/pictures/picturerenderer.h"
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
 #include "gui/translation/Translationgraphic_form17.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QCoreApplication>
@@ -194,4 +196,75 @@ TEST_F(GraphWindow, CloseEmptiesThePaneAndReleasesTheWindow)
     EXPECT_TRUE(g->RichEdit3->toPlainText().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Form17);
+}
+
+// Each labelling button reports its progress; Cancel at any report leaves
+// the pane's marks, the picture and the marker mode as they were.
+TEST_F(GraphWindow, CancelledLabellingLeavesTheWindowAsItWas)
+{
+    struct Case {
+        double cancelAt;
+        bool labelled;
+    };
+    for (const Case &k : { Case { 0.0, false }, Case { 0.3, false }, Case { 0.5, false }, Case { 2.0, true } }) {
+        TForm17 *g = openOnExample();
+        g->BtnLabelMet->click();
+        const QString pane = g->RichEdit3->toPlainText();
+        const auto before = g->picture().items;
+        const QImage shown = g->Image1->pixmap().toImage();
+        const int stop = int(pane.indexOf('*'));
+        const int met = int(pane.indexOf('M'));
+        ASSERT_GE(stop, 0);
+        ASSERT_GE(met, 0);
+        const auto formatAt = [g](int at) {
+            QTextCursor c(g->RichEdit3->document());
+            c.setPosition(at + 1);
+            return c.charFormat();
+        };
+        test::ScriptedProgress progress;
+        progress.cancelAt = k.cancelAt;
+        g->BtnLabelStops->click();
+        EXPECT_FALSE(progress.fractions.isEmpty()) << k.cancelAt;
+        EXPECT_EQ(g->MarkStops, k.labelled) << k.cancelAt;
+        EXPECT_EQ(g->MarkMet, !k.labelled) << k.cancelAt;
+        EXPECT_EQ(formatAt(stop).foreground().color(), k.labelled ? QColor(Qt::red) : QColor(Qt::black)) << k.cancelAt;
+        EXPECT_EQ(formatAt(stop).fontUnderline(), k.labelled) << k.cancelAt;
+        EXPECT_EQ(formatAt(met).foreground().color(), k.labelled ? QColor(Qt::black) : QColor(0, 128, 0)) << k.cancelAt;
+        EXPECT_EQ(g->RichEdit3->toPlainText(), pane);
+        if (k.labelled) {
+            EXPECT_EQ(g->picture().items,
+                tr::graphMarkedPicture(tr::graphFrames(u"All"), false, texts(), true, false, false).items);
+            EXPECT_EQ(g->Image1->pixmap().toImage(), g->pictureImage());
+        } else {
+            EXPECT_EQ(g->picture().items, before) << k.cancelAt;
+            EXPECT_EQ(g->Image1->pixmap().toImage(), shown) << k.cancelAt;
+        }
+        platform::releaseAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        root::createStartupWindows();
+        t = Form3.data();
+    }
+}
+
+// On a long sequence the markers stand many to a pixel column; what shows,
+// prints and goes to the drawing window is the whole picture, pixel for pixel.
+TEST_F(GraphWindow, PictureOfManyMarkersShowsEveryPixelOfTheWholePicture)
+{
+    // Short: labels of two and three digits share columns; long: dozens a column.
+    for (const qsizetype length : { 3'000, 60'000 }) {
+        t->editor().setText(test::randomDna(length, 17));
+        t->Btn1LetterCodeClick();
+        t->BitGraphic->click();
+        ASSERT_TRUE(Form17);
+        TForm17 *g = Form17.data();
+        for (QPushButton *b : { g->BtnLabelStops, g->BtnLabelMet, g->AdvSmoothButton1 }) {
+            b->click();
+            const QImage whole = platform::renderDisplayList(g->picture());
+            EXPECT_EQ(g->Image1->pixmap().toImage().convertToFormat(whole.format()), whole)
+                << length << b->objectName().toStdString();
+            EXPECT_EQ(g->pictureImage(), whole) << length << b->objectName().toStdString();
+        }
+        platform::releaseWindow(g);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
