@@ -1,6 +1,8 @@
 // The RFLP site search with every catalogue entry selected on two aligned
-// rows of 3000 and 6000 columns (random, one change in twenty), result text
-// included.
+// rows (random, one change in twenty), result kept as the window keeps it,
+// at 3000 and 6000 columns and at ten times those. A site's line is as long
+// as its column, so the result is kept as sites and columns: the time grows
+// with the columns, not with their square.
 
 #include "core/rflp/rflpresult.h"
 
@@ -29,7 +31,8 @@ void BM_RflpSearchAllEntries(benchmark::State &state)
         benchmark::DoNotOptimize(result);
         state.counters["sites"] = static_cast<double>(hits.a.size() + hits.b.size());
     }
+    state.SetItemsProcessed(state.iterations() * columns);
 }
-BENCHMARK(BM_RflpSearchAllEntries)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RflpSearchAllEntries)->Arg(3000)->Arg(6000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 } // namespace

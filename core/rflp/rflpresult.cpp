@@ -15,6 +15,33 @@ QString numberRuler(int length)
     return out;
 }
 
+QString ResultPart::line() const
+{
+    QString out;
+    out.reserve(stars + text.size());
+    out.fill(u'*', stars);
+    out += text;
+    return out;
+}
+
+std::vector<ResultLine> RflpResult::lines() const
+{
+    std::vector<ResultLine> out;
+    out.reserve(parts.size());
+    for (const ResultPart &part : parts)
+        out.push_back({ part.line(), part.red });
+    return out;
+}
+
+QStringList RflpResult::textLines() const
+{
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(parts.size()));
+    for (const ResultPart &part : parts)
+        out.append(part.line());
+    return out;
+}
+
 RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits)
 {
     RflpResult result;
@@ -28,19 +55,29 @@ RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits)
     auto slice = [](const QString &text, qsizetype start) {
         return start < text.size() ? text.mid(start, kResultBlock) : QString();
     };
+    auto site = [](const SiteHit &hit, bool red) { return ResultPart { std::max(hit.column - 1, 0), hit.label, red }; };
+    const qsizetype blocks = std::max<qsizetype>(1, (rows.match.size() + kResultBlock - 1) / kResultBlock);
+    result.parts.reserve(hits.a.size() + hits.b.size() + static_cast<std::size_t>(5 * blocks));
     for (qsizetype s = 0; s == 0 || s < rows.match.size(); s += kResultBlock) {
         if (s == 0)
-            for (const QString &line : hits.a)
-                result.lines.push_back({ line, false });
+            for (const SiteHit &hit : hits.a)
+                result.parts.push_back(site(hit, false));
         for (const QString *text :
             std::initializer_list<const QString *> { &result.numberRuler, &ticks, &rows.a, &rows.match, &rows.b })
-            result.lines.push_back({ slice(*text, s), false });
+            result.parts.push_back({ 0, slice(*text, s), false });
         if (s == 0)
-            for (qsizetype k = 0; k < hits.b.size(); ++k)
-                if (k + 1 == hits.b.size() || hits.b[k] != hits.b[k + 1])
-                    result.lines.push_back({ hits.b[k], true });
+            for (std::size_t k = 0; k < hits.b.size(); ++k) {
+                // Two sites whose lines read the same are written once.
+                const ResultPart line = site(hits.b[k], true);
+                if (k + 1 < hits.b.size()) {
+                    const ResultPart next = site(hits.b[k + 1], true);
+                    if (next.stars == line.stars && next.text == line.text)
+                        continue;
+                }
+                result.parts.push_back(line);
+            }
     }
-    result.noDifferences = hits.a.isEmpty() && hits.b.isEmpty();
+    result.noDifferences = hits.a.empty() && hits.b.empty();
     return result;
 }
 
@@ -65,11 +102,17 @@ QStringList wholeResultLines(const QStringList &resultLines)
         return resultLines;
 
     QStringList rows = resultLines.mid(first, kRows);
+    const qsizetype blocks = 1 + (total - afterB) / kRows;
+    for (QString &row : rows)
+        row.reserve(blocks * kResultBlock);
     for (qsizetype block = afterB; block < total; block += kRows)
         for (qsizetype r = 0; r < kRows; ++r) {
             // A block shorter than its width (a ruler ends at its last
-            // number) is padded so the next block keeps its columns.
-            rows[r] = rows[r].leftJustified((block - afterB) / kRows * kResultBlock + kResultBlock, u' ');
+            // number) is padded so the next block keeps its columns; in
+            // place, so joining stays linear in the text.
+            const qsizetype width = (block - afterB) / kRows * kResultBlock + kResultBlock;
+            if (rows[r].size() < width)
+                rows[r].append(QString(width - rows[r].size(), u' '));
             rows[r] += resultLines[block + r];
         }
     QStringList whole = resultLines.mid(0, first);

@@ -20,10 +20,23 @@ struct ResultLine {
     friend bool operator==(const ResultLine &, const ResultLine &) = default;
 };
 
+// One line of the result as kept: its leading run of "*" as a count. A site
+// line is as long as its column, so the lines themselves are made only where
+// they are shown or written.
+struct ResultPart {
+    int stars = 0;
+    QString text;
+    bool red = false;
+    QString line() const;
+};
+
 struct RflpResult {
-    std::vector<ResultLine> lines;
+    std::vector<ResultPart> parts; // one per line, in order
     QString numberRuler; // the whole-length number ruler, kept for the window
     bool noDifferences = false; // neither row has a site line
+
+    std::vector<ResultLine> lines() const;
+    QStringList textLines() const;
 };
 
 // For every multiple of ten up to length, the number right-aligned in a field

@@ -4,6 +4,8 @@
 #include "core/rflp/rflpresult.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace yarwick::rflp {
 
@@ -196,17 +198,39 @@ QStringList rflpPrintLines(const QString &nameA, const QString &nameB, qsizetype
     qsizetype last = std::max(editorLengthA, editorLengthB);
     for (const QString &line : lines)
         last = std::max(last, line.size());
-    const QString stars(kPrintColumns, u'*');
+    // A line's slice of a section is left out when empty or all "*": a line
+    // shows in the sections from the one holding its first other character
+    // (or its short all-"*" end) to the one holding its last character. Each
+    // section visits only the lines it shows, so a print of many long site
+    // lines stays linear in what it writes.
+    const qsizetype sections = std::max<qsizetype>(1, (last + kPrintColumns - 1) / kPrintColumns);
+    std::vector<std::vector<qsizetype>> starting(static_cast<std::size_t>(sections));
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString &line = lines[k];
+        qsizetype stars = 0;
+        while (stars < line.size() && line[stars] == u'*')
+            ++stars;
+        // Nothing but whole sections of "*" (or nothing at all).
+        if (stars / kPrintColumns * kPrintColumns >= line.size())
+            continue;
+        starting[static_cast<std::size_t>(stars / kPrintColumns)].push_back(k);
+    }
+    std::vector<qsizetype> showing; // line indices, in order
     qsizetype start = 0;
-    do {
-        for (const QString &line : lines) {
-            const QString part = line.mid(start, kPrintColumns);
-            if (!part.isEmpty() && part != stars)
-                out << indent + part;
+    for (qsizetype section = 0; section < sections; ++section, start += kPrintColumns) {
+        const std::vector<qsizetype> &join = starting[static_cast<std::size_t>(section)];
+        if (!join.empty()) {
+            std::vector<qsizetype> merged;
+            merged.reserve(showing.size() + join.size());
+            std::merge(showing.begin(), showing.end(), join.begin(), join.end(), std::back_inserter(merged));
+            showing.swap(merged);
         }
+        for (qsizetype k : showing)
+            out << indent + lines[k].mid(start, kPrintColumns);
         out << QStringLiteral(" ") << QString(96, u'_') + u' ' << QStringLiteral(" ");
-        start += kPrintColumns;
-    } while (start < last);
+        // Lines that end within this section show in no later one.
+        std::erase_if(showing, [&](qsizetype k) { return lines[k].size() <= start + kPrintColumns; });
+    }
     return out;
 }
 

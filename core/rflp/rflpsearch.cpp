@@ -63,7 +63,20 @@ namespace {
 
 QString siteLine(int column, const QString &label)
 {
-    return QString(std::max(column - 1, 0), u'*') + label;
+    QString line;
+    line.reserve(std::max(column - 1, 0) + label.size());
+    line.fill(u'*', std::max(column - 1, 0));
+    line += label;
+    return line;
+}
+
+QStringList siteLines(const std::vector<SiteHit> &hits)
+{
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(hits.size()));
+    for (const SiteHit &hit : hits)
+        lines.append(siteLine(hit));
+    return lines;
 }
 
 void windowSearch(int n, const AlignedRows &rows, const SiteList &list, RflpHits &hits)
@@ -77,7 +90,7 @@ void windowSearch(int n, const AlignedRows &rows, const SiteList &list, RflpHits
     for (qsizetype k = 0; k < list.sites.size(); ++k)
         where[QStringView(list.sites[k])].append(k);
 
-    auto write = [&](QStringView window, int column, QStringList &out) {
+    auto write = [&](QStringView window, int column, std::vector<SiteHit> &out) {
         const auto found = where.constFind(window);
         if (found == where.cend())
             return;
@@ -86,7 +99,7 @@ void windowSearch(int n, const AlignedRows &rows, const SiteList &list, RflpHits
             const QString &label = list.labels.value(k);
             if (last && *last == label)
                 continue;
-            out.append(siteLine(column, label));
+            out.push_back({ column, label });
             last = &list.labels[k];
         }
     };
@@ -122,9 +135,9 @@ void interruptedSearch(const AlignedRows &rows, const EnzymeSelection &selection
                 const bool inB = holds(rows.b, i, site);
                 const int column = static_cast<int>(i + 1);
                 if (inA && !inB)
-                    hits.a.append(siteLine(column, QString::fromLatin1(site.label)));
+                    hits.a.push_back({ column, QString::fromLatin1(site.label) });
                 if (inB && !inA)
-                    hits.b.append(siteLine(column, QString::fromLatin1(site.label)));
+                    hits.b.push_back({ column, QString::fromLatin1(site.label) });
             }
         }
     }
@@ -137,9 +150,9 @@ void interruptedSearch(const AlignedRows &rows, const EnzymeSelection &selection
             const bool inB = holds(rows.b, i, site);
             const int column = static_cast<int>(i + 1) + site.labelShift;
             if (inA && !inB)
-                hits.a.append(siteLine(column, label));
+                hits.a.push_back({ column, label });
             if (inB && !inA)
-                hits.b.append(siteLine(column, label));
+                hits.b.push_back({ column, label });
         }
     }
 }

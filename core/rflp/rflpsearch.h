@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace yarwick::rflp {
 
@@ -22,15 +23,30 @@ struct AlignedRows {
     QString match;
 };
 
-// The site lines found for each row, in the order found.
+// A found site: the (1-based) column its line is written at and its label.
+// Kept as the pair rather than as its line, whose run of "*" would make the
+// hits of a long alignment grow with the square of its columns.
+struct SiteHit {
+    int column = 1;
+    QString label;
+    friend bool operator==(const SiteHit &, const SiteHit &) = default;
+};
+
+// The sites found for each row, in the order found.
 struct RflpHits {
-    QStringList a; // RichEdit14
-    QStringList b; // RichEdit15
+    std::vector<SiteHit> a; // RichEdit14
+    std::vector<SiteHit> b; // RichEdit15
 };
 
 // A found site as one text line: "*" for every column before the site's
 // first (1-based) column, then the label. A site at column 1 is the label.
 QString siteLine(int column, const QString &label);
+inline QString siteLine(const SiteHit &hit)
+{
+    return siteLine(hit.column, hit.label);
+}
+// The lines of a row's sites, in order.
+QStringList siteLines(const std::vector<SiteHit> &hits);
 
 // The window search for sites of n bases (4 to 8) against the site list as it
 // stands after the n-base table. Columns where both windows are equal, both

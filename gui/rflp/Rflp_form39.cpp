@@ -700,10 +700,11 @@ void TForm39::ButtonEscribirClick()
     QTextCharFormat black, red;
     black.setForeground(Qt::black);
     red.setForeground(Qt::red);
-    for (std::size_t k = 0; k < result.lines.size(); ++k) {
+    for (std::size_t k = 0; k < result.parts.size(); ++k) {
         if (k > 0)
             cursor.insertBlock();
-        cursor.insertText(result.lines[k].text, result.lines[k].red ? red : black);
+        const ResultPart &part = result.parts[k];
+        cursor.insertText(part.line(), part.red ? red : black);
     }
     cursor.endEditBlock();
     if (result.noDifferences)

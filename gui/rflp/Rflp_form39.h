@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -88,8 +89,8 @@ public:
     QString RichEdit6; ///< aligned row A
     QString RichEdit7; ///< aligned row B
     QString RichEdit8; ///< match line
-    QStringList RichEdit14; ///< A-site lines
-    QStringList RichEdit15; ///< B-site lines
+    std::vector<yarwick::rflp::SiteHit> RichEdit14; ///< A sites, each written as its site line
+    std::vector<yarwick::rflp::SiteHit> RichEdit15; ///< B sites
     QStringList ListBox1; ///< site labels
     QStringList ListBox2; ///< sites
     QString RichEdit17; ///< number ruler of the last result

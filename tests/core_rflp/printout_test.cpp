@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace yarwick::rflp {
@@ -49,11 +50,10 @@ namespace {
         rowB[2100] = rowB[2100] == u'A' ? u'C' : u'A';
         QString match(4500, u'|');
         match[2100] = u'X';
-        const RflpHits hits { { QString(2099, u'*') + QStringLiteral("EcoRI") },
-            { QString(2099, u'*') + QStringLiteral("HindIII") } };
+        const RflpHits hits { { { 2100, QStringLiteral("EcoRI") } }, { { 2100, QStringLiteral("HindIII") } } };
         const RflpResult result = rflpResultText({ rowA, rowB, match }, hits);
         QStringList lines;
-        for (const ResultLine &l : result.lines)
+        for (const ResultLine &l : result.lines())
             lines.append(l.text);
         ASSERT_EQ(lines.size(), 1 + 5 + 1 + 5 + 5) << "the text holds three blocks";
 
@@ -80,10 +80,10 @@ namespace {
     {
         const QString rowA = randomRow(2500, 2);
         const QString match(2500, u'|');
-        const RflpHits hits { { QStringLiteral("***EcoRI") }, {} };
+        const RflpHits hits { { { 4, QStringLiteral("EcoRI") } }, {} };
         const RflpResult result = rflpResultText({ rowA, rowA, match }, hits);
         QStringList lines;
-        for (const ResultLine &l : result.lines)
+        for (const ResultLine &l : result.lines())
             lines.append(l.text);
         const QStringList whole = wholeResultLines(lines);
         ASSERT_EQ(whole.size(), 6);
@@ -95,6 +95,37 @@ namespace {
         // Lines of another shape stand as they are.
         const QStringList other { QStringLiteral("EcoRI"), QStringLiteral("ACGT") };
         EXPECT_EQ(wholeResultLines(other), other);
+    }
+
+    // Every section holds, in line order, each line's 90 columns there
+    // unless they are empty or all "*": lines of "*" ending on, inside and
+    // past a section's edge, empty lines, labels across an edge, lines
+    // longer than both editors and rows of the whole length.
+    TEST(RflpPrint, SectionsHoldEveryLinesColumnsThere)
+    {
+        const QString row = randomRow(1000, 3);
+        const QStringList lines { QString(180, u'*'), QString(181, u'*'), QString(179, u'*'), QString(),
+            QString(85, u'*') + QStringLiteral("EcoRI or HindIII"), QStringLiteral("AluI"),
+            QString(999, u'*') + QStringLiteral("EcoRI"), QString(90, u'*') + QStringLiteral("X"), row, row,
+            QString(450, u'*') + QStringLiteral("SfiI") };
+        const QString indent(9, u' ');
+        for (const qsizetype editors : { qsizetype(0), qsizetype(500), qsizetype(1200) }) {
+            SCOPED_TRACE(editors);
+            const QList<QStringList> printed = sections(rflpPrintLines({}, {}, editors, editors, lines));
+            const qsizetype last = std::max<qsizetype>(editors, 1004);
+            ASSERT_EQ(printed.size(), (last + kPrintColumns - 1) / kPrintColumns);
+            for (qsizetype k = 0; k < printed.size(); ++k) {
+                QStringList got = printed[k];
+                got.removeAll(QStringLiteral(" ")); // the blank lines around each separator
+                QStringList expected;
+                for (const QString &line : lines) {
+                    const QString part = line.mid(k * kPrintColumns, kPrintColumns);
+                    if (!part.isEmpty() && part != QString(kPrintColumns, u'*'))
+                        expected << indent + part;
+                }
+                EXPECT_EQ(got, expected) << "section " << k;
+            }
+        }
     }
 
     TEST(MultiPrint, LongResultLinesBreakBetweenPositions)

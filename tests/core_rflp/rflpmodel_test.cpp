@@ -64,8 +64,8 @@ namespace {
                 return;
             const RflpHits found = rflpSearch(rows, selection);
             std::set<Hit> ours;
-            collect('A', found.a, ours);
-            collect('B', found.b, ours);
+            collect('A', siteLines(found.a), ours);
+            collect('B', siteLines(found.b), ours);
             EXPECT_EQ(ours, expected) << "pair " << pairs;
             hits += expected.size();
         };

@@ -37,6 +37,19 @@ namespace {
         return QString(n, u'*');
     }
 
+    // Sites written as their lines: the run of "*" before the label.
+    std::vector<SiteHit> sitesOf(const QStringList &lines)
+    {
+        std::vector<SiteHit> out;
+        for (const QString &line : lines) {
+            qsizetype n = 0;
+            while (n < line.size() && line[n] == u'*')
+                ++n;
+            out.push_back({ static_cast<int>(n + 1), line.mid(n) });
+        }
+        return out;
+    }
+
     TEST(RflpSearch, SiteLine)
     {
         EXPECT_EQ(siteLine(1, QStringLiteral("EcoRI")), "EcoRI");
@@ -71,8 +84,8 @@ namespace {
         for (const auto &c : cases) {
             RflpHits hits;
             windowSearch(c.n, rows(c.a, c.b), c.list, hits);
-            EXPECT_EQ(hits.a, c.linesA) << c.name;
-            EXPECT_EQ(hits.b, c.linesB) << c.name;
+            EXPECT_EQ(siteLines(hits.a), c.linesA) << c.name;
+            EXPECT_EQ(siteLines(hits.b), c.linesB) << c.name;
         }
     }
 
@@ -114,8 +127,8 @@ namespace {
         for (const auto &c : cases) {
             RflpHits hits;
             interruptedSearch(rows(c.a, c.b), c.selection, hits);
-            EXPECT_EQ(hits.a, c.linesA) << c.name;
-            EXPECT_EQ(hits.b, c.linesB) << c.name;
+            EXPECT_EQ(siteLines(hits.a), c.linesA) << c.name;
+            EXPECT_EQ(siteLines(hits.b), c.linesB) << c.name;
         }
     }
 
@@ -125,8 +138,8 @@ namespace {
         const QString a = place("AAGCTT", 3, 30);
         QString b = place("GAATTC", 15, 30);
         const RflpHits hits = rflpSearch(rows(a, b), only({ 14, 131, 114 }));
-        EXPECT_EQ(hits.a, QStringList({ "***AluI", "**HindIII" }));
-        EXPECT_EQ(hits.b, QStringList({ stars(14) + "EcoRI" }));
+        EXPECT_EQ(siteLines(hits.a), QStringList({ "***AluI", "**HindIII" }));
+        EXPECT_EQ(siteLines(hits.b), QStringList({ stars(14) + "EcoRI" }));
     }
 
     TEST(RflpResult, NumberRuler)
@@ -141,7 +154,7 @@ namespace {
         const QString a(25, u'A');
         QString b = a;
         b[3] = u'G';
-        const RflpResult r = rflpResultText(rows(a, b), { {}, { "***EcoRI" } });
+        const RflpResult r = rflpResultText(rows(a, b), { {}, sitesOf({ "***EcoRI" }) });
         const std::vector<ResultLine> expected {
             { "        10        20", false },
             { "         |         |         ", false },
@@ -150,7 +163,7 @@ namespace {
             { b, false },
             { "***EcoRI", true },
         };
-        EXPECT_EQ(r.lines, expected);
+        EXPECT_EQ(r.lines(), expected);
         EXPECT_FALSE(r.noDifferences);
     }
 
@@ -171,26 +184,26 @@ namespace {
         };
         for (const auto &c : cases) {
             const QString a(c.columns, u'A');
-            const RflpResult r = rflpResultText(rows(a, a), { c.linesA, c.linesB });
-            EXPECT_EQ(static_cast<int>(r.lines.size()), c.lineCount) << c.name;
+            const RflpResult r = rflpResultText(rows(a, a), { sitesOf(c.linesA), sitesOf(c.linesB) });
+            EXPECT_EQ(static_cast<int>(r.lines().size()), c.lineCount) << c.name;
             EXPECT_EQ(r.noDifferences, c.noDifferences) << c.name;
         }
         const QString a(2001, u'A');
         const RflpResult two = rflpResultText(rows(a, a), {});
-        EXPECT_EQ(two.lines[5].text, ""); // number ruler of the block at 2001
-        EXPECT_EQ(two.lines[6].text, QString(9, u' '));
-        EXPECT_EQ(two.lines[7].text, "A");
+        EXPECT_EQ(two.lines()[5].text, ""); // number ruler of the block at 2001
+        EXPECT_EQ(two.lines()[6].text, QString(9, u' '));
+        EXPECT_EQ(two.lines()[7].text, "A");
         const RflpResult empty = rflpResultText(rows({}, {}), {});
-        ASSERT_EQ(empty.lines.size(), 5u);
-        EXPECT_EQ(empty.lines[1].text, "         |         ");
+        ASSERT_EQ(empty.lines().size(), 5u);
+        EXPECT_EQ(empty.lines()[1].text, "         |         ");
     }
 
     TEST(RflpGraph, SitesOfTheFirstBlockOnly)
     {
         const QString a(4500, u'A');
-        const RflpResult r = rflpResultText(rows(a, a), { { "A1", "*A2" }, { "**B1" } });
+        const RflpResult r = rflpResultText(rows(a, a), { sitesOf({ "A1", "*A2" }), sitesOf({ "**B1" }) });
         QStringList lines;
-        for (const auto &l : r.lines)
+        for (const auto &l : r.lines())
             lines << l.text;
         const GraphSites s = graphSites(lines);
         EXPECT_EQ(s.a, QStringList({ "A1", "*A2" }));

@@ -77,7 +77,7 @@ TEST_F(RflpRun, ResultTextWithRedBLinesAndCleanUp)
     EXPECT_EQ(
         w.RichEdit3->document()->firstBlock().begin().fragment().charFormat().foreground().color(), QColor(Qt::black));
     // Ready for the next run: lists, match line and selection empty, rows kept.
-    EXPECT_TRUE(w.RichEdit14.isEmpty());
+    EXPECT_TRUE(w.RichEdit14.empty());
     EXPECT_TRUE(w.ListBox2.isEmpty());
     EXPECT_TRUE(w.RichEdit8.isEmpty());
     EXPECT_EQ(w.RichEdit6.size(), 100);
