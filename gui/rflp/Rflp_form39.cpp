@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
 #include "core/rflp/rflpexample.h"
+#include "core/rflp/rflpgraph.h"
 #include "core/rflp/rflpresult.h"
 #include "core/rflp/rflprun.h"
 #include "core/windowrules/captions.h"
@@ -818,8 +819,8 @@ void TForm39::BtnSeQExampleClick()
 
 void TForm39::ButtonPRINTClick()
 {
-    RPrint = rflp::rflpPrintLines(Edit1->text(), Edit2->text(), m_editA->text().size(), m_editB->text().size(),
-        RichEdit3->toPlainText().split(u'\n'));
+    RPrint = rflp::rflpPrintLines(
+        Edit1->text(), Edit2->text(), m_editA->length(), m_editB->length(), RichEdit3->toPlainText().split(u'\n'));
     QTextDocument document;
     platform::fillReport(document, RPrint, platform::ReportStyle { platform::courierFont(15) });
     // A cancelled dialog leaves the button pressed until it is clicked again.
@@ -830,19 +831,24 @@ void TForm39::ButtonPRINTClick()
 
 void TForm39::BitGraphicClick()
 {
-    if (m_editA->text().isEmpty() || m_editB->text().isEmpty()) {
+    if (m_editA->isEmpty() || m_editB->isEmpty()) {
         platform::inform(kYarwick,
             QStringLiteral("Load sequences A and B and click Alignment-Restriction before displaying the graph"));
         return;
     }
-    if (RichEdit3->toPlainText().isEmpty()) {
+    // Asked of the document: the result of a long pair is a text of many
+    // megabytes, not to be built only to learn it is there.
+    if (RichEdit3->document()->isEmpty()) {
         platform::inform(kYarwick, QStringLiteral("First clic the Align and restriccion button"));
         return;
     }
     platform::inform(kYarwick, platform::text(kGraphShows, LabelIdioma));
     // The graph takes this window's run as values, whichever window is newest.
+    // It refuses sequences longer than it draws before it reads the result
+    // lines, so theirs are not copied out.
+    const bool drawable = m_editA->length() <= rflp::kGraphMaxLength && m_editB->length() <= rflp::kGraphMaxLength;
     TForm47::open({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), RichEdit6, RichEdit7,
-        RichEdit3->toPlainText().split(u'\n') });
+        drawable ? RichEdit3->toPlainText().split(u'\n') : QStringList() });
 }
 
 void TForm39::BitOPENLABLISTClick()
