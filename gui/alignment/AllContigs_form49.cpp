@@ -333,11 +333,14 @@ void TForm49::BtnJoinClick()
 
 void TForm49::sendTo(int number)
 {
-    if (!handover::entries().sequenceText)
+    const auto &toSequence = handover::entries().sequenceHandOver;
+    if (!toSequence)
         return;
     if (number == 1 && source())
         source()->stepAside();
-    if (handover::entries().sequenceText(number, JoinedContig))
+    if (toSequence({ .number = number,
+            .text = JoinedContig,
+            .question = handover::SequenceHandOver::Question::DeleteSequence }))
         showMinimized();
 }
 

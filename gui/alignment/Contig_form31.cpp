@@ -707,13 +707,15 @@ void TForm31::ButtonSALVARClick()
 
 void TForm31::sendTo(int number)
 {
-    if (!handover::entries().sequenceText)
+    const auto &toSequence = handover::entries().sequenceHandOver;
+    if (!toSequence)
         return;
     if (number == 1)
         showMinimized();
     // The target asks before it deletes what it holds; a "No" keeps it and
     // stops the send.
-    handover::entries().sequenceText(number, JoinedContig);
+    toSequence(
+        { .number = number, .text = JoinedContig, .question = handover::SequenceHandOver::Question::DeleteSequence });
 }
 
 void TForm31::ButtonPRINTClick()

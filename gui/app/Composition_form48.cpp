@@ -277,8 +277,12 @@ void TForm48::showComposition(const composition::Composition &result)
 
 void TForm48::writeBack(const QString &text)
 {
-    if (const auto &replace = handover::entries().sequenceReplace)
-        replace(composition::writeBackWindow(Edit6->text()), text);
+    // In place of what the window holds: no question, no type check, the
+    // window left where it is.
+    if (const auto &replace = handover::entries().sequenceHandOver)
+        replace({ .number = composition::writeBackWindow(Edit6->text()),
+            .text = text,
+            .showing = handover::SequenceHandOver::Showing::NotShown });
 }
 
 composition::CompositionTexts TForm48::currentTexts() const

@@ -575,8 +575,11 @@ void TForm44::markForeign()
 void TForm44::handOverProtein()
 {
     // Protein window 1 empties its editor, takes the text and checks it.
-    if (const auto &toProtein = handover::entries().proteinText)
-        toProtein(RichEdit1);
+    if (const auto &toProtein = handover::entries().proteinHandOver)
+        toProtein({ .window = handover::ProteinHandOver::Window::Current,
+            .text = RichEdit1,
+            .emptiedFirst = false,
+            .typeCheck = true });
     RichEdit1.clear();
     showMinimized();
 }
@@ -646,7 +649,7 @@ void TForm44::sendTo(int number)
     if (Label2 != QLatin1String("Nucleotide"))
         return;
     const handover::SequenceValue target = handover::sequence(number);
-    const auto &toSequence = handover::entries().importedSequence;
+    const auto &toSequence = handover::entries().sequenceHandOver;
     if (!target.available || !toSequence) {
         inform(kCaption, QStringLiteral("Sequence %1 is not available yet").arg(number));
         return;
@@ -668,8 +671,14 @@ void TForm44::sendTo(int number)
         replaceEditorText(text);
     }
     // The target's own clear-all question comes first there; the send goes
-    // on whatever its answer.
-    toSequence(number, Edit1->text(), text);
+    // on whatever its answer. The main window comes forward only once it
+    // holds the text.
+    using Hand = handover::SequenceHandOver;
+    toSequence({ .number = number,
+        .text = text,
+        .path = Edit1->text(),
+        .question = Hand::Question::ClearAll,
+        .showing = number == 1 ? Hand::Showing::ShownOnceFilled : Hand::Showing::Shown });
     if (number == 1) {
         showMinimized();
     } else if (number == 5) {

@@ -695,8 +695,10 @@ void SequenceEditorForm::TipoSecuenciaClick()
 
 void SequenceEditorForm::handProteinText()
 {
-    if (const auto &toProtein = handover::entries().proteinTextAsIs)
-        toProtein(editorText());
+    // Protein 1 takes the text as it is: no type check.
+    if (const auto &toProtein = handover::entries().proteinHandOver)
+        toProtein(
+            { .window = handover::ProteinHandOver::Window::Current, .text = editorText(), .emptiedFirst = false });
     setEditorText(QString());
 }
 
@@ -935,8 +937,8 @@ void SequenceEditorForm::showReadError(const QString &path, const seqfile::Seque
 
 void SequenceEditorForm::handProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
 {
-    if (const auto &toProtein = handover::entries().proteinFile)
-        toProtein(path, content);
+    if (const auto &toProtein = handover::entries().proteinHandOver)
+        toProtein({ .window = handover::ProteinHandOver::Window::Current, .file = content, .path = path });
 }
 
 void SequenceEditorForm::loadSequence(const LoadRequest &request)

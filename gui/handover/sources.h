@@ -89,22 +89,59 @@ struct RflpPair {
     Window window = Window::Current;
 };
 
-/// A protein for Protein 1 from a window that makes proteins (translation,
-/// reading frames): which window takes it, and what it takes, in the order
-/// listed. Absent parts leave the window's own.
+/// A protein for Protein 1: which window takes it, how it is shown, and
+/// what it takes, in the order listed. Absent parts leave the window's own.
 struct ProteinHandOver {
     enum class Window {
         CurrentOrNew, ///< the current Protein 1, a new one when there is none
         New, ///< a new window, the current Protein 1 from then on
+        Current, ///< the current Protein 1 only: nothing happens when there is none
     };
     Window window = Window::CurrentOrNew;
     bool maximised = false;
-    std::optional<seqfile::SequenceRecord> record; ///< name, memo and species
-    std::optional<QString> text; ///< the editor's text, as plain text
+    std::optional<seqfile::SequenceRecord> record {}; ///< name, memo and species
+    std::optional<QString> text {}; ///< the editor's text, as plain text
+    /// The editor emptied before the text, so that a text matching what it
+    /// holds still arrives plain; false leaves a matching text as it is.
+    bool emptiedFirst = true;
     bool courier13 = false; ///< the text in 13-pixel black "Courier New", caret at the start
-    std::optional<seqfile::SequenceFileContent> file; ///< a read protein file, after the path
+    /// A protein file another window read and checked: the path as its
+    /// source first, then the content; nothing after it applies.
+    std::optional<seqfile::SequenceFileContent> file {};
+    /// The lines of a protein file, read by Protein 1: its editor emptied,
+    /// the path as its source, then the lines; nothing after them applies.
+    /// An unreadable file is reported there and the window keeps the rest of
+    /// what it held.
+    std::optional<QStringList> fileLines {};
     bool typeCheck = false;
-    std::optional<QString> path; ///< the path field, last
+    std::optional<QString> path {}; ///< the path field, last
+};
+
+/// Text for sequence window 1 to 5 (1 is the main window): what it takes and
+/// how the window asks, in the order listed.
+struct SequenceHandOver {
+    /// The question the window asks before its text goes.
+    enum class Question {
+        None,
+        /// Its "Delete sequence" question: No keeps what it held and stops
+        /// the hand-over.
+        DeleteSequence,
+        /// Its clear-all question: the hand-over goes on whatever the answer.
+        ClearAll,
+    };
+    /// Whether and when the window comes forward.
+    enum class Showing {
+        NotShown, ///< left where it is
+        Shown, ///< shown first
+        Raised, ///< shown and raised first
+        ShownOnceFilled, ///< shown only once it holds the text
+    };
+    int number = 1;
+    QString text {}; ///< written as plain text
+    std::optional<QString> path {}; ///< the source path, before the text; absent keeps the window's
+    Question question = Question::None;
+    bool typeCheck = false; ///< the window's type check after the text
+    Showing showing = Showing::Shown;
 };
 
 /// Entry points of the receiving windows. Each is registered by the window
@@ -112,43 +149,17 @@ struct ProteinHandOver {
 /// that window is not built; callers test before calling. Every entry point
 /// shows its window.
 struct Entries {
-    /// Protein text into Protein 1, then its type check.
-    std::function<void(const QString &text)> proteinText;
-    /// A protein into Protein 1 as the hand-over describes; shown.
+    /// A protein into Protein 1 as the hand-over describes.
     std::function<void(const ProteinHandOver &protein)> proteinHandOver;
-    /// Protein text into Protein 1 as it is: no type check.
-    std::function<void(const QString &text)> proteinTextAsIs;
-    /// A protein file another window read and checked into Protein 1: the
-    /// path as its source, then the content.
-    std::function<void(const QString &path, const seqfile::SequenceFileContent &content)> proteinFile;
-    /// The lines of a protein file into Protein 1, read there: its editor
-    /// emptied, the path as its source. An unreadable file is reported
-    /// there and Protein 1 keeps the rest of what it held.
-    std::function<void(const QString &path, const QStringList &lines)> proteinFileLines;
     /// A new database window opened for a protein's record (name, memo,
     /// species, date).
     std::function<void(const seqfile::SequenceRecord &record)> proteinDatabase;
     /// The main window brought forward, nothing else changed.
     std::function<void()> showMain;
-    /// Text into the main window as if typed there: no path, no question, no
-    /// type check; the main window shown. False when there is no main
-    /// window.
-    std::function<bool(const QString &text)> mainSequenceFromElsewhere;
-    /// Text into the main window's editor, then its type check; false when
-    /// the main window's own "Delete sequence" question was answered No.
-    std::function<bool(const QString &text)> mainEditorText;
-    /// Text into sequence window 1 to 5 (1 is the main window), shown: its
-    /// "Delete sequence" question first, then the text as plain text, no
-    /// type check. False, with nothing changed, when the user kept what
-    /// the window held.
-    std::function<bool(int number, const QString &text)> sequenceText;
-    /// Text in place of what sequence window 1 to 5 holds: no question,
-    /// no type check, the window not raised.
-    std::function<void(int number, const QString &text)> sequenceReplace;
-    /// An imported sequence into sequence window 1 to 5: shown, its own
-    /// clear-all question (the import goes on whatever the answer), then
-    /// the path as its source and the text.
-    std::function<void(int number, const QString &path, const QString &text)> importedSequence;
+    /// Text into a sequence window as the hand-over describes. False, with
+    /// nothing changed, when there is no such window or its "Delete
+    /// sequence" question was answered No.
+    std::function<bool(const SequenceHandOver &sequence)> sequenceHandOver;
     /// A pair into a new alignment window's slots A and B; no alignment
     /// runs.
     std::function<void(const SequencePair &pair)> alignmentPair;

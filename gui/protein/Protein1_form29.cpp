@@ -120,6 +120,8 @@ TForm29 *TForm29::open(Opening opening, bool maximised)
 TForm29 *TForm29::takeHandOver(const handover::ProteinHandOver &protein)
 {
     using Window = handover::ProteinHandOver::Window;
+    if (protein.window == Window::Current && !Form29)
+        return nullptr;
     TForm29 *w = open(protein.window == Window::New ? Opening::New : Opening::Live, protein.maximised);
     if (protein.record) {
         w->Edit1->setText(protein.record->name);
@@ -127,8 +129,10 @@ TForm29 *TForm29::takeHandOver(const handover::ProteinHandOver &protein)
         w->ComboBox2->setEditText(protein.record->species);
     }
     if (protein.text) {
-        // Emptied first, so that the text arrives plain whatever it held.
-        w->editor().setText(QString());
+        // Emptied first when asked, so that the text arrives plain whatever
+        // it held.
+        if (protein.emptiedFirst)
+            w->editor().setText(QString());
         w->editor().setText(*protein.text);
     }
     if (protein.courier13) {
@@ -146,36 +150,19 @@ TForm29 *TForm29::takeHandOver(const handover::ProteinHandOver &protein)
         w->FuncionImportarDesdeNucleotidos(*protein.file);
         return w;
     }
+    if (protein.fileLines) {
+        w->RichEdit1->clear();
+        if (protein.path)
+            w->Edit3 = *protein.path;
+        w->ListBox1 = *protein.fileLines;
+        w->FuncionImportarDesdeNucleotidos();
+        return w;
+    }
     if (protein.typeCheck)
         w->TipoSecuenciaClick();
     if (protein.path)
         w->Edit3 = *protein.path;
     return w;
-}
-
-void TForm29::takeFileLines(const QString &path, const QStringList &lines)
-{
-    show();
-    RichEdit1->clear();
-    ListBox1.clear();
-    Edit3 = path;
-    ListBox1 = lines;
-    FuncionImportarDesdeNucleotidos();
-}
-
-void TForm29::takeProteinText(const QString &text, bool classify)
-{
-    show();
-    editor().setText(text);
-    if (classify)
-        TipoSecuenciaClick();
-}
-
-void TForm29::takeProteinFile(const QString &path, const seqfile::SequenceFileContent &content)
-{
-    show();
-    Edit3 = path;
-    FuncionImportarDesdeNucleotidos(content);
 }
 
 void TForm29::FuncionImportarDesdeNucleotidos()

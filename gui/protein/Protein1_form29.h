@@ -33,19 +33,10 @@ public:
     void FuncionImportarDesdeNucleotidos();
     /// The same for a file another window has read and checked.
     void FuncionImportarDesdeNucleotidos(const yarwick::seqfile::SequenceFileContent &content);
-    /// Another window's protein file by its lines: shown, the editor
-    /// emptied, the path in Edit3, the lines read as by the function above.
-    void takeFileLines(const QString &path, const QStringList &lines);
-    /// Another window's protein text: shown and written into the editor; with
-    /// classify set the window then decides the text's kind, as on a paste.
-    void takeProteinText(const QString &text, bool classify);
-    /// Another window's read and checked protein file: shown, the path in
-    /// Edit3, the content read as by FuncionImportarDesdeNucleotidos.
-    void takeProteinFile(const QString &path, const yarwick::seqfile::SequenceFileContent &content);
-    /// A protein from a window that makes proteins, into the window the
-    /// hand-over names.
     /// Protein 1 to 5 (Form29, Form51 to Form54); null for other numbers.
     static ProteinWindow *proteinWindow(int number);
+    /// A protein from another window, into the window the hand-over names;
+    /// null when it names the current one and there is none.
     static TForm29 *takeHandOver(const yarwick::handover::ProteinHandOver &protein);
 
     /// Whether opening shows the live Protein 1 (made when there is none)

@@ -575,8 +575,11 @@ void ProteinWindow::TipoSecuenciaClick()
         BtnLabelOthersClick();
         break;
     case protein::TypeCheckAction::OfferNucleotideWindow: {
-        const auto &toMain = handover::entries().mainSequenceFromElsewhere;
-        if (askAbout(Message::LooksLikeNucleotides) == platform::Answer::Yes && toMain && toMain(text)) {
+        // Into the main window as if typed there: no path, no question, no
+        // type check.
+        const auto &toMain = handover::entries().sequenceHandOver;
+        if (askAbout(Message::LooksLikeNucleotides) == platform::Answer::Yes && toMain
+            && toMain({ .number = 1, .text = text, .path = QString() })) {
             m_editor->setText(QString());
             ButtonCERRARClick();
         } else {

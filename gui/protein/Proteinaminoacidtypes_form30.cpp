@@ -403,8 +403,14 @@ void TForm30::TipoSecuenciaClick()
     if (answer == platform::Answer::Yes) {
         // The main window asks its own question before its sequence goes;
         // "No" there keeps both texts where they are.
-        const auto &toMain = handover::entries().mainEditorText;
-        if (toMain && toMain(text)) {
+        using Hand = handover::SequenceHandOver;
+        const auto &toMain = handover::entries().sequenceHandOver;
+        if (toMain
+            && toMain({ .number = 1,
+                .text = text,
+                .question = Hand::Question::DeleteSequence,
+                .typeCheck = true,
+                .showing = Hand::Showing::Raised })) {
             m_edit->setText(QString());
             ButtonCERRARClick();
         }

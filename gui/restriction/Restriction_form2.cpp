@@ -801,11 +801,12 @@ void TForm2::BtnOpenTo1Click()
                                "to send it to protein analysis"),
                 platform::Buttons::YesNo)
             == platform::Answer::Yes) {
-            if (const auto &toProtein = handover::entries().proteinFileLines) {
+            if (const auto &toProtein = handover::entries().proteinHandOver) {
                 const QString protein = Edit6->text();
                 Edit6->clear();
                 ListBox1.clear();
-                toProtein(protein, ListBox4);
+                toProtein(
+                    { .window = handover::ProteinHandOver::Window::Current, .fileLines = ListBox4, .path = protein });
             }
         } else {
             Edit6->clear();

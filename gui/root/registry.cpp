@@ -74,6 +74,35 @@ namespace {
         return SequenceWindow::window(number);
     }
 
+    // Text for "Sequence n", asked and shown as the hand-over says; false
+    // when there is no such window or its "Delete sequence" question kept
+    // what it held.
+    bool takeSequence(const handover::SequenceHandOver &sequence)
+    {
+        using Question = handover::SequenceHandOver::Question;
+        using Showing = handover::SequenceHandOver::Showing;
+        SequenceEditorForm *w = sequenceWindow(sequence.number);
+        if (!w)
+            return false;
+        if (sequence.showing == Showing::Shown || sequence.showing == Showing::Raised)
+            w->show();
+        if (sequence.showing == Showing::Raised)
+            w->raise();
+        if (sequence.question == Question::DeleteSequence && !w->BtnClearClick())
+            return false;
+        // The clear-all question's answer does not stop an import.
+        if (sequence.question == Question::ClearAll)
+            w->BtnResetClick();
+        if (sequence.path)
+            w->setSourcePath(*sequence.path);
+        w->setEditorText(sequence.text);
+        if (sequence.typeCheck)
+            w->TipoSecuenciaClick();
+        if (sequence.showing == Showing::ShownOnceFilled)
+            w->show();
+        return true;
+    }
+
     // What each launcher of the main window and the sequence windows opens.
     void registerLaunchers()
     {
@@ -205,33 +234,7 @@ void registerSourcesAndEntries()
         });
     }
     handover::Entries &e = handover::entries();
-    e.sequenceText = [](int n, const QString &text) {
-        SequenceEditorForm *w = sequenceWindow(n);
-        if (!w)
-            return false;
-        w->show();
-        if (!w->BtnClearClick())
-            return false;
-        w->setEditorText(text);
-        return true;
-    };
-    e.sequenceReplace = [](int n, const QString &text) {
-        if (SequenceEditorForm *w = sequenceWindow(n))
-            w->setEditorText(text);
-    };
-    e.importedSequence = [](int n, const QString &path, const QString &text) {
-        SequenceEditorForm *w = sequenceWindow(n);
-        if (!w)
-            return;
-        // The main window comes forward only once it holds the text.
-        if (n != 1)
-            w->show();
-        w->BtnResetClick();
-        w->setSourcePath(path);
-        w->setEditorText(text);
-        if (n == 1)
-            w->show();
-    };
+    e.sequenceHandOver = takeSequence;
     e.rflpLabList = [](std::function<void(const QList<restriction::SelectionState> &)> target) {
         TForm16::openForRflp(std::move(target));
     };
@@ -250,19 +253,6 @@ void registerSourcesAndEntries()
         if (Form2)
             Form2->takeSequence(text, language, maximised);
     };
-    if (!e.mainEditorText)
-        e.mainEditorText = [](const QString &text) {
-            TForm1 *main = Form1;
-            if (!main)
-                return false;
-            main->show();
-            main->raise();
-            if (!main->BtnClearClick())
-                return false;
-            main->setEditorText(text);
-            main->TipoSecuenciaClick();
-            return true;
-        };
     e.comparison = [](const handover::SequencePair &pair) { TForm22::open(pair); };
     e.twoSequences = [](const handover::SequencePair &pair) {
         // Opened by another window: no language step of its own here.
@@ -284,38 +274,15 @@ void registerSourcesAndEntries()
         TForm33 *w = TForm33::open();
         w->takeRecords(records, names);
     };
-    e.proteinText = [](const QString &text) {
-        if (Form29)
-            Form29->takeProteinText(text, true);
-    };
     e.proteinHandOver = [](const handover::ProteinHandOver &protein) { TForm29::takeHandOver(protein); };
     e.showDrawing = [] {
         if (Form41)
             Form41->show();
     };
-    e.proteinTextAsIs = [](const QString &text) {
-        if (Form29)
-            Form29->takeProteinText(text, false);
-    };
-    e.proteinFile = [](const QString &path, const seqfile::SequenceFileContent &content) {
-        if (Form29)
-            Form29->takeProteinFile(path, content);
-    };
-    e.proteinFileLines = [](const QString &path, const QStringList &lines) {
-        if (Form29)
-            Form29->takeFileLines(path, lines);
-    };
     e.proteinDatabase = [](const seqfile::SequenceRecord &record) { TForm15::openForProtein(record); };
     e.showMain = [] {
         if (Form1)
             Form1->show();
-    };
-    e.mainSequenceFromElsewhere = [](const QString &text) {
-        if (!Form1)
-            return false;
-        Form1->show();
-        Form1->takeSequenceFromElsewhere(text);
-        return true;
     };
     e.alignmentPair = [](const handover::SequencePair &pair) { TForm4::open()->takePair(pair); };
     e.alignmentProtein = [](const QString &text, const QString &name) {

@@ -1045,8 +1045,11 @@ void TForm43::typeCheck(SidePart &s)
     case twoseq::TypeReaction::AskProtein:
         if (platform::ask(kCaption, texts.proteinQuestion, platform::Buttons::YesNo) == platform::Answer::Yes) {
             // The side is emptied only once the text has somewhere to go.
-            if (const auto &take = handover::entries().proteinText) {
-                take(s.text());
+            if (const auto &take = handover::entries().proteinHandOver) {
+                take({ .window = handover::ProteinHandOver::Window::Current,
+                    .text = s.text(),
+                    .emptiedFirst = false,
+                    .typeCheck = true });
                 s.editor->setText(QString());
             }
         } else {

@@ -7,6 +7,7 @@
 #include "gui/protein/Protein1_form29.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/root/startup.h"
+#include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Translation_form3.h"
 #include "test_responders.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using namespace yarwick;
@@ -43,6 +46,33 @@ protected:
     QTemporaryDir dir;
 };
 
+// The boxes a receiving window shows, with whether it was on screen as each
+// came up.
+class WatchedMessages : public test::ScriptedMessages {
+public:
+    explicit WatchedMessages(const QWidget *window)
+        : m_window(window)
+    {
+    }
+    platform::Answer answer(const platform::MessageBox &box) override
+    {
+        visibleAtBox.push_back(m_window->isVisible());
+        return ScriptedMessages::answer(box);
+    }
+    std::vector<bool> visibleAtBox;
+
+private:
+    const QWidget *m_window;
+};
+
+QStringList proteinFileLines()
+{
+    QStringList lines(16, QString());
+    lines[7] = QStringLiteral("PROTEIN");
+    lines << QStringLiteral("MKVLA");
+    return lines;
+}
+
 } // namespace
 
 TEST_F(HandOverEntries, RestrictionHandsAProteinFileToProteinOneAsItsLines)
@@ -50,10 +80,10 @@ TEST_F(HandOverEntries, RestrictionHandsAProteinFileToProteinOneAsItsLines)
     QString gotPath;
     QStringList gotLines;
     int calls = 0;
-    handover::entries().proteinFileLines = [&](const QString &path, const QStringList &lines) {
+    handover::entries().proteinHandOver = [&](const handover::ProteinHandOver &p) {
         ++calls;
-        gotPath = path;
-        gotLines = lines;
+        gotPath = p.path.value_or(QString());
+        gotLines = p.fileLines.value_or(QStringList());
     };
     QStringList lines(16, QString());
     lines[7] = QStringLiteral("PROTEIN");
@@ -138,4 +168,208 @@ TEST_F(HandOverEntries, ProteinOneTakesAHandOverInItsOrder)
     next.text = QStringLiteral("GGA");
     EXPECT_EQ(TForm29::takeHandOver(next), w);
     EXPECT_EQ(w->editor().text(), u"GGA");
+}
+
+// Every way a window hands a protein over, through the real Protein 1, which
+// held "OLD" from "/before.YWK" and was hidden.
+TEST_F(HandOverEntries, ProteinOneTakesEachKindOfHandOver)
+{
+    using handover::ProteinHandOver;
+    using Window = ProteinHandOver::Window;
+    using platform::Answer;
+    seqfile::SequenceRecord orf;
+    orf.name = QStringLiteral("ORF 1");
+    const QString nucleotides = QStringLiteral("ACGTACGTACGTACGT");
+    struct Box {
+        QString contains;
+        Answer answer;
+    };
+    struct Case {
+        const char *what;
+        ProteinHandOver protein;
+        std::vector<Box> boxes;
+        bool newWindow;
+        QString text, path;
+        bool maximised = false;
+    };
+    const Case cases[] = {
+        { "text, then its type check (import, two sequences)",
+            { .window = Window::Current, .text = nucleotides, .emptiedFirst = false, .typeCheck = true },
+            { { QStringLiteral("looks like nucleotides"), Answer::No }, { QStringLiteral("A=Ala"), Answer::Ok } },
+            false, nucleotides, QStringLiteral("/before.YWK") },
+        { "text as it is (a sequence window's protein)",
+            { .window = Window::Current, .text = nucleotides, .emptiedFirst = false }, {}, false, nucleotides,
+            QStringLiteral("/before.YWK") },
+        { "a file read and checked elsewhere (a sequence window's open)",
+            { .window = Window::Current,
+                .file = seqfile::parseSequenceFile(proteinFileLines(), QDate(2024, 5, 17)).content,
+                .path = QStringLiteral("/p.YWK") },
+            {}, false, QStringLiteral("MKVLA"), QStringLiteral("/p.YWK") },
+        { "a file's lines, read there (restriction)",
+            { .window = Window::Current, .fileLines = proteinFileLines(), .path = QStringLiteral("/q.YWK") }, {}, false,
+            QStringLiteral("MKVLA"), QStringLiteral("/q.YWK") },
+        { "lines that do not read: reported, the editor emptied, the path kept",
+            { .window = Window::Current,
+                .fileLines = QStringList { QStringLiteral("x") },
+                .path = QStringLiteral("/short.YWK") },
+            { { QStringLiteral("/short.YWK is not a complete YWK file"), Answer::Ok } }, false, QString(),
+            QStringLiteral("/short.YWK") },
+        { "a frame into a new, maximised window (translation, reading frames)",
+            { .window = Window::New,
+                .maximised = true,
+                .record = orf,
+                .text = QStringLiteral("MKVLA"),
+                .courier13 = true,
+                .typeCheck = true,
+                .path = QString() },
+            {}, true, QStringLiteral("MKVLA"), QString(), true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm29 *before = Form29;
+        before->hide();
+        before->editor().setText(QStringLiteral("OLD"));
+        before->Edit3 = QStringLiteral("/before.YWK");
+        test::ScriptedMessages boxes;
+        for (const Box &b : c.boxes)
+            boxes.expect(b.contains, b.answer);
+        handover::entries().proteinHandOver(c.protein);
+        TForm29 *w = Form29;
+        EXPECT_EQ(w != before, c.newWindow);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->isMaximized(), c.maximised);
+        EXPECT_EQ(w->editor().text(), c.text);
+        EXPECT_EQ(w->Edit3.text(), c.path);
+    }
+}
+
+TEST_F(HandOverEntries, ProteinOneTakesAMatchingTextWithItsFormatsOnlyWhenAsked)
+{
+    TForm29 *w = Form29;
+    const auto colourAt = [w](int position) {
+        QTextCursor c(w->RichEdit1->document());
+        c.setPosition(position);
+        return c.charFormat().foreground().color();
+    };
+    for (const bool emptiedFirst : { false, true }) {
+        SCOPED_TRACE(emptiedFirst ? "emptied first" : "as it is");
+        w->editor().setText(QStringLiteral("MKV"));
+        QTextCursor all(w->RichEdit1->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        all.mergeCharFormat(red);
+        handover::entries().proteinHandOver({ .window = handover::ProteinHandOver::Window::Current,
+            .text = QStringLiteral("MKV"),
+            .emptiedFirst = emptiedFirst });
+        EXPECT_EQ(w->editor().text(), u"MKV");
+        EXPECT_EQ(colourAt(2), emptiedFirst ? QColor(Qt::black) : QColor(Qt::red));
+    }
+}
+
+TEST_F(HandOverEntries, OnlyTheCurrentProteinOneTakesWhatIsForItAlone)
+{
+    delete Form29.data();
+    ASSERT_FALSE(Form29);
+    using Window = handover::ProteinHandOver::Window;
+    handover::entries().proteinHandOver({ .window = Window::Current, .text = QStringLiteral("MKV") });
+    EXPECT_FALSE(Form29) << "no window is made for it";
+    handover::entries().proteinHandOver({ .window = Window::CurrentOrNew, .text = QStringLiteral("MKV") });
+    ASSERT_TRUE(Form29);
+    EXPECT_EQ(Form29->editor().text(), u"MKV");
+}
+
+// Every way a window hands text to "Sequence n", through the real main
+// window (1) and sequence windows (2 to 5), each holding "ACGT" from
+// "/held.YWK", hidden.
+TEST_F(HandOverEntries, SequenceWindowsTakeEachKindOfHandOver)
+{
+    using Hand = handover::SequenceHandOver;
+    using Q = Hand::Question;
+    using S = Hand::Showing;
+    using platform::Answer;
+    struct Box {
+        QString contains;
+        Answer answer;
+        bool windowVisible;
+    };
+    struct Case {
+        const char *what;
+        Hand sequence;
+        std::vector<Box> boxes;
+        bool taken;
+        QString text, path;
+        bool visible;
+    };
+    const QString held = QStringLiteral("/held.YWK");
+    const QString willClear = QStringLiteral("The sequence will be cleared");
+    const QString willClearAll = QStringLiteral("The sequence and data will be cleared");
+    const Case cases[] = {
+        { "as if typed into the main window (a protein window's nucleotides)",
+            { .number = 1, .text = QStringLiteral("GGCC"), .path = QString() }, {}, true, QStringLiteral("GGCC"),
+            QString(), true },
+        { "the main window's question answered No (amino-acid classes)",
+            { .number = 1,
+                .text = QStringLiteral("GGCC"),
+                .question = Q::DeleteSequence,
+                .typeCheck = true,
+                .showing = S::Raised },
+            { { willClear, Answer::No, true } }, false, QStringLiteral("ACGT"), held, true },
+        { "the main window's question answered Yes, then its type check",
+            { .number = 1,
+                .text = QStringLiteral("ACGUACGT"),
+                .question = Q::DeleteSequence,
+                .typeCheck = true,
+                .showing = S::Raised },
+            { { willClear, Answer::Yes, true }, { QStringLiteral("Convert Uracil"), Answer::Yes, true } }, true,
+            QStringLiteral("ACGTACGT"), QString(), true },
+        { "a sequence window's question answered No (contigs)",
+            { .number = 3, .text = QStringLiteral("GGCC"), .question = Q::DeleteSequence },
+            { { willClear, Answer::No, true } }, false, QStringLiteral("ACGT"), held, true },
+        { "a sequence window's question answered Yes (contigs)",
+            { .number = 3, .text = QStringLiteral("GGCC"), .question = Q::DeleteSequence },
+            { { willClear, Answer::Yes, true } }, true, QStringLiteral("GGCC"), QString(), true },
+        { "in place, no question, not shown (composition)",
+            { .number = 4, .text = QStringLiteral("GGCC"), .showing = S::NotShown }, {}, true, QStringLiteral("GGCC"),
+            held, false },
+        { "an import into a sequence window: its clear-all No does not stop it",
+            { .number = 2,
+                .text = QStringLiteral("GGCC"),
+                .path = QStringLiteral("/imported.YWK"),
+                .question = Q::ClearAll },
+            { { willClearAll, Answer::No, true } }, true, QStringLiteral("GGCC"), QStringLiteral("/imported.YWK"),
+            true },
+        { "an import into the main window, shown once it holds the text",
+            { .number = 1,
+                .text = QStringLiteral("GGCC"),
+                .path = QStringLiteral("/imported.YWK"),
+                .question = Q::ClearAll,
+                .showing = S::ShownOnceFilled },
+            { { willClearAll, Answer::Yes, false } }, true, QStringLiteral("GGCC"), QStringLiteral("/imported.YWK"),
+            true },
+    };
+    // Past the main window's first showing, which opens a path it holds.
+    Form1->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SequenceEditorForm *w = c.sequence.number == 1 ? static_cast<SequenceEditorForm *>(Form1)
+                                                       : SequenceWindow::window(c.sequence.number);
+        ASSERT_TRUE(w);
+        w->hide();
+        w->setEditorText(QStringLiteral("ACGT"));
+        w->setSourcePath(held);
+        {
+            WatchedMessages boxes(w);
+            for (const Box &b : c.boxes)
+                boxes.expect(b.contains, b.answer);
+            EXPECT_EQ(handover::entries().sequenceHandOver(c.sequence), c.taken);
+            ASSERT_EQ(boxes.visibleAtBox.size(), c.boxes.size());
+            for (size_t i = 0; i < c.boxes.size(); ++i)
+                EXPECT_EQ(boxes.visibleAtBox[i], c.boxes[i].windowVisible) << "box " << i;
+        }
+        EXPECT_EQ(w->editorText(), c.text);
+        EXPECT_EQ(w->sourcePath(), c.path);
+        EXPECT_EQ(w->isVisible(), c.visible);
+    }
+    EXPECT_FALSE(handover::entries().sequenceHandOver({ .number = 6, .text = QStringLiteral("GGCC") }));
 }

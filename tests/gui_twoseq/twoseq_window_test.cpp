@@ -283,7 +283,8 @@ TEST_F(TwoSequences, TypeCheckChains)
     {
         // A protein moves to Protein 1 and leaves B empty; A is untouched.
         QString moved;
-        handover::entries().proteinText = [&](const QString &t) { moved = t; };
+        handover::entries().proteinHandOver
+            = [&](const handover::ProteinHandOver &p) { moved = p.text.value_or(QString()); };
         ScriptedMessages m;
         m.expect("the sequence 2 may be made up of aminoacids", Answer::Yes);
         w->RichEdit2->setPlainText("MKVLWQRS");
