@@ -226,10 +226,7 @@ void registerSourcesAndEntries()
         // The main window comes forward only once it holds the text.
         if (n != 1)
             w->show();
-        w->BtnResetClick();
-        w->setSourcePath(path);
-        w->setEditorText(text);
-        if (n == 1)
+        if (w->takeImportedSequence(path, text) && n == 1)
             w->show();
     };
     e.rflpLabList = [](std::function<void(const QList<restriction::SelectionState> &)> target) {
