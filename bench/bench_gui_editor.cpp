@@ -24,6 +24,7 @@ using yarwick::bench::randomDna;
 
 template <class Command> void runCommand(benchmark::State &state, Command command)
 {
+    const double before = yarwick::bench::residentMemoryMb();
     const QString dna = randomDna(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -34,7 +35,7 @@ template <class Command> void runCommand(benchmark::State &state, Command comman
         QCoreApplication::processEvents();
     }
     state.SetComplexityN(state.range(0));
-    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
+    yarwick::bench::reportPeakRise(state, before);
 }
 
 // The open dialog answers with the file the benchmark wrote.
@@ -53,6 +54,7 @@ struct OpenAnswer : yarwick::platform::DialogResponder {
 void BM_OpenSequenceFile(benchmark::State &state)
 {
     using namespace yarwick;
+    const double before = bench::residentMemoryMb();
     QTemporaryDir dir;
     OpenAnswer answer;
     answer.path = dir.filePath(QStringLiteral("long.YWK"));
@@ -72,7 +74,7 @@ void BM_OpenSequenceFile(benchmark::State &state)
         state.ResumeTiming();
     }
     platform::setDialogResponder(previous);
-    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
+    bench::reportPeakRise(state, before);
 }
 
 void BM_TypeCheck(benchmark::State &s)

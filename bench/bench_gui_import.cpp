@@ -52,6 +52,7 @@ QString writeFasta(const QTemporaryDir &dir, qsizetype bases)
 
 void BM_OpenFastaAndSendToSequence1(benchmark::State &state)
 {
+    const double before = yarwick::bench::residentMemoryMb();
     QTemporaryDir dir;
     const QString path = writeFasta(dir, state.range(0));
     for (auto _ : state) {
@@ -71,7 +72,7 @@ void BM_OpenFastaAndSendToSequence1(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
+    yarwick::bench::reportPeakRise(state, before);
 }
 BENCHMARK(BM_OpenFastaAndSendToSequence1)
     ->Arg(50'000)

@@ -13,8 +13,10 @@
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
+#include <cstdio>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -40,6 +42,30 @@ inline double peakMemoryMb()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+/// The memory the process holds now, in megabytes.
+inline double residentMemoryMb()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The process's peak, and its rise over what it held before the
+/// benchmark made its text, as counters beside the text's own size (two
+/// bytes a character). Run one benchmark and size per process to read them.
+inline void reportPeakRise(benchmark::State &state, double before)
+{
+    const double peak = peakMemoryMb();
+    state.counters["peak_MB"] = peak;
+    state.counters["rise_MB"] = peak - before;
+    state.counters["text_MB"] = double(state.range(0) * qsizetype(sizeof(QChar))) / (1024.0 * 1024.0);
 }
 
 /// The heap in use now, in megabytes.

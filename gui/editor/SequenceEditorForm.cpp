@@ -615,14 +615,46 @@ bool SequenceEditorForm::BtnClearClick()
 
 bool SequenceEditorForm::BtnResetClick()
 {
-    using namespace yarwick::platform;
     BtnReset->setChecked(false);
-    if (editorText().isEmpty())
+    if (m_editor->isEmpty())
+        return true;
+    if (!resetAllowed())
+        return false;
+    clearRecord();
+    clearSequenceState();
+    return true;
+}
+
+bool SequenceEditorForm::resetAllowed()
+{
+    using namespace yarwick::platform;
+    if (m_editor->isEmpty())
         return true;
     if (ask(QStringLiteral("Yarwick"), text(kWillClearAll), Buttons::YesNo) != Answer::Yes) {
         m_editor->focus();
         return false;
     }
+    return true;
+}
+
+bool SequenceEditorForm::takeImportedSequence(const QString &path, const QString &text)
+{
+    BtnReset->setChecked(false);
+    // Cleared only once the new text is in, so that Cancel finds the record
+    // as it was; the send goes on whatever the answer.
+    const bool clear = !m_editor->isEmpty() && resetAllowed();
+    if (!setEditorTextShowingProgress(text, QStringLiteral("Import")))
+        return false;
+    if (clear) {
+        clearRecord();
+        clearSequenceState(true);
+    }
+    setSourcePath(path);
+    return true;
+}
+
+void SequenceEditorForm::clearRecord()
+{
     ListBox4.clear();
     Edit6->clear();
     Edit4.clear();
@@ -633,8 +665,6 @@ bool SequenceEditorForm::BtnResetClick()
     ComboBox3->clear();
     writePlaceholders(true);
     Edit2->setText(QStringLiteral("Memo"));
-    clearSequenceState();
-    return true;
 }
 
 void SequenceEditorForm::writePlaceholders(bool overwrite)

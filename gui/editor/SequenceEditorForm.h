@@ -103,6 +103,10 @@ public:
     /// the file it held before no longer names it and is cleared, as Delete
     /// sequence clears it.
     void takeSequenceFromElsewhere(const QString &text);
+    /// The import window's send: Clear all's question, then the sequence
+    /// from that file, with progress and Cancel when it is long; Cancel
+    /// leaves the window as it was, its record too, and returns false.
+    bool takeImportedSequence(const QString &path, const QString &text);
     /// Names the file the editor's sequence came from (empty: none); the
     /// path field shows it while there is one.
     void setSourcePath(const QString &path);
@@ -128,6 +132,11 @@ public:
     bool BtnClearClick();
     /// Clear all; false when the user kept the sequence and its record.
     bool BtnResetClick();
+    /// Clear all's question: true when the user lets it clear, or when
+    /// there is nothing to clear.
+    bool resetAllowed();
+    /// What Clear all empties besides the text.
+    void clearRecord();
     void RichEdit1Change();
 
     // Sequence file, record and printing

@@ -6,8 +6,11 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -85,6 +88,115 @@ namespace {
     }
 } // namespace
 
+struct TextEditor::Held {
+    /// The characters ('\n' between lines) a byte each, half the memory,
+    /// or as they are when one of them needs more than a byte.
+    QByteArray bytes;
+    QString text;
+    bool packed = true;
+    struct Run {
+        qsizetype end;
+        int format;
+    };
+    std::vector<Run> runs;
+    std::vector<QTextCharFormat> formats;
+    struct Line {
+        QTextBlockFormat block;
+        QTextCharFormat chars;
+    };
+    std::vector<Line> lines;
+    std::optional<QTextBlockFormat> firstLine;
+
+    qsizetype size() const { return packed ? bytes.size() : text.size(); }
+    /// Gathered a byte a letter for as long as every letter fits in one.
+    void append(QStringView letters)
+    {
+        if (packed && std::all_of(letters.begin(), letters.end(), [](QChar c) { return c.unicode() < 0x100; })) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + letters.size());
+            std::transform(
+                letters.begin(), letters.end(), bytes.begin() + at, [](QChar c) { return char(c.unicode()); });
+            return;
+        }
+        if (packed) {
+            text = QString::fromLatin1(bytes);
+            bytes = QByteArray();
+            packed = false;
+        }
+        text += letters;
+    }
+    QString piece(qsizetype from, qsizetype n) const
+    {
+        return packed ? QString::fromLatin1(bytes.constData() + from, n) : text.mid(from, n);
+    }
+    /// Where the first line break from from on stands before to, or -1.
+    qsizetype lineBreak(qsizetype from, qsizetype to) const
+    {
+        const qsizetype at = packed ? QByteArrayView(bytes.constData() + from, to - from).indexOf('\n')
+                                    : QStringView(text).mid(from, to - from).indexOf(u'\n');
+        return at < 0 ? -1 : from + at;
+    }
+};
+
+struct TextEditor::Step {
+    qsizetype start = 0;
+    qsizetype length = 0; ///< of what the text holds there now
+    Held held; ///< what the text held there before (or after, once undone)
+    qsizetype anchorBefore = 0, caretBefore = 0, anchorAfter = 0, caretAfter = 0;
+    StepKind kind = StepKind::Command;
+};
+
+class TextEditor::Recording {
+public:
+    Recording(
+        TextEditor &editor, qsizetype start, qsizetype end, StepKind kind = StepKind::Command, bool forCancel = false)
+        : m_editor(editor)
+    {
+        editor.openStep(start, end, kind, forCancel);
+    }
+    ~Recording()
+    {
+        if (!m_abandoned)
+            m_editor.closeStep();
+    }
+    /// True when the changes so far can be taken back: the step is the
+    /// outermost and holds what it replaced.
+    bool canAbandon() const { return m_editor.m_recordDepth == 1 && m_editor.m_open; }
+    void abandon()
+    {
+        m_editor.abandonStep();
+        m_abandoned = true;
+    }
+    Recording(const Recording &) = delete;
+    Recording &operator=(const Recording &) = delete;
+
+private:
+    TextEditor &m_editor;
+    bool m_abandoned = false;
+};
+
+class TextEditor::Presentation {
+public:
+    explicit Presentation(TextEditor &editor)
+        : m_editor(editor)
+        , m_modified(editor.m_edit->document()->isModified())
+    {
+        ++editor.m_presenting;
+    }
+    // The document marks itself changed by any edit.
+    ~Presentation()
+    {
+        if (--m_editor.m_presenting == 0)
+            m_editor.m_edit->document()->setModified(m_modified);
+    }
+    Presentation(const Presentation &) = delete;
+    Presentation &operator=(const Presentation &) = delete;
+
+private:
+    TextEditor &m_editor;
+    bool m_modified;
+};
+
 // The editor widget: keys, the clipboard and drops that meet the seam
 // between two paragraphs of one line act as they would inside the line.
 class SequenceEdit final : public QTextEdit {
@@ -98,10 +210,28 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    /// The text around the selection a key or an input method can change:
+    /// the paragraphs it touches and one either side.
+    std::pair<qsizetype, qsizetype> reach() const;
+    void editKey(QKeyEvent *event);
     TextEditor *m_owner;
 };
+
+std::pair<qsizetype, qsizetype> SequenceEdit::reach() const
+{
+    const QTextCursor c = textCursor();
+    QTextBlock first = document()->findBlock(c.selectionStart());
+    if (first.previous().isValid())
+        first = first.previous();
+    QTextBlock last = document()->findBlock(c.selectionEnd());
+    if (last.next().isValid())
+        last = last.next();
+    return { m_owner->toText(first.position()), m_owner->toText(last.position() + last.length() - 1) };
+}
 
 void SequenceEdit::keyPressEvent(QKeyEvent *event)
 {
@@ -112,6 +242,48 @@ void SequenceEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const int key = event->key();
+    static constexpr int kMoves[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta };
+    if (isReadOnly() || std::find(std::begin(kMoves), std::end(kMoves), key) != std::end(kMoves)
+        || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) {
+        editKey(event);
+        return;
+    }
+    // Letters typed one after another are one step, as are Backspaces or
+    // Deletes pressed one after another.
+    using Kind = TextEditor::StepKind;
+    Kind kind = Kind::Command;
+    if (!textCursor().hasSelection() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (key == Qt::Key_Backspace)
+            kind = Kind::Backspace;
+        else if (key == Qt::Key_Delete)
+            kind = Kind::Delete;
+        else if (key != Qt::Key_Return && key != Qt::Key_Enter && !event->text().isEmpty()
+            && event->text().at(0).isPrint())
+            kind = Kind::Typing;
+    }
+    const auto [from, to] = reach();
+    TextEditor::Recording step(*m_owner, from, to, kind);
+    editKey(event);
+}
+
+void SequenceEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    const auto [from, to] = reach();
+    TextEditor::Recording step(*m_owner, from, to);
+    QTextEdit::inputMethodEvent(event);
+}
+
+void SequenceEdit::dropEvent(QDropEvent *event)
+{
+    // A dragged stretch can leave from anywhere in the text.
+    TextEditor::Recording step(*m_owner, 0, m_owner->length());
+    QTextEdit::dropEvent(event);
+}
+
+void SequenceEdit::editKey(QKeyEvent *event)
+{
     if (!m_owner->m_fixedWrap || !m_owner->hasContinuations()) {
         QTextEdit::keyPressEvent(event);
         return;
@@ -172,6 +344,8 @@ QMimeData *SequenceEdit::createMimeDataFromSelection() const
 
 void SequenceEdit::insertFromMimeData(const QMimeData *source)
 {
+    const auto [first, last] = reach();
+    TextEditor::Recording step(*m_owner, first, last);
     const bool plainFits
         = source->hasText() && !m_owner->hasContinuations() && source->text().size() <= 2 * m_owner->m_blockLength;
     if (!source->hasText() || (acceptRichText() && source->hasHtml()) || plainFits) {
@@ -197,20 +371,17 @@ TextEditor::TextEditor(QObject *parent)
     m_edit->setObjectName(QStringLiteral("RichEdit1"));
     m_edit->setFont(platform::courierFont(13));
     connect(m_edit, &QTextEdit::textChanged, this, &TextEditor::textChanged);
-    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this] {
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
         m_mapValid = false;
         // A stale copy of a long text is memory the next command needs.
         if (m_textValid)
             m_text = QString();
         m_textValid = false;
-    });
-    // A new step makes any later step a wide one stood at a different one.
-    // A new step drops the steps that could have been done again.
-    connect(m_edit->document(), &QTextDocument::undoCommandAdded, this, [this] {
-        const int history = m_edit->document()->availableUndoSteps();
-        std::erase_if(m_wideSteps, [history](const std::pair<int, int> &s) { return s.second >= history; });
+        contentsChanged(position, added);
     });
     m_viewport = m_edit->viewport();
+    // Queued: the view scrolls while the document is being laid out.
+    connect(m_edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &TextEditor::mendRows, Qt::QueuedConnection);
     m_viewport->installEventFilter(this);
     m_edit->installEventFilter(this);
 }
@@ -294,6 +465,7 @@ void TextEditor::insertPlain(QTextCursor &cursor, const QString &text)
 
 void TextEditor::settle(int from, int to)
 {
+    Presentation presentation(*this);
     QTextDocument *doc = m_edit->document();
     QTextBlock first = doc->findBlock(from);
     if (first.previous().isValid())
@@ -311,8 +483,10 @@ void TextEditor::settle(int from, int to)
         if (length == 0 && continues(b))
             emptied.push_back(b.position() - 1);
     }
-    if (splits.empty() && emptied.empty())
+    if (splits.empty() && emptied.empty()) {
+        mendRows();
         return;
+    }
     if (!m_fixedWrap)
         chooseRowWidth();
     // Later places first, so that the earlier ones stay where they are.
@@ -326,7 +500,7 @@ void TextEditor::settle(int from, int to)
     const qsizetype anchor = toText(caret.anchor());
     const qsizetype position = toText(caret.position());
     QTextCursor c(doc);
-    c.joinPreviousEditBlock();
+    c.beginEditBlock();
     for (const auto &[p, split] : edits) {
         c.setPosition(p);
         if (split) {
@@ -342,8 +516,72 @@ void TextEditor::settle(int from, int to)
     back.setPosition(toDocument(position), QTextCursor::KeepAnchor);
     m_edit->setTextCursor(back);
     // A pause chooses the wrap when it ends.
-    if (m_layoutPauses == 0)
+    if (m_layoutPauses == 0) {
         updateWrap();
+        mendRows();
+    }
+}
+
+void TextEditor::mendRows()
+{
+    if (m_mending || !m_fixedWrap || m_layoutPauses > 0 || !m_edit->isVisible() || !hasContinuations())
+        return;
+    QTextDocument *doc = m_edit->document();
+    const QRect view = m_viewport->rect();
+    QTextBlock first = m_edit->cursorForPosition(view.topLeft()).block();
+    const int lastShown = m_edit->cursorForPosition(view.bottomRight()).block().position();
+    if (first.previous().isValid())
+        first = first.previous();
+    const auto shortEnded
+        = [this](const QTextBlock &b) { return continues(b.next()) && (b.length() - 1) % m_columns != 0; };
+    bool any = false;
+    for (QTextBlock b = first; b.isValid() && b.position() <= lastShown && !any; b = b.next())
+        any = shortEnded(b);
+    if (!any)
+        return;
+    m_mending = true;
+    Presentation presentation(*this);
+    const QTextCursor caret = m_edit->textCursor();
+    const qsizetype anchor = toText(caret.anchor());
+    const qsizetype position = toText(caret.position());
+    const bool documentUndo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (QTextBlock b = first; b.isValid() && b.position() <= lastShown;) {
+        if (!shortEnded(b)) {
+            b = b.next();
+            continue;
+        }
+        const int end = b.position() + b.length() - 1;
+        if (b.length() - 1 < m_columns) {
+            // Less than a row: the next paragraph joins it, and the joined
+            // one is looked at again.
+            c.setPosition(end);
+            c.deleteChar();
+            continue;
+        }
+        const int extra = (b.length() - 1) % m_columns;
+        std::vector<std::pair<QString, QTextCharFormat>> moved;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int from = std::max(f.position(), end - extra);
+            const int to = f.position() + f.length();
+            if (from < to)
+                moved.emplace_back(f.text().mid(from - f.position(), to - from), f.charFormat());
+        }
+        c.setPosition(end - extra);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.setPosition(b.next().position());
+        for (const auto &[text, format] : moved)
+            c.insertText(text, format);
+        b = b.next();
+    }
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(documentUndo);
+    m_edit->setTextCursor(documentCursor(anchor, position));
+    m_mending = false;
 }
 
 int TextEditor::fittingColumns() const
@@ -427,20 +665,20 @@ void TextEditor::fitRowsToWidth()
 {
     m_fitPending = false;
     QTextDocument *doc = m_edit->document();
-    // A step that can be done again would be lost to an edit joined to the
-    // one before it: the rows wait for the next command.
-    if (!m_fixedWrap || m_layoutPauses > 0 || !hasContinuations() || fittingColumns() == m_columns
-        || doc->availableRedoSteps() > 0)
+    if (!m_fixedWrap || m_layoutPauses > 0 || !hasContinuations() || fittingColumns() == m_columns)
         return;
     const QTextCursor caret = m_edit->textCursor();
     const qsizetype anchor = toText(caret.anchor());
     const qsizetype position = toText(caret.position());
-    const int history = doc->availableUndoSteps();
+    // The history counts in text positions: the new cuts leave it valid.
+    Presentation presentation(*this);
+    const bool documentUndo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     {
         LayoutPause pause(*this);
         chooseRowWidth();
         QTextCursor c(doc);
-        c.joinPreviousEditBlock();
+        c.beginEditBlock();
         // The lines whole again, then cut at the new length, later places
         // first so that the earlier ones stay where they are.
         const std::vector<int> seams = m_continuationStarts;
@@ -458,10 +696,7 @@ void TextEditor::fitRowsToWidth()
         }
         c.endEditBlock();
     }
-    // The step grew: its undo still pauses.
-    for (auto &step : m_wideSteps)
-        if (step.second == history)
-            step.second = doc->availableUndoSteps();
+    doc->setUndoRedoEnabled(documentUndo);
     QTextCursor back(doc);
     back.setPosition(toDocument(anchor));
     back.setPosition(toDocument(position), QTextCursor::KeepAnchor);
@@ -473,29 +708,221 @@ bool TextEditor::wide(qsizetype first, qsizetype last)
     return last - first > 4 * kParagraphTarget;
 }
 
-void TextEditor::markWideStep(int historyBefore)
+void TextEditor::forgetHistory()
 {
-    const int after = m_edit->document()->availableUndoSteps();
-    if (after > historyBefore)
-        m_wideSteps.emplace_back(historyBefore, after);
+    m_steps.clear();
+    m_done = 0;
+}
+
+void TextEditor::openStep(qsizetype start, qsizetype end, StepKind kind, bool forCancel)
+{
+    if (m_recordDepth++ > 0)
+        return;
+    QTextDocument *doc = m_edit->document();
+    // The window's choice of an undo history; the document keeps none while
+    // the part records, so that its store can drop what the edit removed.
+    m_documentUndo = doc->isUndoRedoEnabled();
+    if (m_documentUndo)
+        doc->setUndoRedoEnabled(false);
+    m_changed = false;
+    m_modifiedBefore = doc->isModified();
+    m_lengthBefore = length();
+    m_unchangedHead = m_lengthBefore;
+    m_unchangedTail = m_lengthBefore;
+    m_open.reset();
+    if (!m_documentUndo && !forCancel)
+        return;
+    Step step;
+    step.start = std::clamp<qsizetype>(start, 0, m_lengthBefore);
+    step.length = std::clamp<qsizetype>(end, step.start, m_lengthBefore) - step.start;
+    step.held = hold(step.start, step.start + step.length);
+    step.kind = kind;
+    const QTextCursor caret = m_edit->textCursor();
+    step.anchorBefore = toText(caret.anchor());
+    step.caretBefore = toText(caret.position());
+    m_open = std::make_unique<Step>(std::move(step));
+}
+
+void TextEditor::closeStep()
+{
+    if (--m_recordDepth > 0)
+        return;
+    if (m_documentUndo)
+        m_edit->document()->setUndoRedoEnabled(true);
+    const std::unique_ptr<Step> step = std::move(m_open);
+    if (!m_changed)
+        return;
+    if (!m_documentUndo || !step) {
+        forgetHistory();
+        return;
+    }
+    const qsizetype delta = length() - m_lengthBefore;
+    // A change outside the stretch the step held could not be undone: the
+    // history before it no longer fits the text.
+    if (m_unchangedHead < step->start || m_lengthBefore - m_unchangedTail > step->start + step->length) {
+        forgetHistory();
+        return;
+    }
+    step->length += delta;
+    const QTextCursor caret = m_edit->textCursor();
+    step->anchorAfter = toText(caret.anchor());
+    step->caretAfter = toText(caret.position());
+    m_steps.erase(m_steps.begin() + qsizetype(m_done), m_steps.end());
+    if (step->kind != StepKind::Command && m_done > 0 && m_modifiedBefore) {
+        Step &last = m_steps[m_done - 1];
+        const bool follows = last.kind == step->kind && last.caretAfter == step->caretBefore
+            && last.anchorAfter == last.caretAfter && step->start >= last.start
+            && step->start + step->length - delta <= last.start + last.length;
+        if (follows) {
+            last.length += delta;
+            last.anchorAfter = step->anchorAfter;
+            last.caretAfter = step->caretAfter;
+            return;
+        }
+    }
+    m_steps.push_back(std::move(*step));
+    m_done = m_steps.size();
+}
+
+void TextEditor::abandonStep()
+{
+    if (m_recordDepth == 1 && m_open) {
+        QTextDocument *doc = m_edit->document();
+        const Step &step = *m_open;
+        m_restoring = true;
+        QTextCursor c(doc);
+        c.beginEditBlock();
+        putBack(c, step.start, step.start + step.length + length() - m_lengthBefore, step.held);
+        c.endEditBlock();
+        settle(toDocument(step.start), toDocument(step.start + step.held.size()));
+        m_restoring = false;
+        doc->setModified(m_modifiedBefore);
+        m_changed = false;
+    }
+    closeStep();
+}
+
+void TextEditor::contentsChanged(int position, int added)
+{
+    if (m_restoring || m_presenting > 0)
+        return;
+    // An edit the part did not see coming: what it replaced is gone.
+    if (m_recordDepth == 0) {
+        forgetHistory();
+        return;
+    }
+    m_changed = true;
+    const qsizetype n = length();
+    m_unchangedHead = std::min(m_unchangedHead, toText(position));
+    m_unchangedTail = std::min(m_unchangedTail, std::max<qsizetype>(0, n - toText(position + added)));
+}
+
+TextEditor::Held TextEditor::hold(qsizetype start, qsizetype end) const
+{
+    Held held;
+    const QTextDocument *doc = m_edit->document();
+    const int from = toDocument(start);
+    const int to = std::max(from, toDocument(end));
+    held.bytes.reserve(end - start);
+    QHash<int, int> known; // the document's format index to the held one
+    const auto formatOf = [&](int index, const QTextCharFormat &format) {
+        const auto it = known.constFind(index);
+        if (it != known.cend())
+            return *it;
+        held.formats.push_back(format);
+        return known[index] = int(held.formats.size()) - 1;
+    };
+    const auto addRun = [&](qsizetype n, int format) {
+        if (!held.runs.empty() && held.runs.back().format == format)
+            held.runs.back().end += n;
+        else
+            held.runs.push_back({ (held.runs.empty() ? 0 : held.runs.back().end) + n, format });
+    };
+    QTextBlock b = doc->findBlock(from);
+    if (b.position() == from && !continues(b))
+        held.firstLine = b.blockFormat();
+    for (; b.isValid() && b.position() <= to; b = b.next()) {
+        if (b.position() > from && !continues(b)) {
+            held.append(u"\n");
+            held.lines.push_back({ b.blockFormat(), b.charFormat() });
+            addRun(1, formatOf(b.charFormatIndex(), b.charFormat()));
+        }
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int fs = std::max(f.position(), from);
+            const int fe = std::min(f.position() + f.length(), to);
+            if (fs >= fe)
+                continue;
+            held.append(QStringView(f.text()).mid(fs - f.position(), fe - fs));
+            addRun(fe - fs, formatOf(f.charFormatIndex(), f.charFormat()));
+        }
+    }
+    return held;
+}
+
+void TextEditor::putBack(QTextCursor &c, qsizetype start, qsizetype end, const Held &held)
+{
+    c.setPosition(toDocument(start));
+    c.setPosition(toDocument(end), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    if (held.firstLine)
+        c.setBlockFormat(*held.firstLine);
+    qsizetype pos = 0;
+    size_t line = 0;
+    for (const auto &run : held.runs) {
+        const QTextCharFormat &format = held.formats[size_t(run.format)];
+        while (pos < run.end) {
+            const qsizetype brk = held.lineBreak(pos, run.end);
+            const qsizetype stop = brk < 0 ? run.end : brk;
+            if (stop > pos)
+                c.insertText(held.piece(pos, stop - pos), format);
+            if (brk >= 0) {
+                c.insertBlock(held.lines[line].block, held.lines[line].chars);
+                ++line;
+                pos = stop + 1;
+            } else {
+                pos = stop;
+            }
+        }
+    }
 }
 
 void TextEditor::undoOrRedo(bool undo)
 {
-    QTextDocument *doc = m_edit->document();
-    const int history = doc->availableUndoSteps();
-    // Undone or done again, a step over most of the text costs what the
-    // command cost when it is laid out as the command laid it out.
-    const bool wideStep = std::any_of(m_wideSteps.begin(), m_wideSteps.end(),
-        [&](const std::pair<int, int> &s) { return (undo ? s.second : s.first) == history; });
-    if (!wideStep) {
-        undo ? m_edit->undo() : m_edit->redo();
+    if (undo ? m_done == 0 : m_done == m_steps.size())
         return;
+    Step &step = m_steps[undo ? m_done - 1 : m_done];
+    QTextDocument *doc = m_edit->document();
+    const bool documentUndo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    m_restoring = true;
+    {
+        // Undone or done again, a step over most of the text costs what the
+        // command cost when it is laid out as the command laid it out.
+        std::optional<LayoutPause> pause;
+        const bool wideStep = wide(0, std::max(step.length, step.held.size()));
+        if (wideStep) {
+            pause.emplace(*this);
+            toStartUnlaid();
+        }
+        Held now = hold(step.start, step.start + step.length);
+        QTextCursor c(doc);
+        c.beginEditBlock();
+        putBack(c, step.start, step.start + step.length, step.held);
+        c.endEditBlock();
+        step.length = step.held.size();
+        step.held = std::move(now);
+        settle(toDocument(step.start), toDocument(step.start + step.length));
+        if (wideStep)
+            toStartUnlaid();
+        else if (undo)
+            m_edit->setTextCursor(documentCursor(step.anchorBefore, step.caretBefore));
+        else
+            m_edit->setTextCursor(documentCursor(step.anchorAfter, step.caretAfter));
     }
-    LayoutPause pause(*this);
-    toStartUnlaid();
-    undo ? m_edit->undo() : m_edit->redo();
-    toStartUnlaid();
+    m_restoring = false;
+    doc->setUndoRedoEnabled(documentUndo);
+    undo ? --m_done : ++m_done;
 }
 
 // ---------------------------------------------------------------------------
@@ -543,7 +970,6 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     if (text.isEmpty() && doc->isEmpty())
         return true;
     const qsizetype oldLength = length();
-    const int history = doc->availableUndoSteps();
     // Lines longer than a paragraph go in as paragraphs of whole rows.
     chooseRowWidth();
     // Most texts have no such line and go in as they are.
@@ -555,30 +981,9 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
         longLines = lineEnd - lineStart > m_blockLength;
         lineStart = lineEnd + 1;
     }
-    QString laid = longLines ? QString() : text;
-    std::vector<int> continuations; // paragraph indexes
-    if (longLines) {
-        laid.reserve(text.size() + text.size() / m_blockLength + 1);
-        qsizetype lineStart = 0;
-        int paragraph = 0;
-        while (lineStart <= text.size()) {
-            qsizetype lineEnd = text.indexOf(u'\n', lineStart);
-            if (lineEnd < 0)
-                lineEnd = text.size();
-            for (qsizetype p = lineStart; p < lineEnd; p += m_blockLength) {
-                if (p > lineStart) {
-                    laid += u'\n';
-                    continuations.push_back(++paragraph);
-                }
-                laid += QStringView(text).mid(p, std::min<qsizetype>(m_blockLength, lineEnd - p));
-            }
-            if (lineEnd >= text.size())
-                break;
-            laid += u'\n';
-            ++paragraph;
-            lineStart = lineEnd + 1;
-        }
-    }
+    // The rewrite is one step of the history, which can also take it back
+    // when the progress is cancelled.
+    Recording step(*this, 0, oldLength, StepKind::Command, bool(progress));
     LayoutPause pause(*this);
     // Where the caret stood is repainted when it moves: found in the old
     // layout, that would lay out the text up to there.
@@ -588,49 +993,65 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     c.select(QTextCursor::Document);
     // Laid out nowhere while the pause lasts, the lines go in through the
     // cursor faster than through a fragment, which builds a document of
-    // its own first. The rewrite is one step of the editor's undo.
+    // its own first.
     c.removeSelectedText();
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
-    if (!laid.isEmpty()) {
-        // In pieces, so that a long text can tell how far it is and stop.
-        constexpr qsizetype kPiece = qsizetype(1) << 18;
-        for (qsizetype from = 0; from < laid.size(); from += kPiece) {
-            if (progress && !progress(double(from) / double(laid.size())) && doc->isUndoRedoEnabled()) {
-                // Taken back whole: the step leaves nothing to undo or redo.
-                c.endEditBlock();
-                m_edit->undo();
-                doc->clearUndoRedoStacks(QTextDocument::RedoStack);
-                toStartUnlaid();
+    const QTextCharFormat plain = plainSequenceFormat();
+    const QTextBlockFormat lineStart = c.blockFormat();
+    // In pieces, so that a long text can tell how far it is and stop.
+    constexpr qsizetype kPiece = qsizetype(1) << 18;
+    qsizetype reported = -kPiece;
+    const auto goOn = [&](qsizetype at) {
+        if (!progress || at - reported < kPiece)
+            return true;
+        reported = at;
+        if (progress(double(at) / double(text.size())) || !step.canAbandon())
+            return true;
+        // Taken back whole: the step leaves nothing to undo or redo.
+        c.endEditBlock();
+        step.abandon();
+        toStartUnlaid();
+        return false;
+    };
+    if (!longLines) {
+        for (qsizetype from = 0; from < text.size(); from += kPiece) {
+            if (!goOn(from))
                 return false;
-            }
-            qsizetype n = std::min(kPiece, laid.size() - from);
-            if (from + n < laid.size() && laid.at(from + n - 1).isHighSurrogate())
+            qsizetype n = std::min(kPiece, text.size() - from);
+            if (from + n < text.size() && text.at(from + n - 1).isHighSurrogate())
                 ++n;
-            c.insertText(n == laid.size() ? laid : laid.mid(from, n), plainSequenceFormat());
+            c.insertText(n == text.size() ? text : text.mid(from, n), plain);
             if (n > kPiece)
                 ++from;
         }
-        if (!continuations.empty()) {
-            int index = 0;
-            auto next = continuations.begin();
-            for (QTextBlock b = doc->begin(); b.isValid() && next != continuations.end(); b = b.next(), ++index) {
-                if (index != *next)
-                    continue;
-                QTextCursor bc(b);
-                bc.setBlockFormat(continuationFormat(b.blockFormat()));
-                ++next;
+    } else {
+        // Each long line as paragraphs of whole rows, the first starting the
+        // line and the rest continuing it.
+        const QTextBlockFormat continuation = continuationFormat(lineStart);
+        for (qsizetype from = 0; from <= text.size();) {
+            qsizetype lineEnd = text.indexOf(u'\n', from);
+            if (lineEnd < 0)
+                lineEnd = text.size();
+            for (qsizetype p = from; p < lineEnd; p += m_blockLength) {
+                if (!goOn(p))
+                    return false;
+                if (p > from)
+                    c.insertBlock(continuation, plain);
+                c.insertText(text.mid(p, std::min<qsizetype>(m_blockLength, lineEnd - p)), plain);
             }
+            if (lineEnd >= text.size())
+                break;
+            c.insertBlock(lineStart, plain);
+            from = lineEnd + 1;
         }
     }
     // The format goes on the new text only, as it goes in: formatting the
     // old text first made the undo of this step place the caret past the
     // end.
-    c.setCharFormat(plainSequenceFormat());
+    c.setCharFormat(plain);
     c.endEditBlock();
     toStartUnlaid();
-    if (wide(0, std::max(oldLength, text.size())))
-        markWideStep(history);
     if (progress)
         progress(1.0);
     return true;
@@ -645,7 +1066,7 @@ void TextEditor::rewrite(const QString &text)
     }
     // The same letters still lose the marks and fonts the old text carried;
     // only the format changes, which spares a long text its rebuild.
-    const int history = doc->availableUndoSteps();
+    Recording step(*this, 0, length());
     LayoutPause pause(*this);
     toStartUnlaid();
     QTextCursor c(doc);
@@ -654,8 +1075,6 @@ void TextEditor::rewrite(const QString &text)
     c.setCharFormat(plainSequenceFormat());
     c.endEditBlock();
     toStartUnlaid();
-    if (wide(0, length()))
-        markWideStep(history);
 }
 
 bool TextEditor::isEmpty() const
@@ -691,8 +1110,7 @@ QTextDocumentFragment TextEditor::content() const
 void TextEditor::setContent(const QTextDocumentFragment &fragment)
 {
     FormatGuard guard(*this);
-    const qsizetype oldLength = length();
-    const int history = m_edit->document()->availableUndoSteps();
+    Recording step(*this, 0, length());
     LayoutPause pause(*this);
     toStartUnlaid();
     QTextCursor c(m_edit->document());
@@ -706,12 +1124,11 @@ void TextEditor::setContent(const QTextDocumentFragment &fragment)
     chooseRowWidth();
     settle(0, m_edit->document()->characterCount());
     toStartUnlaid();
-    if (wide(0, std::max(oldLength, length())))
-        markWideStep(history);
 }
 
 void TextEditor::replaceRange(qsizetype start, qsizetype end, const QString &text)
 {
+    Recording step(*this, start, end);
     QTextCursor c = documentCursor(start, end);
     c.beginEditBlock();
     insertPlain(c, text);
@@ -795,7 +1212,8 @@ void TextEditor::caretToStart()
 void TextEditor::textChanged()
 {
     // The document knows whether it is empty without building the text.
-    if (m_formatting || m_edit->document()->isEmpty())
+    // Paragraphs cut again are no change of the text.
+    if (m_formatting || m_presenting > 0 || m_edit->document()->isEmpty())
         return;
     m_edit->document()->setModified(true);
     emit edited();
@@ -809,10 +1227,14 @@ void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCha
     if (ranges.isEmpty())
         return;
     FormatGuard guard(*this);
-    const auto [first, last] = std::minmax_element(
-        ranges.begin(), ranges.end(), [](const editing::Span &a, const editing::Span &b) { return a.start < b.start; });
-    const bool many = wide(first->start, last->start + last->length);
-    const int history = m_edit->document()->availableUndoSteps();
+    qsizetype first = ranges.first().start;
+    qsizetype last = first;
+    for (const auto &r : ranges) {
+        first = std::min(first, r.start);
+        last = std::max(last, r.start + r.length);
+    }
+    const bool many = wide(first, last);
+    Recording step(*this, first, last);
     std::optional<LayoutPause> pause;
     if (many)
         pause.emplace(*this);
@@ -820,8 +1242,6 @@ void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCha
         mergeFormatInto(*m_edit->document(), ranges, format);
     else
         mergeFormatInto(*m_edit->document(), ranges, format, [this](qsizetype p) { return toDocument(p); });
-    if (many)
-        markWideStep(history);
 }
 
 QList<editing::Span> TextEditor::formatCharacters(
@@ -849,18 +1269,14 @@ qsizetype TextEditor::colourCharacters(const std::function<bool(QChar)> &accept,
 void TextEditor::colourAll(const QColor &colour)
 {
     FormatGuard guard(*this);
-    const int history = m_edit->document()->availableUndoSteps();
-    {
-        LayoutPause pause(*this);
-        toStartUnlaid();
-        QTextCursor c(m_edit->document());
-        c.select(QTextCursor::Document);
-        QTextCharFormat f;
-        f.setForeground(colour);
-        c.mergeCharFormat(f);
-    }
-    if (wide(0, length()))
-        markWideStep(history);
+    Recording step(*this, 0, length());
+    LayoutPause pause(*this);
+    toStartUnlaid();
+    QTextCursor c(m_edit->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setForeground(colour);
+    c.mergeCharFormat(f);
 }
 
 // ---------------------------------------------------------------------------
@@ -888,13 +1304,11 @@ void TextEditor::applyRuns(const QList<seqfile::FormatRecord> &runs, seqfile::Ru
     // Records of a long text are spread over it: laid out at once, their
     // paragraphs would cost what the whole text costs.
     const bool many = !runs.isEmpty() && wide(0, length());
-    const int history = m_edit->document()->availableUndoSteps();
+    Recording step(*this, 0, length());
     std::optional<LayoutPause> pause;
     if (many)
         pause.emplace(*this);
     applyRunsToDocument(*m_edit->document(), length(), runs, reader, [this](qsizetype p) { return toDocument(p); });
-    if (many)
-        markWideStep(history);
 }
 
 bool TextEditor::chooseFont(QWidget *parent, qsizetype sequenceLength)
@@ -922,7 +1336,10 @@ bool TextEditor::chooseFont(QWidget *parent, qsizetype sequenceLength)
     setRunList(seqfile::afterFontChoice(runList(), s, n, sequenceLength, record));
 
     FormatGuard guard(*this);
-    sel.mergeCharFormat(choiceFormat(*chosen));
+    {
+        Recording step(*this, s, s + n);
+        sel.mergeCharFormat(choiceFormat(*chosen));
+    }
     selectRange(s, n);
     return true;
 }
@@ -930,6 +1347,7 @@ bool TextEditor::chooseFont(QWidget *parent, qsizetype sequenceLength)
 void TextEditor::applyFontChoice(const platform::FontChoice &choice)
 {
     FormatGuard guard(*this);
+    Recording step(*this, selectionStart(), selectionEnd());
     QTextCursor sel = m_edit->textCursor();
     sel.mergeCharFormat(choiceFormat(choice));
 }
@@ -971,9 +1389,10 @@ int TextEditor::replaceAll(const QString &what, const QString &with, bool matchC
     }
     const qsizetype lastEnd = result.replaced.last().start + with.size();
     const bool many = wide(result.replaced.first().start, lastEnd);
-    const int history = m_edit->document()->availableUndoSteps();
     QTextCursor edit(m_edit->document());
     {
+        const auto &lastMatch = result.replaced.last();
+        Recording step(*this, result.replaced.first().start, lastMatch.start - shift + with.size());
         std::optional<LayoutPause> pause;
         if (many) {
             pause.emplace(*this);
@@ -988,8 +1407,6 @@ int TextEditor::replaceAll(const QString &what, const QString &with, bool matchC
         edit.endEditBlock();
         settle(0, m_edit->document()->characterCount());
     }
-    if (many)
-        markWideStep(history);
     // The caret after the last replacement, as the user would have left it.
     edit.setPosition(toDocument(lastEnd));
     m_edit->setTextCursor(edit);
@@ -1009,6 +1426,7 @@ void TextEditor::replaceSelection(const QString &with)
 {
     QTextCursor cur = m_edit->textCursor();
     if (cur.hasSelection()) {
+        Recording step(*this, selectionStart(), selectionEnd());
         cur.beginEditBlock();
         insertPlain(cur, with);
         cur.endEditBlock();
@@ -1024,6 +1442,7 @@ bool TextEditor::cut()
 {
     if (!m_edit->hasFocus())
         return false;
+    Recording step(*this, selectionStart(), selectionEnd());
     m_edit->cut();
     return true;
 }
@@ -1040,6 +1459,8 @@ void TextEditor::paste()
 {
     if (!m_edit->hasFocus())
         return;
+    // The paste, the type check and the font are one step.
+    Recording step(*this, 0, length());
     m_edit->paste();
     if (m_typeCheck)
         m_typeCheck();

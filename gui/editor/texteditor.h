@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -202,6 +203,12 @@ private:
     bool m_fitPending = false;
     /// Wraps at the row width while the text holds continuations.
     void updateWrap();
+    /// A paragraph that a line goes on after must end in a full row: an
+    /// edit inside it moves the letters past its last full row to the next
+    /// one. Done for the paragraphs on screen, after each edit and as the
+    /// view scrolls, so that no short row ever shows.
+    void mendRows();
+    bool m_mending = false;
 
     /// Sets the layout aside while the whole text or most of it changes:
     /// in one edit the document would lay out every paragraph the change
@@ -218,11 +225,46 @@ private:
     /// True when an edit from first to last (text positions) reaches over
     /// more paragraphs than laying them out at once would be worth.
     static bool wide(qsizetype first, qsizetype last);
-    /// Notes that the edit step just made, which began with the document's
-    /// undo history that long, changed most of the text, so that its undo
-    /// and redo pause the layout as the step did.
-    void markWideStep(int historyBefore);
     void undoOrRedo(bool undo);
+
+    // The undo history. The document keeps none of its own: with one, its
+    // text store only grows and it holds an entry per line, many times the
+    // text of a long sequence. Each step holds what it replaced, in text
+    // positions, so that paragraphs cut again at another row width leave it
+    // valid.
+    /// A stretch of the text as it stood: its characters, the formats of
+    /// their runs and the paragraph format of each line that starts in it.
+    struct Held;
+    Held hold(qsizetype start, qsizetype end) const;
+    /// Replaces the text from start to end by what was held, inside the
+    /// edit block the cursor has open.
+    void putBack(QTextCursor &cursor, qsizetype start, qsizetype end, const Held &held);
+    enum class StepKind { Command, Typing, Backspace, Delete };
+    struct Step;
+    /// Gathers the changes of one command, from its outermost opening to its
+    /// close, into one step of the history; the command says beforehand
+    /// which stretch of the text it can change.
+    class Recording;
+    void openStep(qsizetype start, qsizetype end, StepKind kind, bool forCancel);
+    void closeStep();
+    /// Puts back what the open step held and forgets the step.
+    void abandonStep();
+    void contentsChanged(int position, int added);
+    void forgetHistory();
+    /// Re-cutting paragraphs changes no text: no step of the history.
+    class Presentation;
+    std::vector<Step> m_steps;
+    size_t m_done = 0; ///< steps done; those after can be done again
+    int m_recordDepth = 0;
+    int m_presenting = 0;
+    bool m_restoring = false;
+    std::unique_ptr<Step> m_open;
+    bool m_documentUndo = false; ///< the window wants an undo history
+    bool m_changed = false;
+    bool m_modifiedBefore = false;
+    qsizetype m_lengthBefore = 0;
+    qsizetype m_unchangedHead = 0;
+    qsizetype m_unchangedTail = 0;
 
     QTextEdit *m_edit = nullptr;
     QWidget *m_viewport = nullptr;
@@ -239,8 +281,6 @@ private:
     mutable bool m_mapValid = false;
     mutable std::vector<int> m_continuationStarts; ///< document positions
     mutable std::vector<qsizetype> m_continuationText; ///< text positions
-    /// The undo history's length before and after each wide step, ascending.
-    std::vector<std::pair<int, int>> m_wideSteps;
     mutable bool m_textValid = false;
     mutable QString m_text;
 };

@@ -90,12 +90,16 @@ namespace {
             w->raise();
         if (sequence.question == Question::DeleteSequence && !w->BtnClearClick())
             return false;
-        // The clear-all question's answer does not stop an import.
-        if (sequence.question == Question::ClearAll)
-            w->BtnResetClick();
-        if (sequence.path)
-            w->setSourcePath(*sequence.path);
-        w->setEditorText(sequence.text);
+        if (sequence.question == Question::ClearAll) {
+            // An import: the clear-all question's answer does not stop it,
+            // and a long one can be cancelled, leaving the window as it was.
+            if (!w->takeImportedSequence(sequence.path.value_or(QString()), sequence.text))
+                return false;
+        } else {
+            if (sequence.path)
+                w->setSourcePath(*sequence.path);
+            w->setEditorText(sequence.text);
+        }
         if (sequence.typeCheck)
             w->TipoSecuenciaClick();
         if (sequence.showing == Showing::ShownOnceFilled)

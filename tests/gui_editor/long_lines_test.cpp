@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <malloc.h>
 #include <set>
 
 using namespace yarwick;
@@ -496,4 +497,172 @@ TEST(EditorLongLines, RowsStayFullAfterAResize)
     // The cuts belong to the step that set the text: one undo takes it all.
     ed.undo();
     EXPECT_TRUE(ed.isEmpty());
+}
+
+namespace {
+
+// Every paragraph on screen that its line goes on after ends in a full row.
+void expectFullRowsOnScreen(const editor::TextEditor &ed, QTextEdit *shown)
+{
+    ASSERT_EQ(shown->lineWrapMode(), QTextEdit::FixedColumnWidth);
+    const int columns = shown->lineWrapColumnOrWidth();
+    const QRect view = shown->viewport()->rect();
+    const int first = shown->cursorForPosition(view.topLeft()).block().position();
+    const int last = shown->cursorForPosition(view.bottomRight()).block().position();
+    const QString text = ed.text();
+    qsizetype textPos = 0;
+    for (QTextBlock b = shown->document()->begin(); b.next().isValid(); b = b.next()) {
+        textPos += b.length() - 1;
+        if (text.at(textPos) == u'\n') {
+            ++textPos;
+        } else if (b.position() >= first && b.position() <= last) {
+            EXPECT_EQ((b.length() - 1) % columns, 0) << "paragraph at " << b.position();
+        }
+    }
+}
+
+qsizetype heapBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qsizetype(heap.uordblks + heap.hblkhd);
+}
+
+} // namespace
+
+// Letters typed one after another are one step of the undo, as are
+// Backspaces; a save between two letters parts them; commands are a step
+// each, formats included, and every step can be done again.
+TEST(EditorHistory, StepsAreWhatTheUserDidOnce)
+{
+    ShownEditor view;
+    editor::TextEditor &ed = view.ed;
+    const QString t = dna(30'000, 21);
+    ed.setText(t);
+    ed.selectRange(4'100, 0);
+    for (Qt::Key k : { Qt::Key_G, Qt::Key_A, Qt::Key_T })
+        press(view.shown, k);
+    const QString typed = t.left(4'100) + QStringLiteral("gat") + t.mid(4'100);
+    ASSERT_EQ(ed.text(), typed);
+    pressWith(view.shown, Qt::Key_Backspace, Qt::NoModifier);
+    pressWith(view.shown, Qt::Key_Backspace, Qt::NoModifier);
+    const QString backspaced = t.left(4'100) + u'g' + t.mid(4'100);
+    ASSERT_EQ(ed.text(), backspaced);
+    ed.undo();
+    EXPECT_EQ(ed.text(), typed);
+    ed.undo();
+    EXPECT_EQ(ed.text(), t);
+    EXPECT_EQ(ed.caretPosition(), 4'100);
+    ed.redo();
+    EXPECT_EQ(ed.text(), typed);
+    EXPECT_EQ(ed.caretPosition(), 4'103);
+    ed.redo();
+    EXPECT_EQ(ed.text(), backspaced);
+
+    // A save parts the letters typed before it from those after.
+    ed.selectRange(10, 0);
+    press(view.shown, Qt::Key_C);
+    ed.setModified(false);
+    press(view.shown, Qt::Key_C);
+    ed.undo();
+    EXPECT_EQ(ed.text(), backspaced.left(10) + u'c' + backspaced.mid(10));
+    ed.undo();
+    EXPECT_EQ(ed.text(), backspaced);
+
+    // Commands with formats, undone and done again.
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    ed.formatRanges({ { 8'000, 30 } }, bold);
+    ed.replaceRange(100, 104, QStringLiteral("NN\nNN"));
+    const QString replaced = ed.text();
+    const auto boldAt = [&](qsizetype p) {
+        QTextCursor c = view.shown->textCursor();
+        ed.selectRange(p, 1);
+        const bool b = view.shown->textCursor().charFormat().fontWeight() == QFont::Bold;
+        view.shown->setTextCursor(c);
+        return b;
+    };
+    EXPECT_TRUE(boldAt(8'011));
+    ed.undo();
+    EXPECT_EQ(ed.text(), backspaced);
+    EXPECT_TRUE(boldAt(8'010));
+    ed.undo();
+    EXPECT_FALSE(boldAt(8'010));
+    ed.redo();
+    ed.redo();
+    EXPECT_EQ(ed.text(), replaced);
+    EXPECT_TRUE(boldAt(8'011));
+    EXPECT_FALSE(boldAt(8'040));
+}
+
+// The document kept every text it had ever held for its own undo, and an
+// entry per line: a long sequence's commands took many times its size. The
+// part's history holds each replaced text once, a byte a letter.
+TEST(EditorHistory, ReplacedTextsCostLessThanTheTextsThemselves)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    const qsizetype n = 2'000'000;
+    const QString a = dna(n, 22);
+    const QString b = dna(n, 23);
+    ed.setText(a);
+    ed.setText(b);
+    ed.setText(a);
+    const qsizetype before = heapBytes();
+    constexpr int kSteps = 6;
+    for (int i = 0; i < kSteps; ++i)
+        ed.setText(i % 2 ? a : b);
+    const qsizetype rise = heapBytes() - before;
+    // Each step keeps what it replaced; as UTF-16 that alone would be 2n.
+    EXPECT_LT(rise, kSteps * qsizetype(1.3 * double(n))) << rise / 1'000'000 << " MB";
+    for (int i = 0; i < kSteps; ++i)
+        ed.undo();
+    EXPECT_EQ(ed.text(), a);
+}
+
+// A paragraph typed into ended in a short row, a seam in the middle of the
+// line, until the text was next set; a resize marked the text as changed.
+TEST(EditorHistory, RowsOnScreenStayFullAfterTypingPastingAndScrolling)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    QTextEdit *shown = ed.widget();
+    shown->setLineWrapMode(QTextEdit::WidgetWidth);
+    shown->resize(640, 400);
+    shown->show();
+    QCoreApplication::processEvents();
+    const QString t = dna(60'000, 24);
+    ed.setText(t);
+    ed.setModified(false);
+    shown->resize(700, 400);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ed.isModified());
+    ed.selectRange(200, 0);
+    press(shown, Qt::Key_G);
+    press(shown, Qt::Key_A);
+    QCoreApplication::processEvents();
+    expectFullRowsOnScreen(ed, shown);
+    pressWith(shown, Qt::Key_Backspace, Qt::NoModifier);
+    pressWith(shown, Qt::Key_Backspace, Qt::NoModifier);
+    pressWith(shown, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::processEvents();
+    expectFullRowsOnScreen(ed, shown);
+    ed.focus();
+    QApplication::clipboard()->setText(QStringLiteral("TTTTTTT"));
+    ed.selectRange(300, 0);
+    shown->paste();
+    QCoreApplication::processEvents();
+    expectFullRowsOnScreen(ed, shown);
+    QString expected = t;
+    expected.remove(199, 1);
+    expected.insert(299, QStringLiteral("TTTTTTT"));
+    EXPECT_EQ(ed.text(), expected);
+    for (const int at : { 1, 2, 3, 4 }) {
+        SCOPED_TRACE(at);
+        shown->verticalScrollBar()->setValue(shown->verticalScrollBar()->maximum() * at / 4);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        expectFullRowsOnScreen(ed, shown);
+    }
+    EXPECT_EQ(ed.text(), expected);
 }

@@ -567,3 +567,43 @@ TEST_F(ImportWindow, SequenceFromElsewhereClearsThePathOfTheImportedFile)
     EXPECT_EQ(Form1->editorText(), "ACGTACGTACGT");
     EXPECT_TRUE(handover::sequence(1).path.isEmpty());
 }
+
+// A long sequence sent to a sequence window showed no progress and could not
+// be stopped; Cancel now leaves the target as it was, its record too.
+TEST_F(ImportWindow, LongSendShowsProgressAndCancelLeavesTheTargetAsItWas)
+{
+    QString bases(600'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bases.size(); ++i)
+        bases[i] = QChar("ACGT"[(i * 7 + i / 3) % 4]);
+    for (const double cancelAt : { 0.5, 2.0 }) {
+        SCOPED_TRACE(cancelAt);
+        SequenceEditorForm *t = target(2);
+        t->setEditorText(QStringLiteral("TTTT"));
+        t->Edit1->setText(QStringLiteral("kept name"));
+        t->setSourcePath(QStringLiteral("old path"));
+        TForm44 *w = open(bases);
+        w->Edit1->setText(QStringLiteral("new path"));
+        test::ScriptedMessages boxes;
+        boxes.expect(kDetectedNucleotides);
+        boxes.expect(QStringLiteral("The Sequence 2 contains text in it. Do you want to follow?"), Answer::Yes);
+        boxes.expect("The sequence and data will be cleared", Answer::Yes);
+        test::ScriptedProgress progress;
+        progress.cancelAt = cancelAt;
+        w->SEQ2->click();
+        EXPECT_FALSE(progress.fractions.isEmpty());
+        if (cancelAt < 1) {
+            EXPECT_EQ(t->editorText(), "TTTT");
+            EXPECT_EQ(t->Edit1->text(), "kept name");
+            EXPECT_EQ(t->sourcePath(), "old path");
+            // The window goes on as before: its last step is still the one undone.
+            t->editor().undo();
+            EXPECT_TRUE(t->editor().isEmpty());
+        } else {
+            EXPECT_EQ(t->editorText(), bases);
+            EXPECT_NE(t->Edit1->text(), "kept name");
+            EXPECT_EQ(t->sourcePath(), "new path");
+        }
+        t->setEditorText(QString());
+        platform::releaseWindow(w);
+    }
+}
