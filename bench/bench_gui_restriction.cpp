@@ -14,12 +14,25 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
+
+#include <unistd.h>
 
 namespace {
 
 using yarwick::bench::heapMegabytes;
 using yarwick::bench::randomDna;
+
+// The memory the process holds now, in megabytes.
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
 
 // The restriction window emptied, then the sequence loaded and every entry
 // selected, outside the timing.
@@ -41,8 +54,11 @@ void BM_CutLinealAllEntries(benchmark::State &state)
     const QString dna = randomDna(state.range(0));
     qsizetype mapChars = 0;
     qsizetype lines = 0;
+    double beforeCut = 0;
     for (auto _ : state) {
         TForm2 *w = loadWithEveryEntry(state, dna);
+        if (beforeCut == 0)
+            beforeCut = residentMegabytes();
         w->BtnCutLineal->click();
         QCoreApplication::processEvents();
         mapChars = w->RichEdit9.size();
@@ -51,6 +67,10 @@ void BM_CutLinealAllEntries(benchmark::State &state)
     state.counters["list_lines"] = static_cast<double>(lines);
     state.counters["map_chars"] = static_cast<double>(mapChars);
     yarwick::bench::reportPeakMemory(state);
+    // What the cut itself asks of memory: the peak over the process as it
+    // stood before the first cut, sequence loaded.
+    state.counters["rss_before_cut_MB"] = beforeCut;
+    state.counters["peak_rise_MB"] = yarwick::bench::peakMemoryMb() - beforeCut;
 }
 
 // One window, six cuts of the same sequence, each after "Reset" and "Select

@@ -1,5 +1,6 @@
 #include "core/restriction/commands.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -87,6 +88,34 @@ std::optional<FindHit> findNext(QStringView text, QStringView what, qsizetype fr
         if (!options.wholeWord || whole)
             return FindHit { hit, what.size() };
         at = hit + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<FindHit> findNext(const TextMap &map, QStringView what, qsizetype from, FindOptions options)
+{
+    if (what.isEmpty() || map.isEmpty())
+        return std::nullopt;
+    const qsizetype size = map.size();
+    from = std::max<qsizetype>(from, 0);
+    if (from > size - what.size())
+        return std::nullopt;
+    const qsizetype blocks = map.blockCount();
+    for (qsizetype b = map.blockAt(from); b < blocks; ++b) {
+        // A hit that starts in block b (or on its block break) is searched
+        // with enough of the blocks after it that the character after the
+        // hit, which tells a whole word, is in the searched text too. What
+        // comes before a block is a block break, as good as the text's start.
+        const qsizetype start = map.blockStart(b);
+        const qsizetype end = map.blockStart(b + 1);
+        QString chunk = map.block(b, u'\n');
+        for (qsizetype next = b + 1; next < blocks && chunk.size() < end - start + what.size() + 1; ++next) {
+            chunk.append(u'\n');
+            chunk.append(map.block(next, u'\n'));
+        }
+        const std::optional<FindHit> hit = findNext(chunk, what, std::max<qsizetype>(from - start, 0), options);
+        if (hit && start + hit->start < end)
+            return FindHit { start + hit->start, hit->length };
     }
     return std::nullopt;
 }

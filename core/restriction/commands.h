@@ -5,6 +5,7 @@
 // and messages, the popup and the help menus.
 
 #include "core/restriction/handover.h"
+#include "core/restriction/textmap.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ struct FindHit {
 /// none or what is empty. A whole word has no letter, digit or "_" on
 /// either side.
 std::optional<FindHit> findNext(QStringView text, QStringView what, qsizetype from, FindOptions options);
+/// The same search over a map's text, written a block at a time where the
+/// search goes rather than whole: the same hit as findNext(map.text(), ...).
+std::optional<FindHit> findNext(const TextMap &map, QStringView what, qsizetype from, FindOptions options);
 
 /// Shown when find-next reaches the end (OK); the caret then goes to kFindRestartCaret.
 inline constexpr QStringView kFindEndMessage = u"End of Document Reached!";

@@ -21,17 +21,34 @@ namespace {
         return LineKind::Number;
     }
 
-    // A line after the last one closes its group, as " " does.
-    bool closesGroup(const QStringList &lines, qsizetype next)
+    // A number line is digits alone, so it is always a number.
+    LineKind lineKind(const ResultLines &lines, qsizetype i)
     {
-        return next >= lines.size() || lines[next] == u" ";
+        return lines.isNumber(i) ? LineKind::Number : lineKind(lines.text(i));
     }
 
-    std::optional<qsizetype> number(const QString &line)
+    // A line after the last one closes its group, as " " does.
+    bool closesGroup(const ResultLines &lines, qsizetype next)
     {
+        return next >= lines.size() || lines.lineIs(next, u" ");
+    }
+
+    std::optional<qsizetype> number(const ResultLines &lines, qsizetype i)
+    {
+        if (lines.isNumber(i))
+            return lines.number(i);
         bool ok = false;
-        const qlonglong n = line.toLongLong(&ok);
+        const qlonglong n = lines.text(i).toLongLong(&ok);
         return ok ? std::optional<qsizetype>(static_cast<qsizetype>(n)) : std::nullopt;
+    }
+
+    // Line i of one list copied into another as it stands.
+    void copyLine(const ResultLines &from, qsizetype i, ResultLines &to)
+    {
+        if (from.isNumber(i))
+            to.appendNumber(from.number(i));
+        else
+            to.append(from.text(i));
     }
 
 } // namespace
@@ -115,10 +132,10 @@ RefusalMessage refusalMessage(CutRefusal refusal)
     return {};
 }
 
-bool dropLinealLine(QStringList &linearList)
+bool dropLinealLine(ResultLines &linearList)
 {
     for (qsizetype i = 0; i < linearList.size(); ++i) {
-        if (linearList[i].compare(kLinearStateCaption, Qt::CaseInsensitive) == 0) {
+        if (!linearList.isNumber(i) && linearList.text(i).compare(kLinearStateCaption, Qt::CaseInsensitive) == 0) {
             linearList.removeAt(i);
             return true;
         }
@@ -126,34 +143,33 @@ bool dropLinealLine(QStringList &linearList)
     return false;
 }
 
-QStringList circularResultList(const QStringList &linearList)
+ResultLines circularResultList(const ResultLines &linearList)
 {
-    QStringList circular;
+    ResultLines circular;
     circular.reserve(linearList.size());
     qsizetype firstLength = 0;
     bool nextIsFirst = true;
     for (qsizetype i = 0; i < linearList.size(); ++i) {
-        const QString &line = linearList[i];
-        switch (lineKind(line)) {
+        switch (lineKind(linearList, i)) {
         case LineKind::Name:
-            circular.append(line);
+            copyLine(linearList, i, circular);
             nextIsFirst = true;
             break;
         case LineKind::Separator:
-            circular.append(line);
+            copyLine(linearList, i, circular);
             firstLength = 0;
             break;
         case LineKind::Number: {
-            const std::optional<qsizetype> n = number(line);
+            const std::optional<qsizetype> n = number(linearList, i);
             if (!n)
                 break;
             if (nextIsFirst) {
                 firstLength = *n;
                 nextIsFirst = false;
             } else if (closesGroup(linearList, i + 1)) {
-                circular.append(QString::number(*n + firstLength));
+                circular.appendNumber(*n + firstLength);
             } else {
-                circular.append(line);
+                copyLine(linearList, i, circular);
             }
             break;
         }
@@ -162,27 +178,26 @@ QStringList circularResultList(const QStringList &linearList)
     return circular;
 }
 
-QStringList cutPositionList(const QStringList &linearList)
+ResultLines cutPositionList(const ResultLines &linearList)
 {
-    QStringList positions;
+    ResultLines positions;
     positions.reserve(linearList.size());
     qsizetype sum = 0;
     for (qsizetype i = 0; i < linearList.size(); ++i) {
-        const QString &line = linearList[i];
-        switch (lineKind(line)) {
+        switch (lineKind(linearList, i)) {
         case LineKind::Name:
-            positions.append(line);
+            copyLine(linearList, i, positions);
             break;
         case LineKind::Separator:
-            positions.append(line);
+            copyLine(linearList, i, positions);
             sum = 0;
             break;
         case LineKind::Number: {
-            const std::optional<qsizetype> n = number(line);
+            const std::optional<qsizetype> n = number(linearList, i);
             if (!n || closesGroup(linearList, i + 1))
                 break;
             sum += *n;
-            positions.append(QString::number(sum));
+            positions.appendNumber(sum);
             break;
         }
         }

@@ -71,22 +71,22 @@ inline constexpr QStringView kCircularStateCaption = u"CIRCULAR";
 
 /// Removes the first line that reads "LINEAL" (letter case ignored), which
 /// the user-enzyme cut puts before its group; true when one was removed.
-bool dropLinealLine(QStringList &linearList);
+bool dropLinealLine(ResultLines &linearList);
 
 /// The circular result list: per group the name and isoschizomer lines, the
 /// second to last-but-one lengths, then the rest plus the first length.
-QStringList circularResultList(const QStringList &linearList);
+ResultLines circularResultList(const ResultLines &linearList);
 
 /// The cut-position list: per group the name and isoschizomer lines and the
 /// running sums of the lengths but the rest (bases left of each cut).
-QStringList cutPositionList(const QStringList &linearList);
+ResultLines cutPositionList(const ResultLines &linearList);
 
 // ---------------------------------------------------------------------------
 // The linear cut
 
 struct LinearCut {
     SiteSearchResult search; // lines = the linear result list; states; upper-case text
-    QStringList cutPositions; // the cut-position list, empty when nothing cut
+    ResultLines cutPositions; // the cut-position list, empty when nothing cut
     std::optional<QString> textMap; // the editor's new text; none when nothing cut
 };
 

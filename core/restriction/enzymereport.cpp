@@ -8,7 +8,7 @@
 
 namespace yarwick::restriction {
 
-ReportRefusal reportRefusal(QStringView shownText, const QStringList &linearList)
+ReportRefusal reportRefusal(QStringView shownText, const ResultLines &linearList)
 {
     if (shownText.isEmpty())
         return ReportRefusal::EmptySequence;
@@ -30,7 +30,7 @@ QStringView reportRefusalMessage(ReportRefusal refusal)
     return {};
 }
 
-EnzymeReport enzymeReport(std::span<const SelectionState> states, const QStringList &linearList, QStringView stateLabel)
+EnzymeReport enzymeReport(std::span<const SelectionState> states, const ResultLines &linearList, QStringView stateLabel)
 {
     EnzymeReport report;
     const auto entries = catalogue();

@@ -32,7 +32,7 @@ inline constexpr QStringView kReportNothingCut = u"Select the enzymes and then p
 inline constexpr QStringView kReportRefusalCaption = u"Yarwick";
 
 /// The first refusal that applies: an empty shown text, then an empty list.
-ReportRefusal reportRefusal(QStringView shownText, const QStringList &linearList);
+ReportRefusal reportRefusal(QStringView shownText, const ResultLines &linearList);
 
 /// The message of a refusal; empty for None.
 QStringView reportRefusalMessage(ReportRefusal refusal);
@@ -56,7 +56,7 @@ struct EnzymeReport {
 /// A group's name line goes under its number of sites (fragments - 1);
 /// isoschizomer lines are not listed, and the user-enzyme lead is no group.
 EnzymeReport enzymeReport(
-    std::span<const SelectionState> states, const QStringList &linearList, QStringView stateLabel);
+    std::span<const SelectionState> states, const ResultLines &linearList, QStringView stateLabel);
 
 // ---------------------------------------------------------------------------
 // Print

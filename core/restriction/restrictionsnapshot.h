@@ -6,6 +6,8 @@
 // locates.
 
 #include <QString>
+#include "core/restriction/resultlines.h"
+
 #include <QStringList>
 
 namespace yarwick::restriction {
@@ -14,7 +16,7 @@ struct RestrictionSnapshot {
     QString stateText; ///< "", "LINEAL" or "CIRCULAR"
     QString cleanSequence; ///< the clean copy the cut was made on
     QString fileName; ///< the file path or source name
-    QStringList resultLines; ///< the linear result list
+    ResultLines resultLines; ///< the linear result list
 };
 
 } // namespace yarwick::restriction

@@ -35,26 +35,27 @@ QStringList resultListLines(const ResultList &list)
     return lines;
 }
 
-std::optional<ResultList> readResultList(const QStringList &lines)
+std::optional<ResultList> readResultList(const ResultLines &lines)
 {
     ResultList list;
     qsizetype i = 0;
     const qsizetype n = lines.size();
-    if (n > 0 && lines[0].compare(kUserEnzymeLead, Qt::CaseInsensitive) == 0) {
+    auto isText = [&lines](qsizetype k) { return !lines.isNumber(k); };
+    if (n > 0 && isText(0) && lines.text(0).compare(kUserEnzymeLead, Qt::CaseInsensitive) == 0) {
         list.userEnzymeLead = true;
         ++i;
     }
     while (i < n) {
-        if (lines[i] == kGroupEnd) { // a separator with no group before it
+        if (lines.lineIs(i, kGroupEnd)) { // a separator with no group before it
             ++i;
             continue;
         }
         ResultGroup group;
-        group.nameLine = lines[i++];
-        while (i < n && lines[i].startsWith(kIsoschizomerPrefix))
-            group.isoschizomerLines << lines[i++];
-        while (i < n && lines[i] != kGroupEnd) {
-            const std::optional<qsizetype> length = lengthOf(lines[i]);
+        group.nameLine = lines.at(i++);
+        while (i < n && isText(i) && lines.text(i).startsWith(kIsoschizomerPrefix))
+            group.isoschizomerLines << lines.text(i++);
+        while (i < n && !lines.lineIs(i, kGroupEnd)) {
+            const std::optional<qsizetype> length = lines.isNumber(i) ? lines.number(i) : lengthOf(lines.text(i));
             if (!length)
                 return std::nullopt;
             group.fragments.push_back(*length);

@@ -11,6 +11,8 @@
 // (isoschizomers) up to the first number, then the fragment lengths, then
 // the line " ".
 
+#include "core/restriction/resultlines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -49,6 +51,6 @@ QStringList resultListLines(const ResultList &list);
 // already removed begins with " ", which is passed over. Returns nullopt when
 // a line stands where a group cannot have it (text among the lengths, a
 // length that is not a plain decimal number).
-std::optional<ResultList> readResultList(const QStringList &lines);
+std::optional<ResultList> readResultList(const ResultLines &lines);
 
 } // namespace yarwick::restriction

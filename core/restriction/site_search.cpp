@@ -290,20 +290,6 @@ namespace {
         applyRecipes(hits, present, sequence.size(), cleanCopy.size(), states, sink);
     }
 
-    // Number lines: most fragments are short, and sharing one string per
-    // number saves an allocation for each of a long list's lines.
-    QString numberLine(qsizetype number)
-    {
-        static const std::vector<QString> small = [] {
-            std::vector<QString> lines(10'000);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                lines[i] = QString::number(i);
-            return lines;
-        }();
-        return number >= 0 && number < static_cast<qsizetype>(small.size()) ? small[static_cast<std::size_t>(number)]
-                                                                            : QString::number(number);
-    }
-
     // Name and isoschizomer lines refer to the catalogue's constant text.
     QString constantLine(QStringView text)
     {
@@ -312,7 +298,7 @@ namespace {
 
     // Writes the result list's lines and notes the entries that cut.
     struct LineSink {
-        QStringList &lines;
+        ResultLines &lines;
         QList<int> &entries;
 
         void reserve(qsizetype count) { lines.reserve(count); }
@@ -324,7 +310,7 @@ namespace {
                 lines.append(constantLine(isoschizomer));
             entries.append(entry);
         }
-        void fragment(qsizetype length) { lines.append(numberLine(length)); }
+        void fragment(qsizetype length) { lines.appendNumber(length); }
         void end() { lines.append(constantLine(u" ")); }
     };
 
@@ -423,9 +409,9 @@ void StreamedSiteSearch::finish(CutGroupSink &sink)
     applyRecipes(hits, present, length, length, w.states, stream);
 }
 
-QStringList resultLines(std::span<const CutGroup> groups)
+ResultLines resultLines(std::span<const CutGroup> groups)
 {
-    QStringList lines;
+    ResultLines lines;
     QList<int> entries;
     LineSink sink { lines, entries };
     for (const CutGroup &group : groups) {

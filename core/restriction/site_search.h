@@ -11,6 +11,7 @@
 // catalogue, after which each entry's recipe is applied to its own hits.
 
 #include "core/restriction/catalogue.h"
+#include "core/restriction/resultlines.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -45,7 +46,7 @@ struct CutGroup {
 };
 
 struct SiteSearchResult {
-    QStringList lines; // the restriction result list
+    ResultLines lines; // the restriction result list
     QList<SelectionState> states; // all 242 states afterwards; entries that cut are checked
     QList<int> cutEntries; // indices of the entries this search checked, ascending
     QList<int> progress; // the progress bar's positions, in the order they are set
@@ -110,7 +111,7 @@ private:
 
 // The result-list lines of the given groups: name line, isoschizomer lines,
 // fragment lengths, rest and " " per group.
-QStringList resultLines(std::span<const CutGroup> groups);
+ResultLines resultLines(std::span<const CutGroup> groups);
 
 // The whole search as the restriction window runs it: result lines, the
 // states afterwards, the progress positions and the upper-cased sequence.

@@ -13,7 +13,7 @@ namespace {
     }
 
     // Heading lines, then the lines of one list, each led by ten blanks.
-    QStringList document(QStringList heading, QStringView sourceName, QStringView stateText, const QStringList &list)
+    QStringList document(QStringList heading, QStringView sourceName, QStringView stateText, const ResultLines &list)
     {
         const QString indent(10, u' ');
         heading << indent + sourceName.toString() << indent + stateText.toString() << QStringLiteral(" ");
@@ -24,7 +24,7 @@ namespace {
 
 } // namespace
 
-SitesRefusal sitesRefusal(QStringView shownText, const QStringList &linearList, QStringView stateLabel)
+SitesRefusal sitesRefusal(QStringView shownText, const ResultLines &linearList, QStringView stateLabel)
 {
     switch (reportRefusal(shownText, linearList)) {
     case ReportRefusal::EmptySequence:
@@ -54,8 +54,8 @@ SitesRefusalMessage sitesRefusalMessage(SitesRefusal refusal)
     return {};
 }
 
-SitesLists sitesLists(QStringView stateLabel, const QStringList &linearList, const QStringList &circularList,
-    const QStringList &cutPositionList)
+SitesLists sitesLists(QStringView stateLabel, const ResultLines &linearList, const ResultLines &circularList,
+    const ResultLines &cutPositionList)
 {
     if (stateLabel == kLinearStateCaption)
         return { cutPositionList, linearList };
@@ -64,7 +64,7 @@ SitesLists sitesLists(QStringView stateLabel, const QStringList &linearList, con
     return {};
 }
 
-QStringList siteLines(const QStringList &list)
+QStringList siteLines(const ResultLines &list)
 {
     QStringList lines;
     const std::optional<ResultList> read = readResultList(list);
@@ -83,14 +83,14 @@ QStringList siteLines(const QStringList &list)
     return lines;
 }
 
-QStringList sitesPositionsDocument(QStringView sourceName, QStringView stateText, const QStringList &positionList)
+QStringList sitesPositionsDocument(QStringView sourceName, QStringView stateText, const ResultLines &positionList)
 {
     return document({ QStringLiteral("          Yarwick-RESTRICTION"), QStringLiteral(" "),
                         QStringLiteral("          POSITION OF THE RESTRICTION SITES"), QStringLiteral(" ") },
         sourceName, stateText, positionList);
 }
 
-QStringList sitesFragmentsDocument(QStringView sourceName, QStringView stateText, const QStringList &fragmentList)
+QStringList sitesFragmentsDocument(QStringView sourceName, QStringView stateText, const ResultLines &fragmentList)
 {
     return document(
         { QStringLiteral(" "), QStringLiteral("          SIZE OF THE RESTRICTION FRAGMENTS"), QStringLiteral(" ") },

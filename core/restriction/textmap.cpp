@@ -21,34 +21,52 @@ namespace {
         return text.sliced(from, std::min(n, text.size() - from));
     }
 
+    // Eight bytes a cut: a genome's map holds a million of them.
     struct Cut {
-        qsizetype position; // bases left of the cut, 1 to L
-        QStringView name;
+        std::uint32_t position; // bases left of the cut, 1 to L
+        std::uint32_t name; // an index into the map's names
+    };
+
+    struct Cuts {
+        std::vector<Cut> cuts;
+        std::vector<QStringView> names; // each name line once, the empty name first
     };
 
     // The cut-position list read as the map reads it: " " forgets the name,
     // an isoschizomer line is passed over, a line with "I" or "V" names the
     // cuts that follow it, any other line is a position.
-    std::vector<Cut> readCuts(const QStringList &lines, qsizetype length)
+    Cuts readCuts(const ResultLines &lines, qsizetype length)
     {
-        std::vector<Cut> cuts;
-        cuts.reserve(static_cast<std::size_t>(lines.size()));
-        QStringView name;
-        for (const QString &line : lines) {
-            if (line == u" ") {
-                name = {};
-            } else if (line.contains(u"or")) {
-                continue;
-            } else if (line.contains(u'I') || line.contains(u'V')) {
-                name = line;
+        Cuts read;
+        read.cuts.reserve(static_cast<std::size_t>(lines.size()));
+        read.names.push_back({});
+        std::uint32_t name = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            qlonglong position = 0;
+            if (lines.isNumber(i)) {
+                position = lines.number(i);
             } else {
+                const QString &line = lines.text(i);
+                if (line == u" ") {
+                    name = 0;
+                    continue;
+                }
+                if (line.contains(u"or"))
+                    continue;
+                if (line.contains(u'I') || line.contains(u'V')) {
+                    name = static_cast<std::uint32_t>(read.names.size());
+                    read.names.push_back(line);
+                    continue;
+                }
                 bool ok = false;
-                const qlonglong position = line.toLongLong(&ok);
-                if (ok && position >= 1 && position <= length)
-                    cuts.push_back({ static_cast<qsizetype>(position), name });
+                position = line.toLongLong(&ok);
+                if (!ok)
+                    continue;
             }
+            if (position >= 1 && position <= length)
+                read.cuts.push_back({ static_cast<std::uint32_t>(position), name });
         }
-        return cuts;
+        return read;
     }
 
     // The length of textMapNumberLine(s, length), counted without writing it:
@@ -76,13 +94,14 @@ namespace {
 // Every block has its cut lines, then these lines: mark, bases, the frame
 // when there is one, ruler, number line and two lines " ".
 struct TextMap::Data {
-    QStringList cutList; // owns the names the cuts point into
+    ResultLines cutList; // owns the names the cuts point into
     QString bases;
     QString marks;
     QString ruler;
     QString frame;
     bool framed = false;
     std::vector<Cut> cuts;
+    std::vector<QStringView> names; // into cutList's texts
     std::vector<std::uint32_t> first; // per block, its first entry of order; one more at the end
     std::vector<std::uint32_t> order; // cut indices bucketed by block, list order inside a block
     std::vector<qsizetype> lineFirst; // per block, its first line; one more at the end
@@ -108,6 +127,8 @@ struct TextMap::Data {
         return static_cast<Fixed>(std::min<qsizetype>(k, 5));
     }
 
+    QStringView nameOf(const Cut &cut) const { return names[cut.name]; }
+
     const Cut &cutLine(qsizetype b, qsizetype j) const
     {
         return cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
@@ -130,9 +151,9 @@ struct TextMap::Data {
         if (j < cutLines) {
             const Cut &cut = cutLine(b, j);
             QString text;
-            text.reserve(cut.position - s + cut.name.size());
+            text.reserve(cut.position - s + nameOf(cut).size());
             text.append(QStringView(stars()).first(cut.position - s));
-            text.append(cut.name);
+            text.append(nameOf(cut));
             return text;
         }
         switch (const Fixed line = fixedLine(j - cutLines)) {
@@ -150,7 +171,7 @@ struct TextMap::Data {
         const qsizetype s = b * kTextMapBlock + 1;
         const qsizetype cutLines = cutsIn(b);
         if (j < cutLines)
-            return cutLine(b, j).position - s + cutLine(b, j).name.size();
+            return cutLine(b, j).position - s + nameOf(cutLine(b, j)).size();
         switch (const Fixed line = fixedLine(j - cutLines)) {
         case Fixed::Numbers:
             return numberLineLength(s, length());
@@ -173,7 +194,7 @@ struct TextMap::Data {
                 const qsizetype s = b * kTextMapBlock + 1;
                 const Cut &cut = cutLine(b, j);
                 out.append(QStringView(stars()).first(cut.position - s));
-                out.append(cut.name);
+                out.append(nameOf(cut));
             } else {
                 out.append(line(b, j));
             }
@@ -215,7 +236,7 @@ QString textMapNumberLine(qsizetype s, qsizetype length)
     return line;
 }
 
-std::optional<TextMap> TextMap::build(const QStringList &cutPositionList, const QString &bases, qsizetype rulerLength)
+std::optional<TextMap> TextMap::build(const ResultLines &cutPositionList, const QString &bases, qsizetype rulerLength)
 {
     if (cutPositionList.isEmpty())
         return std::nullopt;
@@ -224,7 +245,9 @@ std::optional<TextMap> TextMap::build(const QStringList &cutPositionList, const 
     data->cutList = cutPositionList;
     data->bases = bases;
     const qsizetype length = bases.size();
-    data->cuts = readCuts(data->cutList, length);
+    Cuts read = readCuts(data->cutList, length);
+    data->cuts = std::move(read.cuts);
+    data->names = std::move(read.names);
 
     // Bucket the cuts by block, keeping the list's order inside a block.
     const qsizetype blocks = (length + kTextMapBlock - 1) / kTextMapBlock;
@@ -324,6 +347,18 @@ qsizetype TextMap::size() const
     return isEmpty() ? 0 : d->charFirst.back() - 1;
 }
 
+qsizetype TextMap::blockStart(qsizetype b) const
+{
+    if (isEmpty())
+        return 0;
+    return d->charFirst[static_cast<std::size_t>(std::clamp<qsizetype>(b, 0, blockCount()))];
+}
+
+qsizetype TextMap::blockAt(qsizetype position) const
+{
+    return isEmpty() ? 0 : d->blockOf(d->charFirst, position);
+}
+
 qsizetype TextMap::lineStart(qsizetype index) const
 {
     if (isEmpty() || index <= 0)
@@ -367,7 +402,7 @@ QString TextMap::characters() const
     for (const Cut &cut : d->cuts) {
         if ((cut.position - 1) % kTextMapBlock != 0)
             seen.set(u'*');
-        add(cut.name);
+        add(d->nameOf(cut));
     }
     add(d->marks);
     add(d->bases);
@@ -387,7 +422,7 @@ QString TextMap::characters() const
 }
 
 std::optional<QString> writeTextMap(
-    const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak)
+    const ResultLines &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak)
 {
     const std::optional<TextMap> map = TextMap::build(cutPositionList, bases.toString(), rulerLength);
     if (!map)

@@ -12,6 +12,8 @@
 // needs it (print, find). Building costs one pass over the sequence and the
 // cuts, not their product.
 
+#include "core/restriction/resultlines.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -35,7 +37,7 @@ public:
     /// is empty: nothing cut. Cut positions outside 1 to L have no base to
     /// stand under and are left out.
     static std::optional<TextMap> build(
-        const QStringList &cutPositionList, const QString &bases, qsizetype rulerLength);
+        const ResultLines &cutPositionList, const QString &bases, qsizetype rulerLength);
 
     /// The same map with a line of the frame text under each base line: the
     /// block's 60 characters of the frame (fewer at its end, an empty line
@@ -57,6 +59,12 @@ public:
     QString text(QChar lineBreak = u'\n') const;
     /// The length of text(), asked without writing it.
     qsizetype size() const;
+    /// Where block b starts in text(), for b from 0 to blockCount(); the
+    /// block break after block b is the character before blockStart(b + 1),
+    /// and blockStart(blockCount()) is size() + 1.
+    qsizetype blockStart(qsizetype b) const;
+    /// The block that holds text position (its block break included).
+    qsizetype blockAt(qsizetype position) const;
     /// Where line index starts in text(); lineCount() gives size() + 1.
     qsizetype lineStart(qsizetype index) const;
     /// The line that holds text position (the line break after a line
@@ -86,7 +94,7 @@ private:
 /// which it lays out far faster than one paragraph per line, and reads back
 /// as "\n".
 std::optional<QString> writeTextMap(
-    const QStringList &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak = u'\n');
+    const ResultLines &cutPositionList, QStringView bases, qsizetype rulerLength, QChar lineBreak = u'\n');
 
 /// The number line of the block that starts at base s (1, 61, ...) of a
 /// sequence of length L: s + 9, s + 19, ... while at most L, each

@@ -976,7 +976,7 @@ struct TForm2::CutState {
     QString shownText; // otherwise the editor's text
     QString richEdit2, richEdit3, richEdit6;
     restriction::TextMap richEdit9;
-    QStringList listBox1, listBox2, listBox32;
+    restriction::ResultLines listBox1, listBox2, listBox32;
     QList<SelectionState> states;
     QString stateLabel;
     bool stateLabelShown = false;

@@ -6,6 +6,7 @@
 
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/restrictionsnapshot.h"
+#include "core/restriction/resultlines.h"
 #include "core/restriction/site_search.h"
 #include "core/restriction/textmap.h"
 #include "gui/enzymes/enzymechecklist.h"
@@ -110,9 +111,11 @@ public:
     /// "\n") is written only for a command that reads it.
     yarwick::restriction::TextMap RichEdit9;
     QString RPrint; ///< the print text
-    QStringList ListBox1; ///< the linear result list
-    QStringList ListBox2; ///< the circular result list
-    QStringList ListBox32; ///< the cut-position list
+    /// The result lists hold a line per site, a million or more for a
+    /// genome, so they are kept as values whose rows are written when read.
+    yarwick::restriction::ResultLines ListBox1; ///< the linear result list
+    yarwick::restriction::ResultLines ListBox2; ///< the circular result list
+    yarwick::restriction::ResultLines ListBox32; ///< the cut-position list
     QStringList ListBox4; ///< the lines of the last file opened
 
     /// A sequence handed over by another window: the window shown (maximised

@@ -88,8 +88,11 @@ void TForm2::AdvSmoothButton8Click()
 void TForm2::FindDialog1Find()
 {
     const bool inView = mapInView();
-    const std::optional<rs::FindHit> hit = rs::findNext(editorText(), FindDialog1->findText(),
-        inView ? m_mapFindFrom : m_editor->selectionEnd(), { FindDialog1->matchCase(), FindDialog1->wholeWord() });
+    const rs::FindOptions options { FindDialog1->matchCase(), FindDialog1->wholeWord() };
+    // A map in the view is searched where it is kept, never written out whole.
+    const std::optional<rs::FindHit> hit = inView
+        ? rs::findNext(m_mapView->map(), FindDialog1->findText(), m_mapFindFrom, options)
+        : rs::findNext(m_editor->text(), FindDialog1->findText(), m_editor->selectionEnd(), options);
     if (!hit) {
         platform::inform(rs::kFindEndCaption.toString(), rs::kFindEndMessage.toString());
         if (inView) {

@@ -143,7 +143,7 @@ void TForm20::BitVIEWGRAPHClick()
 {
     RichEdit1 = m_source.cleanSequence;
     ListBox1->clear();
-    ListBox1->addItems(m_source.resultLines);
+    ListBox1->addItems(m_source.resultLines.toStringList());
     const rs::GelPicture gel = rs::simulatedGel(static_cast<int>(RichEdit1.size()), m_source.resultLines);
     Image1->setImage(platform::renderDisplayList(gel.gel));
     Image3->setImage(platform::renderDisplayList(gel.markers));

@@ -211,7 +211,7 @@ void TForm18::BitVIEWGRAPHClick()
 {
     RichEdit1 = m_source.cleanSequence;
     ListBox1->clear();
-    ListBox1->addItems(m_source.resultLines);
+    ListBox1->addItems(m_source.resultLines.toStringList());
     AdvSmoothLabel1->setText(m_source.stateText);
     const rs::MapPicture map = rs::restrictionMap(
         m_source.stateText, m_source.fileName, static_cast<int>(RichEdit1.size()), m_source.resultLines);

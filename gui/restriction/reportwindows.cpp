@@ -4,7 +4,7 @@
 #include "gui/platform/style.h"
 
 #include <QLabel>
-#include <QStringListModel>
+#include <QAbstractListModel>
 
 namespace yarwick::restriction::reportwindows {
 
@@ -17,8 +17,36 @@ QLabel *caption(const QString &name, const QString &text, int pixels)
     return l;
 }
 
+// Read-only rows over a result list: a row's text is made only when the
+// view asks for it, for the rows on show.
+class LineList::Rows : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_lines.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_lines.at(index.row());
+    }
+    const ResultLines &lines() const { return m_lines; }
+    void setLines(const ResultLines &lines)
+    {
+        beginResetModel();
+        m_lines = lines;
+        endResetModel();
+    }
+
+private:
+    ResultLines m_lines;
+};
+
 LineList::LineList(const QString &name, int pixels)
-    : m_model(new QStringListModel(this))
+    : m_model(new Rows(this))
 {
     setObjectName(name);
     platform::styleWidget(this, platform::pixelFont(QStringLiteral("Tahoma"), pixels));
@@ -27,14 +55,14 @@ LineList::LineList(const QString &name, int pixels)
     setModel(m_model);
 }
 
-void LineList::setLines(const QStringList &lines)
+void LineList::setLines(const ResultLines &lines)
 {
-    m_model->setStringList(lines);
+    m_model->setLines(lines);
 }
 
-QStringList LineList::lines() const
+const ResultLines &LineList::lines() const
 {
-    return m_model->stringList();
+    return m_model->lines();
 }
 
 qsizetype LineList::count() const
@@ -44,7 +72,7 @@ qsizetype LineList::count() const
 
 void LineList::clear()
 {
-    m_model->setStringList({});
+    m_model->setLines({});
 }
 
 screenfit::Fit fit(int width, int height)

@@ -2,6 +2,7 @@
 // The parts the enzyme report and the restriction-sites window share: their
 // captions and lists, their screen fit and the shape built from them.
 
+#include "core/restriction/resultlines.h"
 #include "core/windowrules/captions.h"
 #include "core/windowrules/screenfit.h"
 #include "gui/platform/toolwindow.h"
@@ -16,7 +17,6 @@
 #include <span>
 
 class QLabel;
-class QStringListModel;
 
 namespace yarwick::restriction::reportwindows {
 
@@ -32,14 +32,15 @@ public:
     LineList(const QString &name, int pixels);
 
     /// Shows the lines; the list shares them rather than copying them.
-    void setLines(const QStringList &lines);
+    void setLines(const ResultLines &lines);
     /// The lines in order.
-    QStringList lines() const;
+    const ResultLines &lines() const;
     qsizetype count() const;
     void clear();
 
 private:
-    QStringListModel *m_model = nullptr;
+    class Rows;
+    Rows *m_model = nullptr;
 };
 
 /// The report windows' screen fit, both steps in one.

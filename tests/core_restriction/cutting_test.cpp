@@ -73,7 +73,7 @@ namespace {
 
     TEST(RestrictionCutting, LinealLineIsDroppedOnceBeforeTheCircularStep)
     {
-        QStringList list = splitLines(u"Lineal| |MyEnz I|8|8|2| ");
+        ResultLines list = splitLines(u"Lineal| |MyEnz I|8|8|2| ");
         EXPECT_TRUE(dropLinealLine(list));
         EXPECT_EQ(list, splitLines(u" |MyEnz I|8|8|2| "));
         EXPECT_FALSE(dropLinealLine(list));

@@ -5,6 +5,7 @@
 #include "search_helpers.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/restriction/commands.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/mapframes.h"
 
@@ -241,6 +242,43 @@ namespace {
         EXPECT_EQ(none.text(), QString());
         EXPECT_EQ(none.lineCount(), 0);
         EXPECT_EQ(none.characters(), QString());
+    }
+
+    // Find in a kept map gives the hit find gives in its written text, from
+    // any start: inside blocks, on block breaks and around them, for texts
+    // that span a block break, and with whole words and case told apart.
+    TEST(RestrictionTextMap, FindInAKeptMapGivesTheHitsOfItsText)
+    {
+        std::mt19937 random(31);
+        for (qsizetype length : { 61, 2960 }) {
+            SCOPED_TRACE(length);
+            const QString bases = randomBases(random, length);
+            const std::optional<TextMap> map
+                = TextMap::build(cutPositionList(cutLinear(bases, allSelected()).search.lines), bases, length);
+            ASSERT_TRUE(map);
+            const QString text = map->text();
+            QList<qsizetype> froms { -3, 0, text.size() - 1, text.size(), text.size() + 5 };
+            for (qsizetype b = 1; b < map->blockCount(); ++b) {
+                for (qsizetype d = -2; d <= 2; ++d)
+                    froms << map->blockStart(b) + d;
+            }
+            for (qsizetype at = 0; at < text.size(); at += 97)
+                froms << at;
+            const qsizetype seam = map->blockStart(1) - 1; // the first block break
+            const QString whats[] = { u"EcoRI"_qs, u"ecori"_qs, u"I"_qs, u"60"_qs, u"*|"_qs, u"GAATTC"_qs,
+                text.mid(seam - 3, 8), text.mid(seam, 2), u"no such text"_qs, QString() };
+            for (const QString &what : whats) {
+                for (const FindOptions options : { FindOptions { false, false }, FindOptions { true, false },
+                         FindOptions { false, true }, FindOptions { true, true } }) {
+                    for (qsizetype from : froms) {
+                        ASSERT_EQ(findNext(*map, what, from, options), findNext(text, what, from, options))
+                            << what.toStdString() << " from " << from << " case " << options.matchCase << " word "
+                            << options.wholeWord;
+                    }
+                }
+            }
+        }
+        EXPECT_FALSE(findNext(TextMap(), u"A", 0, {}));
     }
 
 } // namespace
