@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -35,11 +36,35 @@ TForm3 *loadedWindow(qsizetype n)
     return Form3.data();
 }
 
-void finish(benchmark::State &state)
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMb(QByteArrayView key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key) && line.size() > key.size() && line[key.size()] == ':')
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts the peak afresh from what the process holds now (the sequence
+// loaded, the window set up), so that the rise is the command's own.
+double startPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+    return statusMb("VmRSS");
+}
+
+void finish(benchmark::State &state, double before)
 {
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
     yarwick::bench::reportPeakMemory(state);
+    state.counters["peak_MB"] = statusMb("VmHWM");
+    state.counters["rise_MB"] = statusMb("VmHWM") - before;
 }
 
 // Each press translates afresh: the pane is emptied between presses, so
@@ -47,6 +72,7 @@ void finish(benchmark::State &state)
 void BM_WindowOneLetterCode(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
+    const double before = startPeak();
     for (auto _ : state) {
         w->Btn1LetterCode->click();
         QCoreApplication::processEvents();
@@ -55,16 +81,17 @@ void BM_WindowOneLetterCode(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    finish(state);
+    finish(state, before);
 }
 
 void BM_WindowThreeFrames(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     w->Btn1LetterCodeClick();
+    const double before = startPeak();
     for (auto _ : state)
         w->BtnFuncionTraducirClick();
-    finish(state);
+    finish(state, before);
 }
 
 // "All frames" pressed while "Frame 1 only" is shown, so that each press
@@ -73,6 +100,7 @@ void BM_WindowAllFramesView(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     w->Btn1LetterCodeClick();
+    const double before = startPeak();
     for (auto _ : state) {
         state.PauseTiming();
         w->Button11->click();
@@ -81,18 +109,19 @@ void BM_WindowAllFramesView(benchmark::State &state)
         w->Button5->click();
         QCoreApplication::processEvents();
     }
-    finish(state);
+    finish(state, before);
 }
 
 void BM_WindowLabelMetAndStops(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     w->Btn1LetterCodeClick();
+    const double before = startPeak();
     for (auto _ : state) {
         w->AdvSmoothButton2->click();
         QCoreApplication::processEvents();
     }
-    finish(state);
+    finish(state, before);
 }
 
 // The graph window opened on the long sequence's frames once; each press
@@ -108,13 +137,14 @@ void BM_GraphLabelMetAndStops(benchmark::State &state)
         state.SkipWithError("no graph window");
         return;
     }
+    const double before = startPeak();
     for (auto _ : state) {
         g->AdvSmoothButton1->click();
         QCoreApplication::processEvents();
     }
     yarwick::platform::releaseWindow(g);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    finish(state);
+    finish(state, before);
 }
 
 #define WINDOW_BENCH(name)                                                                                             \

@@ -4,6 +4,7 @@
 #include "core/translation/longtext.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace yarwick::translation {
 
@@ -98,28 +99,98 @@ QString viewBases(const QString &text)
     return out;
 }
 
-QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule, QChar lineBreak)
-{
-    const qsizetype length = bases.size();
-    const qsizetype ruler = rulerLength(std::min<qsizetype>(length + 1, INT_MAX));
-    const qsizetype blocks = length > 0 ? (length + kBlock - 1) / kBlock : 1;
-    QString out = longText(blocks * ((kBlock + 1) * (3 + frames.size()) + 2));
-    for (qsizetype b = 0; b < blocks; ++b) {
+namespace {
+
+    // How the view is cut: the length of the ruler and the number of blocks.
+    struct ViewShape {
+        qsizetype ruler = 0;
+        qsizetype blocks = 0;
+        qsizetype blockChars = 0; ///< room for one block and the break before it
+    };
+
+    ViewShape shapeOf(qsizetype length, qsizetype frameCount)
+    {
+        ViewShape s;
+        s.ruler = rulerLength(std::min<qsizetype>(length + 1, INT_MAX));
+        s.blocks = length > 0 ? (length + kBlock - 1) / kBlock : 1;
+        s.blockChars = (kBlock + 1) * (3 + frameCount) + 2;
+        return s;
+    }
+
+    template <typename Frames>
+    void appendBlock(QString &out, qsizetype b, QStringView bases, const Frames &frames, NumberRule rule,
+        QChar lineBreak, const ViewShape &shape)
+    {
         const qsizetype s = b * kBlock;
         if (b > 0)
             out += u'\n';
-        appendNumberLine(out, s, length, rule);
+        appendNumberLine(out, s, bases.size(), rule);
         out += lineBreak;
-        appendRuler(out, s, ruler);
+        appendRuler(out, s, shape.ruler);
         out += lineBreak;
         appendSlice(out, bases, s);
-        for (const QStringView frame : frames) {
+        for (const auto &frame : frames) {
             out += lineBreak;
             appendSlice(out, frame, s);
         }
         out += lineBreak;
         out += u' ';
     }
+
+    template <typename Frames>
+    QString wholeView(QStringView bases, const Frames &frames, NumberRule rule, QChar lineBreak)
+    {
+        const ViewShape shape = shapeOf(bases.size(), frames.size());
+        QString out = longText(shape.blocks * shape.blockChars);
+        for (qsizetype b = 0; b < shape.blocks; ++b)
+            appendBlock(out, b, bases, frames, rule, lineBreak, shape);
+        return out;
+    }
+
+} // namespace
+
+QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule, QChar lineBreak)
+{
+    return wholeView(bases, frames, rule, lineBreak);
+}
+
+QString frameView(const FrameViewParts &parts)
+{
+    return wholeView(parts.bases, parts.frames, parts.rule, parts.lineBreak);
+}
+
+bool frameViewPieces(
+    const FrameViewParts &parts, qsizetype pieceLength, const std::function<bool(const QString &piece)> &sink)
+{
+    const ViewShape shape = shapeOf(parts.bases.size(), parts.frames.size());
+    const qsizetype perPiece = std::max<qsizetype>(1, pieceLength / shape.blockChars);
+    QString piece;
+    piece.reserve(perPiece * shape.blockChars);
+    for (qsizetype first = 0; first < shape.blocks; first += perPiece) {
+        piece.clear();
+        const qsizetype last = std::min(shape.blocks, first + perPiece);
+        for (qsizetype b = first; b < last; ++b)
+            appendBlock(piece, b, parts.bases, parts.frames, parts.rule, parts.lineBreak, shape);
+        if (!sink(piece))
+            return false;
+    }
+    return true;
+}
+
+std::vector<MarkRange> frameViewMarks(const FrameViewParts &parts, QStringView target, qsizetype width)
+{
+    // Pieces of a few blocks stay in the cache while they are searched.
+    constexpr qsizetype kPiece = 32 * 1024;
+    std::vector<MarkRange> out;
+    qsizetype offset = 0;
+    frameViewPieces(parts, kPiece, [&](const QString &piece) {
+        for (MarkRange r : markRanges(piece, target, width)) {
+            r.start += offset;
+            out.push_back(r);
+        }
+        offset += piece.size();
+        return true;
+    });
     return out;
 }
 

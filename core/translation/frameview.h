@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace yarwick::translation {
@@ -38,6 +39,28 @@ QString viewBases(const QString &text);
 QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule = NumberRule::ThroughLength,
     QChar lineBreak = u'\n');
 
+/// A frame view kept as what it is made of, about a seventh of the view it
+/// makes: the bases and frame texts are shared with their owners, and the
+/// view's text is made from them a few blocks at a time.
+struct FrameViewParts {
+    QString bases; ///< as viewBases gives them
+    QList<QString> frames;
+    NumberRule rule = NumberRule::ThroughLength;
+    QChar lineBreak = u'\n';
+    friend bool operator==(const FrameViewParts &, const FrameViewParts &) = default;
+};
+
+/// The frame view the parts make, whole.
+QString frameView(const FrameViewParts &parts);
+
+/// The frame view handed out in pieces of about pieceLength characters,
+/// each cut where a block begins (the "\n" before it starts the piece), so
+/// that the pieces joined are frameView(parts). Each piece is written into
+/// one buffer reused for the next, so the view is never whole in memory.
+/// sink answers false to stop; false when it did.
+bool frameViewPieces(
+    const FrameViewParts &parts, qsizetype pieceLength, const std::function<bool(const QString &piece)> &sink);
+
 /// One stretch of the pane that a marking command formats.
 struct MarkRange {
     qsizetype start = 0;
@@ -48,6 +71,11 @@ struct MarkRange {
 /// Every find of target in the pane, letter case ignored, each search going
 /// on after the stretch of width characters marked at the previous find.
 std::vector<MarkRange> markRanges(QStringView pane, QStringView target, qsizetype width);
+
+/// markRanges over frameView(parts), the view made piece by piece rather
+/// than whole; for a target without line breaks and a width no longer than
+/// it, so that no find reaches from one block into the next.
+std::vector<MarkRange> frameViewMarks(const FrameViewParts &parts, QStringView target, qsizetype width);
 
 /// Touching stretches joined into one, so that a pane is formatted in as few
 /// steps as possible.

@@ -1244,6 +1244,31 @@ void TextEditor::formatRanges(const QList<editing::Span> &ranges, const QTextCha
         mergeFormatInto(*m_edit->document(), ranges, format, [this](qsizetype p) { return toDocument(p); });
 }
 
+void TextEditor::formatRanges(const QList<FormatStep> &steps)
+{
+    qsizetype first = length();
+    qsizetype last = 0;
+    for (const auto &[ranges, format] : steps)
+        for (const editing::Span &r : ranges) {
+            first = std::min(first, r.start);
+            last = std::max(last, r.start + r.length);
+        }
+    FormatGuard guard(*this);
+    const bool many = wide(first, last);
+    const int history = m_edit->document()->availableUndoSteps();
+    std::optional<LayoutPause> pause;
+    if (many)
+        pause.emplace(*this);
+    // One edit: the document tells its layout of one change.
+    QTextCursor c(m_edit->document());
+    c.beginEditBlock();
+    for (const auto &[ranges, format] : steps)
+        formatRanges(ranges, format);
+    c.endEditBlock();
+    if (many)
+        markWideStep(history);
+}
+
 QList<editing::Span> TextEditor::formatCharacters(
     const std::function<bool(QChar)> &accept, const QTextCharFormat &format)
 {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTextBlock;
@@ -106,6 +107,12 @@ public:
     bool formatting() const { return m_formatting; }
     /// Merges the format into the given stretches of the text, as one edit.
     void formatRanges(const QList<editing::Span> &ranges, const QTextCharFormat &format);
+    /// One format and the stretches it goes into.
+    using FormatStep = std::pair<QList<editing::Span>, QTextCharFormat>;
+    /// Each step's format merged into its stretches in turn, as one edit
+    /// with one pause of the layout over them all: the text is laid out
+    /// again once, not once a step.
+    void formatRanges(const QList<FormatStep> &steps);
     /// Merges the format into every run of characters the predicate
     /// accepts; returns the runs.
     QList<editing::Span> formatCharacters(const std::function<bool(QChar)> &accept, const QTextCharFormat &format);

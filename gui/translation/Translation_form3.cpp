@@ -879,14 +879,12 @@ bool TForm3::showTranslation(
     const tr::FrameTexts f = translate();
     if (!progress.report(0.4))
         return false;
-    QString view = allFramesView(viewSource, f);
-    if (!progress.report(0.7))
-        return false;
     labels();
     RichEdit2 = f[0];
     RichEdit3 = f[1];
     RichEdit4 = f[2];
-    showAllFrames(std::move(view));
+    // The view is made from the frames as it goes into the pane.
+    showAllFrames(allFramesView(viewSource, f));
     progress.report(1.0);
     return true;
 }
@@ -984,7 +982,7 @@ void TForm3::BtnMusClick()
 
 QString TForm3::paneText() const
 {
-    return m_paneKnown ? m_paneText : m_frameEditor->text();
+    return m_paneKnown && m_paneView ? tr::frameView(*m_paneView) : m_frameEditor->text();
 }
 
 void TForm3::setPaneText(const QString &text)
@@ -993,34 +991,53 @@ void TForm3::setPaneText(const QString &text)
     // would build the old one's text only to compare it.
     m_frameEditor->setText(QString());
     m_frameEditor->setText(text);
-    m_paneText = text;
+    m_paneView.reset();
     m_paneKnown = true;
     m_paneMarks.clear();
 }
 
-void TForm3::showPane(const QString &text)
+void TForm3::writePane(const tr::FrameViewParts &view)
+{
+    // The view goes in a few blocks at a time: made whole first, it would
+    // be in memory twice, beside the pane's own copy.
+    constexpr qsizetype kPiece = qsizetype(1) << 18;
+    setPaneText(QString());
+    qsizetype written = 0;
+    tr::frameViewPieces(view, kPiece, [&](const QString &piece) {
+        if (written == 0)
+            m_frameEditor->setText(piece);
+        else
+            m_frameEditor->replaceRange(written, written, piece);
+        written += piece.size();
+        return true;
+    });
+    m_paneView = view;
+    m_paneKnown = true;
+}
+
+void TForm3::showPane(const tr::FrameViewParts &view)
 {
     // One text, set once; a view that reads as the one shown still loses
     // the marks put on it.
-    if (m_paneKnown && text == m_paneText)
+    if (m_paneKnown && m_paneView == view)
         clearMarks();
     else
-        setPaneText(text);
+        writePane(view);
     m_frameEditor->caretToStart();
     Label2->show();
 }
 
-QString TForm3::allFramesView(const QString &source, const tr::FrameTexts &frames)
+tr::FrameViewParts TForm3::allFramesView(const QString &source, const tr::FrameTexts &frames)
 {
-    return tr::frameView(
-        tr::viewBases(source), { frames[0], frames[1], frames[2] }, tr::NumberRule::ThroughLength, kPaneLineBreak);
+    return { tr::viewBases(source), { frames[0], frames[1], frames[2] }, tr::NumberRule::ThroughLength,
+        kPaneLineBreak };
 }
 
-void TForm3::showAllFrames(QString view)
+void TForm3::showAllFrames(const tr::FrameViewParts &view)
 {
     BtnBorrarPanelesClick();
     Panel2->show();
-    showPane(std::move(view));
+    showPane(view);
 }
 
 void TForm3::ButtonESCRIBIRENRE1Click()
@@ -1034,15 +1051,15 @@ void TForm3::Button5Click()
         Label17 = QStringLiteral("All");
 }
 
-bool TForm3::showFrameView(const std::function<QString()> &view)
+bool TForm3::showFrameView(const std::function<tr::FrameViewParts()> &view)
 {
     platform::Progress progress(this, QStringLiteral("Translating"));
     if (!progress.report(0.0))
         return false;
-    QString made = view();
+    const tr::FrameViewParts made = view();
     if (!progress.report(0.5))
         return false;
-    showAllFrames(std::move(made));
+    showAllFrames(made);
     progress.report(1.0);
     return true;
 }
@@ -1050,8 +1067,8 @@ bool TForm3::showFrameView(const std::function<QString()> &view)
 bool TForm3::showOneFrame(const QString &frame, bool belowLength)
 {
     return showFrameView([&] {
-        return tr::frameView(tr::viewBases(editorText()), { frame },
-            belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength, kPaneLineBreak);
+        return tr::FrameViewParts { tr::viewBases(editorText()), { frame },
+            belowLength ? tr::NumberRule::BelowLength : tr::NumberRule::ThroughLength, kPaneLineBreak };
     });
 }
 
@@ -1108,11 +1125,17 @@ std::optional<TForm3::MarkCounts> TForm3::labelMarks(bool stops, bool mets)
     platform::Progress progress(this, QStringLiteral("Marking"));
     if (!progress.report(0.0))
         return std::nullopt;
-    const QString pane = paneText();
+    // The view the window wrote is searched as its parts make it, a few
+    // blocks at a time; a pane the user edited is read back.
+    const bool written = m_paneKnown && m_paneView;
+    const QString other = written ? QString() : m_frameEditor->text();
+    const auto finds = [&](QStringView target, qsizetype width) {
+        return written ? tr::frameViewMarks(*m_paneView, target, width) : tr::markRanges(other, target, width);
+    };
     const bool three = Label1 == QLatin1String("3Code");
-    const std::vector<tr::MarkRange> stopFinds = stops ? tr::markRanges(pane, u"*", 1) : std::vector<tr::MarkRange> {};
+    const std::vector<tr::MarkRange> stopFinds = stops ? finds(u"*", 1) : std::vector<tr::MarkRange> {};
     const std::vector<tr::MarkRange> metFinds
-        = mets ? tr::markRanges(pane, three ? u"Met" : u"M", three ? 3 : 1) : std::vector<tr::MarkRange> {};
+        = mets ? finds(three ? u"Met" : u"M", three ? 3 : 1) : std::vector<tr::MarkRange> {};
     // The finds are made before the pane changes: Cancel leaves it as it was.
     if (!progress.report(0.3))
         return std::nullopt;

@@ -240,13 +240,15 @@ private:
     void copyFromSequenceWindow(int number);
     /// A protein to Protein 1 through its entry point.
     void toProtein(const yarwick::handover::ProteinHandOver &protein);
-    void showPane(const QString &text);
-    /// The frame pane's text, its positions as the pane counts them, without
-    /// reading it back while it is the view the window wrote (whose lines
-    /// inside a block end in line separators).
+    /// The view in the frame pane, written unless it is the one there.
+    void showPane(const yarwick::translation::FrameViewParts &view);
+    /// The frame pane's text, its positions as the pane counts them (lines
+    /// inside a block of the view the window wrote end in line separators).
     QString paneText() const;
     /// A new text in the frame pane, without marks.
     void setPaneText(const QString &text);
+    /// A new view in the frame pane, without marks.
+    void writePane(const yarwick::translation::FrameViewParts &view);
     /// The standard translation of the editor in one code mode.
     bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);
     void translateMitochondrial(yarwick::translation::GeneticCode code);
@@ -257,11 +259,12 @@ private:
     bool showTranslation(const QString &viewSource, const std::function<yarwick::translation::FrameTexts()> &translate,
         const std::function<void()> &labels);
     /// The all-frames view of the frames over source's bases.
-    static QString allFramesView(const QString &source, const yarwick::translation::FrameTexts &frames);
+    static yarwick::translation::FrameViewParts allFramesView(
+        const QString &source, const yarwick::translation::FrameTexts &frames);
     /// The display panel and the view in the pane.
-    void showAllFrames(QString view);
+    void showAllFrames(const yarwick::translation::FrameViewParts &view);
     /// A view made under a progress box, then shown; false when cancelled.
-    bool showFrameView(const std::function<QString()> &view);
+    bool showFrameView(const std::function<yarwick::translation::FrameViewParts()> &view);
     bool showOneFrame(const QString &frame, bool belowLength);
     struct MarkCounts {
         qsizetype stops = 0;
@@ -285,8 +288,11 @@ private:
     yarwick::editor::TextEditor *m_editor = nullptr;
     yarwick::editor::TextEditor *m_frameEditor = nullptr;
     int m_scale = 100;
-    QString m_paneText; ///< the view last written into the frame pane
-    bool m_paneKnown = true; ///< the pane holds m_paneText, unedited
+    /// The view last written into the frame pane, as its parts (which share
+    /// the frames and bases the window keeps); none when the pane was given
+    /// a text of its own.
+    std::optional<yarwick::translation::FrameViewParts> m_paneView;
+    bool m_paneKnown = true; ///< the pane holds m_paneView (or the text last set), unedited
     QList<yarwick::editing::Span> m_paneMarks; ///< what the marks last formatted
 };
 

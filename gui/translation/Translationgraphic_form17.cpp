@@ -347,13 +347,18 @@ void TForm17::BtnRepaintClick()
     showPicture();
 }
 
-void TForm17::clearPaneMarks()
+QTextCharFormat TForm17::plainFormat()
 {
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
     plain.setFontUnderline(false);
     plain.setForeground(Qt::black);
-    m_pane->formatRanges({ editing::Span { 0, m_pane->length() } }, plain);
+    return plain;
+}
+
+void TForm17::clearPaneMarks()
+{
+    m_pane->formatRanges({ editing::Span { 0, m_pane->length() } }, plainFormat());
 }
 
 void TForm17::addMarkers(int frame)
@@ -410,15 +415,21 @@ TForm17::PaneMarks TForm17::paneMarks(bool stops, bool met) const
 
 void TForm17::markPane(const PaneMarks &marks)
 {
-    const auto apply = [this](const QList<editing::Span> &runs, const QColor &colour) {
+    const auto marked = [](const QColor &colour) {
         QTextCharFormat f;
         f.setFontWeight(QFont::Bold);
         f.setFontUnderline(true);
         f.setForeground(colour);
-        m_pane->formatRanges(runs, f);
+        return f;
     };
-    apply(marks.stops, QColor(Qt::red));
-    apply(marks.met, QColor(0, 128, 0));
+    // The old marks off and both new ones on in one pass: the pane is laid
+    // out again once, and only where it shows.
+    const QList<editor::TextEditor::FormatStep> steps {
+        { { editing::Span { 0, m_pane->length() } }, plainFormat() },
+        { marks.stops, marked(QColor(Qt::red)) },
+        { marks.met, marked(QColor(0, 128, 0)) },
+    };
+    m_pane->formatRanges(steps);
     m_pane->caretToStart();
 }
 
@@ -438,7 +449,6 @@ void TForm17::label(bool stops, bool met)
     if (!progress.report(0.9))
         return;
 
-    clearPaneMarks();
     markPane(marks);
     m_picture = std::move(marked);
     m_thinPen = false;

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QTextCharFormat>
 
 #include <array>
 
@@ -95,6 +96,7 @@ private:
     /// Adds the frame's markers of the present kind, not yet shown.
     void addMarkers(int frame);
     void showImage(const QImage &image);
+    static QTextCharFormat plainFormat();
     void clearPaneMarks();
     /// The runs of the pane each mark formats.
     struct PaneMarks {
@@ -102,6 +104,7 @@ private:
         QList<yarwick::editing::Span> met;
     };
     PaneMarks paneMarks(bool stops, bool met) const;
+    /// The pane's old marks taken off and these set, in one pass.
     void markPane(const PaneMarks &marks);
     /// A labelling command: marks cleared, then the chosen ones set in the
     /// pane and on the bars, the picture shown once; under progress, where

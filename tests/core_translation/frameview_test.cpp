@@ -202,6 +202,62 @@ TEST(MarkRanges, MatchAPlainScan)
     EXPECT_EQ(qsizetype(marks.size()), expected);
 }
 
+// The window keeps a view as its parts and writes and searches it piece by
+// piece: what it writes and marks must be the view made whole, across block
+// edges, piece edges and every layout of the frames.
+TEST(FrameViewParts, PiecesAndMarksMatchTheWholeView)
+{
+    QRandomGenerator rng(11);
+    for (const qsizetype length : { 0, 1, 2, 79, 80, 81, 161, 2999 }) {
+        QString random;
+        for (qsizetype i = 0; i < length; ++i)
+            random += QChar("ACGT"[rng.bounded(4)]);
+        const FrameTexts one = standardFrames(random);
+        const FrameTexts three = standardFrames(random, CellCode::ThreeLetter);
+        const struct {
+            QList<QString> frames;
+            NumberRule rule;
+            QChar lineBreak;
+        } layouts[] = {
+            { { one[0], one[1], one[2] }, NumberRule::ThroughLength, QChar::LineSeparator },
+            { { three[0], three[1], three[2] }, NumberRule::ThroughLength, u'\n' },
+            { { one[1] }, NumberRule::BelowLength, QChar::LineSeparator },
+            { {}, NumberRule::ThroughLength, u'\n' },
+        };
+        for (const auto &l : layouts) {
+            const FrameViewParts parts { random, l.frames, l.rule, l.lineBreak };
+            QList<QStringView> views;
+            for (const QString &f : l.frames)
+                views << f;
+            const QString whole = frameView(random, views, l.rule, l.lineBreak);
+            const std::string where
+                = "length " + std::to_string(length) + ", frames " + std::to_string(l.frames.size());
+            EXPECT_EQ(frameView(parts), whole) << where;
+            for (const qsizetype pieceLength : { 1, 700, 1 << 20 }) {
+                QString joined;
+                int pieces = 0;
+                EXPECT_TRUE(frameViewPieces(parts, pieceLength, [&](const QString &piece) {
+                    joined += piece;
+                    ++pieces;
+                    return true;
+                }));
+                EXPECT_EQ(joined, whole) << where << ", pieces of " << pieceLength;
+                if (pieceLength == 1) {
+                    EXPECT_EQ(pieces, std::max<qsizetype>(1, (length + 79) / 80)) << where;
+                }
+            }
+            for (const auto &[target, width] : { std::pair { u"*", 1 }, { u"M", 1 }, { u"Met", 3 } })
+                EXPECT_EQ(frameViewMarks(parts, target, width), markRanges(whole, target, width))
+                    << where << ", target " << QString::fromUtf16(target).toStdString();
+        }
+    }
+    // A sink that stops ends the pieces.
+    int calls = 0;
+    EXPECT_FALSE(frameViewPieces(
+        { bases(400), {}, NumberRule::ThroughLength, u'\n' }, 1, [&](const QString &) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(EditPanel, NonNucleotideCount)
 {
     const struct {
