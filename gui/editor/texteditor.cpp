@@ -1253,11 +1253,13 @@ void TextEditor::formatRanges(const QList<FormatStep> &steps)
             first = std::min(first, r.start);
             last = std::max(last, r.start + r.length);
         }
+    if (first >= last)
+        return;
     FormatGuard guard(*this);
-    const bool many = wide(first, last);
-    const int history = m_edit->document()->availableUndoSteps();
+    // One undo step over every stretch, and one layout pause.
+    Recording step(*this, first, last);
     std::optional<LayoutPause> pause;
-    if (many)
+    if (wide(first, last))
         pause.emplace(*this);
     // One edit: the document tells its layout of one change.
     QTextCursor c(m_edit->document());
@@ -1265,8 +1267,6 @@ void TextEditor::formatRanges(const QList<FormatStep> &steps)
     for (const auto &[ranges, format] : steps)
         formatRanges(ranges, format);
     c.endEditBlock();
-    if (many)
-        markWideStep(history);
 }
 
 QList<editing::Span> TextEditor::formatCharacters(
