@@ -46,23 +46,41 @@ protected:
     QTemporaryDir dir;
 };
 
-// The boxes a receiving window shows, with whether it was on screen as each
-// came up.
+// A box a hand-over case expects: a text it contains, its answer and
+// whether the receiving window is on screen as it comes up.
+struct Box {
+    QString contains;
+    platform::Answer answer;
+    bool windowVisible = true;
+};
+
+// Answers the boxes a receiving window shows from a case's list, and checks
+// that the window was on screen, or not, as each came up.
 class WatchedMessages : public test::ScriptedMessages {
 public:
-    explicit WatchedMessages(const QWidget *window)
+    WatchedMessages(const QWidget *window, const std::vector<Box> &boxes)
         : m_window(window)
+        , m_boxes(boxes)
     {
+        for (const Box &b : boxes)
+            expect(b.contains, b.answer);
+    }
+    ~WatchedMessages() override
+    {
+        EXPECT_EQ(m_visibleAtBox.size(), m_boxes.size());
+        for (size_t i = 0; i < std::min(m_visibleAtBox.size(), m_boxes.size()); ++i)
+            EXPECT_EQ(m_visibleAtBox[i], m_boxes[i].windowVisible) << "box " << i;
     }
     platform::Answer answer(const platform::MessageBox &box) override
     {
-        visibleAtBox.push_back(m_window->isVisible());
+        m_visibleAtBox.push_back(m_window->isVisible());
         return ScriptedMessages::answer(box);
     }
-    std::vector<bool> visibleAtBox;
 
 private:
     const QWidget *m_window;
+    std::vector<Box> m_boxes;
+    std::vector<bool> m_visibleAtBox;
 };
 
 QStringList proteinFileLines()
@@ -180,10 +198,6 @@ TEST_F(HandOverEntries, ProteinOneTakesEachKindOfHandOver)
     seqfile::SequenceRecord orf;
     orf.name = QStringLiteral("ORF 1");
     const QString nucleotides = QStringLiteral("ACGTACGTACGTACGT");
-    struct Box {
-        QString contains;
-        Answer answer;
-    };
     struct Case {
         const char *what;
         ProteinHandOver protein;
@@ -230,10 +244,10 @@ TEST_F(HandOverEntries, ProteinOneTakesEachKindOfHandOver)
         before->hide();
         before->editor().setText(QStringLiteral("OLD"));
         before->Edit3 = QStringLiteral("/before.YWK");
-        test::ScriptedMessages boxes;
-        for (const Box &b : c.boxes)
-            boxes.expect(b.contains, b.answer);
-        handover::entries().proteinHandOver(c.protein);
+        {
+            WatchedMessages boxes(before, c.boxes);
+            handover::entries().proteinHandOver(c.protein);
+        }
         TForm29 *w = Form29;
         EXPECT_EQ(w != before, c.newWindow);
         EXPECT_TRUE(w->isVisible());
@@ -288,11 +302,6 @@ TEST_F(HandOverEntries, SequenceWindowsTakeEachKindOfHandOver)
     using Q = Hand::Question;
     using S = Hand::Showing;
     using platform::Answer;
-    struct Box {
-        QString contains;
-        Answer answer;
-        bool windowVisible;
-    };
     struct Case {
         const char *what;
         Hand sequence;
@@ -359,13 +368,8 @@ TEST_F(HandOverEntries, SequenceWindowsTakeEachKindOfHandOver)
         w->setEditorText(QStringLiteral("ACGT"));
         w->setSourcePath(held);
         {
-            WatchedMessages boxes(w);
-            for (const Box &b : c.boxes)
-                boxes.expect(b.contains, b.answer);
+            WatchedMessages boxes(w, c.boxes);
             EXPECT_EQ(handover::entries().sequenceHandOver(c.sequence), c.taken);
-            ASSERT_EQ(boxes.visibleAtBox.size(), c.boxes.size());
-            for (size_t i = 0; i < c.boxes.size(); ++i)
-                EXPECT_EQ(boxes.visibleAtBox[i], c.boxes[i].windowVisible) << "box " << i;
         }
         EXPECT_EQ(w->editorText(), c.text);
         EXPECT_EQ(w->sourcePath(), c.path);
