@@ -117,24 +117,20 @@ bool pictureSizeAccepted(QSize size)
 
 QString pictureTooLargeText(const QString &path, QSize size, bool spanish)
 {
-    const TextPair text { u"%1 is a picture of %2 x %3 pixels; the drawing canvas takes pictures of at most %4 "
-                          u"pixels a side and %5 pixels in all.",
-        u"%1 es una imagen de %2 x %3 píxeles; el lienzo de dibujo admite imágenes de como máximo %4 píxeles por "
-        u"lado y %5 píxeles en total." };
-    return text.choose(spanish)
-        .toString()
-        .arg(path)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(kMaxPictureSide)
-        .arg(kMaxPicturePixels);
+    const QString text = spanish
+        ? QStringLiteral("%1 es una imagen de %2 x %3 píxeles; el lienzo de dibujo admite imágenes de como máximo %4 "
+                         "píxeles por lado y %5 píxeles en total.")
+        : QStringLiteral("%1 is a picture of %2 x %3 pixels; the drawing canvas takes pictures of at most %4 pixels a "
+                         "side and %5 pixels in all.");
+    return text.arg(path).arg(size.width()).arg(size.height()).arg(kMaxPictureSide).arg(kMaxPicturePixels);
 }
 
 QString notEnoughMemoryText(const QString &path, bool spanish)
 {
-    const TextPair text { u"There is not enough memory to open %1; the canvas keeps its picture.",
-        u"No hay memoria suficiente para abrir %1; el lienzo conserva su imagen." };
-    return text.choose(spanish).toString().arg(path);
+    const QString text = spanish
+        ? QStringLiteral("No hay memoria suficiente para abrir %1; el lienzo conserva su imagen.")
+        : QStringLiteral("There is not enough memory to open %1; the canvas keeps its picture.");
+    return text.arg(path);
 }
 
 } // namespace yarwick::draw

@@ -4,7 +4,6 @@
 // written at the top of the canvas, and the lenient reading of a record date.
 
 #include "core/common/displaylist.h"
-#include "core/windowrules/captions.h"
 
 #include <QDate>
 #include <QList>

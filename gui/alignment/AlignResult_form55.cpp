@@ -1,8 +1,8 @@
 #include "gui/alignment/AlignResult_form55.h"
 
 #include "core/alignment/windowrules.h"
-#include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/alignment/companions.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
@@ -143,5 +143,6 @@ void TForm55::FuncionImprimirClick()
 
 void TForm55::BitADDToLISTClick()
 {
-    TForm46::open()->appendLines(m_text->text().split(u'\n'));
+    if (const auto &append = alignment::companions().listAppend)
+        append(m_text->text().split(u'\n'));
 }

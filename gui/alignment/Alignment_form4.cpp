@@ -5,8 +5,8 @@
 #include "core/alignment/windowrules.h"
 #include "core/common/textcase.h"
 #include "core/common/textfile.h"
-#include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/alignment/companions.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -682,7 +682,8 @@ void TForm4::ALINEAMIENTOGLOBALClick()
     RichEdit9 = al::blockLines(r.rowA, r.matchLine, r.rowB).join(u'\n');
     ProgressBar1->setValue(40);
     // The names of this window, the one that computed the result.
-    TForm55::open()->showResult(Edit1->text(), Edit2->text(), r.matches, r.mismatches, r.gaps, RichEdit9);
+    if (const auto &show = alignment::companions().result)
+        show(Edit1->text(), Edit2->text(), r.matches, r.mismatches, r.gaps, RichEdit9);
 }
 
 // ---- Transforms ----

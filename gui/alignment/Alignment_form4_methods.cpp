@@ -2,9 +2,8 @@
 // the window runs these operations; they take A and B exactly as the
 // editors hold them and leave their rows in the window's holders.
 
-#include "gui/alignment/AlignResult_form55.h"
 #include "gui/alignment/Alignment_form4.h"
-#include "gui/alignment/Alignview_form36.h"
+#include "gui/alignment/companions.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/progress.h"
 #include "gui/platform/windows.h"
@@ -26,18 +25,19 @@ QString gridTooLargeMessage(std::int64_t cells)
     return QStringLiteral("The score matrix has %1 cells, more than the grid shows (%2). The alignment is done "
                           "without it.")
         .arg(cells)
-        .arg(TForm36::kMaxCells);
+        .arg(alignment::kMatrixViewMaxCells);
 }
 
 // The grid window, made when a method first shows a matrix in it.
 void showInGrid(const std::vector<std::int32_t> &values, qsizetype rows, qsizetype columns)
 {
     const std::int64_t cells = static_cast<std::int64_t>(rows) * columns;
-    if (cells > TForm36::kMaxCells) {
+    if (cells > alignment::kMatrixViewMaxCells) {
         platform::inform(kYarwick, gridTooLargeMessage(cells));
         return;
     }
-    TForm36::open()->showMatrix(values, static_cast<int>(rows), static_cast<int>(columns));
+    if (const auto &show = alignment::companions().matrix)
+        show(values, static_cast<int>(rows), static_cast<int>(columns));
 }
 
 // One column of result boxes: matches, longest run, mismatches, gaps.
@@ -174,7 +174,7 @@ void TForm4::AlineaMaxMatriz5Matriz3Click()
     matchLine = r.rows.matchLine;
     const qsizetype columns = r.threePrimeA.size() + 1;
     const qsizetype rows = r.threePrimeB.size() + 1;
-    showInGrid(al::scoreMatrix(r.threePrimeA, r.threePrimeB, scores, TForm36::kMaxCells), rows, columns);
+    showInGrid(al::scoreMatrix(r.threePrimeA, r.threePrimeB, scores, alignment::kMatrixViewMaxCells), rows, columns);
 }
 
 void TForm4::MetodoMatricesIgualesClick()
@@ -222,5 +222,6 @@ void TForm4::RESULTClick()
 {
     // The result window always shows the common-block column and the
     // alignment text, whichever method ran last.
-    TForm55::open()->showResult(Edit1->text(), Edit2->text(), Edit3.toInt(), Edit5.toInt(), Edit6.toInt(), RichEdit9);
+    if (const auto &show = alignment::companions().result)
+        show(Edit1->text(), Edit2->text(), Edit3.toInt(), Edit5.toInt(), Edit6.toInt(), RichEdit9);
 }

@@ -3,6 +3,7 @@
 // at start-up; the alignment window's methods that show a matrix create it
 // when they first need it.
 
+#include "gui/alignment/companions.h"
 #include "gui/platform/toolwindow.h"
 
 #include <QPointer>
@@ -22,7 +23,7 @@ public:
     static TForm36 *open();
 
     /// Most cells the grid takes; a larger matrix is not written into it.
-    static constexpr std::int64_t kMaxCells = 250'000;
+    static constexpr std::int64_t kMaxCells = yarwick::alignment::kMatrixViewMaxCells;
 
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;

@@ -1,9 +1,9 @@
 #include "gui/alignment/AllContigs_form49.h"
 
 #include "core/app/clasesecuencia.h"
-#include "gui/alignment/Contig_form31.h"
-#include "gui/alignment/SaveContig_form35.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/alignment/companions.h"
+#include "gui/alignment/contigview.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
@@ -346,7 +346,8 @@ void TForm49::sendTo(int number)
 
 void TForm49::ButtonSALVARClick()
 {
-    TForm35::open(JoinedContig, ListBox4);
+    if (const auto &save = alignment::companions().saveContig)
+        save(JoinedContig, ListBox4);
 }
 
 void TForm49::ButtonPRINTClick()

@@ -3,9 +3,9 @@
 #include "core/app/clasesecuencia.h"
 #include "core/app/sequencefile.h"
 #include "core/common/textcase.h"
-#include "gui/alignment/AllContigs_form49.h"
-#include "gui/alignment/SaveContig_form35.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/alignment/companions.h"
+#include "gui/alignment/contigview.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
@@ -121,52 +121,6 @@ const platform::WindowShape kShape {
 };
 
 } // namespace
-
-namespace yarwick::contigview {
-
-void showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const QString &match)
-{
-    QString text;
-    QList<editing::Span> red;
-    for (const contig::Block &b : contig::blocks(rows, match)) {
-        text += b.a + u'\n' + b.match + u'\n';
-        red.append({ text.size(), b.b.size() + 2 });
-        text += b.b + QStringLiteral("\n \n");
-    }
-    text.chop(1);
-    pane.setText(text);
-    QTextCharFormat f;
-    f.setForeground(Qt::red);
-    pane.formatRanges(red, f);
-    pane.caretToStart();
-}
-
-QString showJoined(editor::TextEditor &pane, const contig::Joined &joined)
-{
-    pane.setText(joined.contig);
-    if (joined.firstAgree < 0)
-        return QString();
-    QTextCharFormat f;
-    f.setForeground(Qt::red);
-    pane.formatRanges({ { joined.firstAgree, joined.contig.size() - joined.firstAgree } }, f);
-    pane.caretToStart();
-    return joined.runRecord();
-}
-
-void printResult(QWidget *parent, const editor::TextEditor &pane, const QStringList &header)
-{
-    QTextDocument doc;
-    doc.setDefaultFont(platform::pixelFont(QStringLiteral("Courier New"), 13));
-    QTextCursor c(&doc);
-    for (const QString &line : header) {
-        c.insertText(line);
-        c.insertBlock();
-    }
-    c.insertFragment(pane.content());
-    platform::printDocument(parent, doc, QStringLiteral("Sequence 1"), QPageLayout::Portrait);
-}
-
-} // namespace yarwick::contigview
 
 TForm31::TForm31(QWidget *parent)
     : ToolWindow(kShape, parent)
@@ -702,7 +656,8 @@ void TForm31::BtnJoinClick()
 void TForm31::ButtonSALVARClick()
 {
     ButtonSALVAR->setChecked(false);
-    TForm35::open(JoinedContig, ListBox4);
+    if (const auto &save = alignment::companions().saveContig)
+        save(JoinedContig, ListBox4);
 }
 
 void TForm31::sendTo(int number)
@@ -735,7 +690,8 @@ void TForm31::BtnAllClick()
         platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
-    TForm49::open(*this);
+    if (const auto &all = alignment::companions().allContigs)
+        all(*this);
 }
 
 TForm31 *TForm31::open(const std::function<void(TForm31 &)> &prepare)

@@ -148,18 +148,3 @@ private:
 };
 
 extern QPointer<TForm31> Form31;
-
-namespace yarwick::contigview {
-
-/// Shows rows in blocks of 80 columns in a result editor: A's slice and the
-/// match line in black, B's slice in red, then a line holding one blank.
-void showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const QString &match);
-
-/// The contig in the pane with its red run from the first agreeing column;
-/// returns the run record ("" when no column agrees).
-QString showJoined(editor::TextEditor &pane, const contig::Joined &joined);
-
-/// The print of a result pane under its header lines.
-void printResult(QWidget *parent, const editor::TextEditor &pane, const QStringList &header);
-
-} // namespace yarwick::contigview

@@ -1,8 +1,8 @@
 #include "gui/alignment/MethodResultWindow.h"
 
 #include "core/alignment/windowrules.h"
-#include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/alignmentwidgets.h"
+#include "gui/alignment/companions.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"
 #include "gui/platform/printing.h"
@@ -92,9 +92,11 @@ void MethodResultWindow::ButtonPRINTClick()
 
 void MethodResultWindow::BitADDToLISTClick()
 {
-    TForm46 *list = TForm46::open();
-    if (m_method == 2)
-        list->replaceText(m_text->text());
-    else
-        list->appendLines(m_text->text().split(u'\n'));
+    const alignment::Companions &list = alignment::companions();
+    if (m_method == 2) {
+        if (list.listReplace)
+            list.listReplace(m_text->text());
+    } else if (list.listAppend) {
+        list.listAppend(m_text->text().split(u'\n'));
+    }
 }

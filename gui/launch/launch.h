@@ -6,8 +6,8 @@
 // no window's header, and a test can put its own opener in to see what a
 // launcher asks for.
 
-#include "gui/handover/builtwindows.h"
 #include "gui/handover/sources.h"
+#include "gui/handover/windowkinds.h"
 
 #include <QString>
 

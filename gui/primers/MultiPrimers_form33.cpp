@@ -24,8 +24,7 @@
 #include "gui/platform/style.h"
 #include "gui/platform/webpages.h"
 #include "gui/platform/windows.h"
-#include "gui/primers/Primers_form23.h"
-#include "gui/primers/SnpPrimers_form28.h"
+#include "gui/primers/companions.h"
 #include "gui/primers/primeroutputs.h"
 #include "gui/primers/primerwidgets.h"
 
@@ -699,7 +698,9 @@ void TForm33::BitBtn2Click()
 
 primers::MultiReportSource TForm33::reportSource() const
 {
-    return { fileNames(), conditionTexts(), LabelLanguaje == u"Es" };
+    primers::MultiReportSource source = m_run.value_or(primers::MultiReportSource { fileNames(), conditionTexts() });
+    source.spanish = LabelLanguaje == u"Es";
+    return source;
 }
 
 primers::SharedPrimerLists TForm33::sharedPrimerLists() const
@@ -943,6 +944,7 @@ void TForm33::BtnClearList2()
         setLines(list, {});
     m_lengthOutcome = {};
     m_lengthRecords.clear();
+    m_run.reset();
     showLengthOutcome();
     LBSecA.clear();
     LBSecAAS.clear();
@@ -1043,7 +1045,9 @@ void TForm33::FuncionSimDif()
     LabelAllPrimers->show();
     setResultCountersShown(false);
     Label26->hide();
-    const primers::SharedOutcome o = primers::sharedPrimerSearch(records(), conditionTexts());
+    const primers::ConditionTexts conditions = conditionTexts();
+    const primers::SharedOutcome o = primers::sharedPrimerSearch(records(), conditions);
+    m_run = primers::MultiReportSource { fileNames(), conditions };
     LBSecA = o.poolSense;
     LBSecAAS = o.poolAntisense;
     for (const primers::MultiNotice &n : o.notices)
@@ -1070,8 +1074,9 @@ void TForm33::FuncionSimDif()
         BtnBestPrimers();
         LBBestS = primers::lineTexts(o.bestS);
         LBBestAS = primers::lineTexts(o.bestAS);
-        if (o.asksBestPrimers() && ask(MultiMessage::ShowBestPrimers) && Form28)
-            Form28->fill(LBBestS, LBBestAS, [window = QPointer<const TForm33>(this)]() -> std::optional<SnpFollowed> {
+        const auto &snp = primers::companions().snpPrimers;
+        if (o.asksBestPrimers() && ask(MultiMessage::ShowBestPrimers) && snp)
+            snp(LBBestS, LBBestAS, [window = QPointer<const TForm33>(this)]() -> std::optional<SnpFollowed> {
                 if (!window)
                     return std::nullopt;
                 return SnpFollowed { window->LabelLanguaje, window->reportSource() };
@@ -1096,7 +1101,9 @@ void TForm33::FuncionDelIn()
     LabelAllPrimers->show();
     ProgressBar1->show();
     const std::vector<primers::MultiRecord> searched = records();
-    primers::LengthOutcome o = primers::lengthPolymorphismSearch(searched, conditionTexts());
+    const primers::ConditionTexts conditions = conditionTexts();
+    primers::LengthOutcome o = primers::lengthPolymorphismSearch(searched, conditions);
+    m_run = primers::MultiReportSource { fileNames(), conditions };
     m_lengthRecords = searched;
     m_lengthOutcome = std::move(o);
     showLengthOutcome();

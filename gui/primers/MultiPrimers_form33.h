@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -199,7 +200,9 @@ public slots:
     void RadioButtonClick(QRadioButton *choice);
     /// Hides the print-selection panel; nothing is printed.
     void Image2Click();
-    /// The report's view of this window: files, conditions, language.
+    /// The report's view of this window: the files and conditions of the
+    /// search its lists show (the fields while they show none), in the
+    /// window's language of the moment.
     yarwick::primers::MultiReportSource reportSource() const;
     /// The unique and shared lists with the visibility the reports follow.
     yarwick::primers::SharedPrimerLists sharedPrimerLists() const;
@@ -234,6 +237,9 @@ private:
     // three lists read their lines from here.
     yarwick::primers::LengthOutcome m_lengthOutcome;
     std::vector<yarwick::primers::MultiRecord> m_lengthRecords;
+    // The files and conditions the lists' search ran on; none while the
+    // lists hold no search's results.
+    std::optional<yarwick::primers::MultiReportSource> m_run;
     bool m_delInShown = false;
     bool m_comboReset = false;
     yarwick::primers::widgets::Commands m_commands;

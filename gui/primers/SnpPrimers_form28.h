@@ -6,6 +6,7 @@
 
 #include "core/primers/reports.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/primers/companions.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,15 +18,6 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-
-/// What the SNP window follows of the multi-sequence window that filled it,
-/// read each time it is asked: its language flag ("En", "Es") and what its
-/// report prints of it; nothing once that window is gone.
-struct SnpFollowed {
-    QString languageFlag;
-    yarwick::primers::MultiReportSource report;
-};
-using SnpSource = std::function<std::optional<SnpFollowed>()>;
 
 class TForm28 : public yarwick::platform::ToolWindow {
     Q_OBJECT

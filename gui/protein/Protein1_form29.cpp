@@ -4,10 +4,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Protein2_fomr51.h"
-#include "gui/protein/Protein3_form52.h"
-#include "gui/protein/Protein4_form53.h"
-#include "gui/protein/Protein5_form54.h"
+#include "gui/protein/companions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -40,20 +37,8 @@ constexpr CaptionText kCaptions[] = {
 
 ProteinWindow *TForm29::proteinWindow(int number)
 {
-    switch (number) {
-    case 1:
-        return Form29;
-    case 2:
-        return Form51;
-    case 3:
-        return Form52;
-    case 4:
-        return Form53;
-    case 5:
-        return Form54;
-    default:
-        return nullptr;
-    }
+    const auto &find = protein::companions().window;
+    return find ? find(number) : nullptr;
 }
 
 TForm29::TForm29(QWidget *parent)

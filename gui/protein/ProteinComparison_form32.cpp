@@ -11,7 +11,7 @@
 #include "gui/platform/printing.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/protein/companions.h"
 #include "gui/protein/proteintools.h"
 
 #include <QFrame>
@@ -463,7 +463,8 @@ void TForm32::analyze(Side side)
     typeCheck(side);
     if (!isProteinKind(model(side).Kind))
         return;
-    TForm19::open(editor(side).text(), nameBox(side)->text());
+    if (const auto &analyse = protein::companions().analysis)
+        analyse(editor(side).text(), nameBox(side)->text());
 }
 
 void TForm32::ButtonCERRARClick()

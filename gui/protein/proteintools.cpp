@@ -5,10 +5,8 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/protein/ProteinComparison_form32.h"
 #include "gui/protein/ProteinWindow.h"
-#include "gui/protein/Proteinaminoacidtypes_form30.h"
-#include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/protein/companions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,14 +35,17 @@ void connectProteinTools(ProteinWindow &w)
         }
         // The check may rewrite the text; the analysis goes on whatever it found.
         w.TipoSecuenciaClick();
-        TForm19::open(w.editor().text(), w.Edit3.text());
+        if (const auto &analyse = companions().analysis)
+            analyse(w.editor().text(), w.Edit3.text());
     });
-    QObject::connect(
-        w.BtnAminoacid, &QPushButton::clicked, &w, [&w] { TForm30::open(w.editor().text(), w.Edit3.text()); });
+    QObject::connect(w.BtnAminoacid, &QPushButton::clicked, &w, [&w] {
+        if (const auto &types = companions().aminoAcidTypes)
+            types(w.editor().text(), w.Edit3.text());
+    });
     QObject::connect(w.BitCompare, &QPushButton::clicked, &w, [&w] {
-        // Protein window 1 shows the comparison window made at start-up;
-        // the others make a new one.
-        platform::openWindow(Form32, w.rules().number == 1 ? platform::Reuse::Live : platform::Reuse::New);
+        // Only Protein 1 shows the comparison window made at start-up.
+        if (const auto &compare = companions().comparison)
+            compare(w.rules().number == 1);
     });
 }
 

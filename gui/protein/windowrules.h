@@ -7,7 +7,7 @@
 
 #include "core/protein/report.h"
 #include "core/protein/residues.h"
-#include "core/protein/windowfit.h"
+#include "core/windowrules/proteinfit.h"
 
 #include <QString>
 

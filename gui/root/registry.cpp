@@ -5,7 +5,11 @@
 #include "gui/alignment/AlignResult_form57.h"
 #include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/Alignment_form4.h"
+#include "gui/alignment/Alignview_form36.h"
+#include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/Contig_form31.h"
+#include "gui/alignment/SaveContig_form35.h"
+#include "gui/alignment/companions.h"
 #include "gui/app/About_form14.h"
 #include "gui/app/Composition_form48.h"
 #include "gui/app/Database_form15.h"
@@ -24,12 +28,16 @@
 #include "gui/primers/PrimerDatabase_form25.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/primers/SnpPrimers_form28.h"
+#include "gui/primers/companions.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/protein/Protein2_fomr51.h"
 #include "gui/protein/Protein3_form52.h"
 #include "gui/protein/Protein4_form53.h"
 #include "gui/protein/Protein5_form54.h"
 #include "gui/protein/ProteinComparison_form32.h"
+#include "gui/protein/Proteinaminoacidtypes_form30.h"
+#include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/protein/companions.h"
 #include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
@@ -105,6 +113,67 @@ namespace {
         if (sequence.showing == Showing::ShownOnceFilled)
             w->show();
         return true;
+    }
+
+    // How the windows of one family open each other.
+    void registerCompanions()
+    {
+        alignment::Companions &a = alignment::companions();
+        a.listAppend = [](const QStringList &lines) { TForm46::open()->appendLines(lines); };
+        a.listReplace = [](const QString &text) { TForm46::open()->replaceText(text); };
+        a.result
+            = [](const QString &nameA, const QString &nameB, int matches, int mismatches, int gaps,
+                  const QString &text) { TForm55::open()->showResult(nameA, nameB, matches, mismatches, gaps, text); };
+        a.matrix = [](const std::vector<std::int32_t> &values, int rows, int columns) {
+            TForm36::open()->showMatrix(values, rows, columns);
+        };
+        a.saveContig = [](const QString &contig, const QStringList &runRecords) { TForm35::open(contig, runRecords); };
+        a.allContigs = [](contigview::PairSource &source) { TForm49::open(source); };
+
+        protein::Companions &p = protein::companions();
+        p.window = [](int number) -> ProteinWindow * {
+            switch (number) {
+            case 1:
+                return Form29;
+            case 2:
+                return Form51;
+            case 3:
+                return Form52;
+            case 4:
+                return Form53;
+            case 5:
+                return Form54;
+            default:
+                return nullptr;
+            }
+        };
+        p.analysis = [](const QString &text, const QString &path) { TForm19::open(text, path); };
+        p.aminoAcidTypes = [](const QString &text, const QString &path) { TForm30::open(text, path); };
+        // Protein window 1 shows the comparison window made at start-up; the
+        // others make a new one.
+        p.comparison
+            = [](bool reuse) { platform::openWindow(Form32, reuse ? platform::Reuse::Live : platform::Reuse::New); };
+
+        primers::companions().snpPrimers
+            = [](const QStringList &sense, const QStringList &antisense, SnpSource source) {
+                  if (Form28)
+                      Form28->fill(sense, antisense, std::move(source));
+              };
+
+        SequenceWindow::provideWindows([](int number) -> SequenceWindow * {
+            switch (number) {
+            case 2:
+                return Form10;
+            case 3:
+                return Form11;
+            case 4:
+                return Form12;
+            case 5:
+                return Form13;
+            default:
+                return nullptr;
+            }
+        });
     }
 
     // What each launcher of the main window and the sequence windows opens.
@@ -226,6 +295,7 @@ namespace {
 
 void registerSourcesAndEntries()
 {
+    registerCompanions();
     registerLaunchers();
     for (int n = 1; n <= 5; ++n) {
         handover::provideSequence(n, [n] { return sequenceValueOf(sequenceWindow(n)); });

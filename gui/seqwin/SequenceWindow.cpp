@@ -7,10 +7,6 @@
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/windows.h"
-#include "gui/seqwin/Sequence2_form10.h"
-#include "gui/seqwin/Sequence3_form11.h"
-#include "gui/seqwin/Sequence4_form12.h"
-#include "gui/seqwin/Sequence5_form13.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -73,20 +69,25 @@ const SequenceWindow::Instance &SequenceWindow::instance(int number)
     return kInstances[std::clamp(number, 2, 5) - 2];
 }
 
+namespace {
+
+std::function<SequenceWindow *(int)> &windowFinder()
+{
+    static std::function<SequenceWindow *(int)> find;
+    return find;
+}
+
+} // namespace
+
 SequenceWindow *SequenceWindow::window(int number)
 {
-    switch (number) {
-    case 2:
-        return Form10;
-    case 3:
-        return Form11;
-    case 4:
-        return Form12;
-    case 5:
-        return Form13;
-    default:
-        return nullptr;
-    }
+    const auto &find = windowFinder();
+    return find && number >= 2 && number <= 5 ? find(number) : nullptr;
+}
+
+void SequenceWindow::provideWindows(std::function<SequenceWindow *(int number)> find)
+{
+    windowFinder() = std::move(find);
 }
 
 SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)

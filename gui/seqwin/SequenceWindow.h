@@ -6,6 +6,8 @@
 
 #include "gui/editor/SequenceEditorForm.h"
 
+#include <functional>
+
 class SequenceWindow : public SequenceEditorForm {
     Q_OBJECT
 public:
@@ -25,8 +27,11 @@ public:
     };
     /// The instance of window number 2 to 5.
     static const Instance &instance(int number);
-    /// The window of number 2 to 5 (Form10 to Form13).
+    /// The window of number 2 to 5 (Form10 to Form13); null for another
+    /// number, or before the composition root said how to find them.
     static SequenceWindow *window(int number);
+    /// How window() finds windows 2 to 5, given by the composition root.
+    static void provideWindows(std::function<SequenceWindow *(int number)> find);
 
     explicit SequenceWindow(const Instance &instance, QWidget *parent = nullptr);
     ~SequenceWindow() override;

@@ -3,7 +3,7 @@
 #include "core/protein/cleaning.h"
 #include "core/protein/example.h"
 #include "core/protein/report.h"
-#include "core/protein/windowfit.h"
+#include "core/windowrules/proteinfit.h"
 
 #include <gtest/gtest.h>
 

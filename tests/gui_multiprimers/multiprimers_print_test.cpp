@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -153,6 +154,32 @@ TEST_F(MultiPrint, LengthPolymorphismReportAndExport)
         ++perColumn[cell.column];
     const int rows = static_cast<int>(w->linesOf(w->LBSEQ).size()) + 1;
     EXPECT_EQ(perColumn, (std::map<int, int> { { 1, rows }, { 5, rows }, { 10, rows } }));
+}
+
+// The report prints the files and conditions the lists were found with,
+// not what the fields were changed to after the search.
+TEST_F(MultiPrint, ReportsPrintTheSearchTheListsShow)
+{
+    lengthPairs();
+    const QString length = w->EditLengthS->text();
+    const QString repeat = w->EditRepeat->text();
+    const QStringList files = w->reportSource().files;
+    ASSERT_FALSE(files.isEmpty());
+    w->EditLengthS->setText(QString::number(length.toInt() + 7));
+    w->EditRepeat->setText(QStringLiteral("many"));
+    w->ListFiles->addItem(QStringLiteral("opened-later.txt"));
+    ASSERT_FALSE(w->linesOf(w->LBSEQ).isEmpty());
+
+    CapturedPrints prints;
+    ScriptedDialogs d;
+    d.printAnswers << true;
+    test::leftClick(w->BtnPRINT);
+    ASSERT_EQ(prints.jobs.size(), 1);
+    const QStringList printed = trimmed(prints.jobs[0].plainText);
+    EXPECT_TRUE(printed.contains("     Sense Primer Lenght= " + length)) << prints.jobs[0].plainText.toStdString();
+    EXPECT_TRUE(printed.contains("     No Nucleotide Repeats >=" + QString::number(repeat.toInt() + 1)));
+    EXPECT_FALSE(prints.jobs[0].plainText.contains("opened-later.txt"));
+    EXPECT_EQ(w->reportSource().files, files);
 }
 
 TEST_F(MultiPrint, PrintSelectionPanelAndItsListReports)

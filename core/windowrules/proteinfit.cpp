@@ -1,4 +1,4 @@
-#include "core/protein/windowfit.h"
+#include "core/windowrules/proteinfit.h"
 
 namespace yarwick::protein {
 
