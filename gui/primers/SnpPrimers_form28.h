@@ -19,10 +19,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 /// What the SNP window follows of the multi-sequence window that filled it,
-/// read each time it is asked: its language flag ("En", "Es") and what its
-/// report prints of it; nothing once that window is gone.
+/// read each time it is asked: its language and what its report prints of
+/// it; nothing once that window is gone.
 struct SnpFollowed {
-    QString languageFlag;
+    yarwick::platform::Language language = yarwick::platform::Language::Unset;
     yarwick::primers::MultiReportSource report;
 };
 using SnpSource = std::function<std::optional<SnpFollowed>()>;
@@ -53,7 +53,7 @@ public:
 
 public slots:
     /// Takes the texts of the followed window's language; with no such
-    /// window, or a flag other than "En" or "Es", nothing changes.
+    /// window, or one with no language, nothing changes.
     void ButtonIDIOMA();
     void ButtonCERRARClick();
     /// The report and the spreadsheet export hook in here.
