@@ -308,7 +308,7 @@ TForm4::TForm4(QWidget *parent)
     // Sequence text stays readable on small screens: never below 9 pixels.
     for (QTextEdit *e : { RichEdit1, RichEdit2 })
         widgets::keepReadable(e, fit.percent);
-    LabelIdioma = platform::languageFlag(platform::language());
+    setLanguage(platform::language());
 }
 
 QString TForm4::progressLabel() const
@@ -318,7 +318,7 @@ QString TForm4::progressLabel() const
 
 bool TForm4::spanishHere() const
 {
-    return LabelIdioma == QLatin1String("Es");
+    return inSpanish();
 }
 
 void TForm4::ButtonIDIOMAClick()
@@ -792,7 +792,7 @@ void TForm4::BitCompareClick()
     if (!nucleotidePairReady(QStringLiteral("The comparisson application is for nucleotide sequences")))
         return;
     handOver(handover::entries().comparison, QStringLiteral("comparison"),
-        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), LabelIdioma });
+        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), language() });
 }
 
 void TForm4::BitBtn1Click()
@@ -801,7 +801,7 @@ void TForm4::BitBtn1Click()
     if (!nucleotidePairReady(QStringLiteral("This function is only for nucleotide sequences")))
         return;
     handOver(handover::entries().twoSequences, QStringLiteral("two-sequence"),
-        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), LabelIdioma });
+        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), language() });
 }
 
 void TForm4::BitBtn6Click()
@@ -815,7 +815,7 @@ void TForm4::BitBtn6Click()
             .sequenceB = m_b->text(),
             .nameB = nameB,
             .enzymes = {},
-            .language = LabelIdioma,
+            .language = language(),
             .run = false,
             .window = handover::RflpPair::Window::New });
 }

@@ -139,7 +139,7 @@ TForm49::TForm49(contigview::PairSource *source, QWidget *parent)
     , m_sourceLife(dynamic_cast<QObject *>(source))
     , m_sourceIsObject(m_sourceLife != nullptr)
 {
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     Cabecera = namedLabel("Cabecera", QStringLiteral("All contigs"));
     platform::styleWidget(Cabecera, platform::pixelFont(QStringLiteral("Verdana"), 18, true),
         QStringLiteral("color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
@@ -252,9 +252,9 @@ contigview::PairSource *TForm49::source() const
     return !m_sourceIsObject || m_sourceLife ? m_source : nullptr;
 }
 
-QString TForm49::openerFlag() const
+platform::Language TForm49::openerLanguage() const
 {
-    return source() ? source()->languageFlag() : LabelIdioma;
+    return source() ? source()->language() : language();
 }
 
 void TForm49::ScrollBar1Change()
@@ -273,7 +273,7 @@ void TForm49::followTexts()
     m_positions = std::max(m_positions, 1);
     ScrollBar1->setRange(1, m_positions);
     LabelFin->setText(QString::number(m_positions));
-    const bool spanish = LabelIdioma == u"Es";
+    const bool spanish = inSpanish();
     Memo2->setPlainText(
         platform::text(kInstruction, spanish) + u'\n' + platform::text(kPossibleAlignments, spanish).arg(m_positions));
 }
@@ -295,7 +295,7 @@ void TForm49::Funcion2017Click()
     // A position past the texts' end would build rows with blanks inside
     // the contig: the scale follows the texts first.
     const contig::Rows rows = contig::paddedRows(a, b, std::clamp(ScrollBar1->value(), 1, positions));
-    platform::Progress progress(this, platform::text(kPlacing, openerFlag() == u"Es"));
+    platform::Progress progress(this, platform::text(kPlacing, openerLanguage()));
     const std::optional<QString> match = contig::matchLine(rows, progress.callback());
     if (!match) {
         BtnCONTIG->setChecked(checkedBefore);
@@ -317,7 +317,7 @@ void TForm49::Funcion2017Click()
 void TForm49::BtnJoinClick()
 {
     const bool checkedBefore = !BtnJoin->isChecked();
-    platform::Progress progress(this, platform::text(kJoining, openerFlag() == u"Es"));
+    platform::Progress progress(this, platform::text(kJoining, openerLanguage()));
     const std::optional<contig::Joined> joined = contig::join(PaddedRows, progress.callback());
     if (!joined) {
         BtnJoin->setChecked(checkedBefore);
@@ -369,7 +369,7 @@ void TForm49::ButtonCERRARClick()
 
 void TForm49::ButtonIDIOMAClick()
 {
-    if (openerFlag() != u"Es")
+    if (openerLanguage() != platform::Language::Spanish)
         return;
     setLanguageTexts(true);
     followTexts();

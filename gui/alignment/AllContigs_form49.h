@@ -72,11 +72,11 @@ public:
     void ButtonSALVARClick();
     void ButtonPRINTClick();
     void ButtonCERRARClick();
-    /// Spanish texts when the opener's flag reads "Es".
+    /// Spanish texts when the opener's language is Spanish.
     void ButtonIDIOMAClick();
 
 private:
-    QString openerFlag() const;
+    yarwick::platform::Language openerLanguage() const;
     /// The source while it lives.
     yarwick::contigview::PairSource *source() const;
     /// The scale's range, its end label and the count line from the

@@ -150,7 +150,7 @@ TForm31::TForm31(QWidget *parent)
                            "consecutivo de la secuencia de abajo con nucleótidos de la secuencia de arriba"),
             QStringLiteral("-") },
         u"-");
-    LabelIdioma = platform::languageFlag(platform::Language::English);
+    ToolWindow::setLanguage(platform::Language::English);
 
     // Header
     Cabecera = new QLabel(QStringLiteral("Contig"));
@@ -324,9 +324,8 @@ TForm31::TForm31(QWidget *parent)
     }
     for (QTextEdit *e : { RichEdit7, RichEdit8, RichEdit2 }) {
         e->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint &p) {
-            (LabelIdioma == u"Es" ? PopupMenu1Es : PopupMenu1)->exec(e->mapToGlobal(p));
-        });
+        connect(e, &QWidget::customContextMenuRequested, this,
+            [this, e](const QPoint &p) { (inSpanish() ? PopupMenu1Es : PopupMenu1)->exec(e->mapToGlobal(p)); });
     }
     m_a->setTypeCheck([this] { TipoSecuenciaA(); });
     m_b->setTypeCheck([this] { TipoSecuenciaB(); });
@@ -360,7 +359,7 @@ TForm31::~TForm31() = default;
 
 QString TForm31::flagText(const TextPair &pair) const
 {
-    return platform::text(pair, LabelIdioma);
+    return platform::text(pair, language());
 }
 
 QLineEdit *TForm31::nameOf(int target) const
@@ -702,7 +701,7 @@ TForm31 *TForm31::open(const std::function<void(TForm31 &)> &prepare)
 void TForm31::BitBtn1Click()
 {
     if (handover::entries().alignmentPair)
-        handover::entries().alignmentPair({ m_a->text(), m_b->text(), QString(), QString(), LabelIdioma });
+        handover::entries().alignmentPair({ m_a->text(), m_b->text(), QString(), QString(), language() });
 }
 
 void TForm31::ButtonCERRARClick()

@@ -82,7 +82,7 @@ public:
     /// The texts of A and B as they stand.
     QString sequenceA() const override;
     QString sequenceB() const override;
-    QString languageFlag() const override { return LabelIdioma; }
+    yarwick::platform::Language language() const override { return ToolWindow::language(); }
     void stepAside() override { showMinimized(); }
     /// A pair handed over by another window (the two-sequence window): the
     /// texts and their names.

@@ -64,7 +64,7 @@ const platform::WindowShape kShape {
 TForm35::TForm35(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     ListBox6 = seqfile::SequenceFileTemplate();
 
     ButtonSALVAR = new QPushButton(QStringLiteral("Save"));

@@ -2,6 +2,8 @@
 // What a window that slides one sequence over another reads from the window
 // holding the pair, instead of that window itself.
 
+#include "gui/platform/language.h"
+
 #include <QString>
 
 namespace yarwick::contigview {
@@ -14,8 +16,7 @@ public:
     virtual ~PairSource() = default;
     virtual QString sequenceA() const = 0;
     virtual QString sequenceB() const = 0;
-    /// "En" or "Es".
-    virtual QString languageFlag() const = 0;
+    virtual platform::Language language() const = 0;
     /// Makes room while a contig goes to Sequence 1.
     virtual void stepAside() = 0;
 };

@@ -213,12 +213,12 @@ void TForm1::buildMain()
     MainMenu1 = menus.english;
     MainMenuEs = menus.spanish;
 
-    LabelIdioma = platform::languageFlag(platform::Language::Unset);
+    setLanguage(platform::Language::Unset);
     // The program has no language until the creation step chooses one; the
     // flag follows the program's language whoever sets it.
     platform::setLanguage(platform::Language::Unset);
     connect(&platform::languageService(), &platform::LanguageService::changed, this,
-        [this](platform::Language language) { LabelIdioma = platform::languageFlag(language); });
+        [this](platform::Language language) { setLanguage(language); });
     // The image holds the template until a file is opened.
     ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
 
@@ -414,7 +414,7 @@ void TForm1::applyLanguage(bool es)
 {
     platform::showMenu({ MainMenu1, MainMenuEs }, es ? MainMenuEs : MainMenu1);
     const auto language = es ? platform::Language::Spanish : platform::Language::English;
-    LabelIdioma = platform::languageFlag(language);
+    setLanguage(language);
     platform::setLanguage(language);
     applyEditorLanguage();
 }

@@ -47,7 +47,6 @@ TForm50::TForm50(QWidget *parent)
 {
     // No taskbar button of its own; the window keeps its designed size.
     setWindowFlag(Qt::Tool);
-    LabelIdioma = QStringLiteral("LabelIdioma");
 
     AdvSmoothLabel4 = new QLabel(QStringLiteral("Web databases"));
     AdvSmoothLabel4->setObjectName(QStringLiteral("AdvSmoothLabel4"));

@@ -794,7 +794,7 @@ bool TForm41::openPicture(const QString &path)
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("%1 could not be opened: %2").arg(path, error));
         return false;
     }
-    const bool es = LabelIdioma == QLatin1String("Es");
+    const bool es = inSpanish();
     const auto refuse = [](const QString &text) {
         platform::inform(QStringLiteral("Yarwick"), text);
         return false;
@@ -837,8 +837,7 @@ bool TForm41::savePicture(const QString &path)
     else if (yarwick::text::writeBytes(path, bytes, &reason))
         return true;
     platform::inform(QStringLiteral("Yarwick"),
-        platform::text({ u"%1 could not be written: %2", u"%1 no pudo escribirse: %2" }, LabelIdioma)
-            .arg(path, reason));
+        platform::text({ u"%1 could not be written: %2", u"%1 no pudo escribirse: %2" }, language()).arg(path, reason));
     return false;
 }
 
@@ -1044,9 +1043,9 @@ void TForm41::Paste3Click()
 void TForm41::showSelectionLabels()
 {
     const qsizetype start = m_editor->selectionStart();
-    Label23->setText(platform::text(kNucleotideStart, LabelIdioma) + QString::number(start + 1));
+    Label23->setText(platform::text(kNucleotideStart, language()) + QString::number(start + 1));
     if (m_editor->hasSelection())
-        Label24->setText(platform::text(kSelected, LabelIdioma) + QString::number(m_editor->selectionEnd() - start)
+        Label24->setText(platform::text(kSelected, language()) + QString::number(m_editor->selectionEnd() - start)
             + QStringLiteral(" bp"));
 }
 

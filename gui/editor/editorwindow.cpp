@@ -65,7 +65,13 @@ EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::setSpanish(bool spanish)
 {
-    LabelIdioma = platform::languageFlag(spanish ? platform::Language::Spanish : platform::Language::English);
+    setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
+}
+
+void EditorWindow::setLanguage(platform::Language language)
+{
+    m_language = language;
+    m_flag = platform::languageFlag(language);
 }
 
 void EditorWindow::applyEditorLanguage()

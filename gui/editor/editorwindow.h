@@ -114,17 +114,20 @@ public:
     QTextDocument *RPrint = nullptr;
 
     // Data the window holds in hidden controls
-    QString LabelIdioma; ///< the window's language flag, "En" or "Es"
+    /// The window's language flag, "En" or "Es", written from its language.
+    const QString &LabelIdioma = m_flag;
     QString Edit4; ///< the record date as text
     QStringList ListBox1; ///< the window's sequence file image
     /// The run list, one format record a line: the editor's own, which the
     /// font command keeps up to date.
     QStringList &ListBox4;
 
-    /// True when the window's language flag asks for Spanish.
-    bool spanish() const { return LabelIdioma == QLatin1String("Es"); }
-    /// A text in the window's language (its own flag).
-    QString text(const TextPair &pair) const { return platform::text(pair, LabelIdioma); }
+    /// The window's own language, and its flag with it; the texts stay.
+    platform::Language language() const { return m_language; }
+    void setLanguage(platform::Language language);
+    bool spanish() const { return m_language == platform::Language::Spanish; }
+    /// A text in the window's language.
+    QString text(const TextPair &pair) const { return platform::text(pair, m_language); }
 
     // Find and replace: the dialogs' buttons run these.
     virtual void FindDialog1Find();
@@ -193,6 +196,8 @@ protected:
 
 private:
     EditorShape m_shape;
+    platform::Language m_language = platform::Language::Unset;
+    QString m_flag;
     CaptionRows m_instanceCaptions;
 };
 

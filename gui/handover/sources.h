@@ -8,6 +8,7 @@
 
 #include "core/app/sequencefile.h"
 #include "core/restriction/site_search.h"
+#include "gui/platform/language.h"
 
 #include <QImage>
 #include <QPoint>
@@ -41,7 +42,7 @@ struct ProteinValue {
     QString text; ///< the editor's plain text
     QString name; ///< the name field
     QString path; ///< the current file path
-    QString language; ///< its language flag ("En", "Es", ...)
+    platform::Language language = platform::Language::Unset; ///< its own language
 };
 
 /// Sequence 1 to 5; an unavailable value for any other number or a window
@@ -63,18 +64,18 @@ void provideProtein(int number, ProteinProvider provider);
 void provideFormattedSequence(int number, FormattedProvider provider);
 
 /// Two sequences and their names, handed to a tool that works on a pair,
-/// with the caller's language flag ("En", "Es"; empty: the program's).
+/// with the caller's language (Unset: the program's).
 struct SequencePair {
     QString textA;
     QString textB;
     QString nameA;
     QString nameB;
-    QString language;
+    platform::Language language = platform::Language::Unset;
 };
 
 /// A pair for the RFLP window: the sequences as they were loaded, their
 /// names (with their ">"), the catalogue indices to select (grayed) and the
-/// caller's language flag. The window is shown and reset; a pair with a
+/// caller's language. The window is shown and reset; a pair with a
 /// sequence is written into it, and run starts the analysis on it.
 struct RflpPair {
     /// Which RFLP window takes the pair.
@@ -84,7 +85,7 @@ struct RflpPair {
     };
     QString sequenceA, nameA, sequenceB, nameB;
     QList<int> enzymes;
-    QString language;
+    platform::Language language = platform::Language::Unset;
     bool run = true;
     Window window = Window::Current;
 };
@@ -173,9 +174,9 @@ struct Entries {
     /// The current drawing window shown.
     std::function<void()> showDrawing;
     /// A sequence into the restriction window's editor, cleaned, with the
-    /// caller's language flag; no text only shows the window (maximised
-    /// when asked) and copies the flag when one is given.
-    std::function<void(const std::optional<QString> &text, const QString &language, bool maximised)>
+    /// caller's language; no text only shows the window (maximised
+    /// when asked) and takes the language when one is given.
+    std::function<void(const std::optional<QString> &text, platform::Language language, bool maximised)>
         restrictionSequence;
     /// A new laboratory enzyme list for an RFLP window, in the program's
     /// language; its selection goes to the given function.
@@ -195,10 +196,10 @@ struct Entries {
         const QString &antisensePosition)>
         oligoAnalysis;
     /// The current single-template primer window (a new one when none is
-    /// open), shown maximised in the language "En" or "Es".
-    std::function<void(const QString &language)> singleTemplatePrimers;
-    /// A new multi-sequence primer window in the language "En" or "Es".
-    std::function<void(const QString &language)> multiSequencePrimers;
+    /// open), shown maximised in the given language.
+    std::function<void(platform::Language language)> singleTemplatePrimers;
+    /// A new multi-sequence primer window in the given language.
+    std::function<void(platform::Language language)> multiSequencePrimers;
     /// A new primer database window, in Spanish when asked.
     std::function<void(bool spanish)> primerDatabase;
     /// A protein window's protein and name into the current alignment

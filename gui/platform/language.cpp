@@ -70,9 +70,9 @@ QString text(const TextPair &pair, bool spanish)
     return pair.choose(spanish).toString();
 }
 
-QString text(const TextPair &pair, const QString &languageFlag)
+QString text(const TextPair &pair, Language language)
 {
-    return text(pair, languageOfFlag(languageFlag) == Language::Spanish);
+    return text(pair, language == Language::Spanish);
 }
 
 namespace {

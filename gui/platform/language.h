@@ -1,8 +1,9 @@
 #pragma once
 // The program's language: one value the main window's flag buttons set and
 // every other window reads, with a signal for windows that follow it. A
-// window keeps its own flag text ("En", "Es") where its commands or other
-// windows read it; this service is where it learns what to copy.
+// window that keeps a language of its own keeps it as a Language and writes
+// its flag text ("En", "Es") from it; this service is where it learns what
+// to copy.
 
 #include "core/windowrules/captions.h"
 
@@ -59,8 +60,8 @@ Language languageOfFlag(const QString &flag);
 /// language, or in a given one (a window that keeps its own flag).
 QString text(const TextPair &pair);
 QString text(const TextPair &pair, bool spanish);
-/// The same for a window that keeps its flag text ("En", "Es").
-QString text(const TextPair &pair, const QString &languageFlag);
+/// The same for a window that keeps its own language.
+QString text(const TextPair &pair, Language language);
 
 /// The same for a caption table kept as data: each control is found among
 /// the window's children by its object name; the row without a name is the

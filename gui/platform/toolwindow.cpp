@@ -89,11 +89,17 @@ screenfit::Fit ToolWindow::fitToShape()
     return fit;
 }
 
+void ToolWindow::setLanguage(Language language)
+{
+    m_language = language;
+    m_flag = languageFlag(language);
+}
+
 bool ToolWindow::takeLanguage()
 {
-    if (language() != Language::Spanish)
+    if (platform::language() != Language::Spanish)
         return false;
-    LabelIdioma = languageFlag(Language::Spanish);
+    setLanguage(Language::Spanish);
     setWindowTitle(m_shape.spanishCaption.isEmpty() ? windowTitle() : m_shape.spanishCaption);
     if (MainMenuEs)
         setMenu(MainMenuEs);
@@ -103,8 +109,7 @@ bool ToolWindow::takeLanguage()
 
 void ToolWindow::setLanguageTexts(bool spanish)
 {
-    const Language language = spanish ? Language::Spanish : Language::English;
-    LabelIdioma = languageFlag(language);
+    setLanguage(spanish ? Language::Spanish : Language::English);
     setWindowTitle(spanish && !m_shape.spanishCaption.isEmpty() ? m_shape.spanishCaption : m_shape.caption);
     if (MainMenu1)
         setMenu(spanish ? MainMenuEs : MainMenu1);

@@ -6,6 +6,7 @@
 
 #include "core/windowrules/captions.h"
 #include "core/windowrules/screenfit.h"
+#include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 
 #include <QMainWindow>
@@ -60,7 +61,8 @@ public:
     // The language-menu pair; null without Menus::Language.
     QMenuBar *MainMenu1 = nullptr;
     QMenuBar *MainMenuEs = nullptr;
-    QString LabelIdioma; ///< the window's language flag
+    /// The window's language flag ("En", "Es"), written from its language.
+    const QString &LabelIdioma = m_flag;
 
     const WindowShape &shape() const { return m_shape; }
 
@@ -73,8 +75,10 @@ public:
     QMenuBar *menu() const;
     void setMenu(QMenuBar *menu);
 
-    /// Whether the window's own flag reads Spanish.
-    bool inSpanish() const { return LabelIdioma == QLatin1String("Es"); }
+    /// The window's own language, and its flag with it; the texts stay.
+    Language language() const { return m_language; }
+    void setLanguage(Language language);
+    bool inSpanish() const { return m_language == Language::Spanish; }
 
 protected:
     /// The central widget's layout, for the window's controls.
@@ -101,6 +105,8 @@ private:
     void showAsShaped();
 
     WindowShape m_shape;
+    Language m_language = Language::Unset;
+    QString m_flag;
     bool m_shown = false;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_body = nullptr;

@@ -474,7 +474,8 @@ TForm33::TForm33(QWidget *parent)
     auto popupAt = [this](QAbstractScrollArea *area) {
         connect(area, &QWidget::customContextMenuRequested, this, [this, area](const QPoint &p) {
             area->setFocus();
-            (LabelLanguaje == u"Es" ? PopMenuEs : PopMenuEn)->exec(area->viewport()->mapToGlobal(p));
+            (m_primerLanguage == platform::Language::Spanish ? PopMenuEs : PopMenuEn)
+                ->exec(area->viewport()->mapToGlobal(p));
         });
     };
     popupAt(REsecuence);
@@ -621,7 +622,7 @@ QListView *TForm33::focusedResultList() const
 
 bool TForm33::say(const primers::MultiNotice &notice)
 {
-    const QString text = primers::multiMessageText(notice, LabelLanguaje);
+    const QString text = primers::multiMessageText(notice, platform::languageFlag(m_primerLanguage));
     if (!text.isEmpty())
         platform::inform(primers::multiMessageCaption(notice.message), text);
     return !text.isEmpty();
@@ -638,7 +639,7 @@ bool TForm33::ask(primers::MultiMessage message)
 {
     primers::MultiNotice notice;
     notice.message = message;
-    const QString text = primers::multiMessageText(notice, LabelLanguaje);
+    const QString text = primers::multiMessageText(notice, platform::languageFlag(m_primerLanguage));
     return !text.isEmpty()
         && platform::ask(primers::multiMessageCaption(message), text, platform::Buttons::YesNo)
         == platform::Answer::Yes;
@@ -653,14 +654,20 @@ template <typename F> bool TForm33::guarded(F &&f)
 
 void TForm33::BitEnglishClick()
 {
-    LabelLanguaje = QStringLiteral("En");
+    setPrimerLanguage(platform::Language::English);
     applyLanguage(false);
 }
 
 void TForm33::BitEspanolClick()
 {
-    LabelLanguaje = QStringLiteral("Es");
+    setPrimerLanguage(platform::Language::Spanish);
     applyLanguage(true);
+}
+
+void TForm33::setPrimerLanguage(platform::Language language)
+{
+    m_primerLanguage = language;
+    m_primerFlag = platform::languageFlag(language);
 }
 
 void TForm33::applyLanguage(bool es)
@@ -693,13 +700,13 @@ void TForm33::BitBtn2Click()
 {
     const auto &back = handover::entries().singleTemplatePrimers;
     if (back)
-        back(LabelLanguaje);
+        back(m_primerLanguage);
 }
 
 primers::MultiReportSource TForm33::reportSource() const
 {
     primers::MultiReportSource source = m_run.value_or(primers::MultiReportSource { fileNames(), conditionTexts() });
-    source.spanish = LabelLanguaje == u"Es";
+    source.spanish = m_primerLanguage == platform::Language::Spanish;
     return source;
 }
 
@@ -755,7 +762,7 @@ void TForm33::Excel1Click()
 {
     primers::exportPrimerCells(lengthPanelShown() ? primers::lengthPolymorphismCells(lengthPolymorphismLists())
                                                   : primers::sharedPrimerCells(sharedPrimerLists()),
-        LabelLanguaje);
+        m_primerLanguage);
 }
 
 // ---- clipboard ------------------------------------------------------------
@@ -802,7 +809,7 @@ void TForm33::SelectAllClick()
     if (m_store->selectAll())
         return;
     if (focusedResultList()) {
-        const QString text = primers::selectAllInListsText(LabelLanguaje);
+        const QString text = primers::selectAllInListsText(platform::languageFlag(m_primerLanguage));
         if (!text.isEmpty())
             platform::inform(kCaption, text);
     }
@@ -1079,7 +1086,7 @@ void TForm33::FuncionSimDif()
             snp(LBBestS, LBBestAS, [window = QPointer<const TForm33>(this)]() -> std::optional<SnpFollowed> {
                 if (!window)
                     return std::nullopt;
-                return SnpFollowed { window->LabelLanguaje, window->reportSource() };
+                return SnpFollowed { window->primerLanguage(), window->reportSource() };
             });
     }
     LabelAllPrimers->show();

@@ -142,7 +142,10 @@ public:
     QMenu *PopMenuEs = nullptr;
 
     // Hidden state (members, not widgets).
-    QString LabelLanguaje = QStringLiteral("En");
+    /// The primer texts' own flag, "En" or "Es", written from primerLanguage().
+    const QString &LabelLanguaje = m_primerFlag;
+    yarwick::platform::Language primerLanguage() const { return m_primerLanguage; }
+    void setPrimerLanguage(yarwick::platform::Language language);
     QStringList LBSecA; ///< sense pool, in discovery order
     QStringList LBSecAAS; ///< antisense pool (record-strand texts)
     QStringList LBBestS; ///< 3'-distinct sense pairs
@@ -209,6 +212,8 @@ public slots:
     yarwick::primers::LengthPolymorphismLists lengthPolymorphismLists() const;
 
 private:
+    yarwick::platform::Language m_primerLanguage = yarwick::platform::Language::English;
+    QString m_primerFlag = yarwick::platform::languageFlag(m_primerLanguage);
     bool say(const yarwick::primers::MultiNotice &notice);
     bool say(yarwick::primers::MultiMessage message);
     bool ask(yarwick::primers::MultiMessage message);

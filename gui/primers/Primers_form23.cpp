@@ -466,7 +466,7 @@ TForm23::TForm23(QWidget *parent)
     connect(ListBoxAntiSense, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &p) { PopupMenu1En->exec(ListBoxAntiSense->viewport()->mapToGlobal(p)); });
     connect(RichEdit2, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        QMenu *m = LabelLanguaje == u"Es" ? PopupMenu1Es : PopupMenu1En;
+        QMenu *m = m_primerLanguage == platform::Language::Spanish ? PopupMenu1Es : PopupMenu1En;
         m->exec(RichEdit2->viewport()->mapToGlobal(p));
     });
 
@@ -485,12 +485,12 @@ TForm23::TForm23(QWidget *parent)
     onClicked(this,
         { { BitEnglish,
               [this] {
-                  LabelLanguaje = QStringLiteral("En");
+                  setPrimerLanguage(platform::Language::English);
                   ButtonIDIOMA();
               } },
             { BitEspanol,
                 [this] {
-                    LabelLanguaje = QStringLiteral("Es");
+                    setPrimerLanguage(platform::Language::Spanish);
                     ButtonIDIOMA();
                 } },
             { BtnMorvesa, [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); } } });
@@ -585,7 +585,7 @@ primers::ConditionTexts TForm23::conditionTexts() const
 
 bool TForm23::say(Message message)
 {
-    const QString text = primers::messageText(message, LabelLanguaje);
+    const QString text = primers::messageText(message, platform::languageFlag(m_primerLanguage));
     if (!text.isEmpty())
         platform::inform(primers::messageCaption(message), text);
     return !text.isEmpty();
@@ -598,10 +598,9 @@ template <typename F> bool TForm23::guarded(F &&f)
 
 void TForm23::ButtonIDIOMA()
 {
-    const bool es = LabelLanguaje == u"Es";
-    const bool en = LabelLanguaje == u"En";
-    if (!es && !en)
+    if (m_primerLanguage == platform::Language::Unset)
         return;
+    const bool es = m_primerLanguage == platform::Language::Spanish;
     setLanguageTexts(es);
     // The toggle buttons' captions take size 10 and keep it afterwards; the
     // larger caption must not be cut by a squeezed layout.
@@ -1116,7 +1115,7 @@ void TForm23::BitBtn7Click()
         open(false, {}, {}, {}, {});
         return;
     }
-    const QString question = primers::messageText(Message::AnalyzeSelected, LabelLanguaje);
+    const QString question = primers::messageText(Message::AnalyzeSelected, platform::languageFlag(m_primerLanguage));
     const bool yes = !question.isEmpty()
         && platform::ask(primers::messageCaption(Message::AnalyzeSelected), question, platform::Buttons::YesNo)
             == platform::Answer::Yes;
@@ -1128,7 +1127,7 @@ void TForm23::BitBtn8Click()
     const auto &open = handover::entries().multiSequencePrimers;
     if (!open)
         return;
-    open(LabelLanguaje);
+    open(m_primerLanguage);
     showMinimized();
 }
 
@@ -1136,7 +1135,7 @@ void TForm23::BitOPENDATABASEClick()
 {
     const auto &open = handover::entries().primerDatabase;
     if (open)
-        open(LabelLanguaje == u"Es");
+        open(m_primerLanguage == platform::Language::Spanish);
 }
 
 void TForm23::ButtonPRINTClick()
@@ -1169,7 +1168,7 @@ void TForm23::ButtonPRINTClick()
 
 void TForm23::Excel1Click()
 {
-    primers::exportPrimerCells(primers::singleTemplateCells(senseLines(), antisenseLines()), LabelLanguaje);
+    primers::exportPrimerCells(primers::singleTemplateCells(senseLines(), antisenseLines()), m_primerLanguage);
 }
 
 TForm23 *TForm23::open(platform::Reuse reuse)
@@ -1177,11 +1176,17 @@ TForm23 *TForm23::open(platform::Reuse reuse)
     return platform::openWindow(Form23, reuse);
 }
 
-void TForm23::takeLanguageFromMultiSequence(const QString &flag)
+void TForm23::takeLanguageFromMultiSequence(platform::Language language)
 {
     showMaximized();
-    LabelLanguaje = flag;
+    setPrimerLanguage(language);
     ButtonIDIOMA();
+}
+
+void TForm23::setPrimerLanguage(platform::Language language)
+{
+    m_primerLanguage = language;
+    m_primerFlag = platform::languageFlag(language);
 }
 
 void TForm23::CutClick()

@@ -116,7 +116,10 @@ public:
     QMenu *PopupMenu1Es = nullptr;
 
     // Hidden state (members, not widgets).
-    QString LabelLanguaje = QStringLiteral("En");
+    /// The primer texts' own flag, "En" or "Es", written from primerLanguage().
+    const QString &LabelLanguaje = m_primerFlag;
+    yarwick::platform::Language primerLanguage() const { return m_primerLanguage; }
+    void setPrimerLanguage(yarwick::platform::Language language);
     QString RichEdit1; ///< the working copy every computation reads
     QStringList ListBoxSave; ///< the file image
     QString EditTemporal;
@@ -175,9 +178,11 @@ public slots:
     yarwick::editor::TextEditor &editor() const { return *m_editor; }
     /// The multi-sequence window's hand-back: show this window maximised in
     /// the given language.
-    void takeLanguageFromMultiSequence(const QString &flag);
+    void takeLanguageFromMultiSequence(yarwick::platform::Language language);
 
 private:
+    yarwick::platform::Language m_primerLanguage = yarwick::platform::Language::English;
+    QString m_primerFlag = yarwick::platform::languageFlag(m_primerLanguage);
     bool say(yarwick::primers::Message message);
     template <typename F> bool guarded(F &&f);
     void setCondition(const QString &control, const QString &text);

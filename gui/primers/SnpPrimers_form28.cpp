@@ -161,10 +161,9 @@ void TForm28::ButtonIDIOMA()
     const std::optional<SnpFollowed> from = followed();
     if (!from)
         return;
-    const QString &flag = from->languageFlag;
-    if (flag != u"En" && flag != u"Es")
+    if (from->language == platform::Language::Unset)
         return;
-    const bool es = flag == u"Es";
+    const bool es = from->language == platform::Language::Spanish;
     setLanguageTexts(es);
     Memo1->setPlainText(platform::text(kNote, es));
 }
@@ -201,5 +200,5 @@ void TForm28::Excel1Click()
 {
     const std::optional<SnpFollowed> from = followed();
     primers::exportPrimerCells(
-        primers::snpCells(senseLines(), antisenseLines()), from ? from->languageFlag : QStringLiteral("En"));
+        primers::snpCells(senseLines(), antisenseLines()), from ? from->language : platform::Language::English);
 }

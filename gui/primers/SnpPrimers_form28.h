@@ -45,7 +45,7 @@ public:
 
 public slots:
     /// Takes the texts of the followed window's language; with no such
-    /// window, or a flag other than "En" or "Es", nothing changes.
+    /// window, or one with no language, nothing changes.
     void ButtonIDIOMA();
     void ButtonCERRARClick();
     /// The report and the spreadsheet export hook in here.

@@ -5,6 +5,7 @@
 // opener. An empty opener does nothing.
 
 #include "core/primers/reports.h"
+#include "gui/platform/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,10 @@
 #include <optional>
 
 /// What the SNP window follows of the multi-sequence window that filled it,
-/// read each time it is asked: its language flag ("En", "Es") and what its
+/// read each time it is asked: its language and what its
 /// report prints of it; nothing once that window is gone.
 struct SnpFollowed {
-    QString languageFlag;
+    yarwick::platform::Language language = yarwick::platform::Language::Unset;
     yarwick::primers::MultiReportSource report;
 };
 using SnpSource = std::function<std::optional<SnpFollowed>()>;

@@ -16,12 +16,12 @@ bool printPrimerReport(QWidget *parent, const QStringList &lines, const QFont &f
     return platform::printDocument(parent, RPrint, kReportTitle.toString(), QPageLayout::Portrait);
 }
 
-void exportPrimerCells(const std::vector<SheetCell> &cells, const QString &languageFlag)
+void exportPrimerCells(const std::vector<SheetCell> &cells, platform::Language language)
 {
     // A flag of neither language says nothing of a missing program.
     platform::openInSpreadsheet(cells,
-        { QStringLiteral("YWKPrimer"), spreadsheetFailureMessage(languageFlag).value_or(QString()),
-            languageFlag == u"Es" });
+        { QStringLiteral("YWKPrimer"), spreadsheetFailureMessage(platform::languageFlag(language)).value_or(QString()),
+            language == platform::Language::Spanish });
 }
 
 } // namespace yarwick::primers

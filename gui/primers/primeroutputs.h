@@ -3,6 +3,7 @@
 // spreadsheet export: one document title, one orientation, one message.
 
 #include "core/common/sheetcells.h"
+#include "gui/platform/language.h"
 
 #include <QFont>
 #include <QStringList>
@@ -18,8 +19,7 @@ namespace yarwick::primers {
 bool printPrimerReport(QWidget *parent, const QStringList &lines, const QFont &font);
 
 /// Opens the cells in the spreadsheet program; when no workbook could be
-/// written or opened, says so in the language of the flag ("En", "Es";
-/// nothing for any other flag).
-void exportPrimerCells(const std::vector<SheetCell> &cells, const QString &languageFlag);
+/// written or opened, says so in the language (nothing when it is unset).
+void exportPrimerCells(const std::vector<SheetCell> &cells, platform::Language language);
 
 } // namespace yarwick::primers

@@ -170,7 +170,7 @@ TForm32::TForm32(QWidget *parent)
         connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, side](const QPoint &at) {
             PopupSide = side;
             edit->setFocus();
-            (LabelIdioma == QStringLiteral("Es") ? PopupMenu1Es : PopupMenu1)->exec(edit->mapToGlobal(at));
+            (inSpanish() ? PopupMenu1Es : PopupMenu1)->exec(edit->mapToGlobal(at));
         });
         (side == A ? RichEdit1 : RichEdit2) = edit;
         auto *totals = new QGridLayout;
@@ -240,9 +240,10 @@ TForm32::TForm32(QWidget *parent)
     connect(AnalyzeB, &QPushButton::clicked, this, [this] { analyze(B); });
     startUp([this] { ButtonIDIOMAClick(); });
     // The flag at creation is protein window 1's.
-    LabelIdioma = platform::spanish() ? QStringLiteral("Es") : QStringLiteral("En");
+    setLanguage(platform::spanish() ? platform::Language::Spanish : platform::Language::English);
     if (const handover::ProteinValue protein1 = handover::protein(1); protein1.available)
-        LabelIdioma = protein1.language == QStringLiteral("Es") ? QStringLiteral("Es") : QStringLiteral("En");
+        setLanguage(protein1.language == platform::Language::Spanish ? platform::Language::Spanish
+                                                                     : platform::Language::English);
 }
 
 TForm32::~TForm32() = default;
@@ -290,7 +291,7 @@ void TForm32::typeCheck(Side side)
     m.ClassifySequence(text);
     if (m.Kind == 'X') {
         platform::inform(QStringLiteral("Yarwick"),
-            LabelIdioma == QStringLiteral("Es")
+            inSpanish()
                 ? QStringLiteral("Yarwick detecta que el texto contiene caracteres que no pertenece a un ácido "
                                  "nucleíco o a una proteína. ¿Quiere marcar caracteres diferentes de aminoácidos?")
                 : QStringLiteral("Yarwick detected that the text contains characters that are neither nucleotides "
@@ -317,7 +318,7 @@ void TForm32::ButtonFUNCIONClick()
             platform::inform(QStringLiteral("Yarwick"),
                 side == B ? QStringLiteral("Revise Protein B. Are they Aminoacids?, Is the aminoacid code correctly "
                                            "indicated?")
-                    : LabelIdioma == QStringLiteral("Es")
+                    : inSpanish()
                     ? QStringLiteral("Revise Proteína A. ¿Son aminoácidos?. ¿Está el código de aminoácidos en 1 ó 3 "
                                      "letras bien escrito?")
                     : QStringLiteral("Revise Protein A. Are they Aminoacids?. Is the aminoacid 1 or 3 letter code "
@@ -335,7 +336,7 @@ void TForm32::ButtonFUNCIONClick()
         }
     }
     if (texts[A] == texts[B])
-        platform::inform(QStringLiteral("Yarwick"), platform::text(kIdentical, LabelIdioma));
+        platform::inform(QStringLiteral("Yarwick"), platform::text(kIdentical, language()));
 }
 
 void TForm32::ButtonClearClick()
@@ -451,7 +452,7 @@ void TForm32::BitOPENALIGNEMENTClick()
     QString b = m_edits[B]->text();
     a.remove(QChar(0x00B7));
     b.remove(QChar(0x00B7));
-    toAlignment({ a, b, Edit45->text(), Edit46->text(), QString() });
+    toAlignment({ a, b, Edit45->text(), Edit46->text(), platform::Language::Unset });
 }
 
 void TForm32::analyze(Side side)
@@ -475,7 +476,7 @@ void TForm32::ButtonCERRARClick()
 
 void TForm32::ButtonIDIOMAClick()
 {
-    const bool protein1Spanish = handover::protein(1).language == QStringLiteral("Es");
+    const bool protein1Spanish = handover::protein(1).language == platform::Language::Spanish;
     if (!platform::spanish() && !protein1Spanish)
         return;
     setLanguageTexts(true);

@@ -183,14 +183,14 @@ ProteinWindow::ProteinWindow(
         QString::fromUtf8(rules.clearSpanishCaption));
     instanceCaptions().add(QString::fromUtf8(rules.tagMethioninesName), QStringLiteral("Tag methionine"),
         QStringLiteral("Marcar metioninas"));
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     // Replace with nothing selected leaves the focus where it is.
     m_search = { false, 0, true, true };
     setObjectName(QString::fromUtf8(rules.className));
     setWindowTitle(QString::fromUtf8(rules.caption));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
     if (rules.secondLanguageLabel)
-        Label3 = LabelIdioma;
+        Label3 = platform::languageFlag(language());
     buildControls();
     connectControls();
     ButtonPANTALLAClick();
@@ -450,10 +450,8 @@ bool ProteinWindow::notEmpty(Message message) const
 
 void ProteinWindow::BtnOPENtxtClick()
 {
-    // Windows 3 to 5 read their second copy of the flag. The toggle stays
-    // down: the next click opens one more import window.
-    const QString &flag = m_rules.secondLanguageLabel ? Label3 : LabelIdioma;
-    launch::openWindow(launch::ToolWindow::Import, launch::pressed(flag == QStringLiteral("Es")));
+    // The toggle stays down: the next click opens one more import window.
+    launch::openWindow(launch::ToolWindow::Import, launch::pressed(spanish()));
     importOpened();
 }
 
@@ -482,7 +480,7 @@ void ProteinWindow::applyTexts(bool es)
 {
     setSpanish(es);
     if (m_rules.secondLanguageLabel)
-        Label3 = LabelIdioma;
+        Label3 = platform::languageFlag(language());
     // Placeholder words never overwrite a name, memo or species the user
     // typed or a file filled in.
     applyEditorLanguage();

@@ -92,8 +92,8 @@ public:
 
     QProgressBar *ProgressBar1 = nullptr;
 
-    /// The second copy of the flag that windows 3 to 5 keep (the import
-    /// hand-off reads it there); empty in the windows without one.
+    /// The second copy of the flag that windows 3 to 5 keep, written with
+    /// the flag; empty in the windows without one.
     QString Label3;
 
     // Language

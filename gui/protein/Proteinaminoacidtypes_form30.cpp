@@ -366,9 +366,8 @@ void TForm30::loadFromProtein(int number)
             w->hide();
     } else {
         platform::inform(QStringLiteral("Yarwick"),
-            LabelIdioma == QStringLiteral("Es")
-                ? QStringLiteral("La secuencia en la proteína %1 está vacía").arg(number)
-                : QStringLiteral("The sequence in Protein %1 is empty").arg(number));
+            inSpanish() ? QStringLiteral("La secuencia en la proteína %1 está vacía").arg(number)
+                        : QStringLiteral("The sequence in Protein %1 is empty").arg(number));
     }
     Panel2->hide();
     ButtonABRIR->setChecked(false);
@@ -383,7 +382,7 @@ void TForm30::TipoSecuenciaClick()
 {
     const QString text = m_edit->text();
     if (text.isEmpty()) {
-        platform::inform(QStringLiteral("Yarwick"), platform::text(kEmptySequence, LabelIdioma));
+        platform::inform(QStringLiteral("Yarwick"), platform::text(kEmptySequence, language()));
         return;
     }
     Model.ClassifySequence(text);
@@ -391,7 +390,7 @@ void TForm30::TipoSecuenciaClick()
         const QString upper = Model.ToUpperCase(text);
         Model.ClassifySequence(upper);
         if (Model.Kind == 'X')
-            platform::inform(QStringLiteral("Yarwick"), platform::text(kNotAminoacids, LabelIdioma));
+            platform::inform(QStringLiteral("Yarwick"), platform::text(kNotAminoacids, language()));
         else
             setEditorText(upper);
         return;
@@ -399,7 +398,7 @@ void TForm30::TipoSecuenciaClick()
     if (Model.Kind != 'N')
         return;
     const platform::Answer answer = platform::ask(
-        QStringLiteral("Yarwick"), platform::text(kLooksNucleotides, LabelIdioma), platform::Buttons::YesNo);
+        QStringLiteral("Yarwick"), platform::text(kLooksNucleotides, language()), platform::Buttons::YesNo);
     if (answer == platform::Answer::Yes) {
         // The main window asks its own question before its sequence goes;
         // "No" there keeps both texts where they are.
@@ -416,7 +415,7 @@ void TForm30::TipoSecuenciaClick()
         }
         return;
     }
-    platform::inform(QStringLiteral("Yarwick"), platform::text(kAssumesAminoacids, LabelIdioma));
+    platform::inform(QStringLiteral("Yarwick"), platform::text(kAssumesAminoacids, language()));
     Model.Kind = 'A';
 }
 

@@ -29,7 +29,7 @@ void connectProteinTools(ProteinWindow &w)
     QObject::connect(w.BtnAnalyze, &QPushButton::clicked, &w, [&w] {
         const QString text = w.editor().text();
         if (text.isEmpty()) {
-            const bool es = w.LabelIdioma == QStringLiteral("Es");
+            const bool es = w.spanish();
             platform::inform(messageCaption(Message::Empty), messageText(Message::Empty, es));
             return;
         }

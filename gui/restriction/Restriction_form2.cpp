@@ -126,7 +126,6 @@ const platform::WindowShape kShape {
 TForm2::TForm2(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("LabelIdioma");
     buildControls();
     buildMenus();
     connectCommands();
@@ -514,11 +513,11 @@ restriction::RestrictionTarget *restriction::currentTarget()
     return Form2.data();
 }
 
-void TForm2::takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised)
+void TForm2::takeSequence(const std::optional<QString> &text, platform::Language language, bool maximised)
 {
     maximised ? showMaximized() : show();
-    if (!languageFlag.isEmpty())
-        LabelIdioma = languageFlag;
+    if (language != platform::Language::Unset)
+        setLanguage(language);
     if (text) {
         setEditorText(*text);
         FuncionQuitaEspaciosNumerosPuntosClick();
@@ -718,7 +717,7 @@ void TForm2::copyFromSequenceWindow(int number)
     const handover::SequenceValue source = handover::sequence(number);
     const QString text = source.text;
     if (text.isEmpty()) {
-        platform::inform(kYarwick, platform::text(emptyMessage(number), LabelIdioma));
+        platform::inform(kYarwick, platform::text(emptyMessage(number), language()));
         return;
     }
     if (number > 1)

@@ -119,9 +119,9 @@ public:
     QStringList ListBox4; ///< the lines of the last file opened
 
     /// A sequence handed over by another window: the window shown (maximised
-    /// or not), the sender's language flag taken when it has one, and the
+    /// or not), the sender's language taken when it has one, and the
     /// text, when there is one, in the editor without digits and blanks.
-    void takeSequence(const std::optional<QString> &text, const QString &languageFlag, bool maximised);
+    void takeSequence(const std::optional<QString> &text, yarwick::platform::Language language, bool maximised);
 
     // What a vector window does to this window, as named operations.
     /// The vector panel closes.

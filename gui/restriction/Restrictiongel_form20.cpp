@@ -75,7 +75,7 @@ void TForm20::buildWindow()
     setObjectName(QStringLiteral("Form20"));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
     setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
 
     auto *top = new QHBoxLayout;
     Cabecera = new QLabel(QStringLiteral("Gel"));

@@ -90,7 +90,7 @@ void TForm18::buildWindow()
     setObjectName(QStringLiteral("Form18"));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
     setFont(QFont(QStringLiteral("Verdana"), 12));
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
 
     auto *columns = new QHBoxLayout;
     body()->addLayout(columns, 1);

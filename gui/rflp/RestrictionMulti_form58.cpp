@@ -142,7 +142,7 @@ const platform::WindowShape kShape {
 TForm58::TForm58(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     // A companion of the other windows, without a taskbar entry of its own.
     setWindowFlag(Qt::Tool, true);
     ListBoxSave = seqfile::SequenceFileTemplate().mid(0, seqfile::kHeaderLineCount);
@@ -417,7 +417,7 @@ void TForm58::buildMenus()
 
 void TForm58::message(const TextPair &text)
 {
-    platform::inform(kCaption, platform::text(text, LabelIdioma));
+    platform::inform(kCaption, platform::text(text, language()));
 }
 
 QListWidget *TForm58::focusedList() const
@@ -676,19 +676,19 @@ void TForm58::SpeedButton2Click()
 
 void TForm58::BitEnglishClick()
 {
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     ButtonIDIOMAClick();
 }
 
 void TForm58::BitEspanolClick()
 {
-    LabelIdioma = QStringLiteral("Es");
+    setLanguage(platform::Language::Spanish);
     ButtonIDIOMAClick();
 }
 
 void TForm58::ButtonIDIOMAClick()
 {
-    if (LabelIdioma != u"Es" && LabelIdioma != u"En")
+    if (language() == platform::Language::Unset)
         return;
     setLanguageTexts(spanish());
 }
@@ -751,7 +751,7 @@ void TForm58::Paste3Click()
         Panel2->show();
         Label1->setText(platform::text({ u"Please indicate to what input box the sequence will be pasted:",
                                            u"Por favor indique en que caja de entrada se incluirá esa secuencia:" },
-            LabelIdioma));
+            language()));
         updateLabelOpen();
         return;
     }
@@ -849,13 +849,13 @@ void TForm58::TipoSecClick()
     const platform::Answer isNucleotide = platform::ask(kCaption,
         platform::text({ u"The text contains characters that are not nucleotides. ¿Is this a nucleotide sequence?",
                            u"El texto tiene caracteres que no son nucleótidos. ¿Es una secuencia de nucleotidos? " },
-            LabelIdioma),
+            language()),
         platform::Buttons::YesNo);
     if (isNucleotide == platform::Answer::Yes) {
         const platform::Answer remove = platform::ask(kCaption,
             platform::text({ u"Do you want to delete other characters than A,G,C,T?",
                                u"Quiere eliminar los caracteres que no son A,G,C,T?" },
-                LabelIdioma),
+                language()),
             platform::Buttons::YesNo);
         if (remove == platform::Answer::Yes) {
             RemoveForNucClick();
@@ -883,7 +883,7 @@ void TForm58::BitOPENRESTRICTIONClick()
     auto &entry = handover::entries().restrictionSequence;
     if (REsecuence1->count() == 0 && REsecuence2->count() == 0) {
         if (entry)
-            entry(std::nullopt, QString(), true);
+            entry(std::nullopt, platform::Language::Unset, true);
         return;
     }
     const QStringList a = REsecuence1->checkedRecords();
@@ -895,26 +895,26 @@ void TForm58::BitOPENRESTRICTIONClick()
             u"secuencia "
             u"de cualquiera de las cajas de entrada de secuencias" });
         if (entry)
-            entry(std::nullopt, LabelIdioma, false);
+            entry(std::nullopt, language(), false);
         return;
     }
     if (a.isEmpty() && b.isEmpty()) {
         if (entry)
-            entry(std::nullopt, LabelIdioma, false);
+            entry(std::nullopt, language(), false);
         return;
     }
     const QString item = a.isEmpty() ? b.front() : a.front();
     (a.isEmpty() ? CurrentLabelB : CurrentLabelA) = rflp::RecordLabel(item);
     (a.isEmpty() ? CurrentSequenceB : CurrentSequenceA) = rflp::recordRawSequence(item);
     if (entry)
-        entry(rflp::recordRawSequence(item), LabelIdioma, false);
+        entry(rflp::recordRawSequence(item), language(), false);
 }
 
 void TForm58::BitBtn6Click()
 {
     auto &entry = handover::entries().rflpPair;
     handover::RflpPair pair;
-    pair.language = LabelIdioma;
+    pair.language = language();
     pair.run = false;
     const QStringList a = REsecuence1->checkedRecords();
     const QStringList b = REsecuence2->checkedRecords();
@@ -945,7 +945,7 @@ void TForm58::BitBtn6Click()
     CurrentSequenceA = raw(a.front());
     CurrentLabelB = rflp::RecordLabel(b.front());
     CurrentSequenceB = raw(b.front());
-    pair = { CurrentSequenceA, CurrentLabelA, CurrentSequenceB, CurrentLabelB, {}, LabelIdioma, true };
+    pair = { CurrentSequenceA, CurrentLabelA, CurrentSequenceB, CurrentLabelB, {}, language(), true };
     // Entries marked as differing by a comparison are handed over as well as
     // the user's grayed ones, all as grayed.
     pair.enzymes << CheckListBox1->selectedEntries();
@@ -999,7 +999,7 @@ void TForm58::Excel1Click2()
             platform::text(
                 { u"Probably Microsoft Excel is not installed, the application can not find it",
                     u"Probablemente Excel de Microsoft no está instalado, el programa no puede encontrarlo " },
-                LabelIdioma),
+                language()),
             spanish() });
 }
 

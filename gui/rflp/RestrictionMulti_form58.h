@@ -139,7 +139,7 @@ public:
     void setFocusedList(QListWidget *list);
 
 private:
-    bool spanish() const { return LabelIdioma == u"Es"; }
+    bool spanish() const { return inSpanish(); }
     void message(const yarwick::TextPair &text);
     void openInto(yarwick::seqlist::SequenceList *list, QListWidget *names, QLabel *caption, QPushButton *button);
     void checkAllItems();

@@ -173,7 +173,7 @@ const platform::WindowShape kShape {
 TForm39::TForm39(QWidget *parent)
     : ToolWindow(kShape, parent)
 {
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     Cabecera = named(new QLabel, "Cabecera", QStringLiteral("Restriction fragment length polymorphism"));
     Cabecera->setAlignment(Qt::AlignCenter);
     QFont header = Cabecera->font();
@@ -479,7 +479,7 @@ void TForm39::ButtonIDIOMAClick()
     if (platform::spanish())
         setLanguageTexts(true);
     else
-        LabelIdioma = platform::languageFlag(platform::Language::English);
+        setLanguage(platform::Language::English);
 }
 
 void TForm39::ButtonCERRARClick()
@@ -499,7 +499,7 @@ bool TForm39::typeCheck(QTextEdit *editor)
         return true;
     ClaseSecuencia &model = sequenceModel();
     model.ClassifySequence(text);
-    const bool es = LabelIdioma == u"Es";
+    const bool es = inSpanish();
     if (model.Kind == 'X') {
         // Everything that is no DNA letter shows red, U included.
         QTextCharFormat red;
@@ -570,11 +570,10 @@ void TForm39::BtnALIGNClick()
     const LinedUp lined = lineUp(a, b);
     const alignment::Options options = rflpAlignmentOptions();
     if (lined.how == LineUp::Global && alignment::cellsNeeded(a.size(), b.size()) > options.cellLimit) {
-        platform::inform(
-            kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
+        platform::inform(kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, inSpanish()));
         return;
     }
-    platform::Progress progress(this, platform::text(kRunning, LabelIdioma));
+    platform::Progress progress(this, platform::text(kRunning, language()));
     // The alignment is most of the work; the search takes the last tenth.
     const double searchFrom = lined.how == LineUp::Global ? 0.9 : 0.0;
     AlignedRows rows { lined.rowA, lined.rowB, lined.matchLine };
@@ -584,8 +583,7 @@ void TForm39::BtnALIGNClick()
         if (out.cancelled)
             return;
         if (out.refused) {
-            platform::inform(
-                kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
+            platform::inform(kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, inSpanish()));
             return;
         }
         rows = { out.result.rowA, out.result.rowB, out.result.matchLine };
@@ -617,11 +615,10 @@ bool TForm39::ALIGNNEUMANSClick()
     const QString b = m_editB->text();
     const alignment::Options options = rflp::rflpAlignmentOptions();
     // Refused before any memory is taken; cancelled, it keeps the last rows.
-    platform::Progress progress(this, platform::text(kRunning, LabelIdioma));
+    platform::Progress progress(this, platform::text(kRunning, language()));
     const alignment::Outcome out = alignment::align(a, b, options, progress.callback());
     if (out.refused) {
-        platform::inform(
-            kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, LabelIdioma == u"Es"));
+        platform::inform(kYarwick, alignment::tooLargeMessage(a.size(), b.size(), options.cellLimit, inSpanish()));
         return false;
     }
     if (out.cancelled)
@@ -682,7 +679,7 @@ void TForm39::showRun(const rflp::AlignedRows &rows, const rflp::RflpHits &hits)
 
 void TForm39::Button3Click()
 {
-    platform::Progress progress(this, platform::text(kRunning, LabelIdioma));
+    platform::Progress progress(this, platform::text(kRunning, language()));
     const rflp::AlignedRows rows { RichEdit6, RichEdit7, RichEdit8 };
     if (const std::optional<rflp::RflpHits> hits = searchSites(rows, progress.callback()))
         showRun(rows, *hits);
@@ -811,7 +808,7 @@ void TForm39::BtnSeQExampleClick()
     m_editB->rewrite(rflp::exampleSequenceB());
     m_editA->caretToStart();
     m_editB->caretToStart();
-    platform::inform(kYarwick, platform::text(kSelectEnzymes, LabelIdioma));
+    platform::inform(kYarwick, platform::text(kSelectEnzymes, language()));
 }
 
 // ---------------------------------------------------------------------------
@@ -842,7 +839,7 @@ void TForm39::BitGraphicClick()
         platform::inform(kYarwick, QStringLiteral("First clic the Align and restriccion button"));
         return;
     }
-    platform::inform(kYarwick, platform::text(kGraphShows, LabelIdioma));
+    platform::inform(kYarwick, platform::text(kGraphShows, language()));
     // The graph takes this window's run as values, whichever window is newest.
     // It refuses sequences longer than it draws before it reads the result
     // lines, so theirs are not copied out.
@@ -890,7 +887,7 @@ void TForm39::BitCompareClick()
         platform::inform(kYarwick, QStringLiteral("The comparison window is not available"));
         return;
     }
-    entry({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), LabelIdioma });
+    entry({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), language() });
 }
 
 void TForm39::BitBtn1Click()

@@ -70,7 +70,7 @@ namespace {
     {
         if (!w)
             return {};
-        return { true, w->editor().text(), w->Edit1 ? w->Edit1->text() : QString(), w->Edit3.text(), w->LabelIdioma };
+        return { true, w->editor().text(), w->Edit1 ? w->Edit1->text() : QString(), w->Edit3.text(), w->language() };
     }
 
     // "Sequence 1" to "Sequence 5": the main window for 1, the sequence
@@ -323,7 +323,7 @@ void registerSourcesAndEntries()
         TForm41 *drawing = platform::createCurrent(Form41);
         drawing->takeGraphPicture(picture, at, origin, lengthLine);
     };
-    e.restrictionSequence = [](const std::optional<QString> &text, const QString &language, bool maximised) {
+    e.restrictionSequence = [](const std::optional<QString> &text, platform::Language language, bool maximised) {
         if (Form2)
             Form2->takeSequence(text, language, maximised);
     };
@@ -332,16 +332,16 @@ void registerSourcesAndEntries()
         // Opened by another window: no language step of its own here.
         TForm43::open()->takePair(pair);
     };
-    e.singleTemplatePrimers = [](const QString &language) {
+    e.singleTemplatePrimers = [](platform::Language language) {
         // With no single-template window left, the hand-back opens one.
         TForm23 *w = TForm23::open(platform::Reuse::Live);
         w->takeLanguageFromMultiSequence(language);
     };
-    e.multiSequencePrimers = [](const QString &language) {
+    e.multiSequencePrimers = [](platform::Language language) {
         TForm33 *w = TForm33::open();
-        if (language == u"Es")
+        if (language == platform::Language::Spanish)
             w->BitEspanolClick();
-        else if (language == u"En")
+        else if (language == platform::Language::English)
             w->BitEnglishClick();
     };
     e.primerSequences = [](const QStringList &records, const QStringList &names) {

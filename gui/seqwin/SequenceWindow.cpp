@@ -107,7 +107,6 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     // The path field stays hidden until a file is opened, and has no label.
     Edit6->hide();
     Label3->hide();
-    LabelIdioma = QStringLiteral("Idioma");
     ListBox1 = ListBoxOPEN = seqfile::SequenceFileTemplate();
 
     m_rules = { false, false, true, 0, true, instance.letterKeepsSelection };
@@ -162,7 +161,7 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     for (const auto &[button, entry] : pairTools)
         connect(button, &QPushButton::clicked, this, [this, entry] {
             yarwick::handover::SequencePair empty;
-            empty.language = LabelIdioma;
+            empty.language = language();
             if (*entry)
                 (*entry)(empty);
         });
@@ -206,7 +205,7 @@ void SequenceWindow::FormCreate()
     ButtonPANTALLAClick();
     // The main window selected the program's language in its own creation
     // step, which runs before this one.
-    LabelIdioma = yarwick::platform::languageFlag(yarwick::platform::language());
+    setLanguage(yarwick::platform::language());
 }
 
 void SequenceWindow::ButtonPANTALLAClick()

@@ -292,7 +292,7 @@ void TForm27::ButtonPANTALLAClick()
     AdvSmoothLabel5->show();
     if (const auto frames = sourceFrames()) {
         Edit7->setText(frames->path);
-        LabelIdioma = frames->languageFlag;
+        setLanguage(frames->language);
     }
     BtnCargaSecuenciasClick();
 }

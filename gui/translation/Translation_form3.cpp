@@ -546,7 +546,7 @@ void TForm3::BtnPANTALLAClick()
     m_scale = fitToShape().percent;
     Panel2->hide();
     Label2->hide();
-    LabelIdioma = QStringLiteral("En");
+    setLanguage(platform::Language::English);
     ButtonIDIOMAClick();
 }
 
@@ -607,7 +607,7 @@ bool TForm3::editorHasText()
 
 void TForm3::BtnSequenceEmptyClick()
 {
-    platform::inform(kCaption, platform::text(kSequenceEmpty, LabelIdioma));
+    platform::inform(kCaption, platform::text(kSequenceEmpty, language()));
 }
 
 void TForm3::TipoSecuenciaClick()
@@ -620,14 +620,14 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
     if (m_editor->isEmpty())
         return false;
     m_model.ClassifySequence(text);
-    const QString refusal = platform::text(kCannotUse, LabelIdioma);
+    const QString refusal = platform::text(kCannotUse, language());
     if (m_model.Kind == 'X') {
         // Only formats change until the question is answered: the checked
         // stretch keeps its place.
         const qsizetype checkedStart = m_editor->selectionStart();
         const qsizetype checkedEnd = m_editor->selectionEnd();
         m_editor->colourCharacters([](QChar c) { return !isNucleotideLetter(c); }, Qt::red);
-        const Answer a = platform::ask(kCaption, platform::text(kDeleteOthers, LabelIdioma), Buttons::YesNo);
+        const Answer a = platform::ask(kCaption, platform::text(kDeleteOthers, language()), Buttons::YesNo);
         if (a != Answer::Yes) {
             platform::inform(kCaption, refusal);
             return false;
@@ -645,7 +645,7 @@ bool TForm3::checkType(const QString &text, bool selectionOnly)
         return true;
     }
     if (m_model.Kind == 'A' || m_model.Kind == 'B') {
-        const Answer a = platform::ask(kCaption, platform::text(kOpenProtein, LabelIdioma), Buttons::YesNo);
+        const Answer a = platform::ask(kCaption, platform::text(kOpenProtein, language()), Buttons::YesNo);
         if (a != Answer::Yes) {
             platform::inform(kCaption, refusal);
             return false;
@@ -663,7 +663,7 @@ void TForm3::BtnClearClick()
 {
     if (m_editor->isEmpty() && m_frameEditor->isEmpty())
         return;
-    if (platform::ask(kCaption, platform::text(kSequenceCleared, LabelIdioma), Buttons::YesNo) != Answer::Yes) {
+    if (platform::ask(kCaption, platform::text(kSequenceCleared, language()), Buttons::YesNo) != Answer::Yes) {
         m_editor->focus();
         return;
     }
@@ -1151,14 +1151,14 @@ void TForm3::BtnLabelStopsClick()
 {
     const auto found = labelMarks(true, false);
     if (found && found->stops == 0)
-        platform::inform(kCaption, platform::text(kNoStopCodon, LabelIdioma));
+        platform::inform(kCaption, platform::text(kNoStopCodon, language()));
 }
 
 void TForm3::BtnLabelMetClick()
 {
     const auto found = labelMarks(false, true);
     if (found && found->mets == 0)
-        platform::inform(kCaption, platform::text(kNoMetCodon, LabelIdioma));
+        platform::inform(kCaption, platform::text(kNoMetCodon, language()));
 }
 
 void TForm3::AdvSmoothButton2Click()
@@ -1170,7 +1170,7 @@ void TForm3::BotonDeleteClick()
 {
     if (m_frameEditor->isEmpty())
         return;
-    if (platform::ask(kCaption, platform::text(kClearTranslated, LabelIdioma), Buttons::YesNo) == Answer::Yes)
+    if (platform::ask(kCaption, platform::text(kClearTranslated, language()), Buttons::YesNo) == Answer::Yes)
         setPaneText(QString());
     else
         m_frameEditor->focus();
@@ -1212,7 +1212,7 @@ void TForm3::handFrame(const QString &frame, const QString &emptyMessage)
 
 void TForm3::Button1Click()
 {
-    handFrame(RichEdit2, platform::text(kTranslateFirst, LabelIdioma));
+    handFrame(RichEdit2, platform::text(kTranslateFirst, language()));
 }
 
 void TForm3::Button2Click()
@@ -1260,7 +1260,7 @@ void TForm3::BitOpenORFClick()
 TranslationFrames TForm3::frames() const
 {
     return { { RichEdit2, RichEdit3, RichEdit4 }, Label1, Label17, TranslationSource, editorText(), sourcePath(),
-        LabelIdioma };
+        language() };
 }
 
 FrameSource TForm3::frameSource()
@@ -1305,11 +1305,11 @@ void TForm3::BtnComplementariaClick()
         return;
     QString text = editorText();
     if (m_model.NucleicAcidMark == '2') {
-        if (platform::ask(kCaption, platform::text(kRnaToDna, LabelIdioma), Buttons::YesNo) == Answer::Yes) {
+        if (platform::ask(kCaption, platform::text(kRnaToDna, language()), Buttons::YesNo) == Answer::Yes) {
             text = m_model.RnaToDna(text);
             setEditorText(text);
         } else {
-            platform::inform(kCaption, platform::text(kNoComplementOfRna, LabelIdioma));
+            platform::inform(kCaption, platform::text(kNoComplementOfRna, language()));
             return;
         }
     }
@@ -1349,10 +1349,10 @@ void TForm3::AdvSmoothButton16Click()
     const QString text = editorText();
     const qsizetype removed = tr::nonNucleotideCount(text);
     if (removed == 0) {
-        platform::inform(kCaption, platform::text(kAllNucleotides, LabelIdioma));
+        platform::inform(kCaption, platform::text(kAllNucleotides, language()));
     } else {
         setEditorText(m_model.NucleotidesOnly(text));
-        platform::inform(kCaption, platform::text(kOthersRemoved, LabelIdioma).arg(removed));
+        platform::inform(kCaption, platform::text(kOthersRemoved, language()).arg(removed));
     }
     Panel8->hide();
     ButtonEDITAR->setChecked(false);

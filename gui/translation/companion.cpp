@@ -19,7 +19,7 @@ platform::WindowShape companionShape(
 TranslationCompanion::TranslationCompanion(const platform::WindowShape &shape, QWidget *parent)
     : ToolWindow(shape, parent)
 {
-    LabelIdioma = platform::languageFlag(platform::Language::English);
+    setLanguage(platform::Language::English);
 }
 
 void TranslationCompanion::startCompanion(std::function<void()> showStep)
@@ -35,7 +35,7 @@ void TranslationCompanion::fitCompanion()
 bool TranslationCompanion::followSourceIntoSpanish()
 {
     const std::optional<TranslationFrames> frames = sourceFrames();
-    if (!frames || frames->languageFlag != platform::languageFlag(platform::Language::Spanish))
+    if (!frames || frames->language != platform::Language::Spanish)
         return false;
     setLanguageTexts(true);
     return true;

@@ -4,6 +4,8 @@
 // and nothing once the translation window is gone. The companions never see
 // the window itself.
 
+#include "gui/platform/language.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,7 +22,7 @@ struct TranslationFrames {
     QString translationSource; ///< the text the last translation read
     QString editorText; ///< the sequence editor's text now
     QString path; ///< the sequence's file path
-    QString languageFlag; ///< the translation window's "En" or "Es"
+    yarwick::platform::Language language = yarwick::platform::Language::Unset; ///< the translation window's
 };
 
 /// Where a companion reads its frames.

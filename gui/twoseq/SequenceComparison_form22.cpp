@@ -259,8 +259,8 @@ void TForm22::ButtonCOMPAREClick()
         }
     }
 
-    Series1->setLabel(platform::text(kSequenceA, LabelIdioma));
-    Series2->setLabel(platform::text(kSequenceB, LabelIdioma));
+    Series1->setLabel(platform::text(kSequenceA, language()));
+    Series2->setLabel(platform::text(kSequenceB, language()));
     Chart1->chart()->setTitle(QString());
     auto *categories = qobject_cast<QBarCategoryAxis *>(Chart1->chart()->axes(Qt::Horizontal).value(0));
     int highest = 1;
@@ -281,7 +281,7 @@ void TForm22::ButtonCOMPAREClick()
 void TForm22::ButtonIDIOMAClick()
 {
     // The flag follows the program's language, English included.
-    LabelIdioma = platform::languageFlag(platform::language());
+    setLanguage(platform::language());
     if (inSpanish())
         setLanguageTexts(true);
 }

@@ -414,9 +414,8 @@ void TForm43::buildSide(Side side, QFrame *panel)
     (a ? PopupMenu1 : PopupMenu2) = s.popup;
     (a ? PopupMenu1Es : PopupMenu2Es) = s.popupEs;
     SidePart *sp = &s;
-    connect(s.edit, &QWidget::customContextMenuRequested, this, [this, sp](const QPoint &p) {
-        (LabelIdioma == QLatin1String("Es") ? sp->popupEs : sp->popup)->exec(sp->edit->mapToGlobal(p));
-    });
+    connect(s.edit, &QWidget::customContextMenuRequested, this,
+        [this, sp](const QPoint &p) { (inSpanish() ? sp->popupEs : sp->popup)->exec(sp->edit->mapToGlobal(p)); });
     s.editor->setTypeCheck([this, sp] { typeCheck(*sp); });
     connect(s.editor, &editor::TextEditor::mousePressed, this, [this, sp] { statusOnPress(*sp); });
     connect(s.editor, &editor::TextEditor::mouseReleased, this, [this, sp] { statusOnRelease(*sp); });
@@ -707,7 +706,7 @@ void TForm43::save(SidePart &s)
 bool TForm43::toolStart(SidePart &s)
 {
     if (s.text().isEmpty()) {
-        platform::inform(kCaption, twoseq::sideTexts(s.side, LabelIdioma == QLatin1String("Es")).emptyTool);
+        platform::inform(kCaption, twoseq::sideTexts(s.side, inSpanish()).emptyTool);
         return false;
     }
     typeCheck(s);
@@ -741,7 +740,7 @@ bool TForm43::complement(SidePart &s)
 {
     if (!toolStart(s))
         return false;
-    const bool es = LabelIdioma == QLatin1String("Es");
+    const bool es = inSpanish();
     QString t = s.text();
     if (s.model->NucleicAcidMark == '2') {
         if (platform::ask(kCaption, twoseq::sideTexts(s.side, es).rnaQuestion, platform::Buttons::YesNo)
@@ -1023,7 +1022,7 @@ void TForm43::TipoSecuenciaBClick()
 
 void TForm43::typeCheck(SidePart &s)
 {
-    const bool es = LabelIdioma == QLatin1String("Es");
+    const bool es = inSpanish();
     const twoseq::SideTexts texts = twoseq::sideTexts(s.side, es);
     switch (twoseq::typeReaction(*s.model, s.text())) {
     case twoseq::TypeReaction::Nothing:
@@ -1090,7 +1089,7 @@ void TForm43::BtnRemoveNClick()
 {
     SequenceModelA.ClassifySequence(m_a->text());
     SequenceModelB.ClassifySequence(m_b->text());
-    const bool es = LabelIdioma == QLatin1String("Es");
+    const bool es = inSpanish();
     for (SidePart *s : { m_a.get(), m_b.get() }) {
         if (s->model->Kind != 'X')
             continue;
@@ -1242,7 +1241,7 @@ void TForm43::BitCompareClick()
     if (!bothNucleotides())
         return;
     if (const auto &compare = handover::entries().comparison)
-        compare({ m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), QString() });
+        compare({ m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), platform::Language::Unset });
 }
 
 void TForm43::BitOPENALIGNEMENTClick()
@@ -1259,7 +1258,7 @@ void TForm43::BitOPENALIGNEMENTClick()
     m_b->editor->setText(b);
     if (align) {
         align({ a, b, Edit1->text().isEmpty() ? twoseq::plainDefaultName(Side::A) : Edit1->text(),
-            Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text(), QString() });
+            Edit2->text().isEmpty() ? twoseq::plainDefaultName(Side::B) : Edit2->text(), platform::Language::Unset });
     }
 }
 
@@ -1267,7 +1266,8 @@ void TForm43::BitOPENContigClick()
 {
     if (const auto &contig = handover::entries().contigPair) {
         contig({ SequenceModelA.NucleotidesOnly(m_a->text()), SequenceModelB.NucleotidesOnly(m_b->text()),
-            twoseq::contigName(Edit1->text(), Side::A), twoseq::contigName(Edit2->text(), Side::B), QString() });
+            twoseq::contigName(Edit1->text(), Side::A), twoseq::contigName(Edit2->text(), Side::B),
+            platform::Language::Unset });
     }
 }
 
@@ -1288,7 +1288,7 @@ void TForm43::BitOpenRFLPClick()
             .sequenceB = SequenceModelB.CleanSequence(m_b->text()),
             .nameB = Edit2->text().isEmpty() ? twoseq::pairDefaultName(Side::B) : Edit2->text(),
             .enzymes = {},
-            .language = QString(),
+            .language = platform::Language::Unset,
             .run = false,
             .window = handover::RflpPair::Window::New });
     }

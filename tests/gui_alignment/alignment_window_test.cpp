@@ -419,7 +419,7 @@ TEST_F(AlignmentWindow, HandOffsGoThroughTheEntryPoints)
 TEST_F(AlignmentWindow, SpanishTextsAndMessages)
 {
     platform::setLanguage(platform::Language::Spanish);
-    Form1->LabelIdioma = QStringLiteral("Es");
+    Form1->setLanguage(platform::Language::Spanish);
     fresh();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Alineamiento"));
     EXPECT_EQ(w->BtnALIGN->text(), QStringLiteral("Alinear"));

@@ -30,7 +30,7 @@ TEST(AlignmentPictures, WindowsInBothLanguagesAndThePrintedResult)
             TForm1::setCommandLine({});
             root::createStartupWindows();
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
-            Form1->LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
+            Form1->setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             TForm4 *w = platform::createCurrent(Form4);
             w->resize(screen.width(), screen.height() - 30);
             w->show();

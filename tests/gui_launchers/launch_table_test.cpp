@@ -92,7 +92,7 @@ TEST_F(LaunchTable, MainWindowButtonsAskForTheirKindInTheirLanguage)
 {
     recordEveryKind();
     TForm1 *main = Form1;
-    main->LabelIdioma = QStringLiteral("Es");
+    main->setLanguage(platform::Language::Spanish);
     // The primer, contig, protein and RFLP windows open as they are created,
     // whatever the main window's language.
     const struct {
@@ -162,7 +162,7 @@ TEST_F(LaunchTable, SequenceWindowHandsItsSequenceAsAValue)
 {
     recordEveryKind();
     TForm11 *w = Form11;
-    w->LabelIdioma = QStringLiteral("Es");
+    w->setLanguage(platform::Language::Spanish);
     w->setEditorText(QStringLiteral("ACGTACGT"));
     w->Edit1->setText(QStringLiteral("clone 7"));
     w->ComboBox2->setEditText(QStringLiteral("E. coli"));

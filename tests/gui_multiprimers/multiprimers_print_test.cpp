@@ -75,7 +75,7 @@ protected:
         root::createStartupWindows();
         platform::setLanguage(platform::Language::English);
         ASSERT_TRUE(handover::entries().multiSequencePrimers);
-        handover::entries().multiSequencePrimers(QStringLiteral("En"));
+        handover::entries().multiSequencePrimers(platform::Language::English);
         ASSERT_TRUE(Form33);
         w = Form33.data();
     }

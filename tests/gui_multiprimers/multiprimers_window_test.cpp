@@ -48,7 +48,7 @@ protected:
         root::createStartupWindows();
         platform::setLanguage(platform::Language::English);
         ASSERT_TRUE(handover::entries().multiSequencePrimers);
-        handover::entries().multiSequencePrimers(QStringLiteral("En"));
+        handover::entries().multiSequencePrimers(platform::Language::English);
         ASSERT_TRUE(Form33);
         w = Form33.data();
     }
@@ -166,7 +166,7 @@ TEST_F(MultiWindow, OpensInEnglishAndSwitchesLanguageBothWays)
 
     // An older window keeps its language when a newer one switches.
     TForm33 *older = w;
-    handover::entries().multiSequencePrimers(QStringLiteral("Es"));
+    handover::entries().multiSequencePrimers(platform::Language::Spanish);
     ASSERT_NE(Form33.data(), older);
     EXPECT_EQ(Form33->LabelLanguaje, "Es");
     EXPECT_EQ(older->LabelLanguaje, "En");
@@ -292,7 +292,7 @@ TEST_F(MultiWindow, TheSnpWindowFollowsTheWindowThatFilledItNotANewerOne)
     ASSERT_TRUE(Form28);
     // A second multi-sequence window in Spanish becomes the newest; the SNP
     // window still speaks, prints and exports as the one that filled it.
-    handover::entries().multiSequencePrimers(QStringLiteral("Es"));
+    handover::entries().multiSequencePrimers(platform::Language::Spanish);
     ASSERT_TRUE(Form33);
     ASSERT_NE(Form33.data(), w);
     test::leftClick(Form33->BitEspanol);
@@ -562,7 +562,7 @@ TEST_F(MultiWindow, OpenersAndTheHandBack)
     Form1->BitOPENPRIMERS->click();
     ASSERT_TRUE(Form23);
     TForm23 *single = Form23.data();
-    single->LabelLanguaje = QStringLiteral("Es");
+    single->setPrimerLanguage(platform::Language::Spanish);
     single->ButtonIDIOMA();
     test::leftClick(single->BitBtn8);
     ASSERT_NE(Form33.data(), w);

@@ -19,7 +19,7 @@ template <class Look> void forEachPictureWindow(Look look)
             platform::setScreenSizeOverride(size);
             TForm1::setCommandLine({});
             root::createStartupWindows();
-            handover::entries().multiSequencePrimers(QString::fromLatin1(lang));
+            handover::entries().multiSequencePrimers(platform::languageOfFlag(QString::fromLatin1(lang)));
             TForm33 *w = Form33.data();
             w->setWindowState(Qt::WindowNoState);
             w->resize(size);

@@ -423,7 +423,7 @@ TEST_F(PrimerWindow, PairsAroundTheUsersPrimerAndTheHandBack)
     EXPECT_EQ(w->antisenseLines(), QStringList { "CTGA-9" });
     EXPECT_EQ(w->Label26->text(), QString::number(w->senseCount()));
 
-    w->takeLanguageFromMultiSequence("Es");
+    w->takeLanguageFromMultiSequence(platform::Language::Spanish);
     EXPECT_EQ(w->LabelLanguaje, "Es");
     EXPECT_EQ(w->windowTitle(), "Cebadores (PCR)");
     EXPECT_TRUE(w->isVisible());

@@ -31,7 +31,7 @@ TEST(PrimerWindowPictures, EnglishAndSpanishAtTwoSizes)
             {
                 test::ScriptedMessages m;
                 m.expect("");
-                w->LabelLanguaje = QString::fromLatin1(lang);
+                w->setPrimerLanguage(platform::languageOfFlag(QString::fromLatin1(lang)));
                 w->ButtonIDIOMA();
                 w->BtnSeQExampleClick();
             }

@@ -587,7 +587,7 @@ TEST_F(ProteinTools, SpanishTextsAndPrintsFollowTheirFlags)
 
     // The comparison follows protein window 1's flag as well as the main one.
     platform::setLanguage(platform::Language::English);
-    Form29->LabelIdioma = QStringLiteral("Es");
+    Form29->setLanguage(platform::Language::Spanish);
     Form29->BitCompare->click();
     EXPECT_EQ(Form32->LabelIdioma, "Es");
     EXPECT_EQ(Form32->BtnCompareProts->text(), "Comparar");

@@ -232,7 +232,7 @@ TEST_F(RestrictionWindow, CopyFromAnEmptyWindowOnlySpeaks)
     type(QStringLiteral("ACGT"));
     for (const auto &c : cases) {
         for (bool spanish : { false, true }) {
-            w->LabelIdioma = spanish ? QStringLiteral("Es") : QStringLiteral("En");
+            w->setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             test::ScriptedMessages boxes;
             boxes.expect(QString::fromUtf8(spanish ? c.spanish : c.english));
             if (c.n == 1)

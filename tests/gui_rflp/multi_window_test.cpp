@@ -280,9 +280,9 @@ TEST_F(MultiWindow, HandOvers)
     std::optional<QString> toRestriction;
     QString language;
     int restrictionCalls = 0;
-    handover::entries().restrictionSequence = [&](const std::optional<QString> &t, const QString &l, bool) {
+    handover::entries().restrictionSequence = [&](const std::optional<QString> &t, platform::Language l, bool) {
         toRestriction = t;
-        language = l;
+        language = platform::languageFlag(l);
         ++restrictionCalls;
     };
     std::optional<handover::RflpPair> toRflp;

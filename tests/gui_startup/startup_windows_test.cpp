@@ -344,7 +344,7 @@ TEST_F(StartupWindows, ClearAllAsksAndClearsOnlyOnYes)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.flag) + (c.answer == Answer::Yes ? " Yes" : " No"));
         fill(Form10);
-        Form10->LabelIdioma = QString::fromLatin1(c.flag);
+        Form10->setLanguage(platform::languageOfFlag(QString::fromLatin1(c.flag)));
         const int vectors = Form10->ComboBox1->count();
         {
             test::ScriptedMessages boxes;

@@ -520,7 +520,7 @@ TEST_F(TwoSequences, SpanishOneWay)
 TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TForm22 *w = TForm22::open({ "A", "acgu", "x,yz", QString(), QString() });
+    TForm22 *w = TForm22::open({ "A", "acgu", "x,yz", QString(), platform::Language::Unset });
     ASSERT_EQ(Form22.data(), w);
     EXPECT_EQ(w->Edit1->text(), "392,20");
     EXPECT_EQ(w->Edit5->text(), "784,41");
@@ -566,7 +566,7 @@ TEST_F(TwoSequences, ComparisonWindowFieldsChartEnterAndReport)
 // names are the user's as they stand.
 TEST_F(TwoSequences, ComparisonReportPrintsTheKeptResult)
 {
-    TForm22 *w = TForm22::open({ "ACGT", "ACG", "one", "two", QString() });
+    TForm22 *w = TForm22::open({ "ACGT", "ACG", "one", "two", platform::Language::Unset });
     w->Edit5->setText(QStringLiteral("0"));
     w->Edit23->clear();
     w->Edit22->setText(QStringLiteral("renamed"));
@@ -585,7 +585,7 @@ TEST_F(TwoSequences, ComparisonReportPrintsTheKeptResult)
 TEST_F(TwoSequences, ComparisonWindowInSpanish)
 {
     platform::setLanguage(platform::Language::Spanish);
-    TForm22 *w = TForm22::open({ "ACGT", "ACGT", QString(), QString(), QString() });
+    TForm22 *w = TForm22::open({ "ACGT", "ACGT", QString(), QString(), platform::Language::Unset });
     EXPECT_EQ(w->windowTitle(), "Comparación de secuencias");
     EXPECT_EQ(w->Label13->text(), "P.M. una hebra");
     EXPECT_EQ(w->Series1->label(), "Secuencia A");
@@ -613,7 +613,8 @@ TEST_F(TwoSequences, Pictures)
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
             w->grab().save(dir + "/twoseq_" + tag + ".png");
-            TForm22 *c = TForm22::open({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", QString() });
+            TForm22 *c = TForm22::open(
+                { twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
             c->resize(screen.width(), screen.height() - 30);
             QCoreApplication::processEvents();
             c->grab().save(dir + "/comparison_" + tag + ".png");
