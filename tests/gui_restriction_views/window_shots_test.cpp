@@ -115,8 +115,9 @@ TEST(RestrictionWindowShots, LongCutAtBothScreenSizes)
                 QCoreApplication::processEvents();
             const QString size = QStringLiteral("%1mb_%2x%3").arg(megabases).arg(screen.width()).arg(screen.height());
             EXPECT_TRUE(w->grab().save(QDir(dir).filePath(QStringLiteral("restriction_%1.png").arg(size))));
-            if (Form40)
+            if (Form40) {
                 EXPECT_TRUE(Form40->grab().save(QDir(dir).filePath(QStringLiteral("sites_%1.png").arg(size))));
+            }
             platform::releaseAllWindows();
             platform::setScreenSizeOverride({});
         }
