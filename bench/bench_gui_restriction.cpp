@@ -55,21 +55,26 @@ void BM_CutLinealAllEntries(benchmark::State &state)
     qsizetype mapChars = 0;
     qsizetype lines = 0;
     double beforeCut = 0;
+    double firstCutPeak = 0;
     for (auto _ : state) {
         TForm2 *w = loadWithEveryEntry(state, dna);
         if (beforeCut == 0)
             beforeCut = residentMegabytes();
         w->BtnCutLineal->click();
         QCoreApplication::processEvents();
+        if (firstCutPeak == 0)
+            firstCutPeak = yarwick::bench::peakMemoryMb();
         mapChars = w->RichEdit9.size();
         lines = w->ListBox1.size();
     }
     state.counters["list_lines"] = static_cast<double>(lines);
     state.counters["map_chars"] = static_cast<double>(mapChars);
     yarwick::bench::reportPeakMemory(state);
-    // What the cut itself asks of memory: the peak over the process as it
-    // stood before the first cut, sequence loaded.
+    // What a cut asks of memory over the process as it stood before the
+    // first cut, sequence loaded: the first cut alone, and with the later
+    // cut, which runs while the results of the one before are still kept.
     state.counters["rss_before_cut_MB"] = beforeCut;
+    state.counters["peak_rise_1st_cut_MB"] = firstCutPeak - beforeCut;
     state.counters["peak_rise_MB"] = yarwick::bench::peakMemoryMb() - beforeCut;
 }
 

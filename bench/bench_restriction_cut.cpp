@@ -35,17 +35,26 @@ void BM_LinearCutAllEntries(benchmark::State &state)
 }
 BENCHMARK(BM_LinearCutAllEntries)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_TextMapAllEntries(benchmark::State &state)
+// The map of a sequence's cuts with every entry, made by one step per run.
+template <typename MakeMap> void textMapBench(benchmark::State &state, MakeMap makeMap)
 {
     const QString &sequence = testing::cachedRandomSequence(state.range(0));
-    const QStringList positions = cutPositionList(searchSites(sequence, sequence, testing::allSelected()).lines);
+    const ResultLines positions = cutPositionList(searchSites(sequence, sequence, testing::allSelected()).lines);
     for (auto _ : state) {
-        std::optional<QString> map = writeTextMap(positions, sequence, sequence.size());
+        auto map = makeMap(positions, sequence);
         benchmark::DoNotOptimize(map);
     }
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(state.iterations() * state.range(0));
     state.counters["cuts"] = static_cast<double>(positions.size());
+}
+
+// The whole text written, as a short map is for the editor.
+void BM_TextMapAllEntries(benchmark::State &state)
+{
+    textMapBench(state, [](const ResultLines &positions, const QString &sequence) {
+        return writeTextMap(positions, sequence, sequence.size());
+    });
 }
 BENCHMARK(BM_TextMapAllEntries)
     ->Arg(50'000)
@@ -54,6 +63,19 @@ BENCHMARK(BM_TextMapAllEntries)
     ->Arg(2'000'000)
     ->Arg(3'000'000)
     ->Arg(4'000'000)
+    ->Arg(5'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The map as the window keeps it after every cut: built, never written whole.
+void BM_TextMapKeptAllEntries(benchmark::State &state)
+{
+    textMapBench(state, [](const ResultLines &positions, const QString &sequence) {
+        return TextMap::build(positions, sequence, sequence.size());
+    });
+}
+BENCHMARK(BM_TextMapKeptAllEntries)
+    ->Arg(1'000'000)
     ->Arg(5'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);

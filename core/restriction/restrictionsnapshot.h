@@ -5,10 +5,9 @@
 // restriction window does not change what an open graph or gel shows or
 // locates.
 
-#include <QString>
 #include "core/restriction/resultlines.h"
 
-#include <QStringList>
+#include <QString>
 
 namespace yarwick::restriction {
 

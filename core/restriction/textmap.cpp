@@ -96,8 +96,7 @@ namespace {
 struct TextMap::Data {
     ResultLines cutList; // owns the names the cuts point into
     QString bases;
-    QString marks;
-    QString ruler;
+    qsizetype rulerSize = 0; // the tick ruler's length; its text is the same in every block
     QString frame;
     bool framed = false;
     std::vector<Cut> cuts;
@@ -134,14 +133,32 @@ struct TextMap::Data {
         return cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
     }
 
-    // The stored text a fixed line shows (marks, bases, frame or ruler).
+    // The ruler is nine blanks, then "|" and nine blanks per bar, so every
+    // block's stretch of it is the same 60 characters, cut short at its end.
+    QStringView rulerSlice(qsizetype s) const
+    {
+        static const QString kRulerBlock = QStringLiteral("         |").repeated(kTextMapBlock / 10);
+        return slice(QStringView(kRulerBlock).first(std::clamp<qsizetype>(rulerSize - (s - 1), 0, kTextMapBlock)), 0,
+            kTextMapBlock);
+    }
+
+    // A block's mark line is made from its cuts rather than kept: "*" per
+    // base, "|" under a base after which something cuts.
+    QString marksOf(qsizetype b) const
+    {
+        const qsizetype s = b * kTextMapBlock + 1;
+        QString out(slice(bases, s - 1, kTextMapBlock).size(), u'*');
+        for (qsizetype j = 0; j < cutsIn(b); ++j)
+            out[cutLine(b, j).position - s] = u'|';
+        return out;
+    }
+
+    // The stored text a fixed line shows (bases, frame or ruler).
     QStringView storedSlice(Fixed line, qsizetype s) const
     {
-        const QString &from = line == Fixed::Marks ? marks
-            : line == Fixed::Bases                 ? bases
-            : line == Fixed::Frame                 ? frame
-                                                   : ruler;
-        return slice(from, s - 1, kTextMapBlock);
+        if (line == Fixed::Ruler)
+            return rulerSlice(s);
+        return slice(line == Fixed::Bases ? bases : frame, s - 1, kTextMapBlock);
     }
 
     QString line(qsizetype b, qsizetype j) const
@@ -157,6 +174,8 @@ struct TextMap::Data {
             return text;
         }
         switch (const Fixed line = fixedLine(j - cutLines)) {
+        case Fixed::Marks:
+            return marksOf(b);
         case Fixed::Numbers:
             return textMapNumberLine(s, length());
         case Fixed::Blank:
@@ -173,6 +192,8 @@ struct TextMap::Data {
         if (j < cutLines)
             return cutLine(b, j).position - s + nameOf(cutLine(b, j)).size();
         switch (const Fixed line = fixedLine(j - cutLines)) {
+        case Fixed::Marks:
+            return slice(bases, s - 1, kTextMapBlock).size();
         case Fixed::Numbers:
             return numberLineLength(s, length());
         case Fixed::Blank:
@@ -264,10 +285,9 @@ std::optional<TextMap> TextMap::build(const ResultLines &cutPositionList, const 
             data->order[next[static_cast<std::size_t>((data->cuts[i].position - 1) / kTextMapBlock)]++] = i;
     }
 
-    data->marks = QString(length, u'*');
-    for (const Cut &cut : data->cuts)
-        data->marks[cut.position - 1] = u'|';
-    data->ruler = ClaseSecuencia::PositionRuler(static_cast<int>(std::clamp<qsizetype>(rulerLength, 0, INT_MAX)));
+    // As ClaseSecuencia::PositionRuler writes it, without writing it.
+    const qsizetype rulerCount = std::clamp<qsizetype>(rulerLength, 0, INT_MAX);
+    data->rulerSize = 9 + 10 * (rulerCount > 10 ? (rulerCount - 1) / 10 : 1);
     data->index();
     return TextMap(std::move(data));
 }
@@ -404,9 +424,17 @@ QString TextMap::characters() const
             seen.set(u'*');
         add(d->nameOf(cut));
     }
-    add(d->marks);
+    // The marks hold "|" when anything cuts, and "*" unless every base does.
+    if (!d->cuts.empty())
+        seen.set(u'|');
+    std::vector<bool> cut(static_cast<std::size_t>(d->length()), false);
+    for (const Cut &c : d->cuts)
+        cut[c.position - 1] = true;
+    if (std::find(cut.begin(), cut.end(), false) != cut.end())
+        seen.set(u'*');
     add(d->bases);
-    add(slice(d->ruler, 0, used));
+    for (qsizetype b = 0; b < blockCount() && b * kTextMapBlock < d->rulerSize; ++b)
+        add(d->rulerSlice(b * kTextMapBlock + 1));
     if (d->framed)
         add(slice(d->frame, 0, used));
     for (qsizetype b = 0; b < blockCount(); ++b)

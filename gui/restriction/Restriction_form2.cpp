@@ -1068,7 +1068,11 @@ bool TForm2::BtnCUTClick()
 
 void TForm2::ButtonENZIMASClick()
 {
-    const QString upper = restriction::upperCaseLetters(editorText());
+    QString upper = restriction::upperCaseLetters(editorText());
+    // The cut has just put the kept copy in the editor: one string for both
+    // rather than a second copy of a genome.
+    if (upper == RichEdit6)
+        upper = RichEdit6;
     setEditorText(upper);
     ProgressBar1->setValue(10);
     ProgressBar1->show();

@@ -3,8 +3,8 @@
 #include "core/restriction/enzymereport.h"
 #include "gui/platform/style.h"
 
-#include <QLabel>
 #include <QAbstractListModel>
+#include <QLabel>
 
 namespace yarwick::restriction::reportwindows {
 

@@ -87,33 +87,39 @@ TEST(RestrictionWindowShots, BothLanguagesAt1366x768)
     platform::setLanguage(platform::Language::English);
 }
 
-// The restriction window after a cut of five megabases with every entry,
-// its map in the map view, at both screen sizes.
+// The restriction window after a cut of one and of five megabases with
+// every entry, its map in the map view, and the sites window the cut opened,
+// at both screen sizes.
 TEST(RestrictionWindowShots, LongCutAtBothScreenSizes)
 {
     const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set YARWICK_SCREENSHOT_DIR to keep the pictures";
     test::ScriptedMessages messages;
-    std::mt19937 random(5);
-    QString bases(5'000'000, u'A');
-    for (QChar &base : bases)
-        base = QChar::fromLatin1("ACGT"[random() % 4]);
-    for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
-        test::openRestrictionSetting();
-        platform::setScreenSizeOverride(screen);
-        TForm2 *w = TForm2::open(false);
-        w->RichEdit6 = bases;
-        w->setEditorText(bases);
-        w->ButSELECTALLEnzymes->click();
-        w->BtnCutLineal->click();
-        w->showMaximized();
-        w->resize(screen);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        const QString file = QStringLiteral("restriction_5mb_%1x%2.png").arg(screen.width()).arg(screen.height());
-        EXPECT_TRUE(w->grab().save(QDir(dir).filePath(file)));
-        platform::releaseAllWindows();
-        platform::setScreenSizeOverride({});
+    for (const qsizetype megabases : { 1, 5 }) {
+        std::mt19937 random(5);
+        QString bases(megabases * 1'000'000, u'A');
+        for (QChar &base : bases)
+            base = QChar::fromLatin1("ACGT"[random() % 4]);
+        for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
+            test::openRestrictionSetting();
+            platform::setScreenSizeOverride(screen);
+            TForm2 *w = TForm2::open(false);
+            w->RichEdit6 = bases;
+            w->setEditorText(bases);
+            w->ButSELECTALLEnzymes->click();
+            w->BtnCutLineal->click();
+            w->showMaximized();
+            w->resize(screen);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            const QString size = QStringLiteral("%1mb_%2x%3").arg(megabases).arg(screen.width()).arg(screen.height());
+            EXPECT_TRUE(w->grab().save(QDir(dir).filePath(QStringLiteral("restriction_%1.png").arg(size))));
+            if (Form40) {
+                EXPECT_TRUE(Form40->grab().save(QDir(dir).filePath(QStringLiteral("sites_%1.png").arg(size))));
+            }
+            platform::releaseAllWindows();
+            platform::setScreenSizeOverride({});
+        }
     }
 }
