@@ -70,7 +70,31 @@ void BM_ThreeFramesVertebrate(benchmark::State &state)
     finish(state);
 }
 
+// The all-frames view as the window's pane takes it: a few blocks at a
+// time through one reused buffer.
+qsizetype displayInPieces(const QString &s, const FrameTexts &f)
+{
+    qsizetype written = 0;
+    frameViewPieces({ s, { f[0], f[1], f[2] }, NumberRule::ThroughLength, QChar::LineSeparator }, qsizetype(1) << 18,
+        [&](const QString &piece) {
+            benchmark::DoNotOptimize(piece.constData());
+            written += piece.size();
+            return true;
+        });
+    return written;
+}
+
 void BM_AllFramesDisplay(benchmark::State &state)
+{
+    const QString &s = randomDna(state.range(0));
+    const FrameTexts f = standardFrames(s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(displayInPieces(s, f));
+    finish(state);
+}
+
+// The view made whole, as the printout takes it.
+void BM_AllFramesWhole(benchmark::State &state)
 {
     const QString &s = randomDna(state.range(0));
     const FrameTexts f = standardFrames(s);
@@ -84,7 +108,21 @@ void BM_TranslateAndDisplay(benchmark::State &state)
     const QString &s = randomDna(state.range(0));
     for (auto _ : state) {
         const FrameTexts f = standardFrames(s);
-        benchmark::DoNotOptimize(frameView(s, { f[0], f[1], f[2] }));
+        benchmark::DoNotOptimize(displayInPieces(s, f));
+    }
+    finish(state);
+}
+
+// "Label Met and Stops" on the view the window wrote: searched as its
+// parts make it.
+void BM_MarkStopsAndMetInPieces(benchmark::State &state)
+{
+    const QString &s = randomDna(state.range(0));
+    const FrameTexts f = standardFrames(s);
+    const FrameViewParts parts { s, { f[0], f[1], f[2] }, NumberRule::ThroughLength, QChar::LineSeparator };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(joinTouching(frameViewMarks(parts, u"*", 1)));
+        benchmark::DoNotOptimize(joinTouching(frameViewMarks(parts, u"M", 1)));
     }
     finish(state);
 }
@@ -167,8 +205,10 @@ TRANSLATION_BENCH(BM_ThreeFramesOneLetter);
 TRANSLATION_BENCH(BM_ThreeFramesThreeLetter);
 TRANSLATION_BENCH(BM_ThreeFramesVertebrate);
 TRANSLATION_BENCH(BM_AllFramesDisplay);
+TRANSLATION_BENCH(BM_AllFramesWhole);
 TRANSLATION_BENCH(BM_TranslateAndDisplay);
 TRANSLATION_BENCH(BM_MarkStops);
+TRANSLATION_BENCH(BM_MarkStopsAndMetInPieces);
 TRANSLATION_BENCH(BM_LargestOrfEveryFrameAndOverall);
 TRANSLATION_BENCH(BM_NestedOrfsThreeFrames);
 TRANSLATION_BENCH(BM_AlternativeStartsEveryCodonAndFrame);

@@ -1057,6 +1057,27 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     return true;
 }
 
+void TextEditor::setTextInPieces(const std::function<void(const PieceSink &append)> &write)
+{
+    QTextDocument *doc = m_edit->document();
+    const int history = doc->availableUndoSteps();
+    // Laid out as the pieces go in, each would first lay out the text
+    // before it; paused, the text is laid out once at the end.
+    LayoutPause pause(*this);
+    QTextCursor step(doc);
+    step.beginEditBlock();
+    setText(QString());
+    qsizetype written = 0;
+    write([&](const QString &piece) {
+        replaceRange(written, written, piece);
+        written += piece.size();
+    });
+    step.endEditBlock();
+    toStartUnlaid();
+    if (wide(0, written))
+        markWideStep(history);
+}
+
 void TextEditor::rewrite(const QString &text)
 {
     QTextDocument *doc = m_edit->document();

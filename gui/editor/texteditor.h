@@ -63,6 +63,12 @@ public:
     /// report answers false it stops, leaves the text, its formats and the
     /// undo history as they were, and returns false.
     bool setText(const QString &text, const std::function<bool(double)> &progress);
+    /// Appends one piece at the end of the text.
+    using PieceSink = std::function<void(const QString &piece)>;
+    /// As setText, for a long text made a piece at a time, so that it is
+    /// never whole in memory: write is handed a sink that appends each piece
+    /// it makes; the pieces joined are the text. One edit, laid out once.
+    void setTextInPieces(const std::function<void(const PieceSink &append)> &write);
     /// A command's rewrite of the whole text: as setText, except that the
     /// same text still loses its formats.
     void rewrite(const QString &text);

@@ -1001,18 +1001,15 @@ void TForm3::writePane(const tr::FrameViewParts &view)
     // The view goes in a few blocks at a time: made whole first, it would
     // be in memory twice, beside the pane's own copy.
     constexpr qsizetype kPiece = qsizetype(1) << 18;
-    setPaneText(QString());
-    qsizetype written = 0;
-    tr::frameViewPieces(view, kPiece, [&](const QString &piece) {
-        if (written == 0)
-            m_frameEditor->setText(piece);
-        else
-            m_frameEditor->replaceRange(written, written, piece);
-        written += piece.size();
-        return true;
+    m_frameEditor->setTextInPieces([&](const editor::TextEditor::PieceSink &append) {
+        tr::frameViewPieces(view, kPiece, [&](const QString &piece) {
+            append(piece);
+            return true;
+        });
     });
     m_paneView = view;
     m_paneKnown = true;
+    m_paneMarks.clear();
 }
 
 void TForm3::showPane(const tr::FrameViewParts &view)
@@ -1090,7 +1087,7 @@ void TForm3::Button13Click()
         Label17 = QStringLiteral("Tres");
 }
 
-void TForm3::clearMarks()
+editor::TextEditor::FormatStep TForm3::clearingStep() const
 {
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
@@ -1099,13 +1096,18 @@ void TForm3::clearMarks()
     // Only the stretches marked last carry a mark while the pane holds the
     // view as written; after the user's edits the whole pane is cleared.
     if (!m_paneKnown)
-        m_frameEditor->formatRanges({ editing::Span { 0, m_frameEditor->length() } }, plain);
-    else if (!m_paneMarks.isEmpty())
-        m_frameEditor->formatRanges(m_paneMarks, plain);
+        return { { editing::Span { 0, m_frameEditor->length() } }, plain };
+    return { m_paneMarks, plain };
+}
+
+void TForm3::clearMarks()
+{
+    const editor::TextEditor::FormatStep clearing = clearingStep();
+    m_frameEditor->formatRanges(clearing.first, clearing.second);
     m_paneMarks.clear();
 }
 
-void TForm3::applyMarks(const std::vector<tr::MarkRange> &finds, const QColor &colour)
+editor::TextEditor::FormatStep TForm3::markingStep(const std::vector<tr::MarkRange> &finds, const QColor &colour)
 {
     QList<editing::Span> spans;
     for (const tr::MarkRange &r : tr::joinTouching(finds))
@@ -1114,8 +1116,7 @@ void TForm3::applyMarks(const std::vector<tr::MarkRange> &finds, const QColor &c
     mark.setFontWeight(QFont::Bold);
     mark.setFontUnderline(true);
     mark.setForeground(colour);
-    m_frameEditor->formatRanges(spans, mark);
-    m_paneMarks += spans;
+    return { spans, mark };
 }
 
 std::optional<TForm3::MarkCounts> TForm3::labelMarks(bool stops, bool mets)
@@ -1139,9 +1140,11 @@ std::optional<TForm3::MarkCounts> TForm3::labelMarks(bool stops, bool mets)
     // The finds are made before the pane changes: Cancel leaves it as it was.
     if (!progress.report(0.3))
         return std::nullopt;
-    clearMarks();
-    applyMarks(stopFinds, Qt::red);
-    applyMarks(metFinds, QColor(0, 128, 0));
+    // The old marks off and the new ones on as one change, laid out once.
+    const editor::TextEditor::FormatStep red = markingStep(stopFinds, Qt::red);
+    const editor::TextEditor::FormatStep green = markingStep(metFinds, QColor(0, 128, 0));
+    m_frameEditor->formatRanges(QList<editor::TextEditor::FormatStep> { clearingStep(), red, green });
+    m_paneMarks = red.first + green.first;
     m_frameEditor->caretToStart();
     progress.report(1.0);
     return MarkCounts { qsizetype(stopFinds.size()), qsizetype(metFinds.size()) };

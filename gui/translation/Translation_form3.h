@@ -10,6 +10,7 @@
 #include "core/app/editing.h"
 #include "core/translation/frames.h"
 #include "core/translation/frameview.h"
+#include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/toolwindow.h"
 #include "gui/translation/framesource.h"
@@ -27,9 +28,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextEdit;
-namespace yarwick::editor {
-class TextEditor;
-}
 namespace yarwick::platform {
 class FindReplaceDialog;
 }
@@ -274,8 +272,11 @@ private:
     /// the pane's text, the old marks taken off, the new ones set; nothing
     /// when the pane is empty or the user cancels.
     std::optional<MarkCounts> labelMarks(bool stops, bool mets);
-    /// Marks the finds in colour, as one format step over the joined stretches.
-    void applyMarks(const std::vector<yarwick::translation::MarkRange> &finds, const QColor &colour);
+    /// The finds marked in colour, as one format step over the joined stretches.
+    static yarwick::editor::TextEditor::FormatStep markingStep(
+        const std::vector<yarwick::translation::MarkRange> &finds, const QColor &colour);
+    /// The step that takes the pane's marks off.
+    yarwick::editor::TextEditor::FormatStep clearingStep() const;
     /// The pane's marks back to plain black.
     void clearMarks();
     void handFrame(const QString &frame, const QString &emptyMessage);
