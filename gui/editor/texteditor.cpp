@@ -1060,7 +1060,8 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
 void TextEditor::setTextInPieces(const std::function<void(const PieceSink &append)> &write)
 {
     QTextDocument *doc = m_edit->document();
-    const int history = doc->availableUndoSteps();
+    // One undo step, whatever the number of pieces.
+    Recording record(*this, 0, length());
     // Laid out as the pieces go in, each would first lay out the text
     // before it; paused, the text is laid out once at the end.
     LayoutPause pause(*this);
@@ -1074,8 +1075,6 @@ void TextEditor::setTextInPieces(const std::function<void(const PieceSink &appen
     });
     step.endEditBlock();
     toStartUnlaid();
-    if (wide(0, written))
-        markWideStep(history);
 }
 
 void TextEditor::rewrite(const QString &text)
