@@ -12,20 +12,28 @@ namespace {
     // The value of a line that QString::number writes back as the same text.
     std::optional<qsizetype> canonicalNumber(QStringView line)
     {
-        if (line.isEmpty() || line.size() > 10 || (line.size() > 1 && line[0] == u'0'))
+        if (line.size() > 10 || (line.size() > 1 && line[0] == u'0'))
             return std::nullopt;
-        qsizetype value = 0;
-        for (QChar ch : line) {
-            if (ch < u'0' || ch > u'9')
-                return std::nullopt;
-            value = value * 10 + (ch.unicode() - u'0');
-        }
-        if (value > kLargestNumber)
+        const std::optional<qsizetype> value = digitsValue(line);
+        if (!value || *value > kLargestNumber)
             return std::nullopt;
         return value;
     }
 
 } // namespace
+
+std::optional<qsizetype> digitsValue(QStringView line)
+{
+    if (line.isEmpty() || line.size() > 18)
+        return std::nullopt;
+    qsizetype value = 0;
+    for (QChar ch : line) {
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        value = value * 10 + (ch.unicode() - u'0');
+    }
+    return value;
+}
 
 ResultLines::ResultLines(const QStringList &lines)
 {

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <QStringView>
+#include <optional>
+
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -109,5 +112,9 @@ private:
     QStringList m_texts; // each text once
     QHash<QString, std::uint32_t> m_textIndex;
 };
+
+/// The value of a line of decimal digits and nothing else (at most 18 of
+/// them); none for any other line.
+std::optional<qsizetype> digitsValue(QStringView line);
 
 } // namespace yarwick::restriction

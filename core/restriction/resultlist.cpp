@@ -2,24 +2,6 @@
 
 namespace yarwick::restriction {
 
-namespace {
-
-    // A fragment length as the lists write it: decimal digits, nothing else.
-    std::optional<qsizetype> lengthOf(QStringView line)
-    {
-        if (line.isEmpty() || line.size() > 18)
-            return std::nullopt;
-        qsizetype value = 0;
-        for (QChar ch : line) {
-            if (ch < u'0' || ch > u'9')
-                return std::nullopt;
-            value = value * 10 + (ch.unicode() - u'0');
-        }
-        return value;
-    }
-
-} // namespace
-
 QStringList resultListLines(const ResultList &list)
 {
     QStringList lines;
@@ -55,7 +37,7 @@ std::optional<ResultList> readResultList(const ResultLines &lines)
         while (i < n && isText(i) && lines.text(i).startsWith(kIsoschizomerPrefix))
             group.isoschizomerLines << lines.text(i++);
         while (i < n && !lines.lineIs(i, kGroupEnd)) {
-            const std::optional<qsizetype> length = lines.isNumber(i) ? lines.number(i) : lengthOf(lines.text(i));
+            const std::optional<qsizetype> length = lines.isNumber(i) ? lines.number(i) : digitsValue(lines.text(i));
             if (!length)
                 return std::nullopt;
             group.fragments.push_back(*length);
