@@ -5,6 +5,7 @@
 
 #include "core/common/displaylist.h"
 #include "gui/platform/toolwindow.h"
+#include "gui/rflp/companions.h"
 
 #include <QImage>
 #include <QPointer>
@@ -15,16 +16,6 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
-
-namespace yarwick::rflp {
-// What the graph draws, as the RFLP window holds it after a run.
-struct GraphSource {
-    QString sequenceA, sequenceB; // the editors' texts
-    QString nameA, nameB;
-    QString rowA, rowB; // the aligned rows
-    QStringList resultLines; // the result text, line by line
-};
-} // namespace yarwick::rflp
 
 class TForm47 : public yarwick::platform::ToolWindow {
     Q_OBJECT

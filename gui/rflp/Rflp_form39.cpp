@@ -20,8 +20,7 @@
 #include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/rflp/RestrictionMulti_form58.h"
-#include "gui/rflp/RflpGraph_form47.h"
+#include "gui/rflp/companions.h"
 
 #include <QDate>
 #include <QFrame>
@@ -844,8 +843,9 @@ void TForm39::BitGraphicClick()
     // It refuses sequences longer than it draws before it reads the result
     // lines, so theirs are not copied out.
     const bool drawable = m_editA->length() <= rflp::kGraphMaxLength && m_editB->length() <= rflp::kGraphMaxLength;
-    TForm47::open({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), RichEdit6, RichEdit7,
-        drawable ? RichEdit3->toPlainText().split(u'\n') : QStringList() });
+    if (const auto &open = rflp::companions().graph)
+        open({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), RichEdit6, RichEdit7,
+            drawable ? RichEdit3->toPlainText().split(u'\n') : QStringList() });
 }
 
 void TForm39::BitOPENLABLISTClick()
@@ -893,7 +893,8 @@ void TForm39::BitCompareClick()
 void TForm39::BitBtn1Click()
 {
     // Nothing is handed over: the new window has its own inputs and language.
-    TForm58::open();
+    if (const auto &open = rflp::companions().multiRestriction)
+        open();
 }
 
 void TForm39::BtnFindClick()

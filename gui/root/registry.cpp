@@ -41,14 +41,19 @@
 #include "gui/restriction/LabList_form16.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/rflp/companions.h"
 #include "gui/seqwin/Sequence2_form10.h"
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
 #include "gui/seqwin/SequenceWindow.h"
 #include "gui/translation/Geneticcode_form45.h"
+#include "gui/translation/Orf_form27.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/Translationgraphic_form17.h"
+#include "gui/translation/companions.h"
 #include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 
@@ -115,9 +120,27 @@ namespace {
         return true;
     }
 
+    // The translation and RFLP windows' companions.
+    void registerTranslationCompanions()
+    {
+        translation::Companions &t = translation::companions();
+        t.graph = [](const FrameSource &source) { TForm17::open(source); };
+        t.readingFrames = [](const FrameSource &source) { TForm27::open(source); };
+        t.geneticCode = [](bool spanish) {
+            TForm45 *code = TForm45::open();
+            if (spanish)
+                code->ButtonIDIOMAClick();
+        };
+
+        rflp::Companions &r = rflp::companions();
+        r.graph = [](const rflp::GraphSource &source) { TForm47::open(source); };
+        r.multiRestriction = [] { TForm58::open(); };
+    }
+
     // How the windows of one family open each other.
     void registerCompanions()
     {
+        registerTranslationCompanions();
         alignment::Companions &a = alignment::companions();
         a.listAppend = [](const QStringList &lines) { TForm46::open()->appendLines(lines); };
         a.listReplace = [](const QString &text) { TForm46::open()->replaceText(text); };

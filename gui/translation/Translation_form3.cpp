@@ -15,9 +15,7 @@
 #include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/translation/Geneticcode_form45.h"
-#include "gui/translation/Orf_form27.h"
-#include "gui/translation/Translationgraphic_form17.h"
+#include "gui/translation/companions.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -1246,7 +1244,8 @@ void TForm3::BitGraphicClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate one nucleotide sequence"));
         return;
     }
-    TForm17::open(frameSource());
+    if (const auto &open = tr::companions().graph)
+        open(frameSource());
 }
 
 void TForm3::BitOpenORFClick()
@@ -1257,7 +1256,8 @@ void TForm3::BitOpenORFClick()
         platform::inform(kCaption, QStringLiteral("Please, first translate the sequence"));
         return;
     }
-    TForm27::open(frameSource());
+    if (const auto &open = tr::companions().readingFrames)
+        open(frameSource());
 }
 
 TranslationFrames TForm3::frames() const
@@ -1273,9 +1273,8 @@ FrameSource TForm3::frameSource()
 
 void TForm3::ButtonGeneticCodeClick()
 {
-    TForm45 *code = TForm45::open();
-    if (platform::spanish())
-        code->ButtonIDIOMAClick();
+    if (const auto &open = tr::companions().geneticCode)
+        open(platform::spanish());
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "gui/restriction/LabList_form16.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "gui/rflp/companions.h"
 #include "gui/root/startup.h"
 #include "test_responders.h"
 
@@ -359,6 +360,31 @@ TEST_F(RflpWindow, HandOversGoToTheWindowThatOpenedThem)
     delete list.data();
     delete newer.data();
     delete Form47.data();
+}
+
+// The window reaches the graph and the multi-sequence window only through
+// the openers the root registers: the graph gets this run as values.
+TEST_F(RflpWindow, GraphAndMultiSequenceGoThroughTheirOpeners)
+{
+    const rflp::Companions saved = rflp::companions();
+    QList<rflp::GraphSource> graphs;
+    int multi = 0;
+    rflp::companions().graph = [&](const rflp::GraphSource &source) { graphs << source; };
+    rflp::companions().multiRestriction = [&] { ++multi; };
+    set(QStringLiteral("gaattc"), QStringLiteral("TTGAATTCAA"));
+    w.CheckListBox1->item(kEcoRI)->setCheckState(Qt::Checked);
+    messages.expect(QStringLiteral("NO RESTRICTION DIFFERENCES"));
+    click(w.BtnALIGN);
+    messages.expect(QStringLiteral("The graph will display"));
+    click(w.BitGraphic);
+    click(w.BitBtn1);
+    rflp::companions() = saved;
+    ASSERT_EQ(graphs.size(), 1);
+    EXPECT_EQ(graphs[0].sequenceA, QStringLiteral("GAATTC"));
+    EXPECT_EQ(graphs[0].nameA, w.Edit1->text());
+    EXPECT_EQ(graphs[0].rowA, w.RichEdit6);
+    EXPECT_EQ(graphs[0].resultLines, w.RichEdit3->toPlainText().split(u'\n'));
+    EXPECT_EQ(multi, 1);
 }
 
 TEST_F(RflpWindow, PairEntryRunsTheCurrentWindow)

@@ -11,6 +11,7 @@
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Translation_form3.h"
+#include "gui/translation/companions.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -469,6 +470,33 @@ TEST_F(TranslationWindow, GeneticCodeOpensANewWindow)
     ASSERT_TRUE(Form45);
     EXPECT_NE(Form45.data(), before.data());
     EXPECT_TRUE(Form45->isVisible());
+}
+
+// The window reaches its companions only through the openers the root
+// registers, and hands them a source of its own frames.
+TEST_F(TranslationWindow, ButtonsAskTheirOpenersWithThisWindowsFrames)
+{
+    type("ATGAAATAGCCC");
+    w->Btn1LetterCodeClick();
+    QList<FrameSource> graphs, readings;
+    QList<bool> codes;
+    translation::Companions &t = translation::companions();
+    t.graph = [&](const FrameSource &source) { graphs << source; };
+    t.readingFrames = [&](const FrameSource &source) { readings << source; };
+    t.geneticCode = [&](bool spanish) { codes << spanish; };
+    w->BitGraphic->click();
+    w->BitOpenORF->click();
+    w->ButtonGeneticCode->click();
+    ASSERT_EQ(graphs.size(), 1);
+    ASSERT_EQ(readings.size(), 1);
+    EXPECT_EQ(codes, (QList<bool> { false }));
+    for (const FrameSource &source : { graphs[0], readings[0] }) {
+        EXPECT_EQ(source.window(), w);
+        const std::optional<TranslationFrames> frames = source.frames();
+        ASSERT_TRUE(frames);
+        EXPECT_EQ(frames->frames, w->frames().frames);
+        EXPECT_FALSE(frames->frames[0].isEmpty());
+    }
 }
 
 TEST_F(TranslationWindow, MainWindowLauncherAndF1CreateNewWindows)
