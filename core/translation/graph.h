@@ -7,7 +7,6 @@
 // handed over like every other picture.
 
 #include "core/common/displaylist.h"
-#include "core/windowrules/captions.h"
 
 #include <QString>
 #include <QStringView>

@@ -20,10 +20,15 @@ namespace {
 
     // The start lines differ by more than their digit: each frame's text
     // stays as it has always read.
-    constexpr TextPair kStartLines[3] = {
-        { u"The Largest ORF in Frame 1 starts at base: ", u"El ORF mayor en el marco 1 empieza en la base: " },
-        { u"The largest ORF in Frame 2 starts at base: ", u"El ORF mayor en el marco 2 empieza en la base:" },
-        { u"The largest ORF in Frame 3 starts at base: ", u"El ORF mayor en el marco 3 empieza en la base: " },
+    constexpr QStringView kStartLines[3] = {
+        u"The Largest ORF in Frame 1 starts at base: ",
+        u"The largest ORF in Frame 2 starts at base: ",
+        u"The largest ORF in Frame 3 starts at base: ",
+    };
+    constexpr QStringView kStartLinesSpanish[3] = {
+        u"El ORF mayor en el marco 1 empieza en la base: ",
+        u"El ORF mayor en el marco 2 empieza en la base:",
+        u"El ORF mayor en el marco 3 empieza en la base: ",
     };
 
 } // namespace
@@ -42,7 +47,7 @@ QString noOrfInFrameMessage(int frame, bool spanish)
 
 QString largestStartLine(int frame, qsizetype base, bool spanish)
 {
-    return kStartLines[clampFrame(frame) - 1].choose(spanish).toString() + n(base);
+    return (spanish ? kStartLinesSpanish : kStartLines)[clampFrame(frame) - 1].toString() + n(base);
 }
 
 QString largestPeptideCaption(int frame, qsizetype aminoAcids, bool spanish)

@@ -1,6 +1,7 @@
 #include "gui/translation/Geneticcode_form45.h"
 
 #include "core/translation/geneticcodewindow.h"
+#include "core/windowrules/geneticcodefit.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"

@@ -5,6 +5,7 @@
 #include "core/translation/frames.h"
 #include "core/translation/orfmap.h"
 #include "core/translation/orftexts.h"
+#include "core/windowrules/orfmessages.h"
 #include "gui/editor/texteditor.h"
 #include "gui/handover/sources.h"
 #include "gui/pictures/picturerenderer.h"

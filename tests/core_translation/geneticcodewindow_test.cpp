@@ -2,6 +2,7 @@
 // and its own screen fit.
 #include "core/translation/geneticcode.h"
 #include "core/translation/geneticcodewindow.h"
+#include "core/windowrules/geneticcodefit.h"
 
 #include "qt_printers.h"
 #include <gtest/gtest.h>

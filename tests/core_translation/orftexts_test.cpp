@@ -2,6 +2,7 @@
 // protein hand-over text and the tool windows' screen fit.
 #include "core/translation/frames.h"
 #include "core/translation/orftexts.h"
+#include "core/windowrules/orfmessages.h"
 #include "core/windowrules/screenfit.h"
 
 #include "qt_printers.h"
