@@ -5,7 +5,6 @@
 // by their number of sites (1 to 10, more than 10); with its print text.
 // The restriction-sites window shares its refusals.
 
-#include "core/restriction/handover.h"
 #include "core/restriction/site_search.h"
 
 #include <QString>
