@@ -4,7 +4,6 @@
 // find and find-next over the shown text, the print text, the openers' tests
 // and messages, the popup and the help menus.
 
-#include "core/restriction/handover.h"
 #include "core/restriction/textmap.h"
 
 #include <QString>
@@ -88,9 +87,6 @@ struct PopupItem {
 
 /// The popup menu: Cut, Copy, Paste (runs the type check), Select All.
 std::span<const PopupItem> restrictionPopupMenu();
-
-/// The "Help" / "Ayuda" menu's title.
-inline constexpr TextPair kRestrictionHelpTitle { u"Help", u"Ayuda" };
 
 /// The help menus' items in order; "-" is a separator, "" an item without
 /// caption. The items are reading aids and run no command.

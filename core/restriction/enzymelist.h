@@ -11,7 +11,6 @@
 // rebuilt from those states after every change (rebuildLabList), or holds an
 // opened file's lines until the next change.
 
-#include "core/restriction/handover.h"
 #include "core/restriction/site_search.h"
 
 #include <QByteArray>
@@ -172,9 +171,6 @@ inline constexpr QStringView kLabListEmptyCircular
 inline constexpr QStringView kLabListNoKeptCopy = u"First, load one sequence in The Restriction Program";
 inline constexpr QStringView kLabListCaption = u"Yarwick";
 inline constexpr QStringView kLabListPrintTitle = u"Restriction";
-
-// The two help menus, item for item; "-" is a separator.
-std::span<const TextPair> labListHelpMenu();
 
 // The legend of ambiguity letters, ten lines, trailing blanks kept.
 std::span<const QStringView> labListLegend();

@@ -96,9 +96,4 @@ QStringList enzymeReportPrintLines(
     return lines;
 }
 
-screenfit::StagedFit reportWindowFit(int width, int height)
-{
-    return screenfit::stagedWindowFit(width, height, 80);
-}
-
 } // namespace yarwick::restriction

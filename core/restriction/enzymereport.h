@@ -2,12 +2,10 @@
 
 // The enzyme report of a restriction window's last cut: how many catalogue
 // entries were selected, which of them did not cut, and which cut, grouped
-// by their number of sites (1 to 10, more than 10); with its print text and
-// screen fit. The restriction-sites window shares its refusals.
+// by their number of sites (1 to 10, more than 10); with its print text.
+// The restriction-sites window shares its refusals.
 
-#include "core/restriction/handover.h"
 #include "core/restriction/site_search.h"
-#include "core/windowrules/screenfit.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,13 +67,5 @@ inline constexpr QStringView kReportPrintTitle = u"Sequence 1";
 /// led by nine blanks. The two other counts are not printed.
 QStringList enzymeReportPrintLines(
     QStringView sourceName, QStringView selectedCount, const QStringList &notCutList, const QStringList &cutList);
-
-// ---------------------------------------------------------------------------
-// Fit
-
-/// The report and sites windows' fit: 112 % at 1152x864, 80 % at 1024x768,
-/// else the ratio percent below the design size; then 70 % on a screen 600
-/// high, 55 % on one at most 480 high. Nothing is moved.
-screenfit::StagedFit reportWindowFit(int width, int height);
 
 } // namespace yarwick::restriction

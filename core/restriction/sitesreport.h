@@ -6,7 +6,6 @@
 // report's (reportWindowFit).
 
 #include "core/restriction/enzymereport.h"
-#include "core/restriction/handover.h"
 
 #include <QString>
 #include <QStringList>

@@ -10,7 +10,6 @@
 // selected under other names; "AgeI " keeps its trailing blank; three lists
 // end with an empty item), and both are kept as they are.
 
-#include "core/restriction/handover.h"
 #include "core/restriction/site_search.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "gui/restriction/LabList_form16.h"
 
 #include "core/restriction/cutting.h"
-#include "core/restriction/handover.h"
+#include "core/windowrules/restrictiontexts.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/language.h"

@@ -18,19 +18,10 @@
 #include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/EnzymeReport_form37.h"
-#include "gui/restriction/LabList_form16.h"
-#include "gui/restriction/RestrictionSites_form40.h"
-#include "gui/restriction/UserEnzyme_form38.h"
-#include "gui/restriction/VectorPBlueScript_form24.h"
-#include "gui/restriction/VectorPEGFPC1_form8.h"
-#include "gui/restriction/VectorPEGFPN1_form9.h"
-#include "gui/restriction/VectorPGEMTEV_form6.h"
-#include "gui/restriction/VectorPGEMT_form5.h"
-#include "gui/restriction/VectorPcDNA_form7.h"
-#include "gui/restriction/VectorSetForm.h"
 #include "gui/restriction/captiontables.h"
+#include "gui/restriction/companions.h"
 #include "gui/restriction/mapview.h"
+#include "gui/restriction/vectorwindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -427,16 +418,8 @@ void TForm2::FormCreate()
 {
     // The screen fit ran as the window was built. Each restriction window makes its own companions; those of the newest
     // window are the current ones of their kinds.
-    platform::createCurrent(Form40)->Opener = this;
-    platform::createCurrent(Form37)->Opener = this;
-    platform::createCurrent(Form16)->Opener = this;
-    platform::createCurrent(Form38)->Opener = this;
-    platform::createCurrent(Form5)->Opener = this;
-    platform::createCurrent(Form6)->Opener = this;
-    platform::createCurrent(Form7)->Opener = this;
-    platform::createCurrent(Form8)->Opener = this;
-    platform::createCurrent(Form9)->Opener = this;
-    platform::createCurrent(Form24)->Opener = this;
+    if (const auto &create = restriction::companions().createFor)
+        create(this);
 }
 
 void TForm2::FormShow()
@@ -528,15 +511,8 @@ void TForm2::ButtonCERRARClick()
 {
     hide();
     ButtonCERRAR->setChecked(false);
-    // The companions may be gone already: each reference is tested.
-    for (QWidget *w : std::initializer_list<QWidget *> { Form38, Form37, Form40 }) {
-        if (w && w == QApplication::activeWindow())
-            w->close();
-    }
-    for (QWidget *w : std::initializer_list<QWidget *> { Form38, Form5, Form6, Form7, Form8, Form9, Form24 }) {
-        if (w)
-            platform::releaseWindow(w);
-    }
+    if (const auto &close = restriction::companions().closeWithTarget)
+        close();
 }
 
 void TForm2::ButtonABRIRClick()
@@ -1148,7 +1124,8 @@ void TForm2::ButtonESCRIBIRLINEALClick()
 
 void TForm2::ButOPENEditenzymesClick()
 {
-    TForm38::open(this);
+    if (const auto &open = restriction::companions().userEnzyme)
+        open(this);
 }
 
 void TForm2::BitEditEnzymeClick(const QString &site, const QString &name)
@@ -1186,7 +1163,8 @@ void TForm2::BitEditEnzymeClick(const QString &site, const QString &name)
 void TForm2::BitOPENLABLISTClick()
 {
     BitOPENLABLIST->setChecked(false);
-    TForm16::openForRestriction(this);
+    if (const auto &open = restriction::companions().laboratoryList)
+        open(this);
 }
 
 void TForm2::BtnCutVectorsClick()
@@ -1201,32 +1179,38 @@ void TForm2::BtnCutVectorsClick()
     Panel22->hide();
 }
 
+void TForm2::openVectorSet(restriction::VectorKind kind)
+{
+    if (const auto &open = restriction::companions().vectorSet)
+        open(this, kind);
+}
+
 void TForm2::ButOPENpGEMTClick()
 {
-    VectorSetForm::open(this, Form5);
+    openVectorSet(restriction::VectorKind::PGemT);
 }
 
 void TForm2::ButOpenpGEMTEVClick()
 {
-    VectorSetForm::open(this, Form6);
+    openVectorSet(restriction::VectorKind::PGemTEv);
 }
 
 void TForm2::ButOPENpCDNAClick()
 {
-    VectorSetForm::open(this, Form7);
+    openVectorSet(restriction::VectorKind::PcDna3);
 }
 
 void TForm2::ButOPENpegfpc1Click()
 {
-    VectorSetForm::open(this, Form8);
+    openVectorSet(restriction::VectorKind::PEgfpC1);
 }
 
 void TForm2::ButOPENpegfpn1Click()
 {
-    VectorSetForm::open(this, Form9);
+    openVectorSet(restriction::VectorKind::PEgfpN1);
 }
 
 void TForm2::ButOPENpBlueScriptClick()
 {
-    VectorSetForm::open(this, Form24);
+    openVectorSet(restriction::VectorKind::PBc);
 }

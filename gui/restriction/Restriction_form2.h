@@ -9,6 +9,7 @@
 #include "core/restriction/resultlines.h"
 #include "core/restriction/site_search.h"
 #include "core/restriction/textmap.h"
+#include "core/restriction/vectorsets.h"
 #include "gui/enzymes/enzymechecklist.h"
 #include "gui/platform/toolwindow.h"
 #include "gui/restriction/restrictiontarget.h"
@@ -264,6 +265,8 @@ protected:
 
 private:
     void buildControls();
+    /// A vector button: the set's window acting on this one.
+    void openVectorSet(yarwick::restriction::VectorKind kind);
     void buildMenus();
     void connectCommands();
     /// Wires and enables the find, print, report and frame commands.

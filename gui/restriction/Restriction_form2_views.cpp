@@ -16,10 +16,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/windows.h"
-#include "gui/restriction/EnzymeReport_form37.h"
-#include "gui/restriction/RestrictionSites_form40.h"
-#include "gui/restriction/Restrictiongel_form20.h"
-#include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/restriction/companions.h"
 #include "gui/restriction/mapview.h"
 
 #include <QLabel>
@@ -146,7 +143,8 @@ void TForm2::BitGraphicClick()
         platform::inform(rs::kGraphNeedsCutCaption.toString(), rs::kGraphNeedsCut.toString());
         return;
     }
-    TForm18::open(snapshot());
+    if (const auto &open = restriction::companions().graph)
+        open(snapshot());
 }
 
 void TForm2::BitGelClick()
@@ -155,7 +153,8 @@ void TForm2::BitGelClick()
         platform::inform(rs::kGelNeedsCutCaption.toString(), rs::kGelNeedsCut.toString());
         return;
     }
-    TForm20::open(snapshot());
+    if (const auto &open = restriction::companions().gel)
+        open(snapshot());
 }
 
 void TForm2::BitBtn6Click()
@@ -171,7 +170,8 @@ void TForm2::BtnReportEnzymesClick()
         platform::inform(rs::kReportRefusalCaption.toString(), rs::reportRefusalMessage(refusal).toString());
         return;
     }
-    TForm37::open(this, rs::enzymeReport(selectionStates(), ListBox1, AdvSmoothLabel3->text()));
+    if (const auto &open = restriction::companions().enzymeReport)
+        open(this, rs::enzymeReport(selectionStates(), ListBox1, AdvSmoothLabel3->text()));
 }
 
 void TForm2::BtnRestrictionSitesClick()
@@ -183,7 +183,8 @@ void TForm2::BtnRestrictionSitesClick()
         return;
     }
     const QString state = AdvSmoothLabel3->text();
-    TForm40::open(this, rs::sitesLists(state, ListBox1, ListBox2, ListBox32), state);
+    if (const auto &open = restriction::companions().sitesReport)
+        open(this, rs::sitesLists(state, ListBox1, ListBox2, ListBox32), state);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "gui/restriction/VectorSetForm.h"
 
-#include "core/restriction/handover.h"
+#include "core/windowrules/restrictiontexts.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"

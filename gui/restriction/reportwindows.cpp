@@ -1,6 +1,7 @@
 #include "gui/restriction/reportwindows.h"
 
 #include "core/restriction/enzymereport.h"
+#include "core/windowrules/reportfit.h"
 #include "gui/platform/style.h"
 
 #include <QAbstractListModel>

@@ -38,8 +38,20 @@
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
 #include "gui/protein/companions.h"
+#include "gui/restriction/EnzymeReport_form37.h"
 #include "gui/restriction/LabList_form16.h"
+#include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/Restrictiongel_form20.h"
+#include "gui/restriction/Restrictiongrafic_form18.h"
+#include "gui/restriction/UserEnzyme_form38.h"
+#include "gui/restriction/VectorPBlueScript_form24.h"
+#include "gui/restriction/VectorPEGFPC1_form8.h"
+#include "gui/restriction/VectorPEGFPN1_form9.h"
+#include "gui/restriction/VectorPGEMTEV_form6.h"
+#include "gui/restriction/VectorPGEMT_form5.h"
+#include "gui/restriction/VectorPcDNA_form7.h"
+#include "gui/restriction/companions.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
 #include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
@@ -57,6 +69,7 @@
 #include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -137,9 +150,73 @@ namespace {
         r.multiRestriction = [] { TForm58::open(); };
     }
 
+    // The restriction window's companions, each acting on the window that
+    // opened it.
+    void registerRestrictionCompanions()
+    {
+        using restriction::RestrictionTarget;
+        using restriction::VectorKind;
+        restriction::Companions &r = restriction::companions();
+        r.createFor = [](RestrictionTarget *target) {
+            platform::createCurrent(Form40)->Opener = target;
+            platform::createCurrent(Form37)->Opener = target;
+            platform::createCurrent(Form16)->Opener = target;
+            platform::createCurrent(Form38)->Opener = target;
+            platform::createCurrent(Form5)->Opener = target;
+            platform::createCurrent(Form6)->Opener = target;
+            platform::createCurrent(Form7)->Opener = target;
+            platform::createCurrent(Form8)->Opener = target;
+            platform::createCurrent(Form9)->Opener = target;
+            platform::createCurrent(Form24)->Opener = target;
+        };
+        r.closeWithTarget = [] {
+            // The companions may be gone already: each reference is tested.
+            for (QWidget *w : std::initializer_list<QWidget *> { Form38, Form37, Form40 }) {
+                if (w && w == QApplication::activeWindow())
+                    w->close();
+            }
+            for (QWidget *w : std::initializer_list<QWidget *> { Form38, Form5, Form6, Form7, Form8, Form9, Form24 }) {
+                if (w)
+                    platform::releaseWindow(w);
+            }
+        };
+        r.userEnzyme = [](RestrictionTarget *target) { TForm38::open(target); };
+        r.laboratoryList = [](RestrictionTarget *target) { TForm16::openForRestriction(target); };
+        r.vectorSet = [](RestrictionTarget *target, VectorKind kind) {
+            switch (kind) {
+            case VectorKind::PGemT:
+                VectorSetForm::open(target, Form5);
+                break;
+            case VectorKind::PGemTEv:
+                VectorSetForm::open(target, Form6);
+                break;
+            case VectorKind::PcDna3:
+                VectorSetForm::open(target, Form7);
+                break;
+            case VectorKind::PEgfpC1:
+                VectorSetForm::open(target, Form8);
+                break;
+            case VectorKind::PEgfpN1:
+                VectorSetForm::open(target, Form9);
+                break;
+            case VectorKind::PBc:
+                VectorSetForm::open(target, Form24);
+                break;
+            }
+        };
+        r.enzymeReport
+            = [](RestrictionTarget *target, const restriction::EnzymeReport &report) { TForm37::open(target, report); };
+        r.sitesReport = [](RestrictionTarget *target, const restriction::SitesLists &lists, const QString &state) {
+            TForm40::open(target, lists, state);
+        };
+        r.graph = [](const restriction::RestrictionSnapshot &source) { TForm18::open(source); };
+        r.gel = [](const restriction::RestrictionSnapshot &source) { TForm20::open(source); };
+    }
+
     // How the windows of one family open each other.
     void registerCompanions()
     {
+        registerRestrictionCompanions();
         registerTranslationCompanions();
         alignment::Companions &a = alignment::companions();
         a.listAppend = [](const QStringList &lines) { TForm46::open()->appendLines(lines); };

@@ -1,5 +1,6 @@
 #include "core/common/textcase.h"
 #include "core/restriction/enzymelist.h"
+#include "core/windowrules/restrictiontexts.h"
 
 #include <QDir>
 #include <QFile>

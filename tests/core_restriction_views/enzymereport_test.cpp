@@ -6,6 +6,7 @@
 #include "core/restriction/catalogue.h"
 #include "core/restriction/cutting.h"
 #include "core/restriction/site_search.h"
+#include "core/windowrules/reportfit.h"
 
 #include <gtest/gtest.h>
 

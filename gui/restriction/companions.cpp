@@ -1,0 +1,11 @@
+#include "gui/restriction/companions.h"
+
+namespace yarwick::restriction {
+
+Companions &companions()
+{
+    static Companions table;
+    return table;
+}
+
+} // namespace yarwick::restriction
