@@ -148,7 +148,7 @@ struct SequenceHandOver {
 /// Entry points of the receiving windows. Each is registered by the window
 /// kind that takes the value (or by start-up for it) and may be empty while
 /// that window is not built; callers test before calling. Every entry point
-/// shows its window.
+/// shows its window, except where its value says otherwise.
 struct Entries {
     /// A protein into Protein 1 as the hand-over describes.
     std::function<void(const ProteinHandOver &protein)> proteinHandOver;
