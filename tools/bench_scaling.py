@@ -50,12 +50,15 @@ for program in sorted(glob.glob(os.path.join(bench_dir, "bench_*"))):
         if len(runs) < 2:
             print(f"{os.path.basename(program)}:{key}: one size only")
             continue
-        (n0, c0, w0), (n1, c1, w1) = runs[0], runs[-1]
-        time_ratio = c1 / c0 if c0 > 0 else float("inf")
-        size_ratio = n1 / n0
-        if "bench_alignment" in program:
-            size_ratio *= size_ratio  # the input of an alignment is its cells
-        flag = "  <-- grows faster than its input" if time_ratio > 1.3 * size_ratio else ""
-        print(f"{os.path.basename(program) + ':' + key:58} {f'{n0}..{n1}':>18} {c0:>10.3f} {c1:>10.3f} "
-              f"{time_ratio:>8.1f} {size_ratio:>8.1f}{flag}")
+        pairs = [(runs[0], runs[-1])]
+        if len(runs) > 2:
+            pairs.append((runs[-2], runs[-1]))
+        for (n0, c0, w0), (n1, c1, w1) in pairs:
+            time_ratio = c1 / c0 if c0 > 0 else float("inf")
+            size_ratio = n1 / n0
+            if "bench_alignment" in program:
+                size_ratio *= size_ratio  # the input of an alignment is its cells
+            flag = "  <-- grows faster than its input" if time_ratio > 1.3 * size_ratio else ""
+            print(f"{os.path.basename(program) + ':' + key:58} {f'{n0}..{n1}':>18} {c0:>10.3f} {c1:>10.3f} "
+                  f"{time_ratio:>8.1f} {size_ratio:>8.1f}{flag}")
     sys.stdout.flush()
