@@ -9,10 +9,10 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
+#include "gui/restriction/reportwindows.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -129,9 +129,8 @@ void TForm20::buildWindow()
     AdvSmoothLabel2->setObjectName(QStringLiteral("AdvSmoothLabel2"));
     AdvSmoothLabel2->setAlignment(Qt::AlignCenter);
     platform::styleWidget(AdvSmoothLabel2, platform::pixelFont(QStringLiteral("Tahoma"), 21));
-    ListBox1 = new QListWidget;
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    platform::styleWidget(ListBox1, platform::pixelFont(QStringLiteral("Verdana"), 15));
+    ListBox1
+        = new yarwick::restriction::reportwindows::LineList(QStringLiteral("ListBox1"), 15, QStringLiteral("Verdana"));
     panelLayout->addWidget(AdvSmoothLabel2);
     panelLayout->addWidget(ListBox1, 1);
     grid->addWidget(Panel23, 0, 2, 2, 1);
@@ -142,8 +141,7 @@ void TForm20::buildWindow()
 void TForm20::BitVIEWGRAPHClick()
 {
     RichEdit1 = m_source.cleanSequence;
-    ListBox1->clear();
-    ListBox1->addItems(m_source.resultLines.toStringList());
+    ListBox1->setLines(m_source.resultLines);
     const rs::GelPicture gel = rs::simulatedGel(static_cast<int>(RichEdit1.size()), m_source.resultLines);
     Image1->setImage(platform::renderDisplayList(gel.gel));
     Image3->setImage(platform::renderDisplayList(gel.markers));

@@ -11,12 +11,14 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QScrollArea;
 
 namespace yarwick::platform {
 class PictureView;
+}
+namespace yarwick::restriction::reportwindows {
+class LineList;
 }
 
 class TForm20 : public yarwick::platform::ToolWindow {
@@ -37,7 +39,7 @@ public:
     yarwick::platform::PictureView *Image1 = nullptr; ///< the gel
     QFrame *Panel23 = nullptr; ///< the fragments panel
     QLabel *AdvSmoothLabel2 = nullptr; ///< "Fragments"
-    QListWidget *ListBox1 = nullptr; ///< the result lines
+    yarwick::restriction::reportwindows::LineList *ListBox1 = nullptr; ///< the result lines
     QPushButton *ButtonCERRAR = nullptr; ///< toggle
 
     // Hidden working storage

@@ -13,10 +13,10 @@
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
+#include "gui/restriction/reportwindows.h"
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -131,9 +131,8 @@ void TForm18::buildWindow()
     AdvSmoothLabel2 = new QLabel(QStringLiteral("Fragments"));
     AdvSmoothLabel2->setObjectName(QStringLiteral("AdvSmoothLabel2"));
     AdvSmoothLabel2->setAlignment(Qt::AlignCenter);
-    ListBox1 = new QListWidget;
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    platform::styleWidget(ListBox1, platform::pixelFont(QStringLiteral("Verdana"), 13));
+    ListBox1
+        = new yarwick::restriction::reportwindows::LineList(QStringLiteral("ListBox1"), 13, QStringLiteral("Verdana"));
     panel5Layout->addWidget(AdvSmoothLabel2);
     panel5Layout->addWidget(ListBox1, 1);
     pictures->addWidget(Panel5);
@@ -210,8 +209,7 @@ void TForm18::ButtonPANTALLAClick()
 void TForm18::BitVIEWGRAPHClick()
 {
     RichEdit1 = m_source.cleanSequence;
-    ListBox1->clear();
-    ListBox1->addItems(m_source.resultLines.toStringList());
+    ListBox1->setLines(m_source.resultLines);
     AdvSmoothLabel1->setText(m_source.stateText);
     const rs::MapPicture map = rs::restrictionMap(
         m_source.stateText, m_source.fileName, static_cast<int>(RichEdit1.size()), m_source.resultLines);

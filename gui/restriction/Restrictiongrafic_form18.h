@@ -15,7 +15,6 @@
 
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
@@ -25,6 +24,9 @@ class TextEditor;
 
 namespace yarwick::platform {
 class PictureView;
+}
+namespace yarwick::restriction::reportwindows {
+class LineList;
 }
 
 class TForm18 : public yarwick::platform::ToolWindow {
@@ -44,7 +46,7 @@ public:
     yarwick::platform::PictureView *Image1 = nullptr; ///< the picture
     QFrame *Panel5 = nullptr; ///< the fragments panel
     QLabel *AdvSmoothLabel2 = nullptr; ///< "Fragments"
-    QListWidget *ListBox1 = nullptr; ///< the result lines
+    yarwick::restriction::reportwindows::LineList *ListBox1 = nullptr; ///< the result lines
     QLabel *AdvSmoothLabel3 = nullptr; ///< the hint under the picture
     QLabel *AdvSmoothLabel1 = nullptr; ///< the state of the cut
     QTextEdit *RichEdit3 = nullptr; ///< the sequence pane, shown by the editor part

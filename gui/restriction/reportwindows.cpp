@@ -46,11 +46,11 @@ private:
     ResultLines m_lines;
 };
 
-LineList::LineList(const QString &name, int pixels)
+LineList::LineList(const QString &name, int pixels, const QString &family)
     : m_model(new Rows(this))
 {
     setObjectName(name);
-    platform::styleWidget(this, platform::pixelFont(QStringLiteral("Tahoma"), pixels));
+    platform::styleWidget(this, platform::pixelFont(family, pixels));
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setModel(m_model);

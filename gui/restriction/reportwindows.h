@@ -23,13 +23,14 @@ namespace yarwick::restriction::reportwindows {
 /// A bold Tahoma caption that wraps, named for the window's members.
 QLabel *caption(const QString &name, const QString &text, int pixels);
 
-/// A Tahoma list box named for the window's members. A cut of a long
+/// A list box named for the window's members, in Tahoma unless another
+/// family is named. A cut of a long
 /// sequence gives a row per site, hundreds of thousands of them: the rows
 /// are read from the lines as they scroll into view, all of one height, so
 /// filling the list neither makes an object per row nor measures each one.
 class LineList : public QListView {
 public:
-    LineList(const QString &name, int pixels);
+    LineList(const QString &name, int pixels, const QString &family = QStringLiteral("Tahoma"));
 
     /// Shows the lines; the list shares them rather than copying them.
     void setLines(const ResultLines &lines);

@@ -10,10 +10,10 @@
 #include "restriction_snapshots.h"
 #include "test_responders.h"
 
+#include "gui/restriction/reportwindows.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 using namespace yarwick;
@@ -51,7 +51,10 @@ TEST_F(GelWindow, OpensWithTheGelTheMarkersAndTheFragments)
     EXPECT_EQ(w->RichEdit1, cut.cleanSequence);
     ASSERT_EQ(w->ListBox1->count(), cut.resultLines.size());
     for (int i = 0; i < w->ListBox1->count(); ++i)
-        EXPECT_EQ(w->ListBox1->item(i)->text(), cut.resultLines[i]);
+        EXPECT_EQ(w->ListBox1->lines().at(i), cut.resultLines[i]);
+    // A long cut gives a row per site: rows of one height, read as they show.
+    EXPECT_TRUE(w->ListBox1->uniformItemSizes());
+    EXPECT_EQ(w->ListBox1->model()->rowCount(), cut.resultLines.size());
 
     // The marker column and the gel start on one row of the window.
     EXPECT_EQ(w->Image3->mapTo(w, QPoint(0, 0)).y(), w->Image1->mapTo(w, QPoint(0, 0)).y());

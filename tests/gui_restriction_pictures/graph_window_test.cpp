@@ -12,12 +12,12 @@
 #include "restriction_snapshots.h"
 #include "test_responders.h"
 
+#include "gui/restriction/reportwindows.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -75,7 +75,10 @@ TEST_F(GraphWindow, OpensWithTheMapTheFragmentsAndThePane)
     EXPECT_EQ(w->AdvSmoothLabel1->text(), QStringLiteral("LINEAL"));
     ASSERT_EQ(w->ListBox1->count(), cut.resultLines.size());
     for (int i = 0; i < w->ListBox1->count(); ++i)
-        EXPECT_EQ(w->ListBox1->item(i)->text(), cut.resultLines[i]);
+        EXPECT_EQ(w->ListBox1->lines().at(i), cut.resultLines[i]);
+    // A long cut gives a row per site: rows of one height, read as they show.
+    EXPECT_TRUE(w->ListBox1->uniformItemSizes());
+    EXPECT_EQ(w->ListBox1->model()->rowCount(), cut.resultLines.size());
     EXPECT_EQ(w->RichEdit1, cut.cleanSequence);
     EXPECT_EQ(w->ListBox12, graphPaneLines(cut.cleanSequence, 2960));
     EXPECT_EQ(w->RichEdit3->toPlainText(), w->ListBox12.join(u'\n'));
