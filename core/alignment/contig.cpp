@@ -77,17 +77,39 @@ namespace {
         }
     };
 
+    template <bool Inverse> inline void butterfly(Complex &x, Complex &y, const Complex &w)
+    {
+        const Complex u = x;
+        const Complex t = times(y, Inverse ? std::conj(w) : w);
+        x = u + t;
+        y = u - t;
+    }
+
     template <bool Inverse>
     void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w, std::size_t stride)
     {
         const std::size_t half = len / 2;
         for (std::size_t i = 0; i < count; i += len)
+            for (std::size_t k = 0; k < half; ++k)
+                butterfly<Inverse>(v[i + k], v[i + k + half], w[k * stride]);
+    }
+
+    // The stages of length len and 2·len in one pass over the array. Each
+    // value meets the same butterflies with the same twiddles in the same
+    // order as in two passes, so the result is the same to the last bit;
+    // only the array streams through memory half as often.
+    template <bool Inverse> void twoStages(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles)
+    {
+        const std::size_t half = len / 2;
+        const auto [w1, s1] = twiddles.stage(len);
+        const auto [w2, s2] = twiddles.stage(len * 2);
+        for (std::size_t i = 0; i < count; i += 2 * len)
             for (std::size_t k = 0; k < half; ++k) {
-                const Complex u = v[i + k];
-                const Complex &wk = w[k * stride];
-                const Complex t = times(v[i + k + half], Inverse ? std::conj(wk) : wk);
-                v[i + k] = u + t;
-                v[i + k + half] = u - t;
+                Complex *e = v + i + k;
+                butterfly<Inverse>(e[0], e[half], w1[k * s1]);
+                butterfly<Inverse>(e[len], e[len + half], w1[k * s1]);
+                butterfly<Inverse>(e[0], e[len], w2[k * s2]);
+                butterfly<Inverse>(e[half], e[len + half], w2[(k + half) * s2]);
             }
     }
 
@@ -118,14 +140,21 @@ namespace {
         for (std::size_t start = 0; start < n; start += block)
             for (std::size_t len = 2; len <= block; len <<= 1)
                 butterflies(v.data() + start, block, len, twiddles, inverse);
+        // The longer stages go two to a pass, the last one alone when their
+        // count is odd.
         int passes = 0;
         int totalPasses = 1;
-        for (std::size_t len = block * 2; len <= n; len <<= 1)
+        for (std::size_t len = block * 2; len <= n; len <<= 2)
             ++totalPasses;
         if (stageDone && !stageDone(double(++passes) / totalPasses))
             return false;
-        for (std::size_t len = block * 2; len <= n; len <<= 1) {
-            butterflies(v.data(), n, len, twiddles, inverse);
+        for (std::size_t len = block * 2; len <= n; len <<= 2) {
+            if (len * 2 > n)
+                butterflies(v.data(), n, len, twiddles, inverse);
+            else if (inverse)
+                twoStages<true>(v.data(), n, len, twiddles);
+            else
+                twoStages<false>(v.data(), n, len, twiddles);
             if (stageDone && !stageDone(double(++passes) / totalPasses))
                 return false;
         }
