@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -392,18 +393,24 @@ LengthOutcome lengthPolymorphismSearch(
     const WindowIndex index(records, length);
     const int n = static_cast<int>(records.size());
 
-    // What the walk needs of each first sequence S: its candidates' first
-    // positions in S and in every later record (0 where absent), so each
-    // distance is a subtraction, and per later record how many candidates
-    // present there share each offset (position there minus position in
-    // S). An upstream primer whose offset all of them share cannot give a
-    // pair in that record, which spares the quadratic walk on collinear
-    // stretches.
+    // What the walk needs of each first sequence S: its candidates' scan
+    // positions, their first positions in S and in every later record T (0
+    // where absent), so each distance is a subtraction; and per T the
+    // candidates present there in candidate order, cut into runs that share
+    // an offset (position in T minus position in S). Two candidates of one
+    // offset are equally far apart in S and T and never give a pair, so the
+    // walk steps over a run of the upstream primer's offset at once: on
+    // related records, where a few indels split long collinear stretches,
+    // the work follows the pairs found, not the square of the candidates.
+    struct Later {
+        std::vector<int> present; // candidate indices, ascending
+        std::vector<int> runEnd; // by place in `present`: one past its run
+    };
     struct FirstSequence {
+        std::vector<int> scanned; // the candidate's own position, ascending
         std::vector<int> firstS;
         std::vector<int> firstT; // row c: records s+1 .. n-1
-        std::vector<std::unordered_map<int, int>> offsets;
-        std::vector<int> present;
+        std::vector<Later> later;
     };
     std::vector<FirstSequence> firsts(static_cast<size_t>(n));
     for (int s = 0; s < n; ++s) {
@@ -423,47 +430,88 @@ LengthOutcome lengthPolymorphismSearch(
                 else if (h.record > s)
                     f.firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
             }
+            f.scanned.push_back(p);
             f.firstS.push_back(own);
         }
-        f.offsets.resize(later);
-        f.present.assign(later, 0);
-        for (size_t c = 0; c < f.firstS.size(); ++c)
-            for (size_t t = 0; t < later; ++t)
-                if (const int at = f.firstT[c * later + t]) {
-                    ++f.offsets[t][at - f.firstS[c]];
-                    ++f.present[t];
-                }
+        f.later.resize(later);
+        for (size_t t = 0; t < later; ++t) {
+            Later &l = f.later[t];
+            for (size_t c = 0; c < f.firstS.size(); ++c)
+                if (f.firstT[c * later + t])
+                    l.present.push_back(static_cast<int>(c));
+            l.runEnd.resize(l.present.size());
+            auto offset = [&](size_t k) {
+                const size_t c = static_cast<size_t>(l.present[k]);
+                return f.firstT[c * later + t] - f.firstS[c];
+            };
+            for (size_t k = l.present.size(); k-- > 0;)
+                l.runEnd[k] = k + 1 < l.present.size() && offset(k + 1) == offset(k) ? l.runEnd[k + 1]
+                                                                                     : static_cast<int>(k + 1);
+        }
     }
 
-    // The walk runs twice: once to count, so the list is allocated once
-    // (a loose search lists millions of pairs), then to fill it.
-    std::vector<int> useful;
+    // For upstream primer u, the downstream candidates v in candidate order
+    // and, for each, the later records T in order: the order of the plain
+    // walk over every v and T. A candidate is a window, so a repeat of it in
+    // S has its first occurrence's distances: a v that lies downstream of u
+    // comes after that occurrence's place in the list, since no candidate
+    // before it starts past it.
+    struct Cursor {
+        int t; // later record, 0-based from s + 1
+        size_t k; // place in that record's `present`
+        int offset; // u's offset there
+    };
+    std::vector<Cursor> cursors;
     auto walk = [&](auto sink) {
         for (int s = 0; s < n; ++s) {
-            FirstSequence &f = firsts[static_cast<size_t>(s)];
-            const int later = n - s - 1;
-            const size_t count = f.firstS.size();
-            for (size_t u = 0; u < count; ++u) {
-                const int *rowU = f.firstT.data() + u * static_cast<size_t>(later);
-                useful.clear();
-                for (int t = 0; t < later; ++t)
-                    if (rowU[t]
-                        && f.offsets[static_cast<size_t>(t)][rowU[t] - f.firstS[u]] < f.present[static_cast<size_t>(t)])
-                        useful.push_back(t);
-                for (size_t v = 0; v < count && !useful.empty(); ++v) {
-                    const int d1 = f.firstS[v] - f.firstS[u];
-                    if (d1 <= 0)
+            const FirstSequence &f = firsts[static_cast<size_t>(s)];
+            const size_t later = static_cast<size_t>(n - s - 1);
+            auto skipCollinear = [&](Cursor &c) {
+                const Later &l = f.later[static_cast<size_t>(c.t)];
+                while (c.k < l.present.size()) {
+                    const size_t v = static_cast<size_t>(l.present[c.k]);
+                    if (f.firstT[v * later + static_cast<size_t>(c.t)] - f.firstS[v] != c.offset)
+                        return true;
+                    c.k = static_cast<size_t>(l.runEnd[c.k]);
+                }
+                return false;
+            };
+            for (size_t u = 0; u < f.firstS.size(); ++u) {
+                const int *rowU = f.firstT.data() + u * later;
+                const auto first = std::lower_bound(f.scanned.begin(), f.scanned.end(), f.firstS[u]);
+                const int origin = static_cast<int>(first - f.scanned.begin());
+                cursors.clear();
+                for (size_t t = 0; t < later; ++t) {
+                    if (!rowU[t])
                         continue;
-                    const int *rowV = f.firstT.data() + v * static_cast<size_t>(later);
-                    for (int t : useful) {
-                        if (!rowV[t])
-                            continue;
-                        const int d2 = rowV[t] - rowU[t];
-                        if (d2 > 0 && d2 != d1
-                            && !sink(LengthPair {
-                                s, s + 1 + t, f.firstS[u], f.firstS[v], rowU[t], rowV[t], d1 + length, d2 + length }))
-                            return;
+                    const std::vector<int> &present = f.later[t].present;
+                    Cursor c { static_cast<int>(t),
+                        static_cast<size_t>(std::lower_bound(present.begin(), present.end(), origin) - present.begin()),
+                        rowU[t] - f.firstS[u] };
+                    if (skipCollinear(c))
+                        cursors.push_back(c);
+                }
+                while (!cursors.empty()) {
+                    int v = std::numeric_limits<int>::max();
+                    for (const Cursor &c : cursors)
+                        v = std::min(v, f.later[static_cast<size_t>(c.t)].present[c.k]);
+                    const int *rowV = f.firstT.data() + static_cast<size_t>(v) * later;
+                    const int d1 = f.firstS[static_cast<size_t>(v)] - f.firstS[u];
+                    size_t kept = 0;
+                    for (Cursor c : cursors) {
+                        if (f.later[static_cast<size_t>(c.t)].present[c.k] == v) {
+                            const int d2 = rowV[c.t] - rowU[c.t];
+                            if (d1 > 0 && d2 > 0
+                                && !sink(LengthPair { s, s + 1 + c.t, f.firstS[u], f.firstS[static_cast<size_t>(v)],
+                                    rowU[c.t], rowV[c.t], d1 + length, d2 + length }))
+                                return;
+                            ++c.k;
+                            if (!skipCollinear(c))
+                                continue;
+                        }
+                        cursors[kept++] = c;
                     }
+                    cursors.resize(kept);
                 }
             }
         }

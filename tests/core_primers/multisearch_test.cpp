@@ -125,6 +125,57 @@ TEST(MultiSearch, IndexedSearchesMatchTheLiteralWalk)
     }
 }
 
+TEST(MultiSearch, LengthPairsOfRearrangedRecordsMatchTheLiteralWalk)
+{
+    // Longer records whose shared windows lie in many stretches of one
+    // offset, not in the few a single indel makes: blocks moved, copied
+    // (a window twice in one record) and swapped, so the search steps over
+    // and into stretches in every order; a window repeated in the first
+    // record pairs as its first occurrence does.
+    std::mt19937 rng(6121);
+    auto block = [&](const QString &s) {
+        const int from = std::uniform_int_distribution<int>(0, static_cast<int>(s.size()) - 30)(rng);
+        return std::pair { from, std::uniform_int_distribution<int>(8, 30)(rng) };
+    };
+    for (int round = 0; round < 12; ++round) {
+        const QString base = randomBases(rng, std::uniform_int_distribution<int>(100, 200)(rng));
+        QStringList seqs;
+        const int n = 2 + round % 3;
+        for (int r = 0; r < n; ++r) {
+            QString s = base;
+            const int edits = std::uniform_int_distribution<int>(1, 5)(rng);
+            for (int e = 0; e < edits; ++e) {
+                const auto [from, size] = block(s);
+                const QString piece = s.mid(from, size);
+                const int to = std::uniform_int_distribution<int>(0, static_cast<int>(s.size()))(rng);
+                switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
+                case 0: // moved
+                    s.remove(from, size);
+                    s.insert(std::min(to, static_cast<int>(s.size())), piece);
+                    break;
+                case 1: // copied
+                    s.insert(to, piece);
+                    break;
+                case 2: // a few bases in or out
+                    s.insert(to, randomBases(rng, std::uniform_int_distribution<int>(1, 9)(rng)));
+                    break;
+                default:
+                    s.remove(from, std::uniform_int_distribution<int>(1, 9)(rng));
+                    break;
+                }
+            }
+            seqs << s;
+        }
+        const auto records = recordsOf(seqs);
+        const int length = 4 + round % 3;
+        SCOPED_TRACE(round);
+        const LengthOutcome o = lengthPolymorphismSearch(records, loose(length), QLocale(), 1'000'000'000);
+        const QStringList want = literalLengthLines(records, loose(length));
+        ASSERT_GT(want.size(), 100);
+        EXPECT_EQ(joined(o, records), want);
+    }
+}
+
 TEST(MultiSearch, UniqueAndSharedClasses)
 {
     // Records of four letters and L = 4 with every window passing: what
