@@ -358,21 +358,43 @@ QStringList bestPrimerPairs(const QStringList &uniqueLines, int length)
     return out;
 }
 
+LengthPair LengthOutcome::pair(qsizetype i) const
+{
+    const auto after = std::upper_bound(m_start.begin(), m_start.end(), i);
+    const int s = static_cast<int>(after - m_start.begin()) - 1;
+    const Candidates &c = m_firsts[static_cast<size_t>(s)];
+    const Found &f = m_found[static_cast<size_t>(i)];
+    const size_t u = static_cast<size_t>(f.u), v = static_cast<size_t>(f.v), t = static_cast<size_t>(f.t);
+    const int upstream = c.firstS[u], downstream = c.firstS[v];
+    const int secondUpstream = c.firstT[u * c.later + t], secondDownstream = c.firstT[v * c.later + t];
+    return { s, s + 1 + f.t, upstream, downstream, secondUpstream, secondDownstream, downstream - upstream + length,
+        secondDownstream - secondUpstream + length };
+}
+
+std::vector<LengthPair> LengthOutcome::pairs() const
+{
+    std::vector<LengthPair> out;
+    out.reserve(m_found.size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.push_back(pair(i));
+    return out;
+}
+
 QString LengthOutcome::senseLine(const std::vector<MultiRecord> &records, qsizetype i) const
 {
-    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    const LengthPair p = pair(i);
     return records[static_cast<size_t>(p.first)].sequence.mid(p.upstream - 1, length);
 }
 
 QString LengthOutcome::antisenseLine(const std::vector<MultiRecord> &records, qsizetype i) const
 {
-    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    const LengthPair p = pair(i);
     return reverseComplement(QStringView(records[static_cast<size_t>(p.first)].sequence).mid(p.downstream - 1, length));
 }
 
 QString LengthOutcome::lengthLine(const std::vector<MultiRecord> &records, qsizetype i) const
 {
-    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    const LengthPair p = pair(i);
     return ampliconLengthLine(records[static_cast<size_t>(p.first)].label, p.firstLength,
         records[static_cast<size_t>(p.second)].label, p.secondLength);
 }
@@ -404,19 +426,21 @@ LengthOutcome lengthPolymorphismSearch(
     // the work follows the pairs found, not the square of the candidates.
     struct Later {
         std::vector<int> present; // candidate indices, ascending
+        std::vector<int> offset; // by place in `present`
         std::vector<int> runEnd; // by place in `present`: one past its run
     };
-    struct FirstSequence {
+    struct Walked {
         std::vector<int> scanned; // the candidate's own position, ascending
-        std::vector<int> firstS;
-        std::vector<int> firstT; // row c: records s+1 .. n-1
         std::vector<Later> later;
     };
-    std::vector<FirstSequence> firsts(static_cast<size_t>(n));
+    std::vector<Walked> walked(static_cast<size_t>(n));
+    out.m_firsts.resize(static_cast<size_t>(n));
     for (int s = 0; s < n; ++s) {
-        FirstSequence &f = firsts[static_cast<size_t>(s)];
+        LengthOutcome::Candidates &f = out.m_firsts[static_cast<size_t>(s)];
+        Walked &w = walked[static_cast<size_t>(s)];
         const QString &seq = records[static_cast<size_t>(s)].sequence;
         const size_t later = static_cast<size_t>(n - s - 1);
+        f.later = later;
         for (int p : test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1)) {
             const std::vector<PrimerHit> hits = index.hits(index.idAt(static_cast<size_t>(s), p));
             if (hits.size() < 2)
@@ -430,23 +454,22 @@ LengthOutcome lengthPolymorphismSearch(
                 else if (h.record > s)
                     f.firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
             }
-            f.scanned.push_back(p);
+            w.scanned.push_back(p);
             f.firstS.push_back(own);
         }
-        f.later.resize(later);
+        w.later.resize(later);
         for (size_t t = 0; t < later; ++t) {
-            Later &l = f.later[t];
+            Later &l = w.later[t];
             for (size_t c = 0; c < f.firstS.size(); ++c)
-                if (f.firstT[c * later + t])
+                if (const int at = f.firstT[c * later + t]) {
                     l.present.push_back(static_cast<int>(c));
-            l.runEnd.resize(l.present.size());
-            auto offset = [&](size_t k) {
-                const size_t c = static_cast<size_t>(l.present[k]);
-                return f.firstT[c * later + t] - f.firstS[c];
-            };
-            for (size_t k = l.present.size(); k-- > 0;)
-                l.runEnd[k] = k + 1 < l.present.size() && offset(k + 1) == offset(k) ? l.runEnd[k + 1]
-                                                                                     : static_cast<int>(k + 1);
+                    l.offset.push_back(at - f.firstS[c]);
+                }
+            const size_t size = l.present.size();
+            l.runEnd.resize(size);
+            for (size_t k = size; k-- > 0;)
+                l.runEnd[k]
+                    = k + 1 < size && l.offset[k + 1] == l.offset[k] ? l.runEnd[k + 1] : static_cast<int>(k + 1);
         }
     }
 
@@ -457,56 +480,61 @@ LengthOutcome lengthPolymorphismSearch(
     // comes after that occurrence's place in the list, since no candidate
     // before it starts past it.
     struct Cursor {
+        const int *present; // the later record's
+        const int *offsets;
+        const int *runEnd;
+        int size;
+        int k; // place in `present`
+        int v; // present[k]
         int t; // later record, 0-based from s + 1
-        size_t k; // place in that record's `present`
         int offset; // u's offset there
+        // To the next candidate off u's offset, if any.
+        bool skipCollinear()
+        {
+            for (; k < size; k = runEnd[k])
+                if (offsets[k] != offset) {
+                    v = present[k];
+                    return true;
+                }
+            return false;
+        }
     };
     std::vector<Cursor> cursors;
     auto walk = [&](auto sink) {
         for (int s = 0; s < n; ++s) {
-            const FirstSequence &f = firsts[static_cast<size_t>(s)];
-            const size_t later = static_cast<size_t>(n - s - 1);
-            auto skipCollinear = [&](Cursor &c) {
-                const Later &l = f.later[static_cast<size_t>(c.t)];
-                while (c.k < l.present.size()) {
-                    const size_t v = static_cast<size_t>(l.present[c.k]);
-                    if (f.firstT[v * later + static_cast<size_t>(c.t)] - f.firstS[v] != c.offset)
-                        return true;
-                    c.k = static_cast<size_t>(l.runEnd[c.k]);
-                }
-                return false;
-            };
+            const LengthOutcome::Candidates &f = out.m_firsts[static_cast<size_t>(s)];
+            const Walked &w = walked[static_cast<size_t>(s)];
+            const size_t later = f.later;
             for (size_t u = 0; u < f.firstS.size(); ++u) {
                 const int *rowU = f.firstT.data() + u * later;
-                const auto first = std::lower_bound(f.scanned.begin(), f.scanned.end(), f.firstS[u]);
-                const int origin = static_cast<int>(first - f.scanned.begin());
+                const auto first = std::lower_bound(w.scanned.begin(), w.scanned.end(), f.firstS[u]);
+                const int origin = static_cast<int>(first - w.scanned.begin());
                 cursors.clear();
                 for (size_t t = 0; t < later; ++t) {
                     if (!rowU[t])
                         continue;
-                    const std::vector<int> &present = f.later[t].present;
-                    Cursor c { static_cast<int>(t),
-                        static_cast<size_t>(std::lower_bound(present.begin(), present.end(), origin) - present.begin()),
-                        rowU[t] - f.firstS[u] };
-                    if (skipCollinear(c))
+                    const Later &l = w.later[t];
+                    Cursor c { l.present.data(), l.offset.data(), l.runEnd.data(), static_cast<int>(l.present.size()),
+                        static_cast<int>(
+                            std::lower_bound(l.present.begin(), l.present.end(), origin) - l.present.begin()),
+                        0, static_cast<int>(t), rowU[t] - f.firstS[u] };
+                    if (c.skipCollinear())
                         cursors.push_back(c);
                 }
                 while (!cursors.empty()) {
-                    int v = std::numeric_limits<int>::max();
+                    int v = cursors.front().v;
                     for (const Cursor &c : cursors)
-                        v = std::min(v, f.later[static_cast<size_t>(c.t)].present[c.k]);
+                        v = std::min(v, c.v);
                     const int *rowV = f.firstT.data() + static_cast<size_t>(v) * later;
                     const int d1 = f.firstS[static_cast<size_t>(v)] - f.firstS[u];
                     size_t kept = 0;
                     for (Cursor c : cursors) {
-                        if (f.later[static_cast<size_t>(c.t)].present[c.k] == v) {
+                        if (c.v == v) {
                             const int d2 = rowV[c.t] - rowU[c.t];
-                            if (d1 > 0 && d2 > 0
-                                && !sink(LengthPair { s, s + 1 + c.t, f.firstS[u], f.firstS[static_cast<size_t>(v)],
-                                    rowU[c.t], rowV[c.t], d1 + length, d2 + length }))
+                            if (d1 > 0 && d2 > 0 && !sink(s, LengthOutcome::Found { static_cast<int>(u), v, c.t }))
                                 return;
                             ++c.k;
-                            if (!skipCollinear(c))
+                            if (!c.skipCollinear())
                                 continue;
                         }
                         cursors[kept++] = c;
@@ -516,19 +544,24 @@ LengthOutcome lengthPolymorphismSearch(
             }
         }
     };
+    // The walk runs twice: once to count, so the list is allocated once at
+    // its size (a loose search lists millions of pairs), then to fill it.
     qsizetype found = 0;
     limit = std::max<qsizetype>(limit, 0);
-    walk([&](const LengthPair &) { return ++found <= limit; });
+    walk([&](int, const LengthOutcome::Found &) { return ++found <= limit; });
     out.cut = found > limit;
-    out.pairs.reserve(static_cast<size_t>(std::min(found, limit)));
+    out.m_found.reserve(static_cast<size_t>(std::min(found, limit)));
     if (limit > 0)
-        walk([&](const LengthPair &p) {
-            out.pairs.push_back(p);
+        walk([&](int s, const LengthOutcome::Found &p) {
+            while (out.m_start.size() <= static_cast<size_t>(s))
+                out.m_start.push_back(out.size());
+            out.m_found.push_back(p);
             return out.size() < limit;
         });
+    out.m_start.resize(static_cast<size_t>(n), out.size());
     if (out.cut)
         out.notices.push_back({ MultiMessage::TooManyPairs, 0, 0, {} });
-    else if (out.pairs.empty())
+    else if (out.empty())
         out.notices.push_back({ MultiMessage::NoLengthPairs, 0, 0, {} });
     return out;
 }

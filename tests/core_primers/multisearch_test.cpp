@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <tuple>
 
 using namespace yarwick::primers;
 using namespace yarwick::primers::literal;
@@ -173,6 +174,14 @@ TEST(MultiSearch, LengthPairsOfRearrangedRecordsMatchTheLiteralWalk)
         const QStringList want = literalLengthLines(records, loose(length));
         ASSERT_GT(want.size(), 100);
         EXPECT_EQ(joined(o, records), want);
+        for (const LengthPair &p : o.pairs()) {
+            const QString &first = records[static_cast<size_t>(p.first)].sequence;
+            const QString &second = records[static_cast<size_t>(p.second)].sequence;
+            const QString up = first.mid(p.upstream - 1, length), down = first.mid(p.downstream - 1, length);
+            ASSERT_EQ(std::tuple(first.indexOf(up) + 1, first.indexOf(down) + 1, second.indexOf(up) + 1,
+                          second.indexOf(down) + 1, p.secondDownstream - p.secondUpstream + length),
+                std::tuple(p.upstream, p.downstream, p.secondUpstream, p.secondDownstream, p.secondLength));
+        }
     }
 }
 
@@ -303,15 +312,15 @@ TEST(MultiSearch, LengthPolymorphism)
         const QString insert = QString("C").repeated(k);
         const auto records = recordsOf({ left + "AA" + right, left + "A" + insert + "A" + right });
         const LengthOutcome o = lengthPolymorphismSearch(records, loose(5));
-        ASSERT_FALSE(o.pairs.empty()) << k;
-        for (const LengthPair &p : o.pairs)
+        ASSERT_FALSE(o.empty()) << k;
+        for (const LengthPair &p : o.pairs())
             EXPECT_EQ(p.secondLength - p.firstLength, k);
         EXPECT_TRUE(o.notices.empty());
     }
     // Identical records: nothing, and the message.
     const auto same = recordsOf({ left + right, left + right });
     const LengthOutcome none = lengthPolymorphismSearch(same, loose(5));
-    EXPECT_TRUE(none.pairs.empty());
+    EXPECT_TRUE(none.empty());
     EXPECT_EQ(none.notices, (std::vector<MultiNotice> { { MultiMessage::NoLengthPairs, 0, 0, {} } }));
 }
 
@@ -323,11 +332,11 @@ TEST(MultiSearch, LengthPolymorphismPairsOfRecords)
     const auto records = recordsOf({ left + "GGG" + right, left + right, left + right });
     const LengthOutcome o = lengthPolymorphismSearch(records, loose(5));
     std::set<std::pair<int, int>> seen;
-    for (const LengthPair &p : o.pairs)
+    for (const LengthPair &p : o.pairs())
         seen.insert({ p.first, p.second });
     EXPECT_EQ(seen, (std::set<std::pair<int, int>> { { 0, 1 }, { 0, 2 } }));
     EXPECT_EQ(o.lengthLine(records, 0),
-        QStringLiteral("R1>=%1-R2>=%2").arg(o.pairs[0].firstLength).arg(o.pairs[0].firstLength - 3));
+        QStringLiteral("R1>=%1-R2>=%2").arg(o.pair(0).firstLength).arg(o.pair(0).firstLength - 3));
 }
 
 TEST(MultiSearch, LengthLinesParse)
@@ -372,7 +381,8 @@ TEST(MultiSearch, LengthPairsStopAtTheLimitAndSaySo)
     const LengthOutcome o = lengthPolymorphismSearch(records, loose(8), QLocale(), 1000);
     EXPECT_TRUE(o.cut);
     ASSERT_EQ(o.size(), 1000);
-    EXPECT_TRUE(std::equal(o.pairs.begin(), o.pairs.end(), all.pairs.begin()));
+    const std::vector<LengthPair> head = o.pairs(), every = all.pairs();
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), every.begin()));
     EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::TooManyPairs, 0, 0, {} } }));
     EXPECT_EQ(o.lengthLine(records, o.size() - 1).count('-'), 1);
 }
