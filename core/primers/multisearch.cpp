@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <unordered_map>
@@ -13,32 +14,40 @@ namespace yarwick::primers {
 
 namespace {
 
-    // Every window of L letters of every record (a record shorter than L has
-    // none), each distinct text given an id, with the records holding it in
-    // store order and its first position in each. Flat arrays and one
+    // The windows of L letters a search looks at (those that pass its test:
+    // a window's text decides, so every occurrence of a text is among them
+    // or none is), each distinct text given an id, with the records holding
+    // it in store order and its first position in each. Flat arrays and one
     // open-addressing table keyed by a rolling hash: a window costs a few
-    // operations, whatever L, and the index of two bacterial genomes fits
-    // in memory.
+    // operations, whatever L, and what is kept grows with the windows that
+    // pass, not with the records' length.
     class WindowIndex {
     public:
-        WindowIndex(const std::vector<MultiRecord> &records, int length)
+        /// `positions`: per record, the 1-based window positions to index, ascending.
+        WindowIndex(const std::vector<MultiRecord> &records, int length, const std::vector<std::vector<int>> &positions)
             : m_records(records)
             , m_length(length)
         {
             m_start.assign(records.size() + 1, 0);
-            for (size_t r = 0; r < records.size(); ++r)
+            size_t indexed = 0;
+            for (size_t r = 0; r < records.size(); ++r) {
                 m_start[r + 1] = m_start[r] + windows(r);
+                indexed += positions[r].size();
+            }
             const size_t total = m_start.back();
-            if (total == 0)
+            if (total == 0 || indexed == 0)
                 return;
-            m_idAt.resize(total);
-            // At most one hit per window: reserved, so the lists are never
-            // copied as they grow.
-            m_hits.reserve(total);
-            m_next.reserve(total);
+            m_idAt.assign(total, -1);
+            // At most one hit and one text per indexed window: reserved, so
+            // the lists are never copied as they grow.
+            m_hits.reserve(indexed);
+            m_next.reserve(indexed);
+            m_hashOf.reserve(indexed);
+            m_first.reserve(indexed);
+            m_last.reserve(indexed);
             // The table holds distinct windows only, far fewer than all of
             // them in related records: it starts small and doubles.
-            resizeTable(std::max<size_t>(16, std::bit_ceil(total / 8 + 1)));
+            resizeTable(std::max<size_t>(16, std::bit_ceil(indexed / 8 + 1)));
 
             constexpr std::uint64_t kBase = 0x100000001b3ULL;
             std::uint64_t top = 1; // kBase^(L-1)
@@ -52,24 +61,37 @@ namespace {
                 std::uint64_t h = 0;
                 for (int i = 0; i < length && count; ++i)
                     h = h * kBase + seq[i];
-                for (size_t p = 0; p < count; ++p) {
-                    if (p > 0) {
+                auto wanted = positions[r].begin();
+                const auto end = positions[r].end();
+                size_t before = count; // the last indexed window, none yet
+                for (size_t p = 0; p < count && wanted != end; ++p) {
+                    if (p > 0)
                         h = (h - seq[p - 1] * top) * kBase + seq[p + last];
-                        // Related records share long stretches: the window
-                        // after the one just found is most often the window
-                        // after that one's first occurrence, which one letter
-                        // tells, without the table.
-                        const PrimerHit &before = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(ids[p - 1])])];
-                        const size_t r0 = static_cast<size_t>(before.record);
-                        const size_t next = static_cast<size_t>(before.position); // 0-based, one further
-                        if (next < windows(r0) && (r0 < r || next < p) && letters(r0)[next + last] == seq[p + last]) {
-                            const int id = m_idAt[m_start[r0] + next];
-                            noteHit(id, r, p);
-                            ids[p] = id;
-                            continue;
+                    if (static_cast<size_t>(*wanted) != p + 1)
+                        continue;
+                    ++wanted;
+                    const size_t gap = p - before;
+                    // Related records share long stretches: the window d
+                    // letters after the one last indexed is most often the
+                    // one d letters after that one's first occurrence, which
+                    // the d letters that differ tell, without the table.
+                    if (before < count && gap <= last) {
+                        const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(ids[before])])];
+                        const size_t r0 = static_cast<size_t>(first.record);
+                        const size_t at = static_cast<size_t>(first.position) - 1 + gap;
+                        if (at < windows(r0) && (r0 < r || at < p)) {
+                            const int id = m_idAt[m_start[r0] + at];
+                            const char16_t *other = letters(r0) + at;
+                            if (id >= 0 && std::equal(seq + p + length - gap, seq + p + length, other + length - gap)) {
+                                noteHit(id, r, p);
+                                ids[p] = id;
+                                before = p;
+                                continue;
+                            }
                         }
                     }
                     ids[p] = place(h, r, p);
+                    before = p;
                 }
             }
         }
@@ -249,7 +271,18 @@ SharedOutcome sharedPrimerSearch(
     if (texts.dinucleotide == QStringLiteral("0"))
         rules.dinucleotide = -1; // a pattern of no letters: the step passes every window
     const CandidateTest test(rules, length);
-    const WindowIndex index(records, length);
+    // Each record's passing windows, sense and antisense; the index holds
+    // those only.
+    std::vector<std::vector<int>> senseAt(records.size()), antisenseAt(records.size()), either(records.size());
+    for (size_t k = 0; k < records.size(); ++k) {
+        const QString &seq = records[k].sequence;
+        senseAt[k] = test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1);
+        antisenseAt[k] = antisensePasses(test, seq, length);
+        std::set_union(senseAt[k].begin(), senseAt[k].end(), antisenseAt[k].begin(), antisenseAt[k].end(),
+            std::back_inserter(either[k]));
+    }
+    const WindowIndex index(records, length, either);
+    either.clear();
 
     // A pool keeps each window once, in the order first found.
     struct Pool {
@@ -269,12 +302,11 @@ SharedOutcome sharedPrimerSearch(
     Pool sense { std::vector<char>(index.distinct(), 0), {} };
     Pool antisense { std::vector<char>(index.distinct(), 0), {} };
     for (size_t k = 0; k < records.size(); ++k) {
-        const QString &seq = records[k].sequence;
         const QString entry = entryWithoutFolder(records[k].entry) + u'>';
-        sense.add(k, test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1), index);
+        sense.add(k, senseAt[k], index);
         if (sense.ids.empty())
             out.notices.push_back({ MultiMessage::NoSensePrimers, 0, 0, entry });
-        antisense.add(k, antisensePasses(test, seq, length), index);
+        antisense.add(k, antisenseAt[k], index);
         if (antisense.ids.empty())
             out.notices.push_back({ MultiMessage::NoAntisensePrimers, 0, 0, entry });
     }
@@ -412,8 +444,11 @@ LengthOutcome lengthPolymorphismSearch(
     const int length = toInt(texts.lengthS);
     out.length = length;
     const CandidateTest test(CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true, locale), length);
-    const WindowIndex index(records, length);
     const int n = static_cast<int>(records.size());
+    std::vector<std::vector<int>> passing(records.size());
+    for (size_t k = 0; k < records.size(); ++k)
+        passing[k] = test.scan(records[k].sequence, 1, static_cast<int>(records[k].sequence.size()) - length + 1);
+    const WindowIndex index(records, length, passing);
 
     // What the walk needs of each first sequence S: its candidates' scan
     // positions, their first positions in S and in every later record T (0
@@ -438,10 +473,9 @@ LengthOutcome lengthPolymorphismSearch(
     for (int s = 0; s < n; ++s) {
         LengthOutcome::Candidates &f = out.m_firsts[static_cast<size_t>(s)];
         Walked &w = walked[static_cast<size_t>(s)];
-        const QString &seq = records[static_cast<size_t>(s)].sequence;
         const size_t later = static_cast<size_t>(n - s - 1);
         f.later = later;
-        for (int p : test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1)) {
+        for (int p : passing[static_cast<size_t>(s)]) {
             const std::vector<PrimerHit> hits = index.hits(index.idAt(static_cast<size_t>(s), p));
             if (hits.size() < 2)
                 continue; // found in this record only

@@ -5,11 +5,11 @@
 // base (SNP primers); and primer pairs whose product length differs
 // between two records (length polymorphism).
 //
-// Every search is built on one index of the records' windows (window text
-// to the records holding it and its first position in each), so a count or
-// a first position is a lookup, not a scan of a record. The output, its
-// order, its duplicates and its first-occurrence positions are those of the
-// step-by-step description the window documents.
+// Every search is built on one index of the records' windows that pass its
+// test (window text to the records holding it and its first position in
+// each), so a count or a first position is a lookup, not a scan of a
+// record. The output, its order, its duplicates and its first-occurrence
+// positions are those of the step-by-step description the window documents.
 
 #include "core/primers/conditions.h"
 #include "core/primers/multiconditions.h"
