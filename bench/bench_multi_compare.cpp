@@ -1,11 +1,14 @@
-// The multi-sequence comparison with every catalogue entry selected: ten
-// random 50 kb records, five in each list (25 pairs), and ten in each list
-// (100 pairs). Target: under a second for ten records.
+// The multi-sequence comparison with every catalogue entry selected, on
+// random 50 kb records: five in each list (25 pairs), and ten in each list
+// (100 pairs). Target: under a second for ten records. Every pair writes
+// its own lines for every entry, so the size is the number of pairs; the
+// records' sites, found once each, grow with its square root.
 
 #include "core/rflp/multicompare.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -27,7 +30,7 @@ std::vector<MultiRecord> records(int count, std::mt19937 &random)
 void BM_CompareAllEntries(benchmark::State &state)
 {
     std::mt19937 random(37);
-    const auto perList = static_cast<int>(state.range(0));
+    const auto perList = static_cast<int>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
     const std::vector<MultiRecord> a = records(perList, random);
     const std::vector<MultiRecord> b = records(perList, random);
     const SiteList list = buildSiteList(EnzymeSelection().set(), SiteWindow::Multi);
@@ -37,6 +40,6 @@ void BM_CompareAllEntries(benchmark::State &state)
         state.counters["lines"] = static_cast<double>(result.LBXA.size());
     }
 }
-BENCHMARK(BM_CompareAllEntries)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareAllEntries)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -58,6 +58,11 @@ namespace {
         explicit Twiddles(std::size_t size)
             : n(size)
         {
+            // Sized once: grown by doubling, the tables would touch about
+            // twice their size of fresh memory on every search.
+            inCache.reserve(std::min(n, kCacheBlock));
+            if (n > kCacheBlock)
+                longest.reserve(n / 2);
             for (std::size_t len = 2; len <= std::min(n, kCacheBlock); len <<= 1)
                 appendStage(inCache, len);
             if (n > kCacheBlock)
@@ -72,17 +77,39 @@ namespace {
         }
     };
 
+    template <bool Inverse> inline void butterfly(Complex &x, Complex &y, const Complex &w)
+    {
+        const Complex u = x;
+        const Complex t = times(y, Inverse ? std::conj(w) : w);
+        x = u + t;
+        y = u - t;
+    }
+
     template <bool Inverse>
     void butterflies(Complex *v, std::size_t count, std::size_t len, const Complex *w, std::size_t stride)
     {
         const std::size_t half = len / 2;
         for (std::size_t i = 0; i < count; i += len)
+            for (std::size_t k = 0; k < half; ++k)
+                butterfly<Inverse>(v[i + k], v[i + k + half], w[k * stride]);
+    }
+
+    // The stages of length len and 2·len in one pass over the array. Each
+    // value meets the same butterflies with the same twiddles in the same
+    // order as in two passes, so the result is the same to the last bit;
+    // only the array streams through memory half as often.
+    template <bool Inverse> void twoStages(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles)
+    {
+        const std::size_t half = len / 2;
+        const auto [w1, s1] = twiddles.stage(len);
+        const auto [w2, s2] = twiddles.stage(len * 2);
+        for (std::size_t i = 0; i < count; i += 2 * len)
             for (std::size_t k = 0; k < half; ++k) {
-                const Complex u = v[i + k];
-                const Complex &wk = w[k * stride];
-                const Complex t = times(v[i + k + half], Inverse ? std::conj(wk) : wk);
-                v[i + k] = u + t;
-                v[i + k + half] = u - t;
+                Complex *e = v + i + k;
+                butterfly<Inverse>(e[0], e[half], w1[k * s1]);
+                butterfly<Inverse>(e[len], e[len + half], w1[k * s1]);
+                butterfly<Inverse>(e[0], e[len], w2[k * s2]);
+                butterfly<Inverse>(e[half], e[len + half], w2[(k + half) * s2]);
             }
     }
 
@@ -113,14 +140,21 @@ namespace {
         for (std::size_t start = 0; start < n; start += block)
             for (std::size_t len = 2; len <= block; len <<= 1)
                 butterflies(v.data() + start, block, len, twiddles, inverse);
+        // The longer stages go two to a pass, the last one alone when their
+        // count is odd.
         int passes = 0;
         int totalPasses = 1;
-        for (std::size_t len = block * 2; len <= n; len <<= 1)
+        for (std::size_t len = block * 2; len <= n; len <<= 2)
             ++totalPasses;
         if (stageDone && !stageDone(double(++passes) / totalPasses))
             return false;
-        for (std::size_t len = block * 2; len <= n; len <<= 1) {
-            butterflies(v.data(), n, len, twiddles, inverse);
+        for (std::size_t len = block * 2; len <= n; len <<= 2) {
+            if (len * 2 > n)
+                butterflies(v.data(), n, len, twiddles, inverse);
+            else if (inverse)
+                twoStages<true>(v.data(), n, len, twiddles);
+            else
+                twoStages<false>(v.data(), n, len, twiddles);
             if (stageDone && !stageDone(double(++passes) / totalPasses))
                 return false;
         }
@@ -134,9 +168,16 @@ namespace {
     // |A|-1, summed letter by letter in the frequency domain: per letter one
     // transform carries both indicator signals (a in the real part, the
     // reversed b in the imaginary part), and one inverse transform ends it.
-    std::optional<std::vector<std::int64_t>> scoresByTransform(
-        const QByteArray &a, const QByteArray &b, const Progress &progress)
+    // On success v holds, at index t, the count of shift t - (|B| - 1) in its
+    // real part; the caller reads what it needs from there, so a search that
+    // wants only the winner builds no second array of the whole length.
+    bool correlate(const QByteArray &a, const QByteArray &b, const Progress &progress, std::vector<Complex> &v)
     {
+        // Asked before the arrays are laid out: their first touch alone
+        // costs the search as much as a transform, and a search stopped
+        // here should cost nothing that grows with the texts.
+        if (progress && !progress(0))
+            return false;
         const std::size_t la = std::size_t(a.size());
         const std::size_t lb = std::size_t(b.size());
         const std::size_t total = la + lb - 1;
@@ -157,12 +198,21 @@ namespace {
             = [&](double fraction) { return !progress || progress((double(done) + fraction) / transforms); };
 
         const Twiddles twiddles(n);
-        std::vector<Complex> sum(n, Complex(0, 0));
-        std::vector<Complex> v(n);
+        // The summed spectrum is the transform of a real signal, so its upper
+        // half mirrors the lower one (sum[n - k] is exactly conj(sum[k]): the
+        // two are computed from the same pair of values in mirrored order);
+        // only the lower half is kept, and the whole is laid out in v for the
+        // inverse transform once v is free.
+        const std::size_t half = n / 2;
+        std::vector<Complex> sum(half + 1, Complex(0, 0));
+        v.assign(n, Complex(0, 0));
+        bool first = true;
         for (int letter = 0; letter < 256; ++letter) {
             if (!inA[letter] || !inB[letter])
                 continue;
-            std::fill(v.begin(), v.end(), Complex(0, 0));
+            if (!first)
+                std::fill(v.begin(), v.end(), Complex(0, 0));
+            first = false;
             for (std::size_t i = 0; i < la; ++i)
                 if (static_cast<unsigned char>(a[qsizetype(i)]) == letter)
                     v[i].real(1);
@@ -170,10 +220,10 @@ namespace {
                 if (static_cast<unsigned char>(b[qsizetype(j)]) == letter)
                     v[lb - 1 - j].imag(1);
             if (!fft(v, false, twiddles, stageDone))
-                return std::nullopt;
+                return false;
             ++done;
             // Separate the two real signals' spectra and multiply them.
-            for (std::size_t k = 0; k < n; ++k) {
+            for (std::size_t k = 0; k <= half; ++k) {
                 const Complex x = v[k];
                 const Complex y = std::conj(v[(n - k) % n]);
                 const Complex fa = (x + y) * 0.5;
@@ -182,18 +232,47 @@ namespace {
                 sum[k] += times(fa, fb);
             }
         }
-        if (!fft(sum, true, twiddles, stageDone))
-            return std::nullopt;
+        for (std::size_t k = 0; k < n; ++k)
+            v[k] = k <= half ? sum[k] : std::conj(sum[n - k]);
+        sum = {};
+        return fft(v, true, twiddles, stageDone);
+    }
 
-        // Linear convolution index t = i + (lb - 1 - j); shift k = i - j =
-        // t - (lb - 1); D = la - k.
-        std::vector<std::int64_t> scores(total, 0);
-        for (std::size_t t = 0; t < total; ++t) {
-            const auto k = std::int64_t(t) - std::int64_t(lb - 1);
-            const auto d = std::int64_t(la) - k;
-            scores[std::size_t(d - 1)] = std::llround(sum[t].real());
-        }
+    // Linear convolution index t = i + (lb - 1 - j); shift k = i - j =
+    // t - (lb - 1); D = la - k, so D runs down as t runs up.
+    std::size_t convolutionIndex(std::size_t la, std::size_t lb, std::size_t d)
+    {
+        return la + lb - 1 - d;
+    }
+
+    std::optional<std::vector<std::int64_t>> scoresByTransform(
+        const QByteArray &a, const QByteArray &b, const Progress &progress)
+    {
+        std::vector<Complex> v;
+        if (!correlate(a, b, progress, v))
+            return std::nullopt;
+        const std::size_t la = std::size_t(a.size());
+        const std::size_t lb = std::size_t(b.size());
+        std::vector<std::int64_t> scores(la + lb - 1, 0);
+        for (std::size_t d = 1; d <= scores.size(); ++d)
+            scores[d - 1] = std::llround(v[convolutionIndex(la, lb, d)].real());
         return scores;
+    }
+
+    std::optional<Placement> bestByTransform(const QByteArray &a, const QByteArray &b, const Progress &progress)
+    {
+        std::vector<Complex> v;
+        if (!correlate(a, b, progress, v))
+            return std::nullopt;
+        const std::size_t la = std::size_t(a.size());
+        const std::size_t lb = std::size_t(b.size());
+        Placement best;
+        for (std::size_t d = 1; d <= la + lb - 1; ++d) {
+            const std::int64_t score = std::llround(v[convolutionIndex(la, lb, d)].real());
+            if (score > best.score)
+                best = { int(d), score };
+        }
+        return best;
     }
 
     std::optional<std::vector<std::int64_t>> scoresDirect(
@@ -219,13 +298,18 @@ namespace {
         return scores;
     }
 
+    bool takesTransform(const QByteArray &a, const QByteArray &b)
+    {
+        return !a.isEmpty() && !b.isEmpty() && double(a.size()) * double(b.size()) > kDirectLimit;
+    }
+
     std::optional<std::vector<std::int64_t>> scores(const QByteArray &a, const QByteArray &b, const Progress &progress)
     {
         if (a.isEmpty() || b.isEmpty())
             return std::vector<std::int64_t> {};
-        if (double(a.size()) * double(b.size()) <= kDirectLimit)
-            return scoresDirect(a, b, progress);
-        return scoresByTransform(a, b, progress);
+        if (takesTransform(a, b))
+            return scoresByTransform(a, b, progress);
+        return scoresDirect(a, b, progress);
     }
 
 } // namespace
@@ -256,6 +340,8 @@ Placement bestPlacement(const QByteArray &a, const QByteArray &b)
 
 std::optional<Placement> bestPlacement(const QByteArray &a, const QByteArray &b, const Progress &progress)
 {
+    if (takesTransform(a, b))
+        return bestByTransform(a, b, progress);
     const std::optional<std::vector<std::int64_t>> all = scores(a, b, progress);
     if (!all)
         return std::nullopt;

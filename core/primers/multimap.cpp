@@ -95,7 +95,7 @@ void markPair(picture::DisplayList &map, const std::vector<MultiRecord> &records
 {
     if (row < 0 || row >= outcome.size())
         return;
-    const LengthPair &p = outcome.pairs[static_cast<size_t>(row)];
+    const LengthPair p = outcome.pair(row);
     const QString sense = primerOfLine(outcome.senseLine(records, row), length, false);
     const QString site = primerOfLine(outcome.antisenseLine(records, row), length, true);
     markSpan(map, records, p.first, sense, site);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -12,32 +14,40 @@ namespace yarwick::primers {
 
 namespace {
 
-    // Every window of L letters of every record (a record shorter than L has
-    // none), each distinct text given an id, with the records holding it in
-    // store order and its first position in each. Flat arrays and one
+    // The windows of L letters a search looks at (those that pass its test:
+    // a window's text decides, so every occurrence of a text is among them
+    // or none is), each distinct text given an id, with the records holding
+    // it in store order and its first position in each. Flat arrays and one
     // open-addressing table keyed by a rolling hash: a window costs a few
-    // operations, whatever L, and the index of two bacterial genomes fits
-    // in memory.
+    // operations, whatever L, and what is kept grows with the windows that
+    // pass, not with the records' length.
     class WindowIndex {
     public:
-        WindowIndex(const std::vector<MultiRecord> &records, int length)
+        /// `positions`: per record, the 1-based window positions to index, ascending.
+        WindowIndex(const std::vector<MultiRecord> &records, int length, const std::vector<std::vector<int>> &positions)
             : m_records(records)
             , m_length(length)
         {
             m_start.assign(records.size() + 1, 0);
-            for (size_t r = 0; r < records.size(); ++r)
+            size_t indexed = 0;
+            for (size_t r = 0; r < records.size(); ++r) {
                 m_start[r + 1] = m_start[r] + windows(r);
+                indexed += positions[r].size();
+            }
             const size_t total = m_start.back();
-            if (total == 0)
+            if (total == 0 || indexed == 0)
                 return;
-            m_idAt.resize(total);
-            // At most one hit per window: reserved, so the lists are never
-            // copied as they grow.
-            m_hits.reserve(total);
-            m_next.reserve(total);
+            m_idAt.assign(total, -1);
+            // At most one hit and one text per indexed window: reserved, so
+            // the lists are never copied as they grow.
+            m_hits.reserve(indexed);
+            m_next.reserve(indexed);
+            m_hashOf.reserve(indexed);
+            m_first.reserve(indexed);
+            m_last.reserve(indexed);
             // The table holds distinct windows only, far fewer than all of
             // them in related records: it starts small and doubles.
-            resizeTable(std::max<size_t>(16, std::bit_ceil(total / 8 + 1)));
+            resizeTable(std::max<size_t>(16, std::bit_ceil(indexed / 8 + 1)));
 
             constexpr std::uint64_t kBase = 0x100000001b3ULL;
             std::uint64_t top = 1; // kBase^(L-1)
@@ -51,24 +61,37 @@ namespace {
                 std::uint64_t h = 0;
                 for (int i = 0; i < length && count; ++i)
                     h = h * kBase + seq[i];
-                for (size_t p = 0; p < count; ++p) {
-                    if (p > 0) {
+                auto wanted = positions[r].begin();
+                const auto end = positions[r].end();
+                size_t before = count; // the last indexed window, none yet
+                for (size_t p = 0; p < count && wanted != end; ++p) {
+                    if (p > 0)
                         h = (h - seq[p - 1] * top) * kBase + seq[p + last];
-                        // Related records share long stretches: the window
-                        // after the one just found is most often the window
-                        // after that one's first occurrence, which one letter
-                        // tells, without the table.
-                        const PrimerHit &before = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(ids[p - 1])])];
-                        const size_t r0 = static_cast<size_t>(before.record);
-                        const size_t next = static_cast<size_t>(before.position); // 0-based, one further
-                        if (next < windows(r0) && (r0 < r || next < p) && letters(r0)[next + last] == seq[p + last]) {
-                            const int id = m_idAt[m_start[r0] + next];
-                            noteHit(id, r, p);
-                            ids[p] = id;
-                            continue;
+                    if (static_cast<size_t>(*wanted) != p + 1)
+                        continue;
+                    ++wanted;
+                    const size_t gap = p - before;
+                    // Related records share long stretches: the window d
+                    // letters after the one last indexed is most often the
+                    // one d letters after that one's first occurrence, which
+                    // the d letters that differ tell, without the table.
+                    if (before < count && gap <= last) {
+                        const PrimerHit &first = m_hits[static_cast<size_t>(m_first[static_cast<size_t>(ids[before])])];
+                        const size_t r0 = static_cast<size_t>(first.record);
+                        const size_t at = static_cast<size_t>(first.position) - 1 + gap;
+                        if (at < windows(r0) && (r0 < r || at < p)) {
+                            const int id = m_idAt[m_start[r0] + at];
+                            const char16_t *other = letters(r0) + at;
+                            if (id >= 0 && std::equal(seq + p + length - gap, seq + p + length, other + length - gap)) {
+                                noteHit(id, r, p);
+                                ids[p] = id;
+                                before = p;
+                                continue;
+                            }
                         }
                     }
                     ids[p] = place(h, r, p);
+                    before = p;
                 }
             }
         }
@@ -248,7 +271,18 @@ SharedOutcome sharedPrimerSearch(
     if (texts.dinucleotide == QStringLiteral("0"))
         rules.dinucleotide = -1; // a pattern of no letters: the step passes every window
     const CandidateTest test(rules, length);
-    const WindowIndex index(records, length);
+    // Each record's passing windows, sense and antisense; the index holds
+    // those only.
+    std::vector<std::vector<int>> senseAt(records.size()), antisenseAt(records.size()), either(records.size());
+    for (size_t k = 0; k < records.size(); ++k) {
+        const QString &seq = records[k].sequence;
+        senseAt[k] = test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1);
+        antisenseAt[k] = antisensePasses(test, seq, length);
+        std::set_union(senseAt[k].begin(), senseAt[k].end(), antisenseAt[k].begin(), antisenseAt[k].end(),
+            std::back_inserter(either[k]));
+    }
+    const WindowIndex index(records, length, either);
+    either.clear();
 
     // A pool keeps each window once, in the order first found.
     struct Pool {
@@ -268,12 +302,11 @@ SharedOutcome sharedPrimerSearch(
     Pool sense { std::vector<char>(index.distinct(), 0), {} };
     Pool antisense { std::vector<char>(index.distinct(), 0), {} };
     for (size_t k = 0; k < records.size(); ++k) {
-        const QString &seq = records[k].sequence;
         const QString entry = entryWithoutFolder(records[k].entry) + u'>';
-        sense.add(k, test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1), index);
+        sense.add(k, senseAt[k], index);
         if (sense.ids.empty())
             out.notices.push_back({ MultiMessage::NoSensePrimers, 0, 0, entry });
-        antisense.add(k, antisensePasses(test, seq, length), index);
+        antisense.add(k, antisenseAt[k], index);
         if (antisense.ids.empty())
             out.notices.push_back({ MultiMessage::NoAntisensePrimers, 0, 0, entry });
     }
@@ -357,21 +390,43 @@ QStringList bestPrimerPairs(const QStringList &uniqueLines, int length)
     return out;
 }
 
+LengthPair LengthOutcome::pair(qsizetype i) const
+{
+    const auto after = std::upper_bound(m_start.begin(), m_start.end(), i);
+    const int s = static_cast<int>(after - m_start.begin()) - 1;
+    const Candidates &c = m_firsts[static_cast<size_t>(s)];
+    const Found &f = m_found[static_cast<size_t>(i)];
+    const size_t u = static_cast<size_t>(f.u), v = static_cast<size_t>(f.v), t = static_cast<size_t>(f.t);
+    const int upstream = c.firstS[u], downstream = c.firstS[v];
+    const int secondUpstream = c.firstT[u * c.later + t], secondDownstream = c.firstT[v * c.later + t];
+    return { s, s + 1 + f.t, upstream, downstream, secondUpstream, secondDownstream, downstream - upstream + length,
+        secondDownstream - secondUpstream + length };
+}
+
+std::vector<LengthPair> LengthOutcome::pairs() const
+{
+    std::vector<LengthPair> out;
+    out.reserve(m_found.size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.push_back(pair(i));
+    return out;
+}
+
 QString LengthOutcome::senseLine(const std::vector<MultiRecord> &records, qsizetype i) const
 {
-    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    const LengthPair p = pair(i);
     return records[static_cast<size_t>(p.first)].sequence.mid(p.upstream - 1, length);
 }
 
 QString LengthOutcome::antisenseLine(const std::vector<MultiRecord> &records, qsizetype i) const
 {
-    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    const LengthPair p = pair(i);
     return reverseComplement(QStringView(records[static_cast<size_t>(p.first)].sequence).mid(p.downstream - 1, length));
 }
 
 QString LengthOutcome::lengthLine(const std::vector<MultiRecord> &records, qsizetype i) const
 {
-    const LengthPair &p = pairs[static_cast<size_t>(i)];
+    const LengthPair p = pair(i);
     return ampliconLengthLine(records[static_cast<size_t>(p.first)].label, p.firstLength,
         records[static_cast<size_t>(p.second)].label, p.secondLength);
 }
@@ -389,28 +444,38 @@ LengthOutcome lengthPolymorphismSearch(
     const int length = toInt(texts.lengthS);
     out.length = length;
     const CandidateTest test(CandidateTest::rulesFor(texts, texts.tmUser, texts.tmVar, true, locale), length);
-    const WindowIndex index(records, length);
     const int n = static_cast<int>(records.size());
+    std::vector<std::vector<int>> passing(records.size());
+    for (size_t k = 0; k < records.size(); ++k)
+        passing[k] = test.scan(records[k].sequence, 1, static_cast<int>(records[k].sequence.size()) - length + 1);
+    const WindowIndex index(records, length, passing);
 
-    // What the walk needs of each first sequence S: its candidates' first
-    // positions in S and in every later record (0 where absent), so each
-    // distance is a subtraction, and per later record how many candidates
-    // present there share each offset (position there minus position in
-    // S). An upstream primer whose offset all of them share cannot give a
-    // pair in that record, which spares the quadratic walk on collinear
-    // stretches.
-    struct FirstSequence {
-        std::vector<int> firstS;
-        std::vector<int> firstT; // row c: records s+1 .. n-1
-        std::vector<std::unordered_map<int, int>> offsets;
-        std::vector<int> present;
+    // What the walk needs of each first sequence S: its candidates' scan
+    // positions, their first positions in S and in every later record T (0
+    // where absent), so each distance is a subtraction; and per T the
+    // candidates present there in candidate order, cut into runs that share
+    // an offset (position in T minus position in S). Two candidates of one
+    // offset are equally far apart in S and T and never give a pair, so the
+    // walk steps over a run of the upstream primer's offset at once: on
+    // related records, where a few indels split long collinear stretches,
+    // the work follows the pairs found, not the square of the candidates.
+    struct Later {
+        std::vector<int> present; // candidate indices, ascending
+        std::vector<int> offset; // by place in `present`
+        std::vector<int> runEnd; // by place in `present`: one past its run
     };
-    std::vector<FirstSequence> firsts(static_cast<size_t>(n));
+    struct Walked {
+        std::vector<int> scanned; // the candidate's own position, ascending
+        std::vector<Later> later;
+    };
+    std::vector<Walked> walked(static_cast<size_t>(n));
+    out.m_firsts.resize(static_cast<size_t>(n));
     for (int s = 0; s < n; ++s) {
-        FirstSequence &f = firsts[static_cast<size_t>(s)];
-        const QString &seq = records[static_cast<size_t>(s)].sequence;
+        LengthOutcome::Candidates &f = out.m_firsts[static_cast<size_t>(s)];
+        Walked &w = walked[static_cast<size_t>(s)];
         const size_t later = static_cast<size_t>(n - s - 1);
-        for (int p : test.scan(seq, 1, static_cast<int>(seq.size()) - length + 1)) {
+        f.later = later;
+        for (int p : passing[static_cast<size_t>(s)]) {
             const std::vector<PrimerHit> hits = index.hits(index.idAt(static_cast<size_t>(s), p));
             if (hits.size() < 2)
                 continue; // found in this record only
@@ -423,64 +488,114 @@ LengthOutcome lengthPolymorphismSearch(
                 else if (h.record > s)
                     f.firstT[row + static_cast<size_t>(h.record - s - 1)] = h.position;
             }
+            w.scanned.push_back(p);
             f.firstS.push_back(own);
         }
-        f.offsets.resize(later);
-        f.present.assign(later, 0);
-        for (size_t c = 0; c < f.firstS.size(); ++c)
-            for (size_t t = 0; t < later; ++t)
+        w.later.resize(later);
+        for (size_t t = 0; t < later; ++t) {
+            Later &l = w.later[t];
+            for (size_t c = 0; c < f.firstS.size(); ++c)
                 if (const int at = f.firstT[c * later + t]) {
-                    ++f.offsets[t][at - f.firstS[c]];
-                    ++f.present[t];
+                    l.present.push_back(static_cast<int>(c));
+                    l.offset.push_back(at - f.firstS[c]);
                 }
+            const size_t size = l.present.size();
+            l.runEnd.resize(size);
+            for (size_t k = size; k-- > 0;)
+                l.runEnd[k]
+                    = k + 1 < size && l.offset[k + 1] == l.offset[k] ? l.runEnd[k + 1] : static_cast<int>(k + 1);
+        }
     }
 
-    // The walk runs twice: once to count, so the list is allocated once
-    // (a loose search lists millions of pairs), then to fill it.
-    std::vector<int> useful;
+    // For upstream primer u, the downstream candidates v in candidate order
+    // and, for each, the later records T in order: the order of the plain
+    // walk over every v and T. A candidate is a window, so a repeat of it in
+    // S has its first occurrence's distances: a v that lies downstream of u
+    // comes after that occurrence's place in the list, since no candidate
+    // before it starts past it.
+    struct Cursor {
+        const int *present; // the later record's
+        const int *offsets;
+        const int *runEnd;
+        int size;
+        int k; // place in `present`
+        int v; // present[k]
+        int t; // later record, 0-based from s + 1
+        int offset; // u's offset there
+        // To the next candidate off u's offset, if any.
+        bool skipCollinear()
+        {
+            for (; k < size; k = runEnd[k])
+                if (offsets[k] != offset) {
+                    v = present[k];
+                    return true;
+                }
+            return false;
+        }
+    };
+    std::vector<Cursor> cursors;
     auto walk = [&](auto sink) {
         for (int s = 0; s < n; ++s) {
-            FirstSequence &f = firsts[static_cast<size_t>(s)];
-            const int later = n - s - 1;
-            const size_t count = f.firstS.size();
-            for (size_t u = 0; u < count; ++u) {
-                const int *rowU = f.firstT.data() + u * static_cast<size_t>(later);
-                useful.clear();
-                for (int t = 0; t < later; ++t)
-                    if (rowU[t]
-                        && f.offsets[static_cast<size_t>(t)][rowU[t] - f.firstS[u]] < f.present[static_cast<size_t>(t)])
-                        useful.push_back(t);
-                for (size_t v = 0; v < count && !useful.empty(); ++v) {
-                    const int d1 = f.firstS[v] - f.firstS[u];
-                    if (d1 <= 0)
+            const LengthOutcome::Candidates &f = out.m_firsts[static_cast<size_t>(s)];
+            const Walked &w = walked[static_cast<size_t>(s)];
+            const size_t later = f.later;
+            for (size_t u = 0; u < f.firstS.size(); ++u) {
+                const int *rowU = f.firstT.data() + u * later;
+                const auto first = std::lower_bound(w.scanned.begin(), w.scanned.end(), f.firstS[u]);
+                const int origin = static_cast<int>(first - w.scanned.begin());
+                cursors.clear();
+                for (size_t t = 0; t < later; ++t) {
+                    if (!rowU[t])
                         continue;
-                    const int *rowV = f.firstT.data() + v * static_cast<size_t>(later);
-                    for (int t : useful) {
-                        if (!rowV[t])
-                            continue;
-                        const int d2 = rowV[t] - rowU[t];
-                        if (d2 > 0 && d2 != d1
-                            && !sink(LengthPair {
-                                s, s + 1 + t, f.firstS[u], f.firstS[v], rowU[t], rowV[t], d1 + length, d2 + length }))
-                            return;
+                    const Later &l = w.later[t];
+                    Cursor c { l.present.data(), l.offset.data(), l.runEnd.data(), static_cast<int>(l.present.size()),
+                        static_cast<int>(
+                            std::lower_bound(l.present.begin(), l.present.end(), origin) - l.present.begin()),
+                        0, static_cast<int>(t), rowU[t] - f.firstS[u] };
+                    if (c.skipCollinear())
+                        cursors.push_back(c);
+                }
+                while (!cursors.empty()) {
+                    int v = cursors.front().v;
+                    for (const Cursor &c : cursors)
+                        v = std::min(v, c.v);
+                    const int *rowV = f.firstT.data() + static_cast<size_t>(v) * later;
+                    const int d1 = f.firstS[static_cast<size_t>(v)] - f.firstS[u];
+                    size_t kept = 0;
+                    for (Cursor c : cursors) {
+                        if (c.v == v) {
+                            const int d2 = rowV[c.t] - rowU[c.t];
+                            if (d1 > 0 && d2 > 0 && !sink(s, LengthOutcome::Found { static_cast<int>(u), v, c.t }))
+                                return;
+                            ++c.k;
+                            if (!c.skipCollinear())
+                                continue;
+                        }
+                        cursors[kept++] = c;
                     }
+                    cursors.resize(kept);
                 }
             }
         }
     };
+    // The walk runs twice: once to count, so the list is allocated once at
+    // its size (a loose search lists millions of pairs), then to fill it.
     qsizetype found = 0;
     limit = std::max<qsizetype>(limit, 0);
-    walk([&](const LengthPair &) { return ++found <= limit; });
+    walk([&](int, const LengthOutcome::Found &) { return ++found <= limit; });
     out.cut = found > limit;
-    out.pairs.reserve(static_cast<size_t>(std::min(found, limit)));
+    out.m_found.reserve(static_cast<size_t>(std::min(found, limit)));
     if (limit > 0)
-        walk([&](const LengthPair &p) {
-            out.pairs.push_back(p);
+        walk([&](int s, const LengthOutcome::Found &p) {
+            while (out.m_start.size() <= static_cast<size_t>(s))
+                out.m_start.push_back(out.size());
+            out.m_found.push_back(p);
             return out.size() < limit;
         });
+    out.m_start.resize(static_cast<size_t>(n), out.size());
     if (out.cut)
         out.notices.push_back({ MultiMessage::TooManyPairs, 0, 0, {} });
-    else if (out.pairs.empty())
+    else if (out.empty())
         out.notices.push_back({ MultiMessage::NoLengthPairs, 0, 0, {} });
     return out;
 }

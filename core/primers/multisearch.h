@@ -5,11 +5,11 @@
 // base (SNP primers); and primer pairs whose product length differs
 // between two records (length polymorphism).
 //
-// Every search is built on one index of the records' windows (window text
-// to the records holding it and its first position in each), so a count or
-// a first position is a lookup, not a scan of a record. The output, its
-// order, its duplicates and its first-occurrence positions are those of the
-// step-by-step description the window documents.
+// Every search is built on one index of the records' windows that pass its
+// test (window text to the records holding it and its first position in
+// each), so a count or a first position is a lookup, not a scan of a
+// record. The output, its order, its duplicates and its first-occurrence
+// positions are those of the step-by-step description the window documents.
 
 #include "core/primers/conditions.h"
 #include "core/primers/multiconditions.h"
@@ -101,22 +101,48 @@ struct LengthPair {
     friend bool operator==(const LengthPair &, const LengthPair &) = default;
 };
 
-/// What the length-polymorphism search leaves. The three lists of the
-/// window are built from the pairs when read, since a loose search lists
-/// millions of them.
-struct LengthOutcome {
+/// What the length-polymorphism search leaves. A loose search lists
+/// millions of pairs, so a pair is kept as the places of its two windows in
+/// the first sequence's candidate table and the later record (12 bytes, not
+/// the 32 of a LengthPair)); the window's three lists are built from the
+/// pairs when read.
+class LengthOutcome {
+public:
     int length = 0; ///< L the search ran with
-    std::vector<LengthPair> pairs; ///< in discovery order
     std::vector<MultiNotice> notices; ///< NoLengthPairs or TooManyPairs
     bool cut = false; ///< stopped at the limit (kMaxPairs unless told)
 
-    qsizetype size() const { return static_cast<qsizetype>(pairs.size()); }
+    qsizetype size() const { return static_cast<qsizetype>(m_found.size()); }
+    bool empty() const { return m_found.empty(); }
+    /// Pair i, in discovery order.
+    LengthPair pair(qsizetype i) const;
+    /// Every pair, in discovery order.
+    std::vector<LengthPair> pairs() const;
     /// ListBoxSense line i: the upstream primer.
     QString senseLine(const std::vector<MultiRecord> &records, qsizetype i) const;
     /// ListBoxAntiSense line i: the reverse complement of the downstream window.
     QString antisenseLine(const std::vector<MultiRecord> &records, qsizetype i) const;
     /// LBSEQ line i: "label1>=n1-label2>=n2".
     QString lengthLine(const std::vector<MultiRecord> &records, qsizetype i) const;
+
+private:
+    friend LengthOutcome lengthPolymorphismSearch(
+        const std::vector<MultiRecord> &, const ConditionTexts &, const QLocale &, qsizetype);
+    // A first sequence's candidates: their first positions there and, row
+    // by row, in each later record (0 where absent).
+    struct Candidates {
+        size_t later = 0;
+        std::vector<int> firstS;
+        std::vector<int> firstT;
+    };
+    struct Found {
+        int u; ///< upstream candidate
+        int v; ///< downstream candidate
+        int t; ///< later record, 0-based after the first sequence
+    };
+    std::vector<Candidates> m_firsts; // by first sequence
+    std::vector<qsizetype> m_start; // by first sequence: its first pair
+    std::vector<Found> m_found;
 };
 
 /// "label1>=n1-label2>=n2".

@@ -169,6 +169,17 @@ SearchOutcome pairSearch(const QString &templ, const ConditionTexts &texts, cons
 
     if (!s.empty() && !a.empty()) {
         out.hintShown = true;
+        // Counted first, so each list is allocated once at its size rather
+        // than copied as it grows.
+        qsizetype pairs = 0;
+        for (auto from = a.begin(); int sp : s) {
+            from = std::lower_bound(from, a.end(), lowest + sp - las);
+            pairs += std::upper_bound(from, a.end(), qint64(max) + sp - las) - from;
+            if (pairs > kMaxPairs)
+                break;
+        }
+        out.sense.entries.reserve(static_cast<size_t>(std::min(pairs, kMaxPairs)));
+        out.antisense.entries.reserve(static_cast<size_t>(std::min(pairs, kMaxPairs)));
         for (int sp : s) {
             // Products grow with the antisense position: start at the first
             // that reaches the lower bound, stop past the upper one.

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 
 namespace yarwick::rflp {
@@ -221,14 +222,33 @@ RecordSites::RecordSites(const QString &sequence, const SiteList &list)
     }
 }
 
+namespace {
+
+    // A comparison writes two hit lines and a pair line for every pair and
+    // site, some of them kilobytes long: each is written into one buffer of
+    // its final size, not grown through a temporary per part.
+    QString joined(std::initializer_list<QStringView> parts)
+    {
+        qsizetype size = 0;
+        for (QStringView part : parts)
+            size += part.size();
+        QString out;
+        out.reserve(size);
+        for (QStringView part : parts)
+            out.append(part);
+        return out;
+    }
+
+} // namespace
+
 QString HitLine(const QString &recordLabel, const QString &siteLabel, const QString &hitText)
 {
-    return recordLabel + u' ' + siteLabel + (hitText.isEmpty() ? QStringLiteral(" -No Restriction") : hitText);
+    return joined({ recordLabel, u" ", siteLabel, hitText.isEmpty() ? QStringView(u" -No Restriction") : hitText });
 }
 
 QString PairLine(const QString &lineA, const QString &lineB)
 {
-    return lineA + QStringLiteral(" *vs* ") + lineB;
+    return joined({ lineA, u" *vs* ", lineB });
 }
 
 std::vector<int> entriesOfLabel(const QString &label)

@@ -1116,7 +1116,7 @@ void TForm33::FuncionDelIn()
     showLengthOutcome();
     for (const primers::MultiNotice &n : m_lengthOutcome.notices)
         say(n);
-    if (m_lengthOutcome.pairs.empty())
+    if (m_lengthOutcome.empty())
         setLengthPanelShown(false);
     ProgressBar1->hide();
 }

@@ -147,6 +147,41 @@ TEST(ContigSearch, TransformMatchesDirectOnLongPairs)
     }
 }
 
+TEST(ContigSearch, WinnerOnTheTransformPathIsTheFirstBestScore)
+{
+    // Pairs above the direct count's limit, so the winner is read straight
+    // from the transform; periodic texts tie at many placements, and texts
+    // with no common letter have no winner.
+    const auto periodic = [](const char *unit, int length) {
+        QByteArray out;
+        while (out.size() < length)
+            out += unit;
+        return out.left(length);
+    };
+    QRandomGenerator rng(17);
+    QByteArray randomA(9000, 'A'), randomB(5000, 'A');
+    for (char &c : randomA)
+        c = "ACGTN"[rng.bounded(5)];
+    for (char &c : randomB)
+        c = "ACGT"[rng.bounded(4)];
+    const std::pair<QByteArray, QByteArray> pairs[] = {
+        { randomA, randomB },
+        { periodic("ACGT", 9000), periodic("GTAC", 5000) },
+        { periodic("AAC", 12000), periodic("CA", 4000) },
+        { QByteArray(9000, 'A'), QByteArray(5000, 'C') },
+    };
+    for (const auto &[a, b] : pairs) {
+        const std::vector<std::int64_t> all = placementScoresDirect(a, b);
+        Placement expected;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] > expected.score)
+                expected = { int(i + 1), all[i] };
+        const Placement best = bestPlacement(a, b);
+        EXPECT_EQ(best.d, expected.d) << a.left(8).data() << " " << b.left(8).data();
+        EXPECT_EQ(best.score, expected.score) << a.left(8).data() << " " << b.left(8).data();
+    }
+}
+
 TEST(ContigRows, PositionsOfTheAllContigsWindow)
 {
     struct Case {
@@ -310,6 +345,17 @@ TEST(ContigProgress, SearchReportsAndStopsOnBothPaths)
         EXPECT_GE(cancelling.fractions.last(), 0.5);
         EXPECT_LT(cancelling.fractions.size(), reports.fractions.size()) << "the search stopped at the answer";
     }
+}
+
+TEST(ContigProgress, TransformAsksBeforeItLaysOutItsArrays)
+{
+    // A long search is offered its first chance to stop before any work
+    // that grows with the texts, and once stopped it asks nothing more.
+    const auto [a, b] = overlappingPair(60000, 5000, 13);
+    Reports stopped;
+    stopped.cancelAt = 0.0;
+    EXPECT_FALSE(bestPlacement(a, b, stopped.callback()));
+    EXPECT_EQ(stopped.fractions, QList<double> { 0.0 });
 }
 
 TEST(ContigProgress, MatchLineAndJoinStopOrAgree)

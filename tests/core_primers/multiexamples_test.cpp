@@ -126,7 +126,7 @@ TEST(MultiExamples, EachSetGivesItsResults)
         EXPECT_TRUE(multiCheck(t, records).passed);
         const LengthOutcome o = lengthPolymorphismSearch(records, t, c);
         std::set<std::pair<int, int>> kinds;
-        for (const LengthPair &p : o.pairs) {
+        for (const LengthPair &p : o.pairs()) {
             kinds.insert({ p.first, p.second });
             EXPECT_EQ(p.secondLength - p.firstLength, p.first == 0 ? (p.second == 1 ? -1 : 1) : 2);
             EXPECT_LT(p.upstream, 529);
@@ -157,8 +157,8 @@ TEST(MultiExamples, EachSetGivesItsResults)
         const auto records = recordsOf(set);
         EXPECT_TRUE(multiCheck(t, records).passed);
         const LengthOutcome o = lengthPolymorphismSearch(records, t, c);
-        ASSERT_FALSE(o.pairs.empty());
-        for (const LengthPair &p : o.pairs)
+        ASSERT_FALSE(o.empty());
+        for (const LengthPair &p : o.pairs())
             EXPECT_EQ(p.secondLength - p.firstLength, 63);
     }
     {

@@ -262,8 +262,8 @@ TEST(MultiMap, PairSpanInBothRecordsByPlace)
     t.repeat = "9";
     t.dinucleotide = "9";
     const LengthOutcome o = lengthPolymorphismSearch(records, t);
-    ASSERT_FALSE(o.pairs.empty());
-    const LengthPair &p = o.pairs[0];
+    ASSERT_FALSE(o.empty());
+    const LengthPair p = o.pair(0);
     EXPECT_EQ((std::array { p.first, p.second }), (std::array { 1, 2 }));
     yarwick::picture::DisplayList map = lengthMap(records);
     const size_t bars = map.items.size();

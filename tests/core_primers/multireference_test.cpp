@@ -115,7 +115,7 @@ TEST(MultiReference, ProductLengthsAsPrimersearchFindsThem)
     const QList<QStringList> want = readRows("multiprimer_primersearch.tsv");
     ASSERT_EQ(o.size(), want.size());
     for (qsizetype i = 0; i < o.size(); ++i) {
-        const LengthPair &p = o.pairs[static_cast<size_t>(i)];
+        const LengthPair p = o.pair(i);
         const QStringList got { records[static_cast<size_t>(p.first)].label,
             records[static_cast<size_t>(p.second)].label, o.senseLine(records, i), o.antisenseLine(records, i),
             QString::number(p.firstLength), QString::number(p.secondLength) };

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <tuple>
 
 using namespace yarwick::primers;
 using namespace yarwick::primers::literal;
@@ -122,6 +123,65 @@ TEST(MultiSearch, IndexedSearchesMatchTheLiteralWalk)
         EXPECT_EQ(lineTexts(got.bestAS), want.bestAS);
         EXPECT_EQ(got.notices, want.notices);
         EXPECT_EQ(joined(lengthPolymorphismSearch(records, texts), records), literalLengthLines(records, texts));
+    }
+}
+
+TEST(MultiSearch, LengthPairsOfRearrangedRecordsMatchTheLiteralWalk)
+{
+    // Longer records whose shared windows lie in many stretches of one
+    // offset, not in the few a single indel makes: blocks moved, copied
+    // (a window twice in one record) and swapped, so the search steps over
+    // and into stretches in every order; a window repeated in the first
+    // record pairs as its first occurrence does.
+    std::mt19937 rng(6121);
+    auto block = [&](const QString &s) {
+        const int from = std::uniform_int_distribution<int>(0, static_cast<int>(s.size()) - 30)(rng);
+        return std::pair { from, std::uniform_int_distribution<int>(8, 30)(rng) };
+    };
+    for (int round = 0; round < 12; ++round) {
+        const QString base = randomBases(rng, std::uniform_int_distribution<int>(100, 200)(rng));
+        QStringList seqs;
+        const int n = 2 + round % 3;
+        for (int r = 0; r < n; ++r) {
+            QString s = base;
+            const int edits = std::uniform_int_distribution<int>(1, 5)(rng);
+            for (int e = 0; e < edits; ++e) {
+                const auto [from, size] = block(s);
+                const QString piece = s.mid(from, size);
+                const int to = std::uniform_int_distribution<int>(0, static_cast<int>(s.size()))(rng);
+                switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
+                case 0: // moved
+                    s.remove(from, size);
+                    s.insert(std::min(to, static_cast<int>(s.size())), piece);
+                    break;
+                case 1: // copied
+                    s.insert(to, piece);
+                    break;
+                case 2: // a few bases in or out
+                    s.insert(to, randomBases(rng, std::uniform_int_distribution<int>(1, 9)(rng)));
+                    break;
+                default:
+                    s.remove(from, std::uniform_int_distribution<int>(1, 9)(rng));
+                    break;
+                }
+            }
+            seqs << s;
+        }
+        const auto records = recordsOf(seqs);
+        const int length = 4 + round % 3;
+        SCOPED_TRACE(round);
+        const LengthOutcome o = lengthPolymorphismSearch(records, loose(length), QLocale(), 1'000'000'000);
+        const QStringList want = literalLengthLines(records, loose(length));
+        ASSERT_GT(want.size(), 100);
+        EXPECT_EQ(joined(o, records), want);
+        for (const LengthPair &p : o.pairs()) {
+            const QString &first = records[static_cast<size_t>(p.first)].sequence;
+            const QString &second = records[static_cast<size_t>(p.second)].sequence;
+            const QString up = first.mid(p.upstream - 1, length), down = first.mid(p.downstream - 1, length);
+            ASSERT_EQ(std::tuple(first.indexOf(up) + 1, first.indexOf(down) + 1, second.indexOf(up) + 1,
+                          second.indexOf(down) + 1, p.secondDownstream - p.secondUpstream + length),
+                std::tuple(p.upstream, p.downstream, p.secondUpstream, p.secondDownstream, p.secondLength));
+        }
     }
 }
 
@@ -252,15 +312,15 @@ TEST(MultiSearch, LengthPolymorphism)
         const QString insert = QString("C").repeated(k);
         const auto records = recordsOf({ left + "AA" + right, left + "A" + insert + "A" + right });
         const LengthOutcome o = lengthPolymorphismSearch(records, loose(5));
-        ASSERT_FALSE(o.pairs.empty()) << k;
-        for (const LengthPair &p : o.pairs)
+        ASSERT_FALSE(o.empty()) << k;
+        for (const LengthPair &p : o.pairs())
             EXPECT_EQ(p.secondLength - p.firstLength, k);
         EXPECT_TRUE(o.notices.empty());
     }
     // Identical records: nothing, and the message.
     const auto same = recordsOf({ left + right, left + right });
     const LengthOutcome none = lengthPolymorphismSearch(same, loose(5));
-    EXPECT_TRUE(none.pairs.empty());
+    EXPECT_TRUE(none.empty());
     EXPECT_EQ(none.notices, (std::vector<MultiNotice> { { MultiMessage::NoLengthPairs, 0, 0, {} } }));
 }
 
@@ -272,11 +332,11 @@ TEST(MultiSearch, LengthPolymorphismPairsOfRecords)
     const auto records = recordsOf({ left + "GGG" + right, left + right, left + right });
     const LengthOutcome o = lengthPolymorphismSearch(records, loose(5));
     std::set<std::pair<int, int>> seen;
-    for (const LengthPair &p : o.pairs)
+    for (const LengthPair &p : o.pairs())
         seen.insert({ p.first, p.second });
     EXPECT_EQ(seen, (std::set<std::pair<int, int>> { { 0, 1 }, { 0, 2 } }));
     EXPECT_EQ(o.lengthLine(records, 0),
-        QStringLiteral("R1>=%1-R2>=%2").arg(o.pairs[0].firstLength).arg(o.pairs[0].firstLength - 3));
+        QStringLiteral("R1>=%1-R2>=%2").arg(o.pair(0).firstLength).arg(o.pair(0).firstLength - 3));
 }
 
 TEST(MultiSearch, LengthLinesParse)
@@ -321,7 +381,8 @@ TEST(MultiSearch, LengthPairsStopAtTheLimitAndSaySo)
     const LengthOutcome o = lengthPolymorphismSearch(records, loose(8), QLocale(), 1000);
     EXPECT_TRUE(o.cut);
     ASSERT_EQ(o.size(), 1000);
-    EXPECT_TRUE(std::equal(o.pairs.begin(), o.pairs.end(), all.pairs.begin()));
+    const std::vector<LengthPair> head = o.pairs(), every = all.pairs();
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), every.begin()));
     EXPECT_EQ(o.notices, (std::vector<MultiNotice> { { MultiMessage::TooManyPairs, 0, 0, {} } }));
     EXPECT_EQ(o.lengthLine(records, o.size() - 1).count('-'), 1);
 }
