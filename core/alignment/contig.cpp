@@ -223,22 +223,20 @@ namespace {
         const std::size_t half = n / 2;
         std::vector<Complex> sum(half + 1, Complex(0, 0));
         v.assign(n, Complex(0, 0));
-        bool first = true;
+        const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
+        const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
         for (int letter = 0; letter < 256; ++letter) {
             if (!inA[letter] || !inB[letter])
                 continue;
-            if (!first)
-                std::fill(v.begin(), v.end(), Complex(0, 0));
-            first = false;
-            // a from index 0, b reversed from index 0.
-            BitReversed at(n);
-            for (std::size_t i = 0; i < la; ++i, at.next())
-                if (static_cast<unsigned char>(a[qsizetype(i)]) == letter)
-                    v[*at].real(1);
-            BitReversed atB(n);
-            for (std::size_t i = 0; i < lb; ++i, atB.next())
-                if (static_cast<unsigned char>(b[qsizetype(lb - 1 - i)]) == letter)
-                    v[*atB].imag(1);
+            // a from index 0, b reversed from index 0, each value written
+            // in turn to its bit-reversed place: the reads wander over the
+            // two texts, a byte a letter, and the array is written once,
+            // front to back, with no clearing pass before it.
+            BitReversed from(n);
+            for (std::size_t k = 0; k < n; ++k, from.next()) {
+                const std::size_t i = *from;
+                v[k] = Complex(i < la && pa[i] == letter ? 1 : 0, i < lb && pb[lb - 1 - i] == letter ? 1 : 0);
+            }
             if (!fft(v, false, twiddles, stageDone))
                 return false;
             ++done;
