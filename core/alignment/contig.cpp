@@ -122,20 +122,37 @@ namespace {
             butterflies<false>(v, count, len, w, stride);
     }
 
-    // One transform; stageDone is told after each pass over the array and
-    // may stop it (false).
+    // Where index i stands in the bit-reversed order of n, stepped along as
+    // i counts up from 0. The transforms' inputs are written straight to
+    // these places: a separate reordering pass would swap values at random
+    // across the whole array, once per transform.
+    class BitReversed {
+    public:
+        explicit BitReversed(std::size_t n)
+            : m_n(n)
+        {
+        }
+        std::size_t operator*() const { return m_j; }
+        void next()
+        {
+            std::size_t bit = m_n >> 1;
+            for (; m_j & bit; bit >>= 1)
+                m_j ^= bit;
+            m_j ^= bit;
+        }
+
+    private:
+        std::size_t m_n;
+        std::size_t m_j = 0;
+    };
+
+    // One transform of v, whose input stands in bit-reversed order;
+    // stageDone is told after each pass over the array and may stop it
+    // (false).
     bool fft(
         std::vector<Complex> &v, bool inverse, const Twiddles &twiddles, const std::function<bool(double)> &stageDone)
     {
         const std::size_t n = v.size();
-        for (std::size_t i = 1, j = 0; i < n; ++i) {
-            std::size_t bit = n >> 1;
-            for (; j & bit; bit >>= 1)
-                j ^= bit;
-            j ^= bit;
-            if (i < j)
-                std::swap(v[i], v[j]);
-        }
         const std::size_t block = std::min(n, kCacheBlock);
         for (std::size_t start = 0; start < n; start += block)
             for (std::size_t len = 2; len <= block; len <<= 1)
@@ -206,19 +223,20 @@ namespace {
         const std::size_t half = n / 2;
         std::vector<Complex> sum(half + 1, Complex(0, 0));
         v.assign(n, Complex(0, 0));
-        bool first = true;
+        const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
+        const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
         for (int letter = 0; letter < 256; ++letter) {
             if (!inA[letter] || !inB[letter])
                 continue;
-            if (!first)
-                std::fill(v.begin(), v.end(), Complex(0, 0));
-            first = false;
-            for (std::size_t i = 0; i < la; ++i)
-                if (static_cast<unsigned char>(a[qsizetype(i)]) == letter)
-                    v[i].real(1);
-            for (std::size_t j = 0; j < lb; ++j)
-                if (static_cast<unsigned char>(b[qsizetype(j)]) == letter)
-                    v[lb - 1 - j].imag(1);
+            // a from index 0, b reversed from index 0, each value written
+            // in turn to its bit-reversed place: the reads wander over the
+            // two texts, a byte a letter, and the array is written once,
+            // front to back, with no clearing pass before it.
+            BitReversed from(n);
+            for (std::size_t k = 0; k < n; ++k, from.next()) {
+                const std::size_t i = *from;
+                v[k] = Complex(i < la && pa[i] == letter ? 1 : 0, i < lb && pb[lb - 1 - i] == letter ? 1 : 0);
+            }
             if (!fft(v, false, twiddles, stageDone))
                 return false;
             ++done;
@@ -232,8 +250,9 @@ namespace {
                 sum[k] += times(fa, fb);
             }
         }
-        for (std::size_t k = 0; k < n; ++k)
-            v[k] = k <= half ? sum[k] : std::conj(sum[n - k]);
+        BitReversed at(n);
+        for (std::size_t k = 0; k < n; ++k, at.next())
+            v[*at] = k <= half ? sum[k] : std::conj(sum[n - k]);
         sum = {};
         return fft(v, true, twiddles, stageDone);
     }
