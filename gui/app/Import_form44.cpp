@@ -636,6 +636,8 @@ void TForm44::TipoSecuenciaClick()
     Label2.clear();
     ProgressBar1->setValue(10);
     ProgressBar1->show();
+    // The last work copy goes before the next is made: both would be held.
+    RichEdit1.clear();
     const Classification c = classify(RichEdit6->toPlainText());
     RichEdit1 = c.workCopy;
     ProgressBar1->setValue(50);
