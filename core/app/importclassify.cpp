@@ -59,6 +59,14 @@ QString outcomeText(TextKind kind)
 
 QString withoutNameLines(const QString &text)
 {
+    // A line starts the text or follows a break; most texts, a long
+    // sequence above all, have no name line and come back uncopied.
+    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
+    bool named = false;
+    for (qsizetype i = 0; i < text.size() && !named; ++i)
+        named = (text[i] == u'>' || text[i] == u';') && (i == 0 || isBreak(text[i - 1]));
+    if (!named)
+        return text;
     QString out;
     const qsizetype n = text.size();
     qsizetype start = 0;

@@ -29,6 +29,7 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 using namespace yarwick;
 
@@ -358,20 +359,57 @@ void TForm44::ButtonCERRARClick()
 // ---------------------------------------------------------------------------
 // Files and printing
 
+namespace {
+
+// A plain file goes in as the rich-text load puts it, line breaks as
+// paragraphs and no format, but straight from its text: read as rich text
+// it would be held a paragraph at a time, joined again and built into a
+// document of its own first, several times its size in all.
+void setPlainFileText(QTextDocument &document, const QString &text)
+{
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    QTextCursor c(&document);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockCharFormat(QTextCharFormat());
+    c.insertText(text, QTextCharFormat());
+    c.endEditBlock();
+    document.setUndoRedoEnabled(undo);
+}
+
+} // namespace
+
 bool TForm44::openFile(const QString &path)
 {
-    QByteArray bytes;
-    QString error;
-    if (!text::readBytes(path, bytes, &error)) {
-        platform::inform(kCaption, QStringLiteral("Cannot open %1: %2").arg(path, error));
-        return false;
+    std::optional<rtf::Document> richText;
+    QString plainText;
+    {
+        QByteArray bytes;
+        QString error;
+        if (!text::readBytes(path, bytes, &error)) {
+            platform::inform(kCaption, QStringLiteral("Cannot open %1: %2").arg(path, error));
+            return false;
+        }
+        if (rtf::isRtf(bytes))
+            richText = rtf::readRtf(bytes);
+        else
+            plainText = text::decodeText(bytes);
     }
-    const rtf::Document document = rtf::read(bytes);
     // A document without a page size makes no layout: a long file goes in
     // without laying out every line, and a width set again afterwards lays
     // out what shows, the rest as it scrolls into view.
-    RichEdit6->document()->setPageSize(QSizeF(0, 0));
-    editor::setRichText(*RichEdit6->document(), document);
+    QTextDocument *document = RichEdit6->document();
+    document->setPageSize(QSizeF(0, 0));
+    // Text put in through the cursor gives every new paragraph the first
+    // one's paragraph format, which the rich-text load leaves to the first.
+    if (!richText && document->begin().blockFormat() != QTextBlockFormat())
+        richText = rtf::fromPlainText(plainText);
+    if (richText)
+        editor::setRichText(*document, *richText);
+    else
+        setPlainFileText(*document, plainText);
     RichEdit6->setTextCursor(QTextCursor(RichEdit6->document()));
     RichEdit6->setLineWrapColumnOrWidth(RichEdit6->lineWrapColumnOrWidth());
     Edit1->setText(path);
@@ -598,6 +636,8 @@ void TForm44::TipoSecuenciaClick()
     Label2.clear();
     ProgressBar1->setValue(10);
     ProgressBar1->show();
+    // The last work copy goes before the next is made: both would be held.
+    RichEdit1.clear();
     const Classification c = classify(RichEdit6->toPlainText());
     RichEdit1 = c.workCopy;
     ProgressBar1->setValue(50);

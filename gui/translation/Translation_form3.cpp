@@ -999,6 +999,10 @@ void TForm3::writePane(const tr::FrameViewParts &view)
     // The view goes in a few blocks at a time: made whole first, it would
     // be in memory twice, beside the pane's own copy.
     constexpr qsizetype kPiece = qsizetype(1) << 18;
+    // Emptied as an edit of its own: the document keeps the text an edit
+    // removes until the edit ends, so the old view would otherwise stay in
+    // memory beside the new one while it is written.
+    m_frameEditor->setText(QString());
     m_frameEditor->setTextInPieces([&](const editor::TextEditor::PieceSink &append) {
         tr::frameViewPieces(view, kPiece, [&](const QString &piece) {
             append(piece);

@@ -109,8 +109,13 @@ picture::DisplayList visiblePart(const picture::DisplayList &list)
             widest = std::max(widest, right);
         }
     }
-    picture::DisplayList out = list;
-    out.items.clear();
+    // The list of a long sequence holds many times the items that show: the
+    // copy takes only those, in a buffer of their own size.
+    picture::DisplayList out;
+    out.width = list.width;
+    out.height = list.height;
+    out.background = list.background;
+    out.items.reserve(size_t(std::count(shows.begin(), shows.end(), true)));
     for (size_t i = 0; i < list.items.size(); ++i)
         if (shows[i])
             out.items.push_back(list.items[i]);
@@ -397,8 +402,10 @@ TForm17::PaneMarks TForm17::paneMarks(bool stops, bool met) const
     // One pass over the pane gathers the runs of both marks; each mark then
     // goes into the pane as one format step over all its runs.
     const QString pane = m_pane->text();
+    // Only "m" turns into "M" in capitals; nothing else but "*" is "*".
+    const auto kindOf = [](QChar c) { return c == u'm' ? QChar(u'M') : c; };
     for (qsizetype i = 0; i < pane.size();) {
-        const QChar c = pane[i].toUpper();
+        const QChar c = kindOf(pane[i]);
         const bool stop = stops && c == u'*';
         const bool metOne = met && c == u'M';
         if (!stop && !metOne) {
@@ -406,7 +413,7 @@ TForm17::PaneMarks TForm17::paneMarks(bool stops, bool met) const
             continue;
         }
         const qsizetype start = i;
-        while (i < pane.size() && pane[i].toUpper() == c)
+        while (i < pane.size() && kindOf(pane[i]) == c)
             ++i;
         (stop ? marks.stops : marks.met).append(editing::Span { start, i - start });
     }

@@ -181,10 +181,17 @@ TEST(ImportClassify, NameLinesAreDroppedWithTheirLineBreaks)
         { "AC\n>tail", "AC\n" },
         { "AC\n\nGT", "AC\n\nGT" },
         { " >indented is text", " >indented is text" },
+        { "AC;GT>TT", "AC;GT>TT" },
+        { "AC\r\n>n\r\nGT", "AC\r\nGT" },
+        { QStringLiteral("AC\u2029>n\u2029GT"), QStringLiteral("AC\u2029GT") },
+        { "AC\r;", "AC\r" },
         { "", "" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(withoutNameLines(c.text), c.kept) << c.text.toStdString();
+    // A text without name lines is given back, not copied.
+    const QString plain = QStringLiteral("ACGT\r\n").repeated(1000);
+    EXPECT_TRUE(withoutNameLines(plain).isSharedWith(plain));
 }
 
 TEST(ImportClassify, ForeignRangesAreCoalesced)

@@ -22,10 +22,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace yarwick;
 using platform::Answer;
@@ -147,6 +153,57 @@ TEST_F(ImportWindow, OpensTextUnchangedAndClassifiesIt)
     w->BitOpenTXTClick();
     EXPECT_EQ(w->RichEdit6->toPlainText(), "acgt\nACGT\n");
     EXPECT_EQ(w->Edit1->text(), seq);
+}
+
+// Every paragraph's formats and its fragments' texts and formats.
+std::vector<std::tuple<QTextBlockFormat, QTextCharFormat, QList<std::pair<QString, QTextCharFormat>>>> layoutOf(
+    const QTextDocument &document)
+{
+    std::vector<std::tuple<QTextBlockFormat, QTextCharFormat, QList<std::pair<QString, QTextCharFormat>>>> out;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        QList<std::pair<QString, QTextCharFormat>> fragments;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            fragments.append({ it.fragment().text(), it.fragment().charFormat() });
+        out.emplace_back(b.blockFormat(), b.charFormat(), fragments);
+    }
+    return out;
+}
+
+// A plain file goes in as the rich-text load of it does: the same
+// paragraphs, texts and formats, over an empty window or one holding
+// formatted text, whatever its line breaks.
+TEST_F(ImportWindow, PlainFileLoadsAsItsRichTextReading)
+{
+    QRandomGenerator rng(11);
+    QByteArray random;
+    const char *const breaks[] = { "\r\n", "\n", "\r" };
+    for (int line = 0; line < 3000; ++line) {
+        for (int i = int(rng.bounded(90)); i > 0; --i)
+            random += "ACGT"[rng.bounded(4)];
+        random += breaks[rng.bounded(3)];
+    }
+    const QByteArray files[] = { "ACGT\r\nACGT\r\n", "AC\rGT\nTT\n\rAA", "ACGT\n\n\nAC",
+        "\xEF\xBB\xBF"
+        "acgt\r\n",
+        random };
+    const QString before[]
+        = { QString(), QStringLiteral("<p align=center><b>old</b></p><p style='color:red'>two</p>") };
+    for (const QString &html : before) {
+        for (const QByteArray &bytes : files) {
+            const QString path = writeFile("plain.txt", bytes);
+            TForm44 *w = open();
+            w->RichEdit6->setHtml(html);
+            const std::unique_ptr<QTextDocument> reading(w->RichEdit6->document()->clone());
+            QTextDocument &expected = *reading;
+            editor::setRichText(expected, rtf::read(bytes));
+            test::ScriptedMessages boxes;
+            boxes.expect(kDetectedNucleotides);
+            ASSERT_TRUE(w->openFile(path));
+            EXPECT_EQ(w->RichEdit6->toPlainText(), expected.toPlainText()) << bytes.left(20).toStdString();
+            EXPECT_TRUE(layoutOf(*w->RichEdit6->document()) == layoutOf(expected))
+                << bytes.left(20).toStdString() << " over " << html.toStdString();
+        }
+    }
 }
 
 TEST_F(ImportWindow, RichTextFileKeepsFormatsThroughSaveAndOpen)

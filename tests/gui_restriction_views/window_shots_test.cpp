@@ -109,8 +109,10 @@ TEST(RestrictionWindowShots, LongCutAtBothScreenSizes)
             w->setEditorText(bases);
             w->ButSELECTALLEnzymes->click();
             w->BtnCutLineal->click();
-            w->showMaximized();
-            w->resize(screen);
+            // As maximized on a screen of that size: the test platform's own
+            // screen is of neither size, and a maximized window takes its size.
+            w->showNormal();
+            w->setGeometry(QRect(QPoint(0, 0), screen));
             for (int i = 0; i < 3; ++i)
                 QCoreApplication::processEvents();
             const QString size = QStringLiteral("%1mb_%2x%3").arg(megabases).arg(screen.width()).arg(screen.height());
