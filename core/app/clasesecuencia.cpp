@@ -2,6 +2,7 @@
 
 #include "core/common/textcase.h"
 
+#include <algorithm>
 #include <array>
 
 namespace yarwick {
@@ -69,6 +70,11 @@ namespace {
 
 } // namespace
 
+bool isSequenceDecoration(QChar c)
+{
+    return isDecoration(c.unicode());
+}
+
 bool isNucleotideLetter(QChar c)
 {
     switch (c.unicode()) {
@@ -101,29 +107,64 @@ bool isThreeLetterResidue(const QString &text, qsizetype pos)
 
 QString ClaseSecuencia::CleanSequence(const QString &text) const
 {
+    // A long sequence is mostly clean already: handing it back shared spares
+    // a copy as long as the sequence.
+    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isDecoration(c.unicode()); });
+    if (first == text.cend())
+        return text;
     QString out(text.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    qsizetype n = 0;
-    for (const QChar c : text) {
-        if (!isDecoration(c.unicode()))
-            d[n++] = c;
+    QChar *d = std::copy(text.cbegin(), first, out.data());
+    for (auto c = first + 1; c != text.cend(); ++c) {
+        if (!isDecoration(c->unicode()))
+            *d++ = *c;
     }
-    out.truncate(n);
+    out.truncate(d - out.constData());
     return out;
 }
 
 QString ClaseSecuencia::NucleotidesOnly(const QString &text)
 {
-    WorkText = CleanSequence(text::toUpperAnsi(text));
-    QString out(WorkText.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    qsizetype n = 0;
-    for (const QChar c : std::as_const(WorkText)) {
-        if (isNucleotideLetter(c))
-            d[n++] = c;
-    }
-    out.truncate(n);
     CaseMark = 'N';
+    const auto upperNucleotide = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'A' || u == u'C' || u == u'G' || u == u'T' || u == u'U';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), upperNucleotide)) {
+        WorkText = text;
+        return text;
+    }
+    // The clean upper-cased text is written in one pass, into the room the
+    // previous call's text left when nothing else holds it: a window calls
+    // this again and again on texts of much the same length.
+    // Held here, text stays whole even when it is WorkText itself, and
+    // WorkText is not written in place while anything else reads it.
+    const QString source = text;
+    const qsizetype n = source.size();
+    if (!WorkText.isDetached() || WorkText.capacity() < n)
+        WorkText = QString(n, Qt::Uninitialized);
+    else
+        WorkText.resize(n);
+    QChar *const work = WorkText.data();
+    qsizetype kept = 0;
+    bool allNucleotides = true;
+    for (const QChar c : source) {
+        const char16_t u = c.unicode();
+        const QChar up = u < 0x80 ? QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : text::upperAnsi(c);
+        if (!isDecoration(up.unicode())) {
+            work[kept++] = up;
+            allNucleotides = allNucleotides && upperNucleotide(up);
+        }
+    }
+    WorkText.truncate(kept);
+    if (allNucleotides)
+        return WorkText;
+    QString out(kept, Qt::Uninitialized);
+    QChar *d = out.data();
+    for (const QChar c : std::as_const(WorkText)) {
+        if (upperNucleotide(c))
+            *d++ = c;
+    }
+    out.truncate(d - out.constData());
     return out;
 }
 
