@@ -48,6 +48,15 @@ namespace {
         return -1;
     }
 
+    // toUpperAnsi for one character, ASCII without a call.
+    QChar upperOf(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return text::upperAnsi(c);
+        return QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+    }
+
     char16_t complementOf(char16_t u)
     {
         switch (u) {
@@ -148,12 +157,14 @@ QString ClaseSecuencia::NucleotidesOnly(const QString &text)
     qsizetype kept = 0;
     bool allNucleotides = true;
     for (const QChar c : source) {
+        // No letter's upper case is decoration, so it goes before any case
+        // is looked up.
         const char16_t u = c.unicode();
-        const QChar up = u < 0x80 ? QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : text::upperAnsi(c);
-        if (!isDecoration(up.unicode())) {
-            work[kept++] = up;
-            allNucleotides = allNucleotides && upperNucleotide(up);
-        }
+        if (isDecoration(u))
+            continue;
+        const QChar up = upperOf(c);
+        work[kept++] = up;
+        allNucleotides = allNucleotides && upperNucleotide(up);
     }
     WorkText.truncate(kept);
     if (allNucleotides)
@@ -259,24 +270,33 @@ QString ClaseSecuencia::RnaToDna(const QString &text)
 
 QString ClaseSecuencia::AminoAcidsOnly(const QString &text) const
 {
-    const QString t = CleanSequence(text);
-    QString out;
+    if (Kind != 'A' && Kind != 'B')
+        return {};
+    // The clean-up, the case and the residue filter in one pass into one
+    // buffer: the residues never outrun the characters read.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *const d = out.data();
+    qsizetype n = 0;
+    for (const QChar c : text) {
+        if (!isDecoration(c.unicode()))
+            d[n++] = c;
+    }
+    qsizetype kept = 0;
     if (Kind == 'A') {
-        out = text::toUpperAnsi(t);
-        QChar *d = out.data();
-        qsizetype n = 0;
-        for (qsizetype i = 0; i < out.size(); ++i) {
-            if (isOneLetterResidue(d[i]))
-                d[n++] = d[i];
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar up = upperOf(d[i]);
+            if (isOneLetterResidue(up))
+                d[kept++] = up;
         }
-        out.truncate(n);
-    } else if (Kind == 'B') {
-        out.reserve(t.size());
-        for (qsizetype i = 0; i + 3 <= t.size(); i += 3) {
-            if (threeLetterIndex(t.constData() + i, false) >= 0)
-                out.append(t.constData() + i, 3);
+    } else {
+        for (qsizetype i = 0; i + 3 <= n; i += 3) {
+            if (threeLetterIndex(d + i, false) >= 0) {
+                std::copy_n(d + i, 3, d + kept);
+                kept += 3;
+            }
         }
     }
+    out.truncate(kept);
     return out;
 }
 

@@ -129,17 +129,9 @@ namespace {
             write(k + 1, base + at);
             base[at + lengths[k]] = QChar(0);
         }
-        QString::DataPointer &shared = block.data_ptr();
         FrameTexts frames;
-        for (int k = 0; k < 3; ++k) {
-            if (lengths[k] == 0) {
-                frames[k] = uninitialisedText(0);
-                continue;
-            }
-            shared.d_ptr()->ref();
-            frames[k] = QString(
-                QString::DataPointer(shared.d_ptr(), reinterpret_cast<char16_t *>(base + offsets[k]), lengths[k]));
-        }
+        for (int k = 0; k < 3; ++k)
+            frames[k] = lengths[k] ? sharedPart(block, offsets[k], lengths[k]) : uninitialisedText(0);
         return frames;
     }
 

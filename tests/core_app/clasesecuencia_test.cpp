@@ -66,7 +66,7 @@ QString plainNucleotidesOnly(const QString &text, QString &work)
 }
 } // namespace
 
-TEST(ClaseSecuencia, CleanAndNucleotidesOnlyAgreeWithPlainPasses)
+TEST(ClaseSecuencia, FiltersAgreeWithPlainPasses)
 {
     // Letters whose upper case is ASCII (dotless i, long s) or lies outside
     // Windows-1252, decoration, and texts clean already, in one model object
@@ -100,6 +100,26 @@ TEST(ClaseSecuencia, CleanAndNucleotidesOnlyAgreeWithPlainPasses)
         ASSERT_EQ(heldWork, workBefore) << round;
         heldResult = round % 2 ? result : QString();
         heldWork = round % 3 ? m.WorkText : QString();
+
+        // The residues of either code, from the same letters and from names.
+        m.Kind = 'A';
+        QString residues;
+        for (const QChar c : yarwick::text::toUpperAnsi(clean))
+            if (yarwick::isOneLetterResidue(c))
+                residues += c;
+        ASSERT_EQ(m.AminoAcidsOnly(text), residues) << round;
+        const char *const names[] = { "Met", "Lys", "***", "Gly", "Xyz", "met", " ", "\u00B7", "1", "\r\n", "Le" };
+        QString named;
+        for (int i = rng.bounded(0, 60); i > 0; --i)
+            named += QString::fromUtf8(names[rng.bounded(int(std::size(names)))]);
+        QString namedClean = named;
+        namedClean.remove(QRegularExpression(QStringLiteral("[0-9 \\r\\t\\n\\v|\u00B7]")));
+        QString kept;
+        for (qsizetype i = 0; i + 3 <= namedClean.size(); i += 3)
+            if (yarwick::isThreeLetterResidue(namedClean, i))
+                kept += namedClean.mid(i, 3);
+        m.Kind = 'B';
+        ASSERT_EQ(m.AminoAcidsOnly(named), kept) << round;
     }
 }
 
