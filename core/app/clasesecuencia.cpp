@@ -2,6 +2,7 @@
 
 #include "core/common/textcase.h"
 
+#include <algorithm>
 #include <array>
 
 namespace yarwick {
@@ -47,6 +48,15 @@ namespace {
         return -1;
     }
 
+    // toUpperAnsi for one character, ASCII without a call.
+    QChar upperOf(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return text::upperAnsi(c);
+        return QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+    }
+
     char16_t complementOf(char16_t u)
     {
         switch (u) {
@@ -68,6 +78,11 @@ namespace {
     }
 
 } // namespace
+
+bool isSequenceDecoration(QChar c)
+{
+    return isDecoration(c.unicode());
+}
 
 bool isNucleotideLetter(QChar c)
 {
@@ -101,29 +116,66 @@ bool isThreeLetterResidue(const QString &text, qsizetype pos)
 
 QString ClaseSecuencia::CleanSequence(const QString &text) const
 {
+    // A long sequence is mostly clean already: handing it back shared spares
+    // a copy as long as the sequence.
+    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isDecoration(c.unicode()); });
+    if (first == text.cend())
+        return text;
     QString out(text.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    qsizetype n = 0;
-    for (const QChar c : text) {
-        if (!isDecoration(c.unicode()))
-            d[n++] = c;
+    QChar *d = std::copy(text.cbegin(), first, out.data());
+    for (auto c = first + 1; c != text.cend(); ++c) {
+        if (!isDecoration(c->unicode()))
+            *d++ = *c;
     }
-    out.truncate(n);
+    out.truncate(d - out.constData());
     return out;
 }
 
 QString ClaseSecuencia::NucleotidesOnly(const QString &text)
 {
-    WorkText = CleanSequence(text::toUpperAnsi(text));
-    QString out(WorkText.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    qsizetype n = 0;
-    for (const QChar c : std::as_const(WorkText)) {
-        if (isNucleotideLetter(c))
-            d[n++] = c;
-    }
-    out.truncate(n);
     CaseMark = 'N';
+    const auto upperNucleotide = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'A' || u == u'C' || u == u'G' || u == u'T' || u == u'U';
+    };
+    if (std::all_of(text.cbegin(), text.cend(), upperNucleotide)) {
+        WorkText = text;
+        return text;
+    }
+    // The clean upper-cased text is written in one pass, into the room the
+    // previous call's text left when nothing else holds it: a window calls
+    // this again and again on texts of much the same length.
+    // Held here, text stays whole even when it is WorkText itself, and
+    // WorkText is not written in place while anything else reads it.
+    const QString source = text;
+    const qsizetype n = source.size();
+    if (!WorkText.isDetached() || WorkText.capacity() < n)
+        WorkText = QString(n, Qt::Uninitialized);
+    else
+        WorkText.resize(n);
+    QChar *const work = WorkText.data();
+    qsizetype kept = 0;
+    bool allNucleotides = true;
+    for (const QChar c : source) {
+        // No letter's upper case is decoration, so it goes before any case
+        // is looked up.
+        const char16_t u = c.unicode();
+        if (isDecoration(u))
+            continue;
+        const QChar up = upperOf(c);
+        work[kept++] = up;
+        allNucleotides = allNucleotides && upperNucleotide(up);
+    }
+    WorkText.truncate(kept);
+    if (allNucleotides)
+        return WorkText;
+    QString out(kept, Qt::Uninitialized);
+    QChar *d = out.data();
+    for (const QChar c : std::as_const(WorkText)) {
+        if (upperNucleotide(c))
+            *d++ = c;
+    }
+    out.truncate(d - out.constData());
     return out;
 }
 
@@ -218,24 +270,33 @@ QString ClaseSecuencia::RnaToDna(const QString &text)
 
 QString ClaseSecuencia::AminoAcidsOnly(const QString &text) const
 {
-    const QString t = CleanSequence(text);
-    QString out;
+    if (Kind != 'A' && Kind != 'B')
+        return {};
+    // The clean-up, the case and the residue filter in one pass into one
+    // buffer: the residues never outrun the characters read.
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *const d = out.data();
+    qsizetype n = 0;
+    for (const QChar c : text) {
+        if (!isDecoration(c.unicode()))
+            d[n++] = c;
+    }
+    qsizetype kept = 0;
     if (Kind == 'A') {
-        out = text::toUpperAnsi(t);
-        QChar *d = out.data();
-        qsizetype n = 0;
-        for (qsizetype i = 0; i < out.size(); ++i) {
-            if (isOneLetterResidue(d[i]))
-                d[n++] = d[i];
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar up = upperOf(d[i]);
+            if (isOneLetterResidue(up))
+                d[kept++] = up;
         }
-        out.truncate(n);
-    } else if (Kind == 'B') {
-        out.reserve(t.size());
-        for (qsizetype i = 0; i + 3 <= t.size(); i += 3) {
-            if (threeLetterIndex(t.constData() + i, false) >= 0)
-                out.append(t.constData() + i, 3);
+    } else {
+        for (qsizetype i = 0; i + 3 <= n; i += 3) {
+            if (threeLetterIndex(d + i, false) >= 0) {
+                std::copy_n(d + i, 3, d + kept);
+                kept += 3;
+            }
         }
     }
+    out.truncate(kept);
     return out;
 }
 

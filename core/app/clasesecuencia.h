@@ -45,6 +45,8 @@ public:
     static QString PositionRuler(int count);
 };
 
+/// True for what CleanSequence removes.
+bool isSequenceDecoration(QChar c);
 /// True for A, C, G, T, U in either case.
 bool isNucleotideLetter(QChar c);
 /// True for the 21 one-letter residue characters (upper case, "*" for stop).

@@ -6,24 +6,27 @@ namespace yarwick::text {
 
 namespace {
 
+    template <bool Upper> QChar convertOne(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (Upper && u >= 'a' && u <= 'z')
+                return QChar(char16_t(u - 32));
+            if (!Upper && u >= 'A' && u <= 'Z')
+                return QChar(char16_t(u + 32));
+            return c;
+        }
+        const QChar other = Upper ? c.toUpper() : c.toLower();
+        return other != c && fitsCp1252(other) ? other : c;
+    }
+
     template <bool Upper> QString convert(const QString &text)
     {
         QString out = text;
         QChar *d = out.data();
         const qsizetype n = out.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t u = d[i].unicode();
-            if (u < 0x80) {
-                if (Upper && u >= 'a' && u <= 'z')
-                    d[i] = QChar(char16_t(u - 32));
-                else if (!Upper && u >= 'A' && u <= 'Z')
-                    d[i] = QChar(char16_t(u + 32));
-                continue;
-            }
-            const QChar c = Upper ? d[i].toUpper() : d[i].toLower();
-            if (c != d[i] && fitsCp1252(c))
-                d[i] = c;
-        }
+        for (qsizetype i = 0; i < n; ++i)
+            d[i] = convertOne<Upper>(d[i]);
         return out;
     }
 
@@ -37,6 +40,11 @@ QString toUpperAnsi(const QString &text)
 QString toLowerAnsi(const QString &text)
 {
     return convert<false>(text);
+}
+
+QChar upperAnsi(QChar c)
+{
+    return convertOne<true>(c);
 }
 
 } // namespace yarwick::text

@@ -9,5 +9,7 @@ namespace yarwick::text {
 
 QString toUpperAnsi(const QString &text);
 QString toLowerAnsi(const QString &text);
+/// One character as toUpperAnsi converts it.
+QChar upperAnsi(QChar c);
 
 } // namespace yarwick::text

@@ -55,69 +55,113 @@ QString prepareTranslationText(const QString &editorText)
 {
     // A long sequence is mostly clean already: a copy of it costs more than
     // the scan that shows none is needed.
-    const bool clean = std::none_of(editorText.cbegin(), editorText.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == u'U' || u == u'u' || (u >= u'0' && u <= u'9') || u == u' ' || u == u'\r' || u == u'\t' || u == u'\n'
-            || u == u'\v' || u == u'|' || u == kCellDot.unicode();
-    });
+    const bool clean = std::none_of(editorText.cbegin(), editorText.cend(),
+        [](QChar c) { return c == u'U' || c == u'u' || isSequenceDecoration(c); });
     return clean ? editorText : prepareTranslationText(QStringView(editorText));
 }
 
+namespace {
+
+    // The cells of frame k (1, 2 or 3) of n bases: whole codons take three
+    // characters, a two-base rest one.
+    struct StandardShape {
+        qsizetype whole = 0;
+        bool shortLast = false;
+        qsizetype length = 0;
+    };
+
+    StandardShape standardShape(qsizetype n, int k)
+    {
+        // Cells start at the 1-based bases k, k + 3, ... below n.
+        const qsizetype starts = n > k ? (n - k - 1) / 3 + 1 : 0;
+        StandardShape shape;
+        shape.shortLast = starts > 0 && (n - (k + 3 * (starts - 1)) + 1) == 2;
+        shape.whole = starts - (shape.shortLast ? 1 : 0);
+        shape.length = (k - 1) + 3 * shape.whole + (shape.shortLast ? 1 : 0);
+        return shape;
+    }
+
+    void writeStandardFrame(QStringView text, int k, CellCode code, const StandardShape &shape, QChar *d)
+    {
+        for (int i = 1; i < k; ++i)
+            *d++ = kCellDot;
+
+        // Every cell, the one for no codon last, ready to be stored in one go.
+        std::array<std::array<QChar, 4>, 65> cells {};
+        const std::array<char, 64> &table = codeTable(GeneticCode::Standard);
+        for (int c = 0; c < 64; ++c) {
+            QChar *cell = cells[c].data();
+            putCell(cell, table[c], code);
+        }
+        std::copy(std::begin(kNoCodon), std::end(kNoCodon), cells[64].begin());
+
+        const QChar *s = text.data() + (k - 1);
+        // Four characters are stored per cell, the fourth overwritten by the
+        // next cell; the last whole cell is stored exactly so nothing runs
+        // past the end.
+        for (qsizetype j = 0; j + 1 < shape.whole; ++j, s += 3, d += 3) {
+            const int c = codonIndex(s, false);
+            std::memcpy(d, cells[c < 0 ? 64 : c].data(), 4 * sizeof(QChar));
+        }
+        if (shape.whole > 0) {
+            const int c = codonIndex(s, false);
+            std::copy_n(cells[c < 0 ? 64 : c].data(), 3, d);
+            d += 3;
+        }
+        if (shape.shortLast)
+            *d = kCellDot;
+    }
+
+    // The three frames written into one block of memory and handed out as
+    // three texts sharing it. Three blocks as long as the sequence each, made
+    // and freed per translation, are given back to the system and faulted in
+    // afresh page by page every time; one block is kept for the next. A frame
+    // held on its own keeps the whole block, but the frames live together.
+    template <typename Write> FrameTexts framesInOneBlock(const std::array<qsizetype, 3> &lengths, Write write)
+    {
+        // Each text is followed by a zero character, as a text's own memory is.
+        QString block = uninitialisedText(lengths[0] + lengths[1] + lengths[2] + 3);
+        QChar *const base = block.data();
+        std::array<qsizetype, 3> offsets {};
+        qsizetype at = 0;
+        for (int k = 0; k < 3; at += lengths[k] + 1, ++k) {
+            offsets[k] = at;
+            write(k + 1, base + at);
+            base[at + lengths[k]] = QChar(0);
+        }
+        FrameTexts frames;
+        for (int k = 0; k < 3; ++k)
+            frames[k] = lengths[k] ? sharedPart(block, offsets[k], lengths[k]) : uninitialisedText(0);
+        return frames;
+    }
+
+} // namespace
+
 QString standardFrame(QStringView text, int k, CellCode code)
 {
-    const qsizetype n = text.size();
-    const qsizetype prefix = k - 1;
-    // Cells start at the 1-based bases k, k + 3, ... below n: whole codons
-    // take three characters, a two-base rest one.
-    const qsizetype starts = n > k ? (n - k - 1) / 3 + 1 : 0;
-    const bool shortLast = starts > 0 && (n - (k + 3 * (starts - 1)) + 1) == 2;
-    const qsizetype whole = starts - (shortLast ? 1 : 0);
-    QString out = uninitialisedText(prefix + 3 * whole + (shortLast ? 1 : 0));
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < prefix; ++i)
-        *d++ = kCellDot;
-
-    // Every cell, the one for no codon last, ready to be stored in one go.
-    std::array<std::array<QChar, 4>, 65> cells {};
-    const std::array<char, 64> &table = codeTable(GeneticCode::Standard);
-    for (int c = 0; c < 64; ++c) {
-        QChar *cell = cells[c].data();
-        putCell(cell, table[c], code);
-    }
-    std::copy(std::begin(kNoCodon), std::end(kNoCodon), cells[64].begin());
-
-    const QChar *s = text.data() + (k - 1);
-    // Four characters are stored per cell, the fourth overwritten by the next
-    // cell; the last whole cell is stored exactly so nothing runs past the end.
-    for (qsizetype j = 0; j + 1 < whole; ++j, s += 3, d += 3) {
-        const int c = codonIndex(s, false);
-        std::memcpy(d, cells[c < 0 ? 64 : c].data(), 4 * sizeof(QChar));
-    }
-    if (whole > 0) {
-        const int c = codonIndex(s, false);
-        std::copy_n(cells[c < 0 ? 64 : c].data(), 3, d);
-        d += 3;
-    }
-    if (shortLast)
-        *d = kCellDot;
+    const StandardShape shape = standardShape(text.size(), k);
+    QString out = uninitialisedText(shape.length);
+    writeStandardFrame(text, k, code, shape, out.data());
     return out;
 }
 
 FrameTexts standardFrames(QStringView text, CellCode code)
 {
-    return { standardFrame(text, 1, code), standardFrame(text, 2, code), standardFrame(text, 3, code) };
+    const std::array<StandardShape, 3> shapes
+        = { standardShape(text.size(), 1), standardShape(text.size(), 2), standardShape(text.size(), 3) };
+    return framesInOneBlock({ shapes[0].length, shapes[1].length, shapes[2].length },
+        [&](int k, QChar *d) { writeStandardFrame(text, k, code, shapes[k - 1], d); });
 }
 
 FrameTexts mitochondrialFrames(QStringView editorText, GeneticCode code)
 {
-    const QString s = ClaseSecuencia().CleanSequence(editorText.toString());
+    const bool clean = std::none_of(editorText.cbegin(), editorText.cend(), isSequenceDecoration);
+    const QString cleaned = clean ? QString() : ClaseSecuencia().CleanSequence(editorText.toString());
+    const QStringView s = clean ? editorText : QStringView(cleaned);
     const qsizetype n = s.size();
     const std::array<char, 64> &table = codeTable(code);
-    FrameTexts frames;
-    for (int k = 1; k <= 3; ++k) {
-        const qsizetype cells = n >= k + 2 ? (n - k - 2) / 3 + 1 : 0;
-        QString out = uninitialisedText(k - 1 + 3 * cells);
-        QChar *d = out.data();
+    const auto length = [n](int k) { return k - 1 + 3 * (n >= k + 2 ? (n - k - 2) / 3 + 1 : 0); };
+    return framesInOneBlock({ length(1), length(2), length(3) }, [&](int k, QChar *d) {
         for (int i = 1; i < k; ++i)
             *d++ = u' ';
         for (qsizetype i = k - 1; i + 2 < n; i += 3) {
@@ -127,9 +171,7 @@ FrameTexts mitochondrialFrames(QStringView editorText, GeneticCode code)
             else
                 putCell(d, table[c], CellCode::OneLetter);
         }
-        frames[k - 1] = out;
-    }
-    return frames;
+    });
 }
 
 QString mitochondrialTitle(GeneticCode code)

@@ -31,4 +31,18 @@ QString uninitialisedText(qsizetype n)
     return text;
 }
 
+QString sharedPart(const QString &text, qsizetype from, qsizetype n)
+{
+    Q_ASSERT(from >= 0 && n >= 0 && from + n <= text.size());
+    Q_ASSERT(from + n == text.size() || text.at(from + n).isNull());
+    // A literal or raw text has no memory of its own to share, and an empty
+    // part is better without the whole text's.
+    if (!text.data_ptr().isMutable() || n == 0)
+        return text.mid(from, n);
+    QString::DataPointer part = text.data_ptr(); // one more holder of the memory
+    part.setBegin(part.data() + from);
+    part.size = n;
+    return QString(std::move(part));
+}
+
 } // namespace yarwick::translation

@@ -14,4 +14,9 @@ QString longText(qsizetype capacity);
 /// A text of n characters, not yet written.
 QString uninitialisedText(qsizetype n);
 
+/// The n characters of text from position from on, as a text that shares
+/// text's memory rather than copying it. The part must end where text ends
+/// or before a zero character, as the memory of every text does.
+QString sharedPart(const QString &text, qsizetype from, qsizetype n);
+
 } // namespace yarwick::translation

@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 #include "core/translation/frames.h"
 #include "core/translation/geneticcode.h"
+#include "core/translation/longtext.h"
 
 namespace yarwick::translation {
 
@@ -71,7 +72,7 @@ LoadedFrame loadFrame(const QString &frameText)
     }
     if (threeLetter)
         return { ClaseSecuencia().ThreeToOneLetter(frameText), int(dots) };
-    return { dots ? frameText.mid(dots) : frameText, int(dots) };
+    return { dots ? sharedPart(frameText, dots, frameText.size() - dots) : frameText, int(dots) };
 }
 
 QString LargestOrf::peptide() const

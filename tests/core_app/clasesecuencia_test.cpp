@@ -2,6 +2,7 @@
 // depend on.
 #include "core/app/clasesecuencia.h"
 #include "core/app/examplesequence.h"
+#include "core/common/textcase.h"
 #include "core/common/textfile.h"
 
 #include "qt_printers.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 using yarwick::ClaseSecuencia;
 
@@ -45,6 +47,80 @@ TEST(ClaseSecuencia, NucleotidesOnly)
     EXPECT_EQ(m.CaseMark, 'N');
     EXPECT_EQ(m.WorkText, "ACGTNUX");
     EXPECT_EQ(m.NucleotidesOnly(""), "");
+}
+
+namespace {
+// The clean-up and the nucleotide filter as two plain passes: upper case,
+// decoration dropped, then A C G T U kept.
+QString plainNucleotidesOnly(const QString &text, QString &work)
+{
+    work.clear();
+    for (const QChar c : yarwick::text::toUpperAnsi(text))
+        if (!yarwick::isSequenceDecoration(c))
+            work += c;
+    QString out;
+    for (const QChar c : std::as_const(work))
+        if (yarwick::isNucleotideLetter(c))
+            out += c;
+    return out;
+}
+} // namespace
+
+TEST(ClaseSecuencia, FiltersAgreeWithPlainPasses)
+{
+    // Letters whose upper case is ASCII (dotless i, long s) or lies outside
+    // Windows-1252, decoration, and texts clean already, in one model object
+    // called again and again, as a window does, with a text of its own too.
+    const QString alphabets[]
+        = { QStringLiteral("acgtuACGTUnNxX\u00B7|0 9\r\n\t\v\u0131\u017F\u00E9\u00DF\u00FF-"), QStringLiteral("ACGT"),
+              QStringLiteral("ACGTacgt\u00B7 \r\n"), QStringLiteral("ACGTN"), QStringLiteral("acgu") };
+    QRandomGenerator rng(51);
+    ClaseSecuencia m;
+    QString heldResult; // shared with what the model returned or holds
+    QString heldWork;
+    for (int round = 0; round < 300; ++round) {
+        const QString &alphabet = alphabets[round % std::size(alphabets)];
+        const qsizetype n = round % 50 == 49 ? 100'000 : rng.bounded(0, 300);
+        QString text(n, Qt::Uninitialized);
+        for (QChar &c : text)
+            c = alphabet[rng.bounded(int(alphabet.size()))];
+        // Deep copies of what a caller holds from the call before.
+        const QString resultBefore(heldResult.constData(), heldResult.size());
+        const QString workBefore(heldWork.constData(), heldWork.size());
+        QString work;
+        const QString expected = plainNucleotidesOnly(text, work);
+        QString clean = text;
+        clean.remove(QRegularExpression(QStringLiteral("[0-9 \\r\\t\\n\\v|\u00B7]")));
+        ASSERT_EQ(m.CleanSequence(text), clean) << round;
+        const QString result = round % 7 == 0 ? m.NucleotidesOnly(m.WorkText = text) : m.NucleotidesOnly(text);
+        ASSERT_EQ(result, expected) << round;
+        ASSERT_EQ(m.WorkText, work) << round;
+        // A later call never writes over what a caller holds.
+        ASSERT_EQ(heldResult, resultBefore) << round;
+        ASSERT_EQ(heldWork, workBefore) << round;
+        heldResult = round % 2 ? result : QString();
+        heldWork = round % 3 ? m.WorkText : QString();
+
+        // The residues of either code, from the same letters and from names.
+        m.Kind = 'A';
+        QString residues;
+        for (const QChar c : yarwick::text::toUpperAnsi(clean))
+            if (yarwick::isOneLetterResidue(c))
+                residues += c;
+        ASSERT_EQ(m.AminoAcidsOnly(text), residues) << round;
+        const char *const names[] = { "Met", "Lys", "***", "Gly", "Xyz", "met", " ", "\u00B7", "1", "\r\n", "Le" };
+        QString named;
+        for (int i = rng.bounded(0, 60); i > 0; --i)
+            named += QString::fromUtf8(names[rng.bounded(int(std::size(names)))]);
+        QString namedClean = named;
+        namedClean.remove(QRegularExpression(QStringLiteral("[0-9 \\r\\t\\n\\v|\u00B7]")));
+        QString kept;
+        for (qsizetype i = 0; i + 3 <= namedClean.size(); i += 3)
+            if (yarwick::isThreeLetterResidue(namedClean, i))
+                kept += namedClean.mid(i, 3);
+        m.Kind = 'B';
+        ASSERT_EQ(m.AminoAcidsOnly(named), kept) << round;
+    }
 }
 
 struct ClassifyCase {

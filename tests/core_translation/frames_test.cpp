@@ -137,6 +137,60 @@ TEST(StandardFrames, CellsStandUnderTheirCodon)
     }
 }
 
+namespace {
+// Frame k of a mitochondrial translation codon by codon.
+QString plainMitochondrialFrame(const QString &clean, int k, GeneticCode code)
+{
+    QString out(k - 1, u' ');
+    for (qsizetype p = k - 1; p + 2 < clean.size(); p += 3) {
+        const int c = codonIndex(clean.constData() + p, true);
+        out += c < 0 ? QStringLiteral("---") : QChar(residueOf(code, c)) + QString(2, kCellDot);
+    }
+    return out;
+}
+} // namespace
+
+TEST(Frames, ThreeAtOnceMatchOneByOneAndStandAlone)
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 120; ++round) {
+        const qsizetype n = round < 12 ? round : (round % 40 == 39 ? 30'000 : rng.bounded(0, 400));
+        const QString s = randomText(rng, n, round % 3 ? "ACGT" : "ACGTN-u");
+        for (const CellCode code : { CellCode::OneLetter, CellCode::ThreeLetter }) {
+            const FrameTexts all = standardFrames(s, code);
+            for (int k = 1; k <= 3; ++k)
+                ASSERT_EQ(all[k - 1], standardFrame(s, k, code)) << n << " " << k;
+        }
+        const QString decorated = round % 2 ? s : s + QStringLiteral(" 12\r\n") + s.left(7);
+        const QString clean = round % 2 ? s : s + s.left(7);
+        for (const GeneticCode code : { GeneticCode::Vertebrate, GeneticCode::Mus }) {
+            const FrameTexts all = mitochondrialFrames(decorated, code);
+            for (int k = 1; k <= 3; ++k)
+                ASSERT_EQ(all[k - 1], plainMitochondrialFrame(clean, k, code)) << n << " " << k;
+        }
+    }
+
+    // Each frame is a text of its own: ended as every text is, changed
+    // without touching the others, and kept when the others are gone.
+    const QString s = randomText(rng, 1000, "ACGT");
+    FrameTexts frames = standardFrames(s);
+    const FrameTexts copies = { standardFrame(s, 1), standardFrame(s, 2), standardFrame(s, 3) };
+    for (const QString &f : frames)
+        EXPECT_EQ(f.utf16()[f.size()], 0);
+    frames[0].append(u'X');
+    frames[1][5] = u'Y';
+    frames[2].prepend(u'Z');
+    EXPECT_EQ(frames[0], copies[0] + u'X');
+    EXPECT_EQ(frames[1], copies[1].left(5) + u'Y' + copies[1].mid(6));
+    EXPECT_EQ(frames[2], u'Z' + copies[2]);
+    FrameTexts again = standardFrames(s);
+    QString last = again[2];
+    again = {};
+    last.append(QStringLiteral("tail"));
+    last.prepend(QStringLiteral("head"));
+    EXPECT_EQ(last, QStringLiteral("head") + copies[2] + QStringLiteral("tail"));
+}
+
 TEST(MitochondrialFrames, WorkedExample)
 {
     const FrameTexts v = mitochondrialFrames(u"ATGATTTGAAGA", GeneticCode::Vertebrate);

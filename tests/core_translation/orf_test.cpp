@@ -178,6 +178,27 @@ TEST(OrfSearch, NestedListingAgreesWithRegexOverBiopython)
     EXPECT_GT(total, 1000);
 }
 
+TEST(OrfSearch, LoadedFrameIsATextOfItsOwn)
+{
+    // Frames 2 and 3 lose their leading fillers; what is left reads, ends and
+    // changes as a text of its own, whichever of the two changes first.
+    for (int k = 2; k <= 3; ++k) {
+        FrameTexts frames = standardFrames(u"CATGTAAATGCCCTAGG");
+        const QString before = frames[k - 1];
+        LoadedFrame loaded = loadFrame(frames[k - 1]);
+        const QString expected = before.mid(k - 1);
+        EXPECT_EQ(loaded.text, expected);
+        EXPECT_EQ(loaded.text.utf16()[loaded.text.size()], 0);
+        frames[k - 1][k - 1] = u'X';
+        EXPECT_EQ(loaded.text, expected);
+        frames = {};
+        loaded.text.append(u'Y');
+        loaded.text.prepend(u'Z');
+        EXPECT_EQ(loaded.text, u'Z' + expected + u'Y');
+        EXPECT_EQ(before.mid(k - 1), expected);
+    }
+}
+
 TEST(OrfSearch, WorkedCases)
 {
     // Met, Met, Ala, stop: one largest ORF of 3, two nested of 3 and 2.
