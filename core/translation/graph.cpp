@@ -90,6 +90,7 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
     if (n == 0 || frame < 1 || frame > 3)
         return out;
     const QChar mark = kind == MarkerKind::Stop ? u'*' : u'M';
+    out.reserve(size_t(graphText.count(mark)));
     // Single precision, as the bar's scale has always been computed.
     const float scale = 625.0f / float(n);
     bool above = false;
@@ -220,14 +221,26 @@ DisplayList graphMarkedPicture(const GraphFrames &frames, bool spanish, const st
     bool stops, bool methionine, bool threeLetter, bool thinFirstOutline)
 {
     DisplayList pic = graphPicture(frames, spanish, thinFirstOutline);
-    for (const MarkerKind kind : { MarkerKind::Stop, MarkerKind::Met }) {
-        if (kind == MarkerKind::Stop ? !stops : !methionine)
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            if (frames.frame[k])
-                addGraphMarkers(pic, graphMarkers(graphTexts[k], k + 1, kind, threeLetter));
+    const auto eachMarkedFrame = [&](auto &&take) {
+        for (const MarkerKind kind : { MarkerKind::Stop, MarkerKind::Met }) {
+            if (kind == MarkerKind::Stop ? !stops : !methionine)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                if (frames.frame[k])
+                    take(kind, k);
+            }
         }
-    }
+    };
+    // A 5 Mb translation has hundreds of thousands of marks: the list is
+    // sized once, from a count of them, rather than grown by doubling.
+    size_t items = pic.items.size();
+    eachMarkedFrame([&](MarkerKind kind, int k) {
+        const bool met = kind == MarkerKind::Met;
+        items += size_t(graphTexts[k].count(met ? u'M' : u'*')) * (met ? 3 : 2);
+    });
+    pic.items.reserve(items);
+    eachMarkedFrame(
+        [&](MarkerKind kind, int k) { addGraphMarkers(pic, graphMarkers(graphTexts[k], k + 1, kind, threeLetter)); });
     return pic;
 }
 
