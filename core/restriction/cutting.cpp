@@ -1,7 +1,6 @@
 #include "core/restriction/cutting.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/restriction/textmap.h"
 
 #include <algorithm>
 
@@ -222,7 +221,7 @@ LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states
     if (cut.search.lines.isEmpty())
         return cut;
     cut.cutPositions = cutPositionList(cut.search.lines);
-    cut.textMap = writeTextMap(cut.cutPositions, kept, cleaned.size());
+    cut.textMap = TextMap::build(cut.cutPositions, kept, cleaned.size());
     return cut;
 }
 

@@ -174,7 +174,8 @@ namespace {
         const LinearCut upper = cutLinear(example, selection({ u"EcoRI", u"PstI" }));
         const LinearCut lower = cutLinear(example.toLower(), selection({ u"EcoRI", u"PstI" }));
         EXPECT_EQ(lower.search.lines, upper.search.lines);
-        EXPECT_EQ(lower.textMap, upper.textMap);
+        ASSERT_TRUE(lower.textMap && upper.textMap);
+        EXPECT_EQ(lower.textMap->text(), upper.textMap->text());
         EXPECT_EQ(lower.search.states[static_cast<std::size_t>(entryIndex(u"EcoRI"))], SelectionState::Checked);
     }
 
