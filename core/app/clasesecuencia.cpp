@@ -2,6 +2,7 @@
 
 #include "core/common/textcase.h"
 
+#include <algorithm>
 #include <array>
 
 namespace yarwick {
@@ -101,6 +102,11 @@ bool isThreeLetterResidue(const QString &text, qsizetype pos)
 
 QString ClaseSecuencia::CleanSequence(const QString &text) const
 {
+    // A sequence that is clean already is shared, not copied: a genome's
+    // copy is tens of megabytes of fresh memory.
+    const auto first = std::find_if(text.begin(), text.end(), [](QChar c) { return isDecoration(c.unicode()); });
+    if (first == text.end())
+        return text;
     QString out(text.size(), Qt::Uninitialized);
     QChar *d = out.data();
     qsizetype n = 0;
