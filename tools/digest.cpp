@@ -275,8 +275,13 @@ int main(int argc, char **argv)
     if (output == Output::Map) {
         const LinearCut cut = cutLinear(sequence, states);
         if (cut.textMap) {
+            // Block by block: a genome's map is a hundred million characters
+            // and never needs to be held whole.
             QTextStream out(stdout);
-            out << *cut.textMap << '\n';
+            for (qsizetype b = 0; b < cut.textMap->blockCount(); ++b)
+                out << cut.textMap->block(b, u'\n') << '\n';
+            if (cut.textMap->isEmpty())
+                out << '\n';
         }
         return 0;
     }

@@ -1,7 +1,6 @@
 #include "core/restriction/cutting.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/restriction/textmap.h"
 
 #include <algorithm>
 
@@ -208,7 +207,7 @@ ResultLines cutPositionList(const ResultLines &linearList)
 SiteSearchResult searchLinear(QStringView keptCopy, std::span<const SelectionState> states)
 {
     const QString kept = upperCaseLetters(keptCopy);
-    return searchSites(ClaseSecuencia().CleanSequence(kept), kept, states);
+    return searchUpperCaseSites(ClaseSecuencia().CleanSequence(kept), kept, states);
 }
 
 LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states)
@@ -218,11 +217,11 @@ LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states
     const QString cleaned = model.CleanSequence(kept);
 
     LinearCut cut;
-    cut.search = searchSites(cleaned, kept, states);
+    cut.search = searchUpperCaseSites(cleaned, kept, states);
     if (cut.search.lines.isEmpty())
         return cut;
     cut.cutPositions = cutPositionList(cut.search.lines);
-    cut.textMap = writeTextMap(cut.cutPositions, kept, cleaned.size());
+    cut.textMap = TextMap::build(cut.cutPositions, kept, cleaned.size());
     return cut;
 }
 

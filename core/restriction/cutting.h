@@ -13,6 +13,7 @@
 // cut derives the same way as one written by the catalogue search.
 
 #include "core/restriction/site_search.h"
+#include "core/restriction/textmap.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,7 +88,10 @@ ResultLines cutPositionList(const ResultLines &linearList);
 struct LinearCut {
     SiteSearchResult search; // lines = the linear result list; states; upper-case text
     ResultLines cutPositions; // the cut-position list, empty when nothing cut
-    std::optional<QString> textMap; // the editor's new text; none when nothing cut
+    // The editor's new text, kept as the window keeps it (a genome's map is
+    // over a hundred million characters; text() writes it). None when
+    // nothing cut.
+    std::optional<TextMap> textMap;
 };
 
 /// The search of a linear cut alone: the kept copy cleaned, upper-cased and
@@ -97,7 +101,7 @@ SiteSearchResult searchLinear(QStringView keptCopy, std::span<const SelectionSta
 
 /// The linear cut of the kept copy with the selected entries: the kept copy
 /// is cleaned and upper-cased (so a typed lower-case sequence is cut too),
-/// searched, and, when something cut, written as a text map.
+/// searched, and, when something cut, made into a text map.
 LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states);
 
 } // namespace yarwick::restriction

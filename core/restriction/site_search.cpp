@@ -425,31 +425,49 @@ ResultLines resultLines(std::span<const CutGroup> groups)
     return lines;
 }
 
+namespace {
+
+    // The search of sequence, whose upper-cased form is upper.
+    SiteSearchResult searchKeeping(
+        QString upper, QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states)
+    {
+        SiteSearchResult result;
+        result.upperSequence = std::move(upper);
+
+        QList<int> groupEntries;
+        LineSink sink { result.lines, groupEntries };
+        walkEntries(sequence, cleanCopy, states, sink);
+
+        result.states.resize(kCatalogueSize, SelectionState::Unchecked);
+        std::copy_n(states.begin(), std::min<std::size_t>(states.size(), kCatalogueSize), result.states.begin());
+        for (int entry : groupEntries) {
+            if (result.states[entry] != SelectionState::Checked) {
+                result.states[entry] = SelectionState::Checked;
+                result.cutEntries.append(entry);
+            }
+        }
+        // The closing count covers the whole list, as the window's does.
+        result.noneCut = std::none_of(result.states.begin(), result.states.end(),
+            [](SelectionState state) { return state == SelectionState::Checked; });
+
+        result.progress = { kProgressStart, kProgressStart };
+        for (const ProgressPoint &point : kProgressPoints)
+            result.progress.append(point.position);
+        return result;
+    }
+
+} // namespace
+
 SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states)
 {
-    SiteSearchResult result;
-    result.upperSequence = upperCaseLetters(sequence);
+    return searchKeeping(upperCaseLetters(sequence), sequence, cleanCopy, states);
+}
 
-    QList<int> groupEntries;
-    LineSink sink { result.lines, groupEntries };
-    walkEntries(sequence, cleanCopy, states, sink);
-
-    result.states.resize(kCatalogueSize, SelectionState::Unchecked);
-    std::copy_n(states.begin(), std::min<std::size_t>(states.size(), kCatalogueSize), result.states.begin());
-    for (int entry : groupEntries) {
-        if (result.states[entry] != SelectionState::Checked) {
-            result.states[entry] = SelectionState::Checked;
-            result.cutEntries.append(entry);
-        }
-    }
-    // The closing count covers the whole list, as the window's does.
-    result.noneCut = std::none_of(result.states.begin(), result.states.end(),
-        [](SelectionState state) { return state == SelectionState::Checked; });
-
-    result.progress = { kProgressStart, kProgressStart };
-    for (const ProgressPoint &point : kProgressPoints)
-        result.progress.append(point.position);
-    return result;
+SiteSearchResult searchUpperCaseSites(
+    const QString &upperSequence, QStringView cleanCopy, std::span<const SelectionState> states)
+{
+    Q_ASSERT(std::none_of(upperSequence.begin(), upperSequence.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }));
+    return searchKeeping(upperSequence, upperSequence, cleanCopy, states);
 }
 
 } // namespace yarwick::restriction

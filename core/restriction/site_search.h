@@ -117,4 +117,9 @@ ResultLines resultLines(std::span<const CutGroup> groups);
 // states afterwards, the progress positions and the upper-cased sequence.
 SiteSearchResult searchSites(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states);
 
+// The same search of a sequence without a to z, which the result keeps as
+// its upper-cased sequence, shared rather than copied.
+SiteSearchResult searchUpperCaseSites(
+    const QString &upperSequence, QStringView cleanCopy, std::span<const SelectionState> states);
+
 } // namespace yarwick::restriction

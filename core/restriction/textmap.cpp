@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <climits>
 #include <cstdint>
@@ -89,6 +90,62 @@ namespace {
         return kStars;
     }
 
+    // The bits a pass of the block sort takes: its counts fit the first
+    // level of cache, and its writes go to few enough places at once to
+    // stay in cache too.
+    constexpr int kRadixBits = 11;
+
+    qsizetype blockOfCut(const Cut &cut)
+    {
+        return (cut.position - 1) / kTextMapBlock;
+    }
+
+    // The cuts in block order, the list's order kept inside a block. A
+    // genome's cuts are far beyond the caches, and the lines of a block are
+    // read together: scattered over the list they cost a cache miss each.
+    // Sorted by a few passes over the block number, each of them a stable
+    // pass of counts over whole arrays, the sort stays linear.
+    std::vector<Cut> sortedByBlock(std::vector<Cut> cuts, qsizetype blocks)
+    {
+        int bits = 0;
+        while ((qsizetype(1) << bits) < blocks)
+            ++bits;
+        if (bits == 0)
+            return cuts;
+        const int passes = (bits + kRadixBits - 1) / kRadixBits;
+        const int step = (bits + passes - 1) / passes;
+        std::vector<Cut> other(cuts.size());
+        std::vector<std::size_t> next;
+        for (int shift = 0; shift < bits; shift += step) {
+            const qsizetype mask = (qsizetype(1) << step) - 1;
+            next.assign(static_cast<std::size_t>(mask) + 2, 0);
+            for (const Cut &cut : cuts)
+                ++next[static_cast<std::size_t>((blockOfCut(cut) >> shift) & mask) + 1];
+            for (std::size_t d = 1; d < next.size(); ++d)
+                next[d] += next[d - 1];
+            for (const Cut &cut : cuts)
+                other[next[static_cast<std::size_t>((blockOfCut(cut) >> shift) & mask)]++] = cut;
+            cuts.swap(other);
+        }
+        return cuts;
+    }
+
+    // The number line written straight into the text: a block's worth of
+    // small strings per block adds up over a genome's map.
+    void appendNumberLine(QString &out, qsizetype s, qsizetype length)
+    {
+        for (qsizetype g = s + 9, k = 0; k < 6 && g <= length; ++k, g += 10) {
+            std::array<char16_t, 20> digits {};
+            std::size_t n = 0;
+            for (qsizetype rest = g; rest > 0 || n == 0; rest /= 10)
+                digits[n++] = static_cast<char16_t>(u'0' + rest % 10);
+            for (std::size_t pad = n; pad < 10; ++pad)
+                out.append(u' ');
+            while (n > 0)
+                out.append(QChar(digits[--n]));
+        }
+    }
+
 } // namespace
 
 // Every block has its cut lines, then these lines: mark, bases, the frame
@@ -99,10 +156,9 @@ struct TextMap::Data {
     qsizetype rulerSize = 0; // the tick ruler's length; its text is the same in every block
     QString frame;
     bool framed = false;
-    std::vector<Cut> cuts;
+    std::vector<Cut> cuts; // by block, list order inside a block
     std::vector<QStringView> names; // into cutList's texts
-    std::vector<std::uint32_t> first; // per block, its first entry of order; one more at the end
-    std::vector<std::uint32_t> order; // cut indices bucketed by block, list order inside a block
+    std::vector<std::uint32_t> first; // per block, its first cut; one more at the end
     std::vector<qsizetype> lineFirst; // per block, its first line; one more at the end
     std::vector<qsizetype> charFirst; // per block, where it starts in the text; one more at the end
 
@@ -130,7 +186,7 @@ struct TextMap::Data {
 
     const Cut &cutLine(qsizetype b, qsizetype j) const
     {
-        return cuts[order[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)]];
+        return cuts[static_cast<std::size_t>(first[static_cast<std::size_t>(b)] + j)];
     }
 
     // The ruler is nine blanks, then "|" and nine blanks per bar, so every
@@ -142,17 +198,6 @@ struct TextMap::Data {
             kTextMapBlock);
     }
 
-    // A block's mark line is made from its cuts rather than kept: "*" per
-    // base, "|" under a base after which something cuts.
-    QString marksOf(qsizetype b) const
-    {
-        const qsizetype s = b * kTextMapBlock + 1;
-        QString out(slice(bases, s - 1, kTextMapBlock).size(), u'*');
-        for (qsizetype j = 0; j < cutsIn(b); ++j)
-            out[cutLine(b, j).position - s] = u'|';
-        return out;
-    }
-
     // The stored text a fixed line shows (bases, frame or ruler).
     QStringView storedSlice(Fixed line, qsizetype s) const
     {
@@ -161,28 +206,46 @@ struct TextMap::Data {
         return slice(line == Fixed::Bases ? bases : frame, s - 1, kTextMapBlock);
     }
 
-    QString line(qsizetype b, qsizetype j) const
+    // Line j of block b written at the end of out; no line is made on the
+    // way, as the whole text is written this way.
+    void appendLine(QString &out, qsizetype b, qsizetype j) const
     {
         const qsizetype s = b * kTextMapBlock + 1;
         const qsizetype cutLines = cutsIn(b);
         if (j < cutLines) {
             const Cut &cut = cutLine(b, j);
-            QString text;
-            text.reserve(cut.position - s + nameOf(cut).size());
-            text.append(QStringView(stars()).first(cut.position - s));
-            text.append(nameOf(cut));
-            return text;
+            out.append(QStringView(stars()).first(cut.position - s));
+            out.append(nameOf(cut));
+            return;
         }
         switch (const Fixed line = fixedLine(j - cutLines)) {
-        case Fixed::Marks:
-            return marksOf(b);
-        case Fixed::Numbers:
-            return textMapNumberLine(s, length());
-        case Fixed::Blank:
-            return QStringLiteral(" ");
-        default:
-            return storedSlice(line, s).toString();
+        case Fixed::Marks: {
+            // "*" per base, "|" under a base after which something cuts.
+            const qsizetype at = out.size();
+            out.append(QStringView(stars()).first(slice(bases, s - 1, kTextMapBlock).size()));
+            QChar *marks = out.data() + at;
+            for (qsizetype k = 0; k < cutLines; ++k)
+                marks[cutLine(b, k).position - s] = u'|';
+            return;
         }
+        case Fixed::Numbers:
+            appendNumberLine(out, s, length());
+            return;
+        case Fixed::Blank:
+            out.append(u' ');
+            return;
+        default:
+            out.append(storedSlice(line, s));
+            return;
+        }
+    }
+
+    QString line(qsizetype b, qsizetype j) const
+    {
+        QString text;
+        text.reserve(lineLength(b, j));
+        appendLine(text, b, j);
+        return text;
     }
 
     qsizetype lineLength(qsizetype b, qsizetype j) const
@@ -209,16 +272,7 @@ struct TextMap::Data {
         for (qsizetype j = 0; j < lines; ++j) {
             if (j > 0)
                 out.append(lineBreak);
-            const qsizetype cutLines = cutsIn(b);
-            if (j < cutLines) {
-                // Cut lines are most of a busy map: no line is made for them.
-                const qsizetype s = b * kTextMapBlock + 1;
-                const Cut &cut = cutLine(b, j);
-                out.append(QStringView(stars()).first(cut.position - s));
-                out.append(nameOf(cut));
-            } else {
-                out.append(line(b, j));
-            }
+            appendLine(out, b, j);
         }
     }
 
@@ -248,12 +302,8 @@ struct TextMap::Data {
 QString textMapNumberLine(qsizetype s, qsizetype length)
 {
     QString line;
-    for (qsizetype g = s + 9, k = 0; k < 6 && g <= length; ++k, g += 10) {
-        const QString number = QString::number(g);
-        if (number.size() < 10)
-            line.append(QString(10 - number.size(), u' '));
-        line.append(number);
-    }
+    line.reserve(numberLineLength(s, length));
+    appendNumberLine(line, s, length);
     return line;
 }
 
@@ -267,23 +317,16 @@ std::optional<TextMap> TextMap::build(const ResultLines &cutPositionList, const 
     data->bases = bases;
     const qsizetype length = bases.size();
     Cuts read = readCuts(data->cutList, length);
-    data->cuts = std::move(read.cuts);
+    const qsizetype blocks = (length + kTextMapBlock - 1) / kTextMapBlock;
+    data->cuts = sortedByBlock(std::move(read.cuts), blocks);
     data->names = std::move(read.names);
 
-    // Bucket the cuts by block, keeping the list's order inside a block.
-    const qsizetype blocks = (length + kTextMapBlock - 1) / kTextMapBlock;
     std::vector<std::uint32_t> &first = data->first;
     first.assign(static_cast<std::size_t>(blocks) + 1, 0);
     for (const Cut &cut : data->cuts)
-        ++first[static_cast<std::size_t>((cut.position - 1) / kTextMapBlock) + 1];
+        ++first[static_cast<std::size_t>(blockOfCut(cut)) + 1];
     for (std::size_t b = 1; b < first.size(); ++b)
         first[b] += first[b - 1];
-    data->order.resize(data->cuts.size());
-    {
-        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
-        for (std::uint32_t i = 0; i < data->cuts.size(); ++i)
-            data->order[next[static_cast<std::size_t>((data->cuts[i].position - 1) / kTextMapBlock)]++] = i;
-    }
 
     // As ClaseSecuencia::PositionRuler writes it, without writing it.
     const qsizetype rulerCount = std::clamp<qsizetype>(rulerLength, 0, INT_MAX);

@@ -143,7 +143,8 @@ namespace {
             std::vector<SelectionState> states(kCatalogueSize, SelectionState::Unchecked);
             states[static_cast<std::size_t>(cells[0].toInt())] = SelectionState::Grayed;
             const LinearCut cut = cutLinear(lambda, states);
-            const std::vector<qsizetype> ours = cut.textMap ? markedBases(*cut.textMap) : std::vector<qsizetype>();
+            const std::vector<qsizetype> ours
+                = cut.textMap ? markedBases(cut.textMap->text()) : std::vector<qsizetype>();
             const bool differs = !cells[4].isEmpty();
             EXPECT_EQ(ours, numbers(differs ? cells[3] : cells[2]));
             if (differs) {

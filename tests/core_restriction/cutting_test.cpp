@@ -5,6 +5,7 @@
 #include "qstring_print.h"
 #include "search_helpers.h"
 
+#include "core/app/clasesecuencia.h"
 #include "core/app/examplesequence.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +175,8 @@ namespace {
         const LinearCut upper = cutLinear(example, selection({ u"EcoRI", u"PstI" }));
         const LinearCut lower = cutLinear(example.toLower(), selection({ u"EcoRI", u"PstI" }));
         EXPECT_EQ(lower.search.lines, upper.search.lines);
-        EXPECT_EQ(lower.textMap, upper.textMap);
+        ASSERT_TRUE(lower.textMap && upper.textMap);
+        EXPECT_EQ(lower.textMap->text(), upper.textMap->text());
         EXPECT_EQ(lower.search.states[static_cast<std::size_t>(entryIndex(u"EcoRI"))], SelectionState::Checked);
     }
 
@@ -200,6 +202,30 @@ namespace {
         EXPECT_EQ(alone.lines, cut.search.lines);
         EXPECT_EQ(alone.cutEntries, cut.search.cutEntries);
         EXPECT_FALSE(alone.lines.isEmpty());
+    }
+
+    // The cut shares the sequence it cleaned and upper-cased rather than
+    // copying it; what it finds is the general search's, field for field,
+    // for clean and decorated text in either case.
+    TEST(RestrictionCutting, CutGivesTheGeneralSearchOfItsCleanedCopy)
+    {
+        const auto states = testing::allSelected();
+        const QString bases = testing::cachedRandomSequence(20'000);
+        QString decorated = bases.left(5'000).toLower() + bases.mid(5'000);
+        decorated.insert(100, QStringLiteral(" 12\r\n|."));
+        for (const QString &text : { bases, bases.toLower(), decorated, bases.left(61), QStringLiteral("gaattc") }) {
+            SCOPED_TRACE(text.size());
+            const QString kept = upperCaseLetters(text);
+            const SiteSearchResult general = searchSites(ClaseSecuencia().CleanSequence(kept), kept, states);
+            for (const SiteSearchResult &search : { cutLinear(text, states).search, searchLinear(text, states) }) {
+                EXPECT_EQ(search.lines, general.lines);
+                EXPECT_EQ(search.states, general.states);
+                EXPECT_EQ(search.cutEntries, general.cutEntries);
+                EXPECT_EQ(search.noneCut, general.noneCut);
+                EXPECT_EQ(search.progress, general.progress);
+                EXPECT_EQ(search.upperSequence, general.upperSequence);
+            }
+        }
     }
 
 } // namespace

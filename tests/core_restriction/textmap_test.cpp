@@ -169,7 +169,23 @@ namespace {
             ASSERT_TRUE(cut.textMap.has_value() || cut.cutPositions.isEmpty());
             if (!cut.textMap)
                 continue;
-            EXPECT_EQ(cut.textMap->split(u'\n'), literalMap(cut.cutPositions, bases, bases.size()));
+            EXPECT_EQ(cut.textMap->text().split(u'\n'), literalMap(cut.cutPositions, bases, bases.size()));
+        }
+    }
+
+    // A map of thousands of blocks puts its cuts in block order in more than
+    // one pass; the cut lines of a block keep the list's order (enzyme by
+    // enzyme, not by position) all the same.
+    TEST(RestrictionTextMap, LongMapKeepsTheListOrderInsideEveryBlock)
+    {
+        std::mt19937 random(2026);
+        for (qsizetype length : { 130'000, 200'000 }) {
+            SCOPED_TRACE(length);
+            const QString bases = randomBases(random, length);
+            const LinearCut cut = cutLinear(bases, testing::selection({ u"AluI", u"MboI", u"HaeIII", u"EcoRV" }));
+            ASSERT_TRUE(cut.textMap);
+            ASSERT_GT(cut.textMap->blockCount(), 2048);
+            EXPECT_EQ(cut.textMap->text().split(u'\n'), literalMap(cut.cutPositions, bases, bases.size()));
         }
     }
 

@@ -92,9 +92,9 @@ namespace {
         const LinearCut cut = cutLinear(bases, selection({ u"EcoRI", u"PstI", u"EcoRV", u"HaeIII" }));
         ASSERT_TRUE(cut.textMap);
         for (int f = 1; f <= 3; ++f)
-            expectFramesUnderBases(*cut.textMap, bases, f);
+            expectFramesUnderBases(cut.textMap->text(), bases, f);
         // The example's frame 1 begins TCC GGG AGG: S, G, R.
-        EXPECT_TRUE(framesUnderMap(*cut.textMap, mapFrameText(bases, 1)).contains(u"\nS..G..R.."));
+        EXPECT_TRUE(framesUnderMap(cut.textMap->text(), mapFrameText(bases, 1)).contains(u"\nS..G..R.."));
     }
 
     TEST(FramesUnderMap, RandomMapsAndOddBlocks)
@@ -106,7 +106,7 @@ namespace {
             const LinearCut cut = cutLinear(bases, selection({ u"EcoRV", u"AluI", u"MboI" }));
             ASSERT_TRUE(cut.textMap) << length;
             for (int f = 1; f <= 3; ++f)
-                expectFramesUnderBases(*cut.textMap, bases, f);
+                expectFramesUnderBases(cut.textMap->text(), bases, f);
         }
     }
 

@@ -535,8 +535,8 @@ TEST_F(RestrictionWindow, LinearCutOfTheExampleWithEcoRIAndPstI)
     EXPECT_EQ(w->ListBox32, expected.cutPositions);
     EXPECT_TRUE(w->ListBox32.contains(u"2108"_qs));
     ASSERT_TRUE(expected.textMap);
-    EXPECT_EQ(w->editorText(), *expected.textMap);
-    EXPECT_EQ(w->RichEdit9, *expected.textMap);
+    EXPECT_EQ(w->editorText(), expected.textMap->text());
+    EXPECT_EQ(w->RichEdit9, expected.textMap->text());
     EXPECT_EQ(w->RichEdit3, exampleSequence());
     EXPECT_EQ(w->AdvSmoothLabel3->text(), u"LINEAL");
     EXPECT_TRUE(w->AdvSmoothLabel3->isVisible());

@@ -479,15 +479,15 @@ TEST_F(RestrictionViews, LongMapShowsInTheMapViewAsTheSameText)
     EXPECT_TRUE(view->isVisible());
     EXPECT_FALSE(w->RichEdit1->isVisible());
     EXPECT_TRUE(w->RichEdit1->toPlainText().isEmpty()) << "the editor holds no second copy";
-    EXPECT_EQ(w->editorText(), *expected.textMap);
-    EXPECT_EQ(w->RichEdit9, *expected.textMap);
-    EXPECT_EQ(items(view), expected.textMap->split(u'\n'));
+    EXPECT_EQ(w->editorText(), expected.textMap->text());
+    EXPECT_EQ(w->RichEdit9, expected.textMap->text());
+    EXPECT_EQ(items(view), expected.textMap->text().split(u'\n'));
     EXPECT_EQ(Form40->ListBox1->count(), w->ListBox1.size()) << "the sites window of the cut";
 
     // Find walks the hits line by line; Copy gives the lines selected.
     w->AdvSmoothButton8->click();
     w->FindDialog1->setFindText(QStringLiteral("EcoRI"));
-    const QStringList lines = expected.textMap->split(u'\n');
+    const QStringList lines = expected.textMap->text().split(u'\n');
     QStringList hits;
     for (const QString &line : lines) {
         if (line.contains(u"EcoRI"))
@@ -501,7 +501,7 @@ TEST_F(RestrictionViews, LongMapShowsInTheMapViewAsTheSameText)
     }
     w->FindDialog1->hide();
     w->Paste2Click();
-    EXPECT_EQ(w->editorText(), *expected.textMap) << "the map in the view is read-only";
+    EXPECT_EQ(w->editorText(), expected.textMap->text()) << "the map in the view is read-only";
 
     // A map on show is not cut again; the frames go under it in the view.
     {
@@ -511,9 +511,10 @@ TEST_F(RestrictionViews, LongMapShowsInTheMapViewAsTheSameText)
     }
     w->ButtonFrame1->click();
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(w->editorText(), restriction::framesUnderMap(*expected.textMap, restriction::mapFrameText(bases, 1)));
+    EXPECT_EQ(
+        w->editorText(), restriction::framesUnderMap(expected.textMap->text(), restriction::mapFrameText(bases, 1)));
     w->ButtonClearFrame->click();
-    EXPECT_EQ(w->editorText(), *expected.textMap);
+    EXPECT_EQ(w->editorText(), expected.textMap->text());
 
     w->BtnReload->click();
     EXPECT_FALSE(view->isVisible());
