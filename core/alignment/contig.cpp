@@ -181,6 +181,20 @@ namespace {
         return true;
     }
 
+    // The letters found in both texts: one transform each.
+    using Letters = std::array<bool, 256>;
+    Letters commonLetters(const QByteArray &a, const QByteArray &b)
+    {
+        Letters inA {}, inB {}, both {};
+        for (const char c : a)
+            inA[static_cast<unsigned char>(c)] = true;
+        for (const char c : b)
+            inB[static_cast<unsigned char>(c)] = true;
+        for (int letter = 0; letter < 256; ++letter)
+            both[letter] = inA[letter] && inB[letter];
+        return both;
+    }
+
     // c[k] = sum over j of [a[j + k] == b[j]], k = i - j from -(|B|-1) to
     // |A|-1, summed letter by letter in the frequency domain: per letter one
     // transform carries both indicator signals (a stretch of a in the real
@@ -189,19 +203,15 @@ namespace {
     // 0); on success v holds, at index u, the count of shift
     // first + u - (|B| - 1) in its real part, wherever the circular
     // transform does not wrap.
-    bool correlateStretch(const QByteArray &a, std::ptrdiff_t first, const QByteArray &b, const Twiddles &twiddles,
-        std::vector<Complex> &v, std::vector<Complex> &sum, const std::function<bool(double)> &stageDone)
+    bool correlateStretch(const QByteArray &a, std::ptrdiff_t first, const QByteArray &b, const Letters &letters,
+        const Twiddles &twiddles, std::vector<Complex> &v, std::vector<Complex> &sum,
+        const std::function<bool(double)> &stageDone)
     {
         const std::size_t n = twiddles.n;
         const auto la = std::ptrdiff_t(a.size());
         const std::size_t lb = std::size_t(b.size());
         const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
         const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
-        std::array<bool, 256> inA {}, inB {};
-        for (const char c : a)
-            inA[static_cast<unsigned char>(c)] = true;
-        for (const char c : b)
-            inB[static_cast<unsigned char>(c)] = true;
         // The summed spectrum is the transform of a real signal, so its upper
         // half mirrors the lower one (sum[n - k] is exactly conj(sum[k]): the
         // two are computed from the same pair of values in mirrored order);
@@ -212,7 +222,7 @@ namespace {
         v.resize(n);
         int done = 0;
         for (int letter = 0; letter < 256; ++letter) {
-            if (!inA[letter] || !inB[letter])
+            if (!letters[letter])
                 continue;
             // Each value is written in turn to its bit-reversed place: the
             // reads wander over the two texts, a byte a letter, and the
@@ -242,19 +252,6 @@ namespace {
         for (std::size_t k = 0; k < n; ++k, at.next())
             v[*at] = k <= half ? sum[k] : std::conj(sum[n - k]);
         return fft(v, true, twiddles, [&](double f) { return stageDone(double(done) + f); });
-    }
-
-    int transformsPerStretch(const QByteArray &a, const QByteArray &b)
-    {
-        std::array<bool, 256> inA {}, inB {};
-        for (const char c : a)
-            inA[static_cast<unsigned char>(c)] = true;
-        for (const char c : b)
-            inB[static_cast<unsigned char>(c)] = true;
-        int transforms = 1;
-        for (int letter = 0; letter < 256; ++letter)
-            transforms += inA[letter] && inB[letter];
-        return transforms;
     }
 
     std::size_t powerOfTwoAtLeast(std::size_t value)
@@ -290,7 +287,8 @@ namespace {
         // inside the transform without wrapping round it.
         const std::size_t step = inBlocks ? n - lb + 1 : total;
         const std::size_t stretches = (total + step - 1) / step;
-        const int transforms = transformsPerStretch(a, b);
+        const Letters letters = commonLetters(a, b);
+        const int transforms = 1 + int(std::count(letters.begin(), letters.end(), true));
 
         const Twiddles twiddles(n);
         std::vector<Complex> v;
@@ -301,7 +299,7 @@ namespace {
             const auto stageDone = [&](double transformsDone) {
                 return !progress || progress((double(s) + transformsDone / transforms) / double(stretches));
             };
-            if (!correlateStretch(a, first, b, twiddles, v, sum, stageDone))
+            if (!correlateStretch(a, first, b, letters, twiddles, v, sum, stageDone))
                 return false;
             for (std::size_t t = t0; t < std::min(total, t0 + step); ++t)
                 take(t, std::llround(v[std::size_t(std::ptrdiff_t(t) - first)].real()));
