@@ -181,63 +181,61 @@ namespace {
         return true;
     }
 
-    // c[k] = sum over j of [a[j + k] == b[j]], k = i - j from -(|B|-1) to
-    // |A|-1, summed letter by letter in the frequency domain: per letter one
-    // transform carries both indicator signals (a in the real part, the
-    // reversed b in the imaginary part), and one inverse transform ends it.
-    // On success v holds, at index t, the count of shift t - (|B| - 1) in its
-    // real part; the caller reads what it needs from there, so a search that
-    // wants only the winner builds no second array of the whole length.
-    bool correlate(const QByteArray &a, const QByteArray &b, const Progress &progress, std::vector<Complex> &v)
+    // The letters found in both texts: one transform each.
+    using Letters = std::array<bool, 256>;
+    Letters commonLetters(const QByteArray &a, const QByteArray &b)
     {
-        // Asked before the arrays are laid out: their first touch alone
-        // costs the search as much as a transform, and a search stopped
-        // here should cost nothing that grows with the texts.
-        if (progress && !progress(0))
-            return false;
-        const std::size_t la = std::size_t(a.size());
-        const std::size_t lb = std::size_t(b.size());
-        const std::size_t total = la + lb - 1;
-        std::size_t n = 1;
-        while (n < total)
-            n <<= 1;
-
-        std::array<bool, 256> inA {}, inB {};
+        Letters inA {}, inB {}, both {};
         for (const char c : a)
             inA[static_cast<unsigned char>(c)] = true;
         for (const char c : b)
             inB[static_cast<unsigned char>(c)] = true;
-        int transforms = 1;
         for (int letter = 0; letter < 256; ++letter)
-            transforms += inA[letter] && inB[letter];
-        int done = 0;
-        const auto stageDone
-            = [&](double fraction) { return !progress || progress((double(done) + fraction) / transforms); };
+            both[letter] = inA[letter] && inB[letter];
+        return both;
+    }
 
-        const Twiddles twiddles(n);
+    // c[k] = sum over j of [a[j + k] == b[j]], k = i - j from -(|B|-1) to
+    // |A|-1, summed letter by letter in the frequency domain: per letter one
+    // transform carries both indicator signals (a stretch of a in the real
+    // part, the reversed b in the imaginary part), and one inverse transform
+    // ends it. The stretch starts at a's index first (values outside a are
+    // 0); on success v holds, at index u, the count of shift
+    // first + u - (|B| - 1) in its real part, wherever the circular
+    // transform does not wrap.
+    bool correlateStretch(const QByteArray &a, std::ptrdiff_t first, const QByteArray &b, const Letters &letters,
+        const Twiddles &twiddles, std::vector<Complex> &v, std::vector<Complex> &sum,
+        const std::function<bool(double)> &stageDone)
+    {
+        const std::size_t n = twiddles.n;
+        const auto la = std::ptrdiff_t(a.size());
+        const std::size_t lb = std::size_t(b.size());
+        const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
+        const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
         // The summed spectrum is the transform of a real signal, so its upper
         // half mirrors the lower one (sum[n - k] is exactly conj(sum[k]): the
         // two are computed from the same pair of values in mirrored order);
         // only the lower half is kept, and the whole is laid out in v for the
         // inverse transform once v is free.
         const std::size_t half = n / 2;
-        std::vector<Complex> sum(half + 1, Complex(0, 0));
-        v.assign(n, Complex(0, 0));
-        const auto *pa = reinterpret_cast<const unsigned char *>(a.constData());
-        const auto *pb = reinterpret_cast<const unsigned char *>(b.constData());
+        sum.assign(half + 1, Complex(0, 0));
+        v.resize(n);
+        int done = 0;
         for (int letter = 0; letter < 256; ++letter) {
-            if (!inA[letter] || !inB[letter])
+            if (!letters[letter])
                 continue;
-            // a from index 0, b reversed from index 0, each value written
-            // in turn to its bit-reversed place: the reads wander over the
-            // two texts, a byte a letter, and the array is written once,
-            // front to back, with no clearing pass before it.
+            // Each value is written in turn to its bit-reversed place: the
+            // reads wander over the two texts, a byte a letter, and the
+            // array is written once, front to back, with no clearing pass
+            // before it.
             BitReversed from(n);
             for (std::size_t k = 0; k < n; ++k, from.next()) {
                 const std::size_t i = *from;
-                v[k] = Complex(i < la && pa[i] == letter ? 1 : 0, i < lb && pb[lb - 1 - i] == letter ? 1 : 0);
+                const std::ptrdiff_t at = first + std::ptrdiff_t(i);
+                v[k] = Complex(
+                    at >= 0 && at < la && pa[at] == letter ? 1 : 0, i < lb && pb[lb - 1 - i] == letter ? 1 : 0);
             }
-            if (!fft(v, false, twiddles, stageDone))
+            if (!fft(v, false, twiddles, [&](double f) { return stageDone(double(done) + f); }))
                 return false;
             ++done;
             // Separate the two real signals' spectra and multiply them.
@@ -253,44 +251,92 @@ namespace {
         BitReversed at(n);
         for (std::size_t k = 0; k < n; ++k, at.next())
             v[*at] = k <= half ? sum[k] : std::conj(sum[n - k]);
-        sum = {};
-        return fft(v, true, twiddles, stageDone);
+        return fft(v, true, twiddles, [&](double f) { return stageDone(double(done) + f); });
     }
 
-    // Linear convolution index t = i + (lb - 1 - j); shift k = i - j =
-    // t - (lb - 1); D = la - k, so D runs down as t runs up.
-    std::size_t convolutionIndex(std::size_t la, std::size_t lb, std::size_t d)
+    std::size_t powerOfTwoAtLeast(std::size_t value)
     {
-        return la + lb - 1 - d;
+        std::size_t n = 1;
+        while (n < value)
+            n <<= 1;
+        return n;
+    }
+
+    // Every shift's count, told to take(t, count) with t = k + |B| - 1 in
+    // rising order. When B is short beside A the shifts are taken a block
+    // at a time, each block facing only its own stretch of A: the
+    // transforms are then a few times B's length and stay in the cache,
+    // where one transform of the whole length streams arrays of many
+    // megabytes through memory and lays them out afresh on every search.
+    bool correlate(const QByteArray &a, const QByteArray &b, const Progress &progress,
+        const std::function<void(std::size_t, std::int64_t)> &take)
+    {
+        // Asked before the arrays are laid out: their first touch alone
+        // costs the search as much as a transform, and a search stopped
+        // here should cost nothing that grows with the texts.
+        if (progress && !progress(0))
+            return false;
+        const std::size_t la = std::size_t(a.size());
+        const std::size_t lb = std::size_t(b.size());
+        const std::size_t total = la + lb - 1;
+        const std::size_t whole = powerOfTwoAtLeast(total);
+        const std::size_t block = powerOfTwoAtLeast(4 * lb);
+        const bool inBlocks = lb <= la && whole >= 4 * block;
+        const std::size_t n = inBlocks ? block : whole;
+        // Shifts answered by one stretch: those whose facing letters all lie
+        // inside the transform without wrapping round it.
+        const std::size_t step = inBlocks ? n - lb + 1 : total;
+        const std::size_t stretches = (total + step - 1) / step;
+        const Letters letters = commonLetters(a, b);
+        const int transforms = 1 + int(std::count(letters.begin(), letters.end(), true));
+
+        const Twiddles twiddles(n);
+        std::vector<Complex> v;
+        std::vector<Complex> sum;
+        for (std::size_t s = 0; s < stretches; ++s) {
+            const std::size_t t0 = s * step;
+            const std::ptrdiff_t first = inBlocks ? std::ptrdiff_t(t0) - std::ptrdiff_t(lb - 1) : 0;
+            const auto stageDone = [&](double transformsDone) {
+                return !progress || progress((double(s) + transformsDone / transforms) / double(stretches));
+            };
+            if (!correlateStretch(a, first, b, letters, twiddles, v, sum, stageDone))
+                return false;
+            for (std::size_t t = t0; t < std::min(total, t0 + step); ++t)
+                take(t, std::llround(v[std::size_t(std::ptrdiff_t(t) - first)].real()));
+        }
+        return true;
+    }
+
+    // Shift k = t - (|B| - 1); D = |A| - k, so D runs down as t runs up.
+    std::size_t placementOf(std::size_t la, std::size_t lb, std::size_t t)
+    {
+        return la + lb - 1 - t;
     }
 
     std::optional<std::vector<std::int64_t>> scoresByTransform(
         const QByteArray &a, const QByteArray &b, const Progress &progress)
     {
-        std::vector<Complex> v;
-        if (!correlate(a, b, progress, v))
-            return std::nullopt;
         const std::size_t la = std::size_t(a.size());
         const std::size_t lb = std::size_t(b.size());
         std::vector<std::int64_t> scores(la + lb - 1, 0);
-        for (std::size_t d = 1; d <= scores.size(); ++d)
-            scores[d - 1] = std::llround(v[convolutionIndex(la, lb, d)].real());
+        if (!correlate(
+                a, b, progress, [&](std::size_t t, std::int64_t count) { scores[placementOf(la, lb, t) - 1] = count; }))
+            return std::nullopt;
         return scores;
     }
 
     std::optional<Placement> bestByTransform(const QByteArray &a, const QByteArray &b, const Progress &progress)
     {
-        std::vector<Complex> v;
-        if (!correlate(a, b, progress, v))
-            return std::nullopt;
         const std::size_t la = std::size_t(a.size());
         const std::size_t lb = std::size_t(b.size());
+        // The counts come with D falling, so an equal count later is an
+        // earlier placement and takes the win.
         Placement best;
-        for (std::size_t d = 1; d <= la + lb - 1; ++d) {
-            const std::int64_t score = std::llround(v[convolutionIndex(la, lb, d)].real());
-            if (score > best.score)
-                best = { int(d), score };
-        }
+        if (!correlate(a, b, progress, [&](std::size_t t, std::int64_t count) {
+                if (count > best.score || (count == best.score && count > 0))
+                    best = { int(placementOf(la, lb, t)), count };
+            }))
+            return std::nullopt;
         return best;
     }
 

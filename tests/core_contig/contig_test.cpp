@@ -136,7 +136,9 @@ TEST(ContigSearch, ScoresAgreeWithNumpyModel)
 TEST(ContigSearch, TransformMatchesDirectOnLongPairs)
 {
     QRandomGenerator rng(7);
-    for (const auto &[la, lb] : { std::pair { 5000, 3000 }, { 20000, 700 }, { 1, 9000 }, { 4096, 4096 } }) {
+    // The last three take B's shifts a block at a time along A.
+    for (const auto &[la, lb] : { std::pair { 5000, 3000 }, { 20000, 700 }, { 1, 9000 }, { 4096, 4096 },
+             { 70000, 1000 }, { 200000, 3000 }, { 40000, 200 } }) {
         QByteArray a(la, 'A'), b(lb, 'A');
         for (char &c : a)
             c = "ACGTN"[rng.bounded(5)];
@@ -169,6 +171,8 @@ TEST(ContigSearch, WinnerOnTheTransformPathIsTheFirstBestScore)
         { periodic("ACGT", 9000), periodic("GTAC", 5000) },
         { periodic("AAC", 12000), periodic("CA", 4000) },
         { QByteArray(9000, 'A'), QByteArray(5000, 'C') },
+        { periodic("ACGT", 200000), periodic("TACG", 3000) },
+        { randomA.repeated(20), randomB.left(2500) },
     };
     for (const auto &[a, b] : pairs) {
         const std::vector<std::int64_t> all = placementScoresDirect(a, b);
@@ -324,8 +328,9 @@ struct Reports {
 
 TEST(ContigProgress, SearchReportsAndStopsOnBothPaths)
 {
-    // The first pair takes the direct count, the second the transform.
-    for (const auto &[la, lb] : { std::pair { 3000, 12000 }, { 60000, 5000 } }) {
+    // The first pair takes the direct count, the second one transform of
+    // the whole length, the third a block of shifts at a time.
+    for (const auto &[la, lb] : { std::pair { 3000, 12000 }, { 60000, 5000 }, { 300000, 2000 } }) {
         SCOPED_TRACE(std::to_string(la) + "x" + std::to_string(lb));
         const auto [a, b] = overlappingPair(la, lb, 11);
         const Placement plain = bestPlacement(a, b);
