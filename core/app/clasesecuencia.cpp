@@ -2,6 +2,7 @@
 
 #include "core/common/textcase.h"
 
+#include <algorithm>
 #include <array>
 
 namespace yarwick {
@@ -101,6 +102,11 @@ bool isThreeLetterResidue(const QString &text, qsizetype pos)
 
 QString ClaseSecuencia::CleanSequence(const QString &text) const
 {
+    // A text with nothing to drop comes back as it is: every command checks
+    // the type first, and a fresh copy of a long sequence per check costs
+    // its size in new memory each time.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return isDecoration(c.unicode()); }))
+        return text;
     QString out(text.size(), Qt::Uninitialized);
     QChar *d = out.data();
     qsizetype n = 0;
@@ -115,6 +121,9 @@ QString ClaseSecuencia::CleanSequence(const QString &text) const
 QString ClaseSecuencia::NucleotidesOnly(const QString &text)
 {
     WorkText = CleanSequence(text::toUpperAnsi(text));
+    CaseMark = 'N';
+    if (std::all_of(WorkText.cbegin(), WorkText.cend(), isNucleotideLetter))
+        return WorkText;
     QString out(WorkText.size(), Qt::Uninitialized);
     QChar *d = out.data();
     qsizetype n = 0;
@@ -123,7 +132,6 @@ QString ClaseSecuencia::NucleotidesOnly(const QString &text)
             d[n++] = c;
     }
     out.truncate(n);
-    CaseMark = 'N';
     return out;
 }
 
