@@ -7,6 +7,8 @@
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include <QTemporaryDir>
 
 #include <optional>
@@ -38,6 +40,33 @@ TEST(TextFile, DecodesEveryLineBreakAndByteOrderMark)
     };
     for (const auto &c : cases)
         EXPECT_EQ(text::decodeLines(c.bytes), c.lines) << c.bytes.toHex().constData();
+}
+
+// Lines are decoded from their own bytes; they must be those of decoding
+// the whole text and splitting it, whatever bytes and line breaks it holds.
+TEST(TextFile, LinesAreThoseOfTheWholeTextSplit)
+{
+    QRandomGenerator rng(31);
+    const QByteArray bytesUsed("ACGT\r\n\x80\x81\x9F\xB7\xE9 >;\x00", 16);
+    for (const int length : { 0, 1, 2, 5, 100, 3'000, 40'000 }) {
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i)
+            bytes += bytesUsed[rng.bounded(int(bytesUsed.size()))];
+        const QString whole = text::decodeText(bytes);
+        QStringList split;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < whole.size(); ++i) {
+            if (whole[i] == u'\r' || whole[i] == u'\n') {
+                split.append(whole.mid(start, i - start));
+                if (whole[i] == u'\r' && i + 1 < whole.size() && whole[i + 1] == u'\n')
+                    ++i;
+                start = i + 1;
+            }
+        }
+        if (start < whole.size())
+            split.append(whole.mid(start));
+        EXPECT_EQ(text::decodeLines(bytes), split) << bytes.left(60).toHex().constData();
+    }
 }
 
 TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack)
