@@ -5,6 +5,7 @@
 #include "core/windowrules/screenfit.h"
 
 #include "qt_printers.h"
+#include "split_lines.h"
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -53,18 +54,7 @@ TEST(TextFile, LinesAreThoseOfTheWholeTextSplit)
         for (int i = 0; i < length; ++i)
             bytes += bytesUsed[rng.bounded(int(bytesUsed.size()))];
         const QString whole = text::decodeText(bytes);
-        QStringList split;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < whole.size(); ++i) {
-            if (whole[i] == u'\r' || whole[i] == u'\n') {
-                split.append(whole.mid(start, i - start));
-                if (whole[i] == u'\r' && i + 1 < whole.size() && whole[i + 1] == u'\n')
-                    ++i;
-                start = i + 1;
-            }
-        }
-        if (start < whole.size())
-            split.append(whole.mid(start));
+        const QStringList split = yarwick::test::splitLines(whole, false);
         EXPECT_EQ(text::decodeLines(bytes), split) << bytes.left(60).toHex().constData();
     }
 }

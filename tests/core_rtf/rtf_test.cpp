@@ -5,6 +5,7 @@
 #include "rtf_fixtures.h"
 
 #include "qt_printers.h"
+#include "split_lines.h"
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -260,17 +261,7 @@ TEST(RtfReader, PlainTextParagraphsAreThoseOfItsLines)
         for (int i = 0; i < count; ++i)
             text += pieces[rng.bounded(int(std::size(pieces)))];
         SCOPED_TRACE(text.left(60).toStdString());
-        QStringList lines;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == u'\r' || text[i] == u'\n') {
-                lines.append(text.mid(start, i - start));
-                if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                    ++i;
-                start = i + 1;
-            }
-        }
-        lines.append(text.mid(start));
+        const QStringList lines = yarwick::test::splitLines(text, true);
         const Document d = fromPlainText(text);
         ASSERT_EQ(d.paragraphs.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
