@@ -2,6 +2,8 @@
 
 #include "core/app/clasesecuencia.h"
 
+#include <algorithm>
+
 namespace yarwick::import {
 
 namespace {
@@ -59,15 +61,10 @@ QString outcomeText(TextKind kind)
 
 QString withoutNameLines(const QString &text)
 {
-    // A line starts the text or follows a break; most texts, a long
-    // sequence above all, have no name line and come back uncopied.
-    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
-    bool named = false;
-    for (qsizetype i = 0; i < text.size() && !named; ++i)
-        named = (text[i] == u'>' || text[i] == u';') && (i == 0 || isBreak(text[i - 1]));
-    if (!named)
-        return text;
+    // Nothing to drop is the common case: the text itself comes back, not
+    // a copy. Otherwise the copy is sized once, never grown by doubling.
     QString out;
+    bool dropped = false;
     const qsizetype n = text.size();
     qsizetype start = 0;
     while (start < n) {
@@ -80,11 +77,16 @@ QString withoutNameLines(const QString &text)
             next += (text[next] == u'\r' && next + 1 < n && text[next + 1] == u'\n') ? 2 : 1;
         const QChar first = text[start];
         const bool nameLine = end > start && (first == u'>' || first == u';');
-        if (!nameLine)
+        if (nameLine && !dropped) {
+            dropped = true;
+            out.reserve(n - (next - start));
+            out += QStringView(text).first(start);
+        } else if (!nameLine && dropped) {
             out += QStringView(text).sliced(start, next - start);
+        }
         start = next;
     }
-    return out;
+    return dropped ? out : text;
 }
 
 Classification classify(const QString &text)
@@ -149,6 +151,11 @@ DialogueResult proteinDialogue(TextKind kind, const std::function<bool(Question)
 CleanUp removeForNuc(const QString &workCopy)
 {
     CleanUp r;
+    // Nothing to remove: the copy itself is kept, not a second one.
+    if (std::all_of(workCopy.cbegin(), workCopy.cend(), [](QChar c) { return isNucleotideLetter(c) || c == kDot; })) {
+        r.kept = workCopy;
+        return r;
+    }
     r.kept.resize(workCopy.size());
     QChar *d = r.kept.data();
     qsizetype n = 0;

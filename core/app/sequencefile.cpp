@@ -46,6 +46,10 @@ SequenceFileImage SequenceFileTemplate()
 
 QString SequenceFileContent::sequenceText() const
 {
+    // A sequence of one line, as the editor writes a continuous one, is
+    // that line itself: a join would copy millions of letters once more.
+    if (sequenceLines.size() == 1)
+        return sequenceLines.first();
     return sequenceLines.join(u'\n');
 }
 

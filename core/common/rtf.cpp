@@ -479,8 +479,11 @@ namespace {
             f.strikeOut = cur_.strikeOut;
             if (cur_.colour >= 0 && cur_.colour < int(colours_.size()))
                 f.colour = colours_[cur_.colour];
-            doc_.append(pending_, f);
-            pending_.clear();
+            // A copy of its own size: the run keeps no spare capacity, and
+            // the buffer, kept, is not grown again from nothing for every
+            // paragraph.
+            doc_.append(QString(pending_.constData(), pending_.size()), f);
+            pending_.resize(0);
         }
 
         void commitFont()
@@ -601,7 +604,15 @@ void Document::newParagraph()
 
 QString Document::plainText() const
 {
+    // Sized once: grown by doubling, a text of millions of characters is
+    // copied again at every step and briefly held twice.
+    qsizetype size = paragraphs.isEmpty() ? 0 : paragraphs.size() - 1;
+    for (const Paragraph &p : paragraphs) {
+        for (const Run &r : p.runs)
+            size += r.text.size();
+    }
     QString out;
+    out.reserve(size);
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
             out += u'\n';
@@ -625,20 +636,32 @@ bool Document::isEmpty() const
 
 Document fromPlainText(const QString &text)
 {
-    Document doc;
     const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            doc.append(text.mid(start, i - start), {});
-            doc.newParagraph();
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
+    const auto eachLine = [&](auto &&line) {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = text[i];
+            if (c == u'\r' || c == u'\n') {
+                line(start, i - start);
+                if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                    ++i;
+                start = i + 1;
+            }
         }
-    }
-    doc.append(text.mid(start), {});
+        line(start, n - start);
+    };
+    // The paragraph list is sized once: a file of a hundred thousand lines
+    // would otherwise move it again and again while the lines are made.
+    qsizetype lines = 0;
+    eachLine([&](qsizetype, qsizetype) { ++lines; });
+    Document doc;
+    doc.paragraphs.clear();
+    doc.paragraphs.reserve(lines);
+    eachLine([&](qsizetype start, qsizetype length) {
+        Paragraph &p = doc.paragraphs.emplace_back();
+        if (length > 0)
+            p.runs = { Run { text.mid(start, length), {} } };
+    });
     return doc;
 }
 

@@ -193,26 +193,35 @@ QString resolveShownPath(const QString &path)
     return resolved;
 }
 
+namespace {
+
+    QString cp1252Of(QByteArrayView bytes)
+    {
+        // Windows-1252 differs from Latin-1 only in 0x80-0x9F; text without
+        // those bytes (every plain sequence file) takes Qt's vectorised path.
+        const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+        bool latin1 = true;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            latin1 &= (p[i] & 0xE0) != 0x80;
+        if (latin1)
+            return QString::fromLatin1(bytes);
+        QString out(bytes.size(), Qt::Uninitialized);
+        QChar *d = out.data();
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            char16_t u = b;
+            if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
+                u = kHigh[b - 0x80];
+            d[i] = QChar(u);
+        }
+        return out;
+    }
+
+} // namespace
+
 QString fromCp1252(const QByteArray &bytes)
 {
-    // Windows-1252 differs from Latin-1 only in 0x80-0x9F; text without
-    // those bytes (every plain sequence file) takes Qt's vectorised path.
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    bool latin1 = true;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        latin1 &= (p[i] & 0xE0) != 0x80;
-    if (latin1)
-        return QString::fromLatin1(bytes);
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        char16_t u = b;
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            u = kHigh[b - 0x80];
-        d[i] = QChar(u);
-    }
-    return out;
+    return cp1252Of(bytes);
 }
 
 bool fitsCp1252(QChar c)
@@ -251,6 +260,26 @@ QString decodeText(const QByteArray &bytes)
 
 QStringList decodeLines(const QByteArray &bytes)
 {
+    // Windows-1252 is a character a byte and its line breaks are bytes of
+    // their own: each line is decoded from its bytes, and the whole text is
+    // never held beside its lines (a sequence file is mostly one line).
+    if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+        QStringList lines;
+        qsizetype start = 0;
+        const qsizetype n = bytes.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = bytes[i];
+            if (c == '\r' || c == '\n') {
+                lines.append(cp1252Of(QByteArrayView(bytes).sliced(start, i - start)));
+                if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                    ++i;
+                start = i + 1;
+            }
+        }
+        if (start < n)
+            lines.append(cp1252Of(QByteArrayView(bytes).sliced(start)));
+        return lines;
+    }
     const QString text = decodeText(bytes);
 
     QStringList lines;

@@ -6,6 +6,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/style.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -642,15 +644,25 @@ private:
 
 void TextEditor::suspendLayout()
 {
-    // A document without a page size keeps no layout and makes none.
-    if (m_layoutPauses++ == 0)
+    // A document without a page size keeps no layout and makes none. Its
+    // layout's timer must not go on either: a progress report lets events
+    // through, and each step the timer takes would lay out the text at no
+    // width, a line a character, while the rest of it goes in.
+    if (m_layoutPauses++ == 0) {
         m_edit->document()->setPageSize(QSizeF(0, 0));
+        m_pausedLayout = m_edit->document()->documentLayout();
+        m_pausedLayout->installEventFilter(this);
+    }
 }
 
 void TextEditor::resumeLayout()
 {
-    if (m_layoutPauses == 1)
+    if (m_layoutPauses == 1) {
+        if (m_pausedLayout)
+            m_pausedLayout->removeEventFilter(this);
+        m_pausedLayout = nullptr;
         updateWrap();
+    }
     --m_layoutPauses;
 }
 
@@ -1551,6 +1563,8 @@ std::optional<QString> TextEditor::selectionLengthText() const
 
 bool TextEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_pausedLayout && event->type() == QEvent::Timer)
+        return true;
     // Ctrl+V in the editor is the menu's Paste, with its type check.
     if (watched == m_edit && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {

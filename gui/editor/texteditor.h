@@ -10,6 +10,7 @@
 #include "gui/platform/dialogs.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -291,6 +292,7 @@ private:
     int m_windowWrap = 1; ///< the window's own wrap mode, while fixed
     int m_windowWrapWidth = 0; ///< and its column or pixel width
     int m_layoutPauses = 0;
+    QPointer<QObject> m_pausedLayout; ///< its timer held while paused
     mutable bool m_mapValid = false;
     mutable std::vector<int> m_continuationStarts; ///< document positions
     mutable std::vector<qsizetype> m_continuationText; ///< text positions

@@ -123,6 +123,39 @@ TEST(ClaseSecuencia, FiltersAgreeWithPlainPasses)
     }
 }
 
+// The clean-up and the nucleotide filter return the text itself when there
+// is nothing to drop; the letters must be those of a literal filter either
+// way, and the model's work text and case mark set as before.
+TEST(ClaseSecuencia, CleanUpsAgreeWithALiteralFilterOnRandomTexts)
+{
+    const auto filtered = [](const QString &text, const auto &keep) {
+        QString out;
+        for (const QChar c : text)
+            if (keep(c))
+                out += c;
+        return out;
+    };
+    const auto isDecoration
+        = [](QChar c) { return (c >= u'0' && c <= u'9') || QStringView(u" \r\t\n\v|\u00B7").contains(c); };
+    const auto isBase = [](QChar c) { return QStringView(u"ACGTUacgtu").contains(c); };
+    QRandomGenerator rng(17);
+    const QStringView alphabets[] = { u"ACGT", u"acgtuACGU", u"ACGT\n", u"ACGTN 1|\u00B7x", u"MKVLE\r\n" };
+    for (const QStringView alphabet : alphabets) {
+        for (const int length : { 0, 1, 9, 500, 20'000 }) {
+            QString text;
+            for (int i = 0; i < length; ++i)
+                text += alphabet[rng.bounded(int(alphabet.size()))];
+            SCOPED_TRACE(text.left(40).toStdString());
+            ClaseSecuencia m;
+            const QString clean = filtered(text, [&](QChar c) { return !isDecoration(c); });
+            EXPECT_EQ(m.CleanSequence(text), clean);
+            EXPECT_EQ(m.NucleotidesOnly(text), filtered(clean.toUpper(), isBase));
+            EXPECT_EQ(m.WorkText, clean.toUpper());
+            EXPECT_EQ(m.CaseMark, 'N');
+        }
+    }
+}
+
 struct ClassifyCase {
     const char *text;
     char kind;

@@ -5,7 +5,10 @@
 #include "core/windowrules/screenfit.h"
 
 #include "qt_printers.h"
+#include "split_lines.h"
 #include <gtest/gtest.h>
+
+#include <QRandomGenerator>
 
 #include <QTemporaryDir>
 
@@ -38,6 +41,22 @@ TEST(TextFile, DecodesEveryLineBreakAndByteOrderMark)
     };
     for (const auto &c : cases)
         EXPECT_EQ(text::decodeLines(c.bytes), c.lines) << c.bytes.toHex().constData();
+}
+
+// Lines are decoded from their own bytes; they must be those of decoding
+// the whole text and splitting it, whatever bytes and line breaks it holds.
+TEST(TextFile, LinesAreThoseOfTheWholeTextSplit)
+{
+    QRandomGenerator rng(31);
+    const QByteArray bytesUsed("ACGT\r\n\x80\x81\x9F\xB7\xE9 >;\x00", 16);
+    for (const int length : { 0, 1, 2, 5, 100, 3'000, 40'000 }) {
+        QByteArray bytes;
+        for (int i = 0; i < length; ++i)
+            bytes += bytesUsed[rng.bounded(int(bytesUsed.size()))];
+        const QString whole = text::decodeText(bytes);
+        const QStringList split = yarwick::test::splitLines(whole, false);
+        EXPECT_EQ(text::decodeLines(bytes), split) << bytes.left(60).toHex().constData();
+    }
 }
 
 TEST(TextFile, WritesWindows1252WithCrLfAndReadsItBack)

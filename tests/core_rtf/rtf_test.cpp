@@ -5,6 +5,7 @@
 #include "rtf_fixtures.h"
 
 #include "qt_printers.h"
+#include "split_lines.h"
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -246,6 +247,31 @@ TEST(RtfReader, PlainTextIsReadUnchanged)
         EXPECT_EQ(got, c.paragraphs) << c.bytes.toStdString();
     }
     EXPECT_EQ(read(">seq1\r\nACGT\r\n").plainText(), ">seq1\nACGT\n");
+}
+
+// Plain text is read a paragraph a line, in one pass sized beforehand; the
+// paragraphs and the text read back must be those of splitting the lines
+// one by one, whatever mix of line breaks a file has.
+TEST(RtfReader, PlainTextParagraphsAreThoseOfItsLines)
+{
+    QRandomGenerator rng(23);
+    const QStringView pieces[] = { u"ACGT", u"\r\n", u"\n", u"\r", u"", u"x\u2028y", u">seq 1", u"\r\r\n\n" };
+    for (const int count : { 0, 1, 2, 7, 300, 5'000 }) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += pieces[rng.bounded(int(std::size(pieces)))];
+        SCOPED_TRACE(text.left(60).toStdString());
+        const QStringList lines = yarwick::test::splitLines(text, true);
+        const Document d = fromPlainText(text);
+        ASSERT_EQ(d.paragraphs.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QList<yarwick::rtf::Run> &runs = d.paragraphs[i].runs;
+            EXPECT_EQ(runs.size(), lines[i].isEmpty() ? 0 : 1);
+            EXPECT_EQ(d.paragraphs[i].text(), lines[i]);
+        }
+        EXPECT_EQ(d.plainText(), lines.join(u'\n').replace(QChar(0x2028), u'\n'));
+        EXPECT_EQ(d, read(text.toUtf8().prepend("\xEF\xBB\xBF")));
+    }
 }
 
 // --- what the reader understands ---

@@ -21,8 +21,10 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <chrono>
 #include <malloc.h>
 #include <set>
+#include <thread>
 
 using namespace yarwick;
 
@@ -406,6 +408,48 @@ TEST(EditorLongLines, UndoAndRedoOfAWholeTextCommandLayOutOnlyWhatShows)
     EXPECT_EQ(ed.caretPosition(), 5);
     ed.undo();
     EXPECT_TRUE(ed.isEmpty());
+}
+
+// A whole-text rewrite reporting its progress lets events through, and the
+// layout's own timer went on laying out paragraphs at no width meanwhile: a
+// line a character, most of the time and memory of a long length display.
+TEST(EditorLongLines, ProgressReportsOfARewriteLayOutNothing)
+{
+    ShownEditor view;
+    editor::TextEditor &ed = view.ed;
+    const QString oneLine = dna(300'000, 14);
+    const QString manyLines = editing::lengthDisplay(oneLine);
+    for (const auto &[before, text] : { std::pair { &oneLine, &manyLines }, std::pair { &manyLines, &oneLine } }) {
+        // The text before is still being laid out as the editor waits.
+        ed.setText(*before);
+        QCoreApplication::processEvents();
+        int reports = 0;
+        int laidOutWhileGoing = 0;
+        const bool done = ed.setText(*text, [&](double) {
+            ++reports;
+            // Once something is laid out the fault shows; letting more
+            // events through would only lay out more at no width.
+            if (laidOutWhileGoing > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            QCoreApplication::processEvents();
+            const QTextDocument *doc = view.shown->document();
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+                laidOutWhileGoing += b.layout()->lineCount() > 0 ? 1 : 0;
+            return true;
+        });
+        ASSERT_TRUE(done);
+        EXPECT_GT(reports, 2);
+        EXPECT_EQ(laidOutWhileGoing, 0);
+        EXPECT_EQ(ed.text(), *text);
+        view.expectOnlyTheTopLaidOut();
+        // The rest is laid out while the editor waits, as before.
+        for (int i = 0; i < 400 && view.shown->document()->lastBlock().layout()->lineCount() == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_GT(view.shown->document()->lastBlock().layout()->lineCount(), 0);
+    }
 }
 
 // Commands that format or replace over most of a long text paused the
