@@ -27,8 +27,9 @@ void setPair(TForm31 *w, const benchmark::State &state)
 {
     const QString a = yarwick::bench::randomDna(state.range(0), 31);
     const QString b = a.right(200) + yarwick::bench::randomDna(state.range(1) - 200, 32);
-    w->RichEdit7->setPlainText(a);
-    w->RichEdit8->setPlainText(b);
+    // Through the window's entry, as a hand-over or an open puts them in:
+    // the panes are the editor part, not bare text edits.
+    w->takePair(a, QStringLiteral("A"), b, QStringLiteral("B"));
 }
 
 void finish(benchmark::State &state)
@@ -43,8 +44,7 @@ void BM_ContigWindowSetTexts(benchmark::State &state)
         setPair(w, state);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        w->RichEdit7->clear();
-        w->RichEdit8->clear();
+        w->takePair(QString(), QString(), QString(), QString());
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
