@@ -359,28 +359,6 @@ void TForm44::ButtonCERRARClick()
 // ---------------------------------------------------------------------------
 // Files and printing
 
-namespace {
-
-// A plain file goes in as the rich-text load puts it, line breaks as
-// paragraphs and no format, but straight from its text: read as rich text
-// it would be held a paragraph at a time, joined again and built into a
-// document of its own first, several times its size in all.
-void setPlainFileText(QTextDocument &document, const QString &text)
-{
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    QTextCursor c(&document);
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
-    c.setBlockCharFormat(QTextCharFormat());
-    c.insertText(text, QTextCharFormat());
-    c.endEditBlock();
-    document.setUndoRedoEnabled(undo);
-}
-
-} // namespace
-
 bool TForm44::openFile(const QString &path)
 {
     std::optional<rtf::Document> richText;
@@ -409,7 +387,7 @@ bool TForm44::openFile(const QString &path)
     if (richText)
         editor::setRichText(*document, *richText);
     else
-        setPlainFileText(*document, plainText);
+        editor::setPlainText(*document, plainText);
     RichEdit6->setTextCursor(QTextCursor(RichEdit6->document()));
     RichEdit6->setLineWrapColumnOrWidth(RichEdit6->lineWrapColumnOrWidth());
     Edit1->setText(path);

@@ -52,17 +52,52 @@ rtf::CharFormat runFormatOf(const QTextCharFormat &format)
     return f;
 }
 
+namespace {
+
+    /// A load into a document: one edit that first empties it. A load is no
+    /// step to undo; recording the insertion of every line of a long file
+    /// would take most of the time, so the history is off while it runs.
+    class Load {
+    public:
+        explicit Load(QTextDocument &document)
+            : m_document(document)
+            , m_undo(document.isUndoRedoEnabled())
+            , cursor(&document)
+        {
+            document.setUndoRedoEnabled(false);
+            cursor.beginEditBlock();
+            cursor.select(QTextCursor::Document);
+            cursor.removeSelectedText();
+            cursor.setBlockCharFormat(QTextCharFormat());
+        }
+        ~Load()
+        {
+            cursor.endEditBlock();
+            m_document.setUndoRedoEnabled(m_undo);
+        }
+        Load(const Load &) = delete;
+        Load &operator=(const Load &) = delete;
+
+    private:
+        QTextDocument &m_document;
+        bool m_undo;
+
+    public:
+        QTextCursor cursor;
+    };
+
+} // namespace
+
+void setPlainText(QTextDocument &document, const QString &text)
+{
+    Load load(document);
+    load.cursor.insertText(text, QTextCharFormat());
+}
+
 void setRichText(QTextDocument &document, const rtf::Document &text)
 {
-    // A load is no step to undo; recording the insertion of every line of a
-    // long file would take most of the time.
-    const bool undo = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    QTextCursor c(&document);
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
-    c.setBlockCharFormat(QTextCharFormat());
+    Load load(document);
+    QTextCursor &c = load.cursor;
     // Runs of one format, across paragraphs, go in as one piece: a plain
     // text file of millions of letters is then one fragment, built at once,
     // and formatted once.
@@ -100,8 +135,6 @@ void setRichText(QTextDocument &document, const rtf::Document &text)
         }
     }
     flush();
-    c.endEditBlock();
-    document.setUndoRedoEnabled(undo);
 }
 
 rtf::Document richTextOf(const QTextDocument &document)

@@ -20,6 +20,11 @@ rtf::CharFormat runFormatOf(const QTextCharFormat &format);
 /// the undo history is cleared.
 void setRichText(QTextDocument &document, const rtf::Document &text);
 
+/// Replaces the document's content by plain text as a file load does, line
+/// breaks as paragraphs and no format, straight from the text: read as rich
+/// text a long file would be held a paragraph at a time first.
+void setPlainText(QTextDocument &document, const QString &text);
+
 /// The document's text with its formats.
 rtf::Document richTextOf(const QTextDocument &document);
 
