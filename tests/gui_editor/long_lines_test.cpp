@@ -336,10 +336,11 @@ struct ShownEditor {
     QObject owner;
     editor::TextEditor ed { &owner };
     QTextEdit *shown = ed.widget();
-    ShownEditor()
+    explicit ShownEditor(QTextEdit::LineWrapMode wrap = QTextEdit::FixedPixelWidth)
     {
-        shown->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        shown->setLineWrapColumnOrWidth(300);
+        shown->setLineWrapMode(wrap);
+        if (wrap == QTextEdit::FixedPixelWidth)
+            shown->setLineWrapColumnOrWidth(300);
         shown->resize(640, 400);
         shown->show();
         QCoreApplication::processEvents();
@@ -502,13 +503,9 @@ TEST(EditorLongLines, FormatsAndRewritesOverALongTextLayOutOnlyWhatShows)
 // text; after it shrank, the rows ran past its edge.
 TEST(EditorLongLines, RowsStayFullAfterAResize)
 {
-    QObject owner;
-    editor::TextEditor ed(&owner);
-    QTextEdit *shown = ed.widget();
-    shown->setLineWrapMode(QTextEdit::WidgetWidth);
-    shown->resize(640, 400);
-    shown->show();
-    QCoreApplication::processEvents();
+    ShownEditor view(QTextEdit::WidgetWidth);
+    editor::TextEditor &ed = view.ed;
+    QTextEdit *shown = view.shown;
     const QString t = dna(60'000, 16) + QStringLiteral("\nACGT\n") + dna(20'000, 17);
     ed.setText(t);
     ed.selectRange(30'001, 7);
@@ -667,13 +664,9 @@ TEST(EditorHistory, ReplacedTextsCostLessThanTheTextsThemselves)
 // line, until the text was next set; a resize marked the text as changed.
 TEST(EditorHistory, RowsOnScreenStayFullAfterTypingPastingAndScrolling)
 {
-    QObject owner;
-    editor::TextEditor ed(&owner);
-    QTextEdit *shown = ed.widget();
-    shown->setLineWrapMode(QTextEdit::WidgetWidth);
-    shown->resize(640, 400);
-    shown->show();
-    QCoreApplication::processEvents();
+    ShownEditor view(QTextEdit::WidgetWidth);
+    editor::TextEditor &ed = view.ed;
+    QTextEdit *shown = view.shown;
     const QString t = dna(60'000, 24);
     ed.setText(t);
     ed.setModified(false);
