@@ -563,10 +563,9 @@ void TForm44::replaceEditorText(const QString &text)
 {
     // The caret is not placed afterwards: that would measure a line of
     // millions of letters once more. It ends after the new text.
+    editor::emptyAfresh(*RichEdit6->document());
     QTextCursor c(RichEdit6->document());
     c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
     c.insertText(text, plainImportFormat());
     c.endEditBlock();
 }

@@ -65,9 +65,8 @@ namespace {
             , cursor(&document)
         {
             document.setUndoRedoEnabled(false);
+            emptyAfresh(document);
             cursor.beginEditBlock();
-            cursor.select(QTextCursor::Document);
-            cursor.removeSelectedText();
             cursor.setBlockCharFormat(QTextCharFormat());
         }
         ~Load()
@@ -87,6 +86,15 @@ namespace {
     };
 
 } // namespace
+
+void emptyAfresh(QTextDocument &document)
+{
+    const QTextBlockFormat first = document.begin().blockFormat();
+    const bool modified = document.isModified();
+    document.clear();
+    QTextCursor(&document).setBlockFormat(first);
+    document.setModified(modified);
+}
 
 void setPlainText(QTextDocument &document, const QString &text)
 {

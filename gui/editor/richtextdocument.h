@@ -25,6 +25,13 @@ void setRichText(QTextDocument &document, const rtf::Document &text);
 /// text a long file would be held a paragraph at a time first.
 void setPlainText(QTextDocument &document, const QString &text);
 
+/// Empties the document so that its store starts afresh. Text taken out
+/// through a cursor stays in the store until the store is nearly full, so a
+/// long text put in over another would leave it holding both. The first
+/// paragraph's format and the modified mark stay as they were. Never call it
+/// while an edit block is open on the document.
+void emptyAfresh(QTextDocument &document);
+
 /// The document's text with its formats.
 rtf::Document richTextOf(const QTextDocument &document);
 

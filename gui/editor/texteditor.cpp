@@ -1,6 +1,7 @@
 #include "gui/editor/texteditor.h"
 
 #include "gui/editor/editorformat.h"
+#include "gui/editor/richtextdocument.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/messages.h"
@@ -1000,13 +1001,13 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     // Where the caret stood is repainted when it moves: found in the old
     // layout, that would lay out the text up to there.
     toStartUnlaid();
+    // The step holds the old text; the store need not.
+    emptyAfresh(*doc);
     QTextCursor c(doc);
     c.beginEditBlock();
-    c.select(QTextCursor::Document);
     // Laid out nowhere while the pause lasts, the lines go in through the
     // cursor faster than through a fragment, which builds a document of
     // its own first.
-    c.removeSelectedText();
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
     const QTextCharFormat plain = plainSequenceFormat();
@@ -1077,9 +1078,9 @@ void TextEditor::setTextInPieces(const std::function<void(const PieceSink &appen
     // Laid out as the pieces go in, each would first lay out the text
     // before it; paused, the text is laid out once at the end.
     LayoutPause pause(*this);
+    setText(QString());
     QTextCursor step(doc);
     step.beginEditBlock();
-    setText(QString());
     qsizetype written = 0;
     write([&](const QString &piece) {
         replaceRange(written, written, piece);
@@ -1145,10 +1146,9 @@ void TextEditor::setContent(const QTextDocumentFragment &fragment)
     Recording step(*this, 0, length());
     LayoutPause pause(*this);
     toStartUnlaid();
+    emptyAfresh(*m_edit->document());
     QTextCursor c(m_edit->document());
     c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
     c.insertFragment(fragment);
