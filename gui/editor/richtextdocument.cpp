@@ -163,8 +163,18 @@ rtf::Document richTextOf(const QTextDocument &document)
             const QTextCharFormat format = frag.charFormat();
             if (format.isImageFormat() || format.objectType() != QTextFormat::NoObject)
                 t.remove(QChar::ObjectReplacementCharacter);
-            if (!t.isEmpty())
-                d.append(t, runFormatOf(frag.charFormat()));
+            // A line separator ends a line as a paragraph does; the file
+            // knows only paragraphs.
+            const rtf::CharFormat run = runFormatOf(format);
+            for (qsizetype at = 0;;) {
+                const qsizetype end = t.indexOf(QChar::LineSeparator, at);
+                if (end != at && at < t.size())
+                    d.append(t.mid(at, (end < 0 ? t.size() : end) - at), run);
+                if (end < 0)
+                    break;
+                d.newParagraph();
+                at = end + 1;
+            }
         }
     }
     return d;

@@ -64,6 +64,16 @@ namespace {
     // stays well under a frame.
     constexpr int kParagraphTarget = 4096;
 
+    // Short lines share a paragraph, joined by a line separator, which
+    // counts one position as a paragraph break does: the document keeps
+    // several hundred bytes a paragraph, and a listing of a long sequence
+    // has hundreds of thousands of lines. Only lines whose paragraph holds
+    // no long line are joined, so a long line's paragraphs stay its own,
+    // and only in a long text: a short one keeps a paragraph a line. A text
+    // that brings line separators of its own has chosen its paragraphs.
+    constexpr QChar kJoin = QChar::LineSeparator;
+    constexpr qsizetype kJoinFrom = qsizetype(1) << 16;
+
     QTextBlockFormat lineStartFormat(QTextBlockFormat format)
     {
         format.clearProperty(kContinues);
@@ -108,6 +118,9 @@ struct TextEditor::Held {
         QTextCharFormat chars;
     };
     std::vector<Line> lines;
+    /// The line breaks (in held positions) that joined two lines inside a
+    /// paragraph; every other break ended one.
+    std::vector<qsizetype> joins;
     std::optional<QTextBlockFormat> firstLine;
 
     qsizetype size() const { return packed ? bytes.size() : text.size(); }
@@ -447,12 +460,18 @@ QTextCursor TextEditor::documentCursor(qsizetype start, qsizetype end) const
     return c;
 }
 
+bool TextEditor::joinsLines(const QTextBlock &block, qsizetype nextLine)
+{
+    return !continues(block) && !continues(block.next()) && block.length() + nextLine <= kParagraphTarget;
+}
+
 void TextEditor::insertPlain(QTextCursor &cursor, const QString &text)
 {
     // A break inside inserted text ends its line: the new paragraph never
     // takes the continuation mark of the one it was split from.
     cursor.removeSelectedText();
     const QTextBlockFormat lineStart = lineStartFormat(cursor.blockFormat());
+    const bool longText = cursor.document()->characterCount() + text.size() > kJoinFrom && !text.contains(kJoin);
     qsizetype from = 0;
     for (;;) {
         const qsizetype brk = text.indexOf(u'\n', from);
@@ -461,8 +480,12 @@ void TextEditor::insertPlain(QTextCursor &cursor, const QString &text)
             cursor.insertText(piece.toString());
         if (brk < 0)
             break;
-        cursor.insertBlock(lineStart);
         from = brk + 1;
+        const qsizetype next = text.indexOf(u'\n', from);
+        if (longText && joinsLines(cursor.block(), (next < 0 ? text.size() : next) - from))
+            cursor.insertText(QString(kJoin));
+        else
+            cursor.insertBlock(lineStart);
     }
 }
 
@@ -478,39 +501,58 @@ void TextEditor::settle(int from, int to)
     // Gathered first: the edits below move the blocks.
     std::vector<int> splits;
     std::vector<int> emptied;
+    std::vector<int> parted; // joins that become paragraph breaks
     for (QTextBlock b = first; b.isValid() && b.position() < endPosition; b = b.next()) {
         const int length = b.length() - 1;
-        if (length > 2 * m_blockLength)
-            for (int k = m_blockLength; k < length; k += m_blockLength)
-                splits.push_back(b.position() + k);
+        if (length > 2 * m_blockLength) {
+            // Joined lines grown too long for one paragraph go back to a
+            // paragraph each, and a long one among them is cut as any is.
+            const QString t = b.text();
+            for (int lineFrom = 0; lineFrom <= length;) {
+                int lineEnd = int(t.indexOf(kJoin, lineFrom));
+                if (lineEnd < 0)
+                    lineEnd = length;
+                else
+                    parted.push_back(b.position() + lineEnd);
+                if (lineEnd - lineFrom > 2 * m_blockLength)
+                    for (int k = lineFrom + m_blockLength; k < lineEnd; k += m_blockLength)
+                        splits.push_back(b.position() + k);
+                lineFrom = lineEnd + 1;
+            }
+        }
         if (length == 0 && continues(b))
             emptied.push_back(b.position() - 1);
     }
-    if (splits.empty() && emptied.empty()) {
+    if (splits.empty() && emptied.empty() && parted.empty()) {
         mendRows();
         return;
     }
     if (!m_fixedWrap)
         chooseRowWidth();
     // Later places first, so that the earlier ones stay where they are.
-    std::vector<std::pair<int, bool>> edits;
+    enum class Edit { Split, Empty, Part };
+    std::vector<std::pair<int, Edit>> edits;
     for (int p : splits)
-        edits.emplace_back(p, true);
+        edits.emplace_back(p, Edit::Split);
     for (int p : emptied)
-        edits.emplace_back(p, false);
+        edits.emplace_back(p, Edit::Empty);
+    for (int p : parted)
+        edits.emplace_back(p, Edit::Part);
     std::sort(edits.begin(), edits.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     const QTextCursor caret = m_edit->textCursor();
     const qsizetype anchor = toText(caret.anchor());
     const qsizetype position = toText(caret.position());
     QTextCursor c(doc);
     c.beginEditBlock();
-    for (const auto &[p, split] : edits) {
+    for (const auto &[p, edit] : edits) {
         c.setPosition(p);
-        if (split) {
+        if (edit == Edit::Split) {
             c.insertBlock(continuationFormat(c.blockFormat()), c.charFormat());
         } else {
             c.setPosition(p + 1, QTextCursor::KeepAnchor);
             c.removeSelectedText();
+            if (edit == Edit::Part)
+                c.insertBlock(lineStartFormat(c.blockFormat()), c.charFormat());
         }
     }
     c.endEditBlock();
@@ -700,9 +742,13 @@ void TextEditor::fitRowsToWidth()
             c.deleteChar();
         }
         std::vector<int> cuts;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            // Joined lines are short: their paragraph is no long line's.
+            if (b.length() - 1 <= m_blockLength || b.text().contains(kJoin))
+                continue;
             for (int k = m_blockLength; k < b.length() - 1; k += m_blockLength)
                 cuts.push_back(b.position() + k);
+        }
         for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
             c.setPosition(*it);
             c.insertBlock(continuationFormat(c.blockFormat()), c.charFormat());
@@ -866,8 +912,19 @@ TextEditor::Held TextEditor::hold(qsizetype start, qsizetype end) const
             const int fe = std::min(f.position() + f.length(), to);
             if (fs >= fe)
                 continue;
-            held.append(QStringView(f.text()).mid(fs - f.position(), fe - fs));
-            addRun(fe - fs, formatOf(f.charFormatIndex(), f.charFormat()));
+            const QString letters = f.text();
+            const QStringView piece = QStringView(letters).mid(fs - f.position(), fe - fs);
+            const int format = formatOf(f.charFormatIndex(), f.charFormat());
+            for (qsizetype at = 0;;) {
+                const qsizetype join = piece.indexOf(kJoin, at);
+                held.append(piece.mid(at, (join < 0 ? piece.size() : join) - at));
+                if (join < 0)
+                    break;
+                held.joins.push_back(held.size());
+                held.append(u"\n");
+                at = join + 1;
+            }
+            addRun(fe - fs, format);
         }
     }
     return held;
@@ -882,6 +939,7 @@ void TextEditor::putBack(QTextCursor &c, qsizetype start, qsizetype end, const H
         c.setBlockFormat(*held.firstLine);
     qsizetype pos = 0;
     size_t line = 0;
+    size_t join = 0;
     for (const auto &run : held.runs) {
         const QTextCharFormat &format = held.formats[size_t(run.format)];
         while (pos < run.end) {
@@ -890,8 +948,13 @@ void TextEditor::putBack(QTextCursor &c, qsizetype start, qsizetype end, const H
             if (stop > pos)
                 c.insertText(held.piece(pos, stop - pos), format);
             if (brk >= 0) {
-                c.insertBlock(held.lines[line].block, held.lines[line].chars);
-                ++line;
+                if (join < held.joins.size() && held.joins[join] == brk) {
+                    c.insertText(QString(kJoin), format);
+                    ++join;
+                } else {
+                    c.insertBlock(held.lines[line].block, held.lines[line].chars);
+                    ++line;
+                }
                 pos = stop + 1;
             } else {
                 pos = stop;
@@ -1028,13 +1091,25 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
         return false;
     };
     if (!longLines) {
+        // Where the paragraph being written starts, and the next break.
+        qsizetype paragraphStart = 0;
+        qsizetype brk = text.size() > kJoinFrom && !text.contains(kJoin) ? text.indexOf(u'\n') : -1;
         for (qsizetype from = 0; from < text.size(); from += kPiece) {
             if (!goOn(from))
                 return false;
             qsizetype n = std::min(kPiece, text.size() - from);
             if (from + n < text.size() && text.at(from + n - 1).isHighSurrogate())
                 ++n;
-            c.insertText(n == text.size() ? text : text.mid(from, n), plain);
+            QString piece = n == text.size() ? text : text.mid(from, n);
+            for (; brk >= 0 && brk < from + n;) {
+                qsizetype next = text.indexOf(u'\n', brk + 1);
+                if ((next < 0 ? text.size() : next) - paragraphStart <= kParagraphTarget)
+                    piece[brk - from] = kJoin;
+                else
+                    paragraphStart = brk + 1;
+                brk = next;
+            }
+            c.insertText(piece, plain);
             if (n > kPiece)
                 ++from;
         }
@@ -1202,6 +1277,8 @@ QString TextEditor::selectedText() const
 {
     const QTextCursor c = m_edit->textCursor();
     QString t = c.selectedText();
+    // Lines joined in a paragraph break as the paragraphs do.
+    t.replace(kJoin, QChar::ParagraphSeparator);
     if (!hasContinuations() || t.isEmpty())
         return t;
     // The seams inside the selection are no characters of the text.

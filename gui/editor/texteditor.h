@@ -199,8 +199,11 @@ private:
     qsizetype toText(int position) const;
     /// A text cursor over the text positions from start to end.
     QTextCursor documentCursor(qsizetype start, qsizetype end) const;
+    /// True when the line break at the end of the block can join it and a
+    /// next line of the given length in one paragraph.
+    static bool joinsLines(const QTextBlock &block, qsizetype nextLine);
     /// Inserts plain text at the cursor: its line breaks end lines, never
-    /// continue one.
+    /// continue one; short lines share a paragraph.
     static void insertPlain(QTextCursor &cursor, const QString &text);
     /// Splits the paragraphs from the one holding from to the one holding
     /// to that grew too long, and takes out continuations left empty; part
