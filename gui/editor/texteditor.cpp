@@ -1116,11 +1116,14 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     } else {
         // Each long line as paragraphs of whole rows, the first starting the
         // line and the rest continuing it.
+        // Short lines between them share paragraphs as above.
         const QTextBlockFormat continuation = continuationFormat(lineStart);
+        const bool join = text.size() > kJoinFrom && !text.contains(kJoin);
+        qsizetype lineEnd = text.indexOf(u'\n');
+        if (lineEnd < 0)
+            lineEnd = text.size();
+        qsizetype paragraph = lineEnd; // the length of the paragraph being written
         for (qsizetype from = 0; from <= text.size();) {
-            qsizetype lineEnd = text.indexOf(u'\n', from);
-            if (lineEnd < 0)
-                lineEnd = text.size();
             for (qsizetype p = from; p < lineEnd; p += m_blockLength) {
                 if (!goOn(p))
                     return false;
@@ -1130,8 +1133,19 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
             }
             if (lineEnd >= text.size())
                 break;
-            c.insertBlock(lineStart, plain);
+            const qsizetype line = lineEnd - from;
             from = lineEnd + 1;
+            lineEnd = text.indexOf(u'\n', from);
+            if (lineEnd < 0)
+                lineEnd = text.size();
+            const qsizetype next = lineEnd - from;
+            if (join && line <= m_blockLength && next <= m_blockLength && paragraph + 1 + next <= kParagraphTarget) {
+                c.insertText(QString(kJoin), plain);
+                paragraph += 1 + next;
+            } else {
+                c.insertBlock(lineStart, plain);
+                paragraph = next;
+            }
         }
     }
     // The format goes on the new text only, as it goes in: formatting the

@@ -75,11 +75,26 @@ struct Sample {
     const char *name;
     QString text;
     bool split; ///< the part must hold it as several paragraphs
+    bool joined = false; ///< and some lines must share one
 };
+
+// Short lines of random lengths, some empty.
+QString shortLines(int count, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << dna(random.bounded(0, 121), seed + quint32(i));
+    return lines.join(u'\n');
+}
 
 std::vector<Sample> samples()
 {
     return {
+        // Long enough for short lines to share paragraphs.
+        { "a long text of short lines around a long one",
+            shortLines(700, 11) + QStringLiteral("\n") + dna(9'000, 13) + QStringLiteral("\n") + shortLines(400, 17),
+            true, true },
         { "one long line", dna(13'000, 3), true },
         { "long lines between short ones",
             QStringLiteral("ACGT\n") + dna(9'000, 5) + QStringLiteral("\nTT\n") + dna(8'200, 9) + QStringLiteral("\n"),
@@ -118,6 +133,8 @@ TEST(EditorLongLines, PositionsAreThoseOfThePlainText)
         EXPECT_EQ(ed.length(), t.size());
         const auto cuts = seams(ed);
         EXPECT_EQ(!cuts.empty(), sample.split);
+        const qsizetype paragraphs = ed.widget()->document()->blockCount();
+        EXPECT_EQ(paragraphs < t.count(u'\n') + 1 + qsizetype(cuts.size()), sample.joined);
         for (const qsizetype p : probes(t, cuts)) {
             SCOPED_TRACE(p);
             // The selection, both ways.
