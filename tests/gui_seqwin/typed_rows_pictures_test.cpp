@@ -1,5 +1,5 @@
 // Pictures of a long sequence typed into in the middle, in the main window
-// and Protein 1, for a person to look at: written only when
+// and Protein 1, and of its length display, for a person to look at: written only when
 // YARWICK_SCREENSHOT_DIR names a folder.
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/windows.h"
@@ -50,6 +50,13 @@ TEST(TypedRowsPictures, MainWindowAndProteinOneAfterTypingInTheMiddle)
         QCoreApplication::processEvents();
         typeInTheMiddle(Form1->editor(), QStringLiteral("gattaca"));
         Form1->grab().save(QStringLiteral("%1/typed_main_%2.png").arg(dir).arg(screen.width()));
+        // The length display: hundreds of thousands of short lines, looked
+        // at in the middle.
+        Form1->BtnLongitudClick();
+        Form1->editor().selectRange(Form1->editor().length() / 2, 0);
+        Form1->editor().widget()->ensureCursorVisible();
+        QCoreApplication::processEvents();
+        Form1->grab().save(QStringLiteral("%1/length_main_%2.png").arg(dir).arg(screen.width()));
         TForm29 *w = TForm29::open(TForm29::Opening::Live, false);
         w->resize(screen);
         w->show();
