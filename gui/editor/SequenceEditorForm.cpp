@@ -552,13 +552,17 @@ void SequenceEditorForm::BtnLongitudClick()
 {
     if (!sequencePrologue())
         return;
-    const QString s = m_model.NucleotidesOnly(editorText());
-    if (!setEditorTextShowingProgress(yarwick::editing::lengthDisplay(s), QStringLiteral("Display length")))
+    // The letters are let go before the display goes in: a long sequence's
+    // copy is memory the editor needs then.
+    QString s = m_model.NucleotidesOnly(editorText());
+    const qsizetype length = s.size();
+    const QString display = yarwick::editing::lengthDisplay(std::exchange(s, QString()));
+    if (!setEditorTextShowingProgress(display, QStringLiteral("Display length")))
         return;
     m_editor->caretToStart();
     setStatusPanel(2, QString());
     setStatusPanel(1, QString());
-    AdvSmoothLabel3->setText(QStringLiteral("Length= ") + QString::number(s.size()));
+    AdvSmoothLabel3->setText(QStringLiteral("Length= ") + QString::number(length));
     AdvSmoothLabel3->show();
 }
 

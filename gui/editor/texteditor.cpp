@@ -933,10 +933,18 @@ TextEditor::Held TextEditor::hold(qsizetype start, qsizetype end) const
 void TextEditor::putBack(QTextCursor &c, qsizetype start, qsizetype end, const Held &held)
 {
     c.setPosition(toDocument(start));
+    // The paragraph left by the removal takes the format of the last one it
+    // reached: a line that starts here must go on starting here, even when
+    // its lines were joined when the stretch was held and parted since.
+    const QTextBlock startBlock = c.block();
+    const bool lineStart = c.position() == startBlock.position() && !continues(startBlock);
+    const QTextBlockFormat startFormat = startBlock.blockFormat();
     c.setPosition(toDocument(end), QTextCursor::KeepAnchor);
     c.removeSelectedText();
     if (held.firstLine)
         c.setBlockFormat(*held.firstLine);
+    else if (lineStart && continues(c.block()))
+        c.setBlockFormat(startFormat);
     qsizetype pos = 0;
     size_t line = 0;
     size_t join = 0;

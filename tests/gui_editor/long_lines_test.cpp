@@ -557,6 +557,59 @@ TEST(EditorLongLines, RowsStayFullAfterAResize)
     EXPECT_TRUE(ed.isEmpty());
 }
 
+// A long text of short lines holds several lines a paragraph. Each line stays
+// whole in one paragraph or, when it grows long, in paragraphs of its own:
+// a paragraph that a line goes on after, or that goes on with one, joins no
+// other line, through an edit, a resize and an undo.
+TEST(EditorLongLines, JoinedLinesStayWholeThroughAnEditAResizeAndUndo)
+{
+    ShownEditor view(QTextEdit::WidgetWidth);
+    editor::TextEditor &ed = view.ed;
+    QTextEdit *shown = view.shown;
+    const QString t
+        = shortLines(1'500, 31) + QStringLiteral("\n") + dna(20'000, 32) + QStringLiteral("\n") + shortLines(300, 33);
+    ed.setText(t);
+    ASSERT_EQ(ed.text(), t);
+    const QTextDocument *doc = shown->document();
+    EXPECT_LT(doc->blockCount(), t.count(u'\n') / 4);
+
+    const auto expectWholeLines = [&](const QString &text) {
+        ASSERT_EQ(ed.text(), text);
+        qsizetype textPos = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const bool joins = b.text().contains(QChar::LineSeparator);
+            textPos += b.length() - 1;
+            const bool goesOn = b.next().isValid() && text.at(textPos) != u'\n';
+            if (b.next().isValid() && !goesOn)
+                ++textPos;
+            EXPECT_FALSE(joins && goesOn) << "paragraph at " << b.position();
+            EXPECT_LE(b.length() - 1, 2 * 4096) << "paragraph at " << b.position();
+        }
+    };
+    // A long run typed into a paragraph of joined lines.
+    qsizetype at = 0;
+    for (int k = 0; k < 200; ++k)
+        at = t.indexOf(u'\n', at) + 1;
+    const QString run = dna(9'000, 34);
+    ed.replaceRange(at, at, run);
+    const QString edited = t.left(at) + run + t.mid(at);
+    expectWholeLines(edited);
+    ed.selectRange(at - 1, run.size() + 2);
+    EXPECT_EQ(plain(ed.selectedText()), edited.mid(at - 1, run.size() + 2));
+    for (const int width : { 900, 500 }) {
+        SCOPED_TRACE(width);
+        shown->resize(width, 400);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        expectWholeLines(edited);
+        EXPECT_EQ(ed.selectionStart(), at - 1);
+    }
+    ed.undo();
+    expectWholeLines(t);
+    ed.redo();
+    expectWholeLines(edited);
+}
+
 namespace {
 
 // Every paragraph on screen that its line goes on after ends in a full row.
