@@ -1,8 +1,10 @@
 #include "core/translation/graph.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/translation/longtext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -33,6 +35,14 @@ namespace {
         { { 180, 215, 200, 215, 200 }, { 160, 195, 160, 175, 160 } },
         { { 305, 340, 325, 340, 325 }, { 285, 320, 285, 300, 285 } },
     };
+
+    qsizetype digitCount(qsizetype n)
+    {
+        qsizetype digits = 1;
+        for (; n >= 10; n /= 10)
+            ++digits;
+        return digits;
+    }
 
     void appendRightAligned(QString &out, qsizetype n, int width)
     {
@@ -91,7 +101,15 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
     if (n == 0 || frame < 1 || frame > 3)
         return out;
     const QChar mark = kind == MarkerKind::Stop ? u'*' : u'M';
-    out.reserve(size_t(graphText.count(mark)));
+    const qsizetype count = graphText.count(mark);
+    out.reserve(size_t(count));
+    // Every character of a three-letter cell carries its codon's number.
+    const auto number = [threeLetter](qsizetype p) { return threeLetter ? (p - 1) / 3 + 1 : p; };
+    // The labels are written one after another into one text, each ended by
+    // a zero, and share its memory: a text of its own each would take a
+    // block of memory per marker, several times its digits, and a long
+    // translation has hundreds of thousands of markers.
+    QString labels = longText(count * (digitCount(number(n)) + 1));
     // Single precision, as the bar's scale has always been computed.
     const float scale = 625.0f / float(n);
     bool above = false;
@@ -107,10 +125,20 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
         if (kind == MarkerKind::Met)
             m.box = Rect { left, side.boxTop, int(std::trunc(95.0f + x)), side.boxBottom, Pen { colour, 2 }, kWhite };
         m.labelY = side.labelY;
-        // Every character of a three-letter cell carries its codon's number.
-        m.label = QString::number(threeLetter ? (p - 1) / 3 + 1 : p);
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number(p));
+        labels += QLatin1StringView(digits, written.ptr);
+        labels += QChar(0);
         out.push_back(m);
         above = !above;
+    }
+    // Shared only once the text is whole: a text shared while it grows
+    // would be copied at every addition.
+    qsizetype at = 0;
+    for (GraphMarker &m : out) {
+        const qsizetype length = labels.indexOf(QChar(0), at) - at;
+        m.label = sharedPart(labels, at, length);
+        at += length + 1;
     }
     return out;
 }
@@ -118,14 +146,6 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
 namespace {
 
     constexpr qsizetype kPaneBlock = 999;
-
-    qsizetype digitCount(qsizetype n)
-    {
-        qsizetype digits = 1;
-        for (; n >= 10; n /= 10)
-            ++digits;
-        return digits;
-    }
 
     // The pane's number line and ruler over the longest graph text, or only
     // their lengths (neither holds a letter, so a search for marks needs no

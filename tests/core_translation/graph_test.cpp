@@ -61,6 +61,19 @@ TEST(TranslationGraph, MarkersAlternateSidesWithTheirPositions)
     EXPECT_EQ(met[0].labelY, 75);
     EXPECT_TRUE(graphMarkers(u"", 1, MarkerKind::Stop, false).empty());
     EXPECT_TRUE(graphMarkers(u"m", 1, MarkerKind::Met, false).empty());
+
+    // Labels of every length read as their numbers and end where a text
+    // must, each apart from the next.
+    QString many(12'000, u'A');
+    for (const int p : { 1, 9, 10, 99, 100, 999, 1000, 11'999, 12'000 })
+        many[p - 1] = u'*';
+    const auto numbered = graphMarkers(many, 1, MarkerKind::Stop, false);
+    QStringList labels;
+    for (const GraphMarker &m : numbered) {
+        labels.append(m.label);
+        EXPECT_EQ(m.label.utf16()[m.label.size()], 0) << m.label.toStdString();
+    }
+    EXPECT_EQ(labels, QStringList({ "1", "9", "10", "99", "100", "999", "1000", "11999", "12000" }));
 }
 
 TEST(TranslationGraph, ThreeLetterLabelsNameTheResidue)
