@@ -336,6 +336,8 @@ void TForm17::BitVIEWGRAPHClick()
 
 void TForm17::EscribirRE3Click()
 {
+    // The texts of the pane being replaced are let go before the new one is made.
+    m_written.reset();
     const QString code = codeMode();
     const QString pane = tr::graphPane(GraphFrame, code);
     m_pane->rewrite(pane);
