@@ -211,16 +211,18 @@ std::vector<MarkRange> markRanges(QStringView pane, QStringView target, qsizetyp
     return out;
 }
 
-std::vector<MarkRange> joinTouching(const std::vector<MarkRange> &ranges)
+std::vector<MarkRange> joinTouching(std::vector<MarkRange> ranges)
 {
-    std::vector<MarkRange> out;
-    for (const MarkRange &r : ranges) {
-        if (!out.empty() && out.back().start + out.back().length == r.start)
-            out.back().length += r.length;
+    // Joined where they stand: a long pane's finds are not held twice.
+    size_t kept = 0;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (kept > 0 && ranges[kept - 1].start + ranges[kept - 1].length == ranges[i].start)
+            ranges[kept - 1].length += ranges[i].length;
         else
-            out.push_back(r);
+            ranges[kept++] = ranges[i];
     }
-    return out;
+    ranges.resize(kept);
+    return ranges;
 }
 
 qsizetype nonNucleotideCount(QStringView editorText)

@@ -79,7 +79,7 @@ std::vector<MarkRange> frameViewMarks(const FrameViewParts &parts, QStringView t
 
 /// Touching stretches joined into one, so that a pane is formatted in as few
 /// steps as possible.
-std::vector<MarkRange> joinTouching(const std::vector<MarkRange> &ranges);
+std::vector<MarkRange> joinTouching(std::vector<MarkRange> ranges);
 
 /// "Remove other characters": how many characters of the editor's text are
 /// not nucleotides, a line break (CR LF, LF or CR) counting as two.

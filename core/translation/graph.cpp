@@ -1,8 +1,11 @@
 #include "core/translation/graph.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/translation/longtext.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace yarwick::translation {
@@ -32,6 +35,14 @@ namespace {
         { { 180, 215, 200, 215, 200 }, { 160, 195, 160, 175, 160 } },
         { { 305, 340, 325, 340, 325 }, { 285, 320, 285, 300, 285 } },
     };
+
+    qsizetype digitCount(qsizetype n)
+    {
+        qsizetype digits = 1;
+        for (; n >= 10; n /= 10)
+            ++digits;
+        return digits;
+    }
 
     void appendRightAligned(QString &out, qsizetype n, int width)
     {
@@ -90,7 +101,15 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
     if (n == 0 || frame < 1 || frame > 3)
         return out;
     const QChar mark = kind == MarkerKind::Stop ? u'*' : u'M';
-    out.reserve(size_t(graphText.count(mark)));
+    const qsizetype count = graphText.count(mark);
+    out.reserve(size_t(count));
+    // Every character of a three-letter cell carries its codon's number.
+    const auto number = [threeLetter](qsizetype p) { return threeLetter ? (p - 1) / 3 + 1 : p; };
+    // The labels are written one after another into one text, each ended by
+    // a zero, and share its memory: a text of its own each would take a
+    // block of memory per marker, several times its digits, and a long
+    // translation has hundreds of thousands of markers.
+    QString labels = longText(count * (digitCount(number(n)) + 1));
     // Single precision, as the bar's scale has always been computed.
     const float scale = 625.0f / float(n);
     bool above = false;
@@ -106,54 +125,165 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
         if (kind == MarkerKind::Met)
             m.box = Rect { left, side.boxTop, int(std::trunc(95.0f + x)), side.boxBottom, Pen { colour, 2 }, kWhite };
         m.labelY = side.labelY;
-        // Every character of a three-letter cell carries its codon's number.
-        m.label = QString::number(threeLetter ? (p - 1) / 3 + 1 : p);
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number(p));
+        labels += QLatin1StringView(digits, written.ptr);
+        labels += QChar(0);
         out.push_back(m);
         above = !above;
+    }
+    // Shared only once the text is whole: a text shared while it grows
+    // would be copied at every addition.
+    qsizetype at = 0;
+    for (GraphMarker &m : out) {
+        const qsizetype length = labels.indexOf(QChar(0), at) - at;
+        m.label = sharedPart(labels, at, length);
+        at += length + 1;
     }
     return out;
 }
 
-QString graphPane(const std::array<QString, 3> &graphTexts, QStringView codeMode)
-{
-    qsizetype longest = 0;
-    for (const QString &t : graphTexts)
-        longest = std::max(longest, t.size());
+namespace {
 
-    QString numbers;
-    QString ruler;
-    if (codeMode == u"1Code") {
-        ruler = ClaseSecuencia::PositionRuler(int(std::min<qsizetype>(longest + 1, INT_MAX)));
-        for (qsizetype v = 10; v == 10 || v <= longest; v += 10)
-            appendRightAligned(numbers, v, 10);
-    } else if (codeMode == u"3Code") {
-        const qsizetype bars = std::max<qsizetype>(1, (longest - 9 + 8) / 9);
-        ruler = QString(6, u' ');
-        for (qsizetype b = 0; b < bars; ++b)
-            ruler += QStringLiteral("|        ");
-        numbers = QStringLiteral("      3");
-        for (qsizetype v = 6; v == 6 || 3 * v <= longest; v += 3)
-            appendRightAligned(numbers, v, 9);
+    constexpr qsizetype kPaneBlock = 999;
+
+    // The pane's number line and ruler over the longest graph text, or only
+    // their lengths (neither holds a letter, so a search for marks needs no
+    // more).
+    struct PaneHeads {
+        QString numbers;
+        QString ruler;
+        qsizetype numbersLength = 0;
+        qsizetype rulerLength = 0;
+    };
+
+    PaneHeads paneHeads(qsizetype longest, QStringView codeMode, bool make)
+    {
+        PaneHeads heads;
+        const auto number = [&](qsizetype v, int width) {
+            if (make)
+                appendRightAligned(heads.numbers, v, width);
+            else
+                heads.numbersLength += std::max<qsizetype>(width, digitCount(v));
+        };
+        if (codeMode == u"1Code") {
+            const int count = int(std::min<qsizetype>(longest + 1, INT_MAX));
+            if (make)
+                heads.ruler = ClaseSecuencia::PositionRuler(count);
+            else
+                heads.rulerLength = 9 + 10 * (count > 10 ? (qsizetype(count) - 10 + 9) / 10 : 1);
+            for (qsizetype v = 10; v == 10 || v <= longest; v += 10)
+                number(v, 10);
+        } else if (codeMode == u"3Code") {
+            const qsizetype bars = std::max<qsizetype>(1, (longest - 9 + 8) / 9);
+            if (make) {
+                heads.ruler = QString(6, u' ');
+                for (qsizetype b = 0; b < bars; ++b)
+                    heads.ruler += QStringLiteral("|        ");
+                heads.numbers = QStringLiteral("      3");
+            } else {
+                heads.rulerLength = 6 + 9 * bars;
+                heads.numbersLength = 7;
+            }
+            for (qsizetype v = 6; v == 6 || 3 * v <= longest; v += 3)
+                number(v, 9);
+        }
+        if (make) {
+            heads.numbersLength = heads.numbers.size();
+            heads.rulerLength = heads.ruler.size();
+        }
+        return heads;
     }
 
-    constexpr qsizetype kBlock = 999;
-    const qsizetype blocks = std::max<qsizetype>(1, (longest + kBlock - 1) / kBlock);
+    qsizetype longestOf(const std::array<QString, 3> &graphTexts)
+    {
+        qsizetype longest = 0;
+        for (const QString &t : graphTexts)
+            longest = std::max(longest, t.size());
+        return longest;
+    }
+
+    qsizetype paneBlocks(qsizetype longest)
+    {
+        return std::max<qsizetype>(1, (longest + kPaneBlock - 1) / kPaneBlock);
+    }
+
+    // The columns of block b that a line of length n holds.
+    qsizetype blockPart(qsizetype n, qsizetype b)
+    {
+        return std::min(kPaneBlock, n - std::min(b * kPaneBlock, n));
+    }
+
+    // The runs of marks in text, which stands at offset in the pane.
+    void addPaneMarks(QStringView text, qsizetype offset, bool stops, bool met, GraphPaneMarks &marks)
+    {
+        // Only "m" turns into "M" in capitals; nothing else but "*" is "*".
+        const auto kindOf = [](QChar c) { return c == u'm' ? QChar(u'M') : c; };
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = kindOf(text[i]);
+            const bool stop = stops && c == u'*';
+            const bool metOne = met && c == u'M';
+            if (!stop && !metOne) {
+                ++i;
+                continue;
+            }
+            const qsizetype start = i;
+            while (i < text.size() && kindOf(text[i]) == c)
+                ++i;
+            (stop ? marks.stops : marks.met).append(editing::Span { offset + start, i - start });
+        }
+    }
+
+} // namespace
+
+QString graphPane(const std::array<QString, 3> &graphTexts, QStringView codeMode)
+{
+    const qsizetype longest = longestOf(graphTexts);
+    const PaneHeads heads = paneHeads(longest, codeMode, true);
+    const qsizetype blocks = paneBlocks(longest);
     QString out;
-    out.reserve(blocks * 6 + (numbers.size() + ruler.size() + 3 * longest) + 16);
+    out.reserve(blocks * 6 + (heads.numbersLength + heads.rulerLength + 3 * longest) + 16);
     for (qsizetype b = 0; b < blocks; ++b) {
-        const qsizetype s = b * kBlock;
+        const qsizetype s = b * kPaneBlock;
         if (b > 0)
             out += u'\n';
-        out += QStringView(numbers).mid(std::min(s, numbers.size()), kBlock);
+        out += QStringView(heads.numbers).mid(std::min(s, heads.numbers.size()), kPaneBlock);
         out += u'\n';
-        out += QStringView(ruler).mid(std::min(s, ruler.size()), kBlock);
+        out += QStringView(heads.ruler).mid(std::min(s, heads.ruler.size()), kPaneBlock);
         for (const QString &t : graphTexts) {
             out += u'\n';
-            out += QStringView(t).mid(std::min(s, t.size()), kBlock);
+            out += QStringView(t).mid(std::min(s, t.size()), kPaneBlock);
         }
         out += QStringLiteral("\n ");
     }
     return out;
+}
+
+GraphPaneMarks graphPaneMarks(QStringView pane, bool stops, bool met)
+{
+    GraphPaneMarks marks;
+    addPaneMarks(pane, 0, stops, met, marks);
+    return marks;
+}
+
+GraphPaneMarks graphPaneMarks(const std::array<QString, 3> &graphTexts, QStringView codeMode, bool stops, bool met)
+{
+    const qsizetype longest = longestOf(graphTexts);
+    const PaneHeads heads = paneHeads(longest, codeMode, false);
+    GraphPaneMarks marks;
+    qsizetype at = 0;
+    for (qsizetype b = 0, blocks = paneBlocks(longest); b < blocks; ++b) {
+        const qsizetype s = b * kPaneBlock;
+        at += (b > 0 ? 1 : 0) + blockPart(heads.numbersLength, b) + 1 + blockPart(heads.rulerLength, b);
+        for (const QString &t : graphTexts) {
+            ++at;
+            const qsizetype n = blockPart(t.size(), b);
+            addPaneMarks(QStringView(t).mid(s, n), at, stops, met, marks);
+            at += n;
+        }
+        at += 2;
+    }
+    return marks;
 }
 
 GraphClick graphClick(int x, int y, const std::array<QString, 3> &graphTexts, QStringView pane)

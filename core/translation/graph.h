@@ -6,8 +6,10 @@
 // are those of the shared display list, so the graph is painted, printed and
 // handed over like every other picture.
 
+#include "core/app/editing.h"
 #include "core/common/displaylist.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -77,6 +79,18 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
 /// translation window's "1Code" or "3Code"; any other leaves the number and
 /// ruler lines empty. Lines joined by "\n".
 QString graphPane(const std::array<QString, 3> &graphTexts, QStringView codeMode);
+/// What the labelling commands format in the pane: each run of "*" (stops)
+/// and each run of "M" (methionine; "m" counts as "M"), in pane positions.
+struct GraphPaneMarks {
+    QList<editing::Span> stops;
+    QList<editing::Span> met;
+};
+/// The runs in a pane's text.
+GraphPaneMarks graphPaneMarks(QStringView pane, bool stops, bool met);
+/// The runs in graphPane(graphTexts, codeMode), found in the graph texts
+/// without making the pane (its number and ruler lines hold no mark), so
+/// that a long pane is not held a second time beside the one shown.
+GraphPaneMarks graphPaneMarks(const std::array<QString, 3> &graphTexts, QStringView codeMode, bool stops, bool met);
 
 /// What a click on the picture does.
 struct GraphClick {

@@ -1089,7 +1089,7 @@ void TForm3::Button13Click()
         Label17 = QStringLiteral("Tres");
 }
 
-editor::TextEditor::FormatStep TForm3::clearingStep() const
+QList<editor::TextEditor::FormatStep> TForm3::clearingSteps() const
 {
     QTextCharFormat plain;
     plain.setFontWeight(QFont::Normal);
@@ -1098,21 +1098,25 @@ editor::TextEditor::FormatStep TForm3::clearingStep() const
     // Only the stretches marked last carry a mark while the pane holds the
     // view as written; after the user's edits the whole pane is cleared.
     if (!m_paneKnown)
-        return { { editing::Span { 0, m_frameEditor->length() } }, plain };
-    return { m_paneMarks, plain };
+        return { { { editing::Span { 0, m_frameEditor->length() } }, plain } };
+    QList<editor::TextEditor::FormatStep> steps;
+    for (const QList<editing::Span> &marks : m_paneMarks)
+        steps.append({ marks, plain });
+    return steps;
 }
 
 void TForm3::clearMarks()
 {
-    const editor::TextEditor::FormatStep clearing = clearingStep();
-    m_frameEditor->formatRanges(clearing.first, clearing.second);
+    m_frameEditor->formatRanges(clearingSteps());
     m_paneMarks.clear();
 }
 
-editor::TextEditor::FormatStep TForm3::markingStep(const std::vector<tr::MarkRange> &finds, const QColor &colour)
+editor::TextEditor::FormatStep TForm3::markingStep(std::vector<tr::MarkRange> finds, const QColor &colour)
 {
+    finds = tr::joinTouching(std::move(finds));
     QList<editing::Span> spans;
-    for (const tr::MarkRange &r : tr::joinTouching(finds))
+    spans.reserve(qsizetype(finds.size()));
+    for (const tr::MarkRange &r : finds)
         spans.append({ r.start, r.length });
     QTextCharFormat mark;
     mark.setFontWeight(QFont::Bold);
@@ -1136,20 +1140,25 @@ std::optional<TForm3::MarkCounts> TForm3::labelMarks(bool stops, bool mets)
         return written ? tr::frameViewMarks(*m_paneView, target, width) : tr::markRanges(other, target, width);
     };
     const bool three = Label1 == QLatin1String("3Code");
-    const std::vector<tr::MarkRange> stopFinds = stops ? finds(u"*", 1) : std::vector<tr::MarkRange> {};
-    const std::vector<tr::MarkRange> metFinds
+    std::vector<tr::MarkRange> stopFinds = stops ? finds(u"*", 1) : std::vector<tr::MarkRange> {};
+    std::vector<tr::MarkRange> metFinds
         = mets ? finds(three ? u"Met" : u"M", three ? 3 : 1) : std::vector<tr::MarkRange> {};
     // The finds are made before the pane changes: Cancel leaves it as it was.
     if (!progress.report(0.3))
         return std::nullopt;
+    const MarkCounts counts { qsizetype(stopFinds.size()), qsizetype(metFinds.size()) };
     // The old marks off and the new ones on as one change, laid out once.
-    const editor::TextEditor::FormatStep red = markingStep(stopFinds, Qt::red);
-    const editor::TextEditor::FormatStep green = markingStep(metFinds, QColor(0, 128, 0));
-    m_frameEditor->formatRanges(QList<editor::TextEditor::FormatStep> { clearingStep(), red, green });
-    m_paneMarks = red.first + green.first;
+    // Each list of finds goes as its stretches are made, and the record of
+    // the marks shares the stretches: a long pane's marks are held once.
+    QList<editor::TextEditor::FormatStep> steps = clearingSteps();
+    const qsizetype marking = steps.size();
+    steps.append(markingStep(std::move(stopFinds), Qt::red));
+    steps.append(markingStep(std::move(metFinds), QColor(0, 128, 0)));
+    m_frameEditor->formatRanges(steps);
+    m_paneMarks = { steps[marking].first, steps[marking + 1].first };
     m_frameEditor->caretToStart();
     progress.report(1.0);
-    return MarkCounts { qsizetype(stopFinds.size()), qsizetype(metFinds.size()) };
+    return counts;
 }
 
 void TForm3::BtnLabelStopsClick()

@@ -274,9 +274,9 @@ private:
     std::optional<MarkCounts> labelMarks(bool stops, bool mets);
     /// The finds marked in colour, as one format step over the joined stretches.
     static yarwick::editor::TextEditor::FormatStep markingStep(
-        const std::vector<yarwick::translation::MarkRange> &finds, const QColor &colour);
-    /// The step that takes the pane's marks off.
-    yarwick::editor::TextEditor::FormatStep clearingStep() const;
+        std::vector<yarwick::translation::MarkRange> finds, const QColor &colour);
+    /// The steps that take the pane's marks off.
+    QList<yarwick::editor::TextEditor::FormatStep> clearingSteps() const;
     /// The pane's marks back to plain black.
     void clearMarks();
     void handFrame(const QString &frame, const QString &emptyMessage);
@@ -294,7 +294,8 @@ private:
     /// a text of its own.
     std::optional<yarwick::translation::FrameViewParts> m_paneView;
     bool m_paneKnown = true; ///< the pane holds m_paneView (or the text last set), unedited
-    QList<yarwick::editing::Span> m_paneMarks; ///< what the marks last formatted
+    /// What the marks last formatted, a list per colour.
+    QList<QList<yarwick::editing::Span>> m_paneMarks;
 };
 
 extern yarwick::platform::StartupReference<TForm3> Form3;

@@ -212,6 +212,7 @@ void TForm17::buildWindow()
         RichEdit3->setReadOnly(false);
         RichEdit3->setMinimumHeight(109);
         l->addWidget(RichEdit3);
+        connect(m_pane, &editor::TextEditor::edited, this, [this] { m_written.reset(); });
     }
     left->addWidget(Panel1, 1);
     row->addLayout(left, 1);
@@ -335,8 +336,12 @@ void TForm17::BitVIEWGRAPHClick()
 
 void TForm17::EscribirRE3Click()
 {
-    const QString pane = tr::graphPane(GraphFrame, codeMode());
+    // The texts of the pane being replaced are let go before the new one is made.
+    m_written.reset();
+    const QString code = codeMode();
+    const QString pane = tr::graphPane(GraphFrame, code);
     m_pane->rewrite(pane);
+    m_written = WrittenPane { GraphFrame, code, pane.size() };
     // The editor part writes its own sequence size; this pane's is smaller.
     QTextCharFormat paneFont;
     paneFont.setFont(platform::courierFont(12));
@@ -396,31 +401,17 @@ void TForm17::Button3Click()
     markers(3);
 }
 
-TForm17::PaneMarks TForm17::paneMarks(bool stops, bool met) const
+tr::GraphPaneMarks TForm17::paneMarks(bool stops, bool met) const
 {
-    PaneMarks marks;
-    // One pass over the pane gathers the runs of both marks; each mark then
-    // goes into the pane as one format step over all its runs.
-    const QString pane = m_pane->text();
-    // Only "m" turns into "M" in capitals; nothing else but "*" is "*".
-    const auto kindOf = [](QChar c) { return c == u'm' ? QChar(u'M') : c; };
-    for (qsizetype i = 0; i < pane.size();) {
-        const QChar c = kindOf(pane[i]);
-        const bool stop = stops && c == u'*';
-        const bool metOne = met && c == u'M';
-        if (!stop && !metOne) {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        while (i < pane.size() && kindOf(pane[i]) == c)
-            ++i;
-        (stop ? marks.stops : marks.met).append(editing::Span { start, i - start });
-    }
-    return marks;
+    // The pane as the window wrote it is searched in the texts it was made
+    // from: read back, a long pane would be held once more beside the one
+    // shown. A pane the user edited (or emptied) is read back.
+    if (m_written && m_pane->length() == m_written->length)
+        return tr::graphPaneMarks(m_written->graphTexts, m_written->codeMode, stops, met);
+    return tr::graphPaneMarks(m_pane->text(), stops, met);
 }
 
-void TForm17::markPane(const PaneMarks &marks)
+void TForm17::markPane(const tr::GraphPaneMarks &marks)
 {
     const auto marked = [](const QColor &colour) {
         QTextCharFormat f;
@@ -445,7 +436,7 @@ void TForm17::label(bool stops, bool met)
     // Everything is worked out and the picture drawn, once, before the pane
     // or the picture changes, so that Cancel leaves both as they were.
     platform::Progress progress(this, QStringLiteral("Labelling"));
-    const PaneMarks marks = paneMarks(stops, met);
+    const tr::GraphPaneMarks marks = paneMarks(stops, met);
     if (!progress.report(0.2))
         return;
     picture::DisplayList marked = tr::graphMarkedPicture(tr::graphFrames(graphChoice()), inSpanish(), GraphFrame, stops,
@@ -531,5 +522,6 @@ void TForm17::BitOPENDRAWClick()
 void TForm17::ButtonCERRARClick()
 {
     m_pane->setText(QString());
+    m_written.reset();
     platform::releaseWindow(this);
 }

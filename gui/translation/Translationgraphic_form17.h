@@ -6,6 +6,7 @@
 
 #include "core/app/editing.h"
 #include "core/common/displaylist.h"
+#include "core/translation/graph.h"
 #include "gui/translation/companion.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QTextCharFormat>
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -99,13 +101,9 @@ private:
     static QTextCharFormat plainFormat();
     void clearPaneMarks();
     /// The runs of the pane each mark formats.
-    struct PaneMarks {
-        QList<yarwick::editing::Span> stops;
-        QList<yarwick::editing::Span> met;
-    };
-    PaneMarks paneMarks(bool stops, bool met) const;
+    yarwick::translation::GraphPaneMarks paneMarks(bool stops, bool met) const;
     /// The pane's old marks taken off and these set, in one pass.
-    void markPane(const PaneMarks &marks);
+    void markPane(const yarwick::translation::GraphPaneMarks &marks);
     /// A labelling command: marks cleared, then the chosen ones set in the
     /// pane and on the bars, the picture shown once; under progress, where
     /// Cancel leaves the window as it was.
@@ -113,6 +111,13 @@ private:
 
     yarwick::picture::DisplayList m_picture;
     yarwick::editor::TextEditor *m_pane = nullptr;
+    /// What the pane was written from, while it holds that text unedited.
+    struct WrittenPane {
+        std::array<QString, 3> graphTexts;
+        QString codeMode;
+        qsizetype length = 0;
+    };
+    std::optional<WrittenPane> m_written;
     bool m_thinPen = true; ///< frame 1's outline takes a 1-pixel pen (first drawing, after a click)
 };
 

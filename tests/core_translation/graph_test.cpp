@@ -61,6 +61,19 @@ TEST(TranslationGraph, MarkersAlternateSidesWithTheirPositions)
     EXPECT_EQ(met[0].labelY, 75);
     EXPECT_TRUE(graphMarkers(u"", 1, MarkerKind::Stop, false).empty());
     EXPECT_TRUE(graphMarkers(u"m", 1, MarkerKind::Met, false).empty());
+
+    // Labels of every length read as their numbers and end where a text
+    // must, each apart from the next.
+    QString many(12'000, u'A');
+    for (const int p : { 1, 9, 10, 99, 100, 999, 1000, 11'999, 12'000 })
+        many[p - 1] = u'*';
+    const auto numbered = graphMarkers(many, 1, MarkerKind::Stop, false);
+    QStringList labels;
+    for (const GraphMarker &m : numbered) {
+        labels.append(m.label);
+        EXPECT_EQ(m.label.utf16()[m.label.size()], 0) << m.label.toStdString();
+    }
+    EXPECT_EQ(labels, QStringList({ "1", "9", "10", "99", "100", "999", "1000", "11999", "12000" }));
 }
 
 TEST(TranslationGraph, ThreeLetterLabelsNameTheResidue)
@@ -176,4 +189,43 @@ TEST(TranslationGraph, PictureHoldsBarsLabelsAndMarkersInDrawingOrder)
 TEST(TranslationGraph, HandOverLengthText)
 {
     EXPECT_EQ(graphHandOverLengthText(2960), "<------------Sequence Length= 2960 bp ----------->");
+}
+
+// The marks of the pane as written are found in the graph texts it is made
+// from: the same runs, at the same pane positions, as in the pane itself,
+// whatever the code mode, the texts' lengths and runs at a block's last
+// column.
+TEST(TranslationGraph, PaneMarksFromTheTextsAreThoseOfThePane)
+{
+    const std::array<QString, 3> small { "MK*", "", "E" };
+    const GraphPaneMarks shown = graphPaneMarks(small, u"1Code", true, true);
+    // "        10", the ruler of 19, then frame 1.
+    EXPECT_EQ(shown.stops, (QList<yarwick::editing::Span> { { 33, 1 } }));
+    EXPECT_EQ(shown.met, (QList<yarwick::editing::Span> { { 31, 1 } }));
+
+    QString mixed;
+    for (int i = 0; i < 2600; ++i)
+        mixed += QChar("MmK**AMM*L"[(i * 7) % 10]);
+    // Runs that reach over a block's last column: the pane breaks them there.
+    const QString seam = QString(997, u'A') + QStringLiteral("****MMmm") + QString(1000, u'*');
+    const std::array<QString, 3> cases[] = {
+        small,
+        { "", "", "" },
+        { QString(999, u'*'), QString(1000, u'M'), "m" },
+        { mixed, mixed.left(1700), mixed.mid(3) },
+        { seam, "", seam.left(1001) },
+    };
+    for (const auto &texts : cases) {
+        for (const QStringView code : { u"1Code", u"3Code", u"x" }) {
+            SCOPED_TRACE(code.toString().toStdString() + " " + std::to_string(texts[0].size()));
+            const QString pane = graphPane(texts, code);
+            for (const auto &[stops, met] : { std::pair { true, true }, { true, false }, { false, true } }) {
+                const GraphPaneMarks fromPane = graphPaneMarks(pane, stops, met);
+                const GraphPaneMarks fromTexts = graphPaneMarks(texts, code, stops, met);
+                EXPECT_EQ(fromTexts.stops, fromPane.stops);
+                EXPECT_EQ(fromTexts.met, fromPane.met);
+                EXPECT_EQ(fromPane.stops.isEmpty(), !stops || !pane.contains(u'*'));
+            }
+        }
+    }
 }

@@ -12,7 +12,9 @@
 #include "random_dna.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
@@ -121,6 +123,62 @@ TEST_F(GraphWindow, ClickOnABarHighlightsItsStretch)
     g->Image1MouseDown(300, 120);
     EXPECT_EQ(g->ClickY, 120);
     EXPECT_EQ(g->picture().items.size(), count);
+}
+
+// Labelling marks the pane the window wrote until the user edits it, and the
+// pane's own text from then on: a stop typed over keeps no mark, a key typed
+// at the start moves every mark one place on, and a pane the user emptied
+// is labelled as empty.
+TEST_F(GraphWindow, LabellingFollowsThePaneTheUserEdited)
+{
+    TForm17 *g = openOnExample();
+    const auto colourAt = [g](int at) {
+        QTextCursor c(g->RichEdit3->document());
+        c.setPosition(at + 1);
+        return c.charFormat().foreground().color();
+    };
+    const auto press = [g](Qt::Key k, const QString &text) {
+        QKeyEvent key(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(g->RichEdit3, &key);
+    };
+    g->AdvSmoothButton1->click();
+    QString pane = g->RichEdit3->toPlainText();
+    const int firstStop = int(pane.indexOf(u'*'));
+    const int lastStop = int(pane.lastIndexOf(u'*'));
+    const int lastMet = int(pane.lastIndexOf(u'M'));
+    ASSERT_GE(firstStop, 0);
+    ASSERT_GT(lastStop, firstStop);
+    ASSERT_GE(lastMet, 0);
+    EXPECT_EQ(colourAt(firstStop), QColor(Qt::red));
+    EXPECT_EQ(colourAt(lastMet), QColor(0, 128, 0));
+
+    // The same length as the pane written, one letter changed.
+    g->RichEdit3->setFocus();
+    QTextCursor over(g->RichEdit3->document());
+    over.setPosition(firstStop);
+    over.setPosition(firstStop + 1, QTextCursor::KeepAnchor);
+    g->RichEdit3->setTextCursor(over);
+    press(Qt::Key_K, QStringLiteral("K"));
+    pane[firstStop] = u'K';
+    ASSERT_EQ(g->RichEdit3->toPlainText(), pane);
+    g->AdvSmoothButton1->click();
+    EXPECT_EQ(colourAt(firstStop), QColor(Qt::black));
+    EXPECT_EQ(colourAt(lastStop), QColor(Qt::red));
+
+    g->RichEdit3->moveCursor(QTextCursor::Start);
+    press(Qt::Key_X, QStringLiteral("X"));
+    ASSERT_EQ(g->RichEdit3->toPlainText(), "X" + pane);
+    g->AdvSmoothButton1->click();
+    EXPECT_EQ(colourAt(lastStop + 1), QColor(Qt::red));
+    EXPECT_EQ(colourAt(lastMet + 1), QColor(0, 128, 0));
+    EXPECT_EQ(colourAt(lastStop), lastStop == lastMet + 1 ? QColor(0, 128, 0) : QColor(Qt::black));
+
+    g->RichEdit3->selectAll();
+    press(Qt::Key_Delete, QString());
+    ASSERT_TRUE(g->RichEdit3->toPlainText().isEmpty());
+    g->AdvSmoothButton1->click();
+    EXPECT_TRUE(g->RichEdit3->toPlainText().isEmpty());
+    EXPECT_TRUE(g->MarkMet);
 }
 
 TEST_F(GraphWindow, PrintFitsThePictureAfterTheDialog)
