@@ -1,6 +1,7 @@
 // The editor part and the editor-window base: the run list the editor owns,
 // the edits windows make through it, and the shared save and search steps.
 #include "gui/editor/editorwindow.h"
+#include "gui/editor/richtextdocument.h"
 #include "gui/editor/texteditor.h"
 #include "gui/platform/finddialog.h"
 #include "test_responders.h"
@@ -212,3 +213,30 @@ TEST(EditorWindowBase, LanguageStepAppliesTheShapesTablesThenTheInstanceRows)
 }
 
 } // namespace
+
+// A long text of short lines shares paragraphs in the editor; the rich text
+// that is saved has a paragraph a line all the same, with the runs' formats.
+TEST(TextEditorPart, JoinedLinesAreParagraphsInTheSavedRichText)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i)
+        lines << QStringLiteral("ACGTACGTAC").left(1 + i % 10).repeated(5);
+    const QString text = lines.join(u'\n');
+    ed.setText(text);
+    ASSERT_LT(ed.widget()->document()->blockCount(), lines.size() / 4);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    // Bold over the end of the first line and the start of the second.
+    ed.formatRanges({ editing::Span { lines[0].size() - 2, 5 } }, bold);
+    const rtf::Document saved = editor::richTextOf(*ed.widget()->document());
+    ASSERT_EQ(saved.paragraphs.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(saved.paragraphs[i].text(), lines[i]) << i;
+    ASSERT_EQ(saved.paragraphs[0].runs.size(), 2);
+    EXPECT_TRUE(saved.paragraphs[0].runs[1].format.bold);
+    EXPECT_EQ(saved.paragraphs[0].runs[1].text, QStringLiteral("AA"));
+    EXPECT_TRUE(saved.paragraphs[1].runs[0].format.bold);
+    EXPECT_EQ(saved.paragraphs[1].runs[0].text, QStringLiteral("AC"));
+}
