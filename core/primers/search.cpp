@@ -27,7 +27,7 @@ namespace {
     {
         list.entries.reserve(list.entries.size() + positions.size());
         for (int p : positions)
-            list.entries.push_back({ p, false });
+            list.entries.push_back({ static_cast<unsigned>(p), false });
     }
 
 } // namespace
@@ -192,8 +192,8 @@ SearchOutcome pairSearch(const QString &templ, const ConditionTexts &texts, cons
                     out.cut = true;
                     break;
                 }
-                out.antisense.entries.push_back({ *it, false });
-                out.sense.entries.push_back({ sp, false });
+                out.antisense.entries.push_back({ static_cast<unsigned>(*it), false });
+                out.sense.entries.push_back({ static_cast<unsigned>(sp), false });
             }
             if (out.cut)
                 break;
@@ -292,8 +292,8 @@ namespace {
             if (!found.empty()) {
                 out.hintShown = true;
                 for (int a : found) {
-                    out.antisense.entries.push_back({ a, false });
-                    out.sense.entries.push_back({ p, true });
+                    out.antisense.entries.push_back({ static_cast<unsigned>(a), false });
+                    out.sense.entries.push_back({ static_cast<unsigned>(p), true });
                 }
             } else {
                 out.messages.push_back(Message::NoPairAsSense);
@@ -307,8 +307,8 @@ namespace {
             if (!found.empty()) {
                 out.hintShown = true;
                 for (int s : found) {
-                    out.sense.entries.push_back({ s, false });
-                    out.antisense.entries.push_back({ p, true });
+                    out.sense.entries.push_back({ static_cast<unsigned>(s), false });
+                    out.antisense.entries.push_back({ static_cast<unsigned>(p), true });
                 }
             } else {
                 out.messages.push_back(Message::NoPairIncreaseDistance);

@@ -22,14 +22,20 @@ namespace yarwick::primers {
 /// "reverse complement-position". An entry with fixedText set shows the
 /// user's primer instead of the template's window (pairs around a primer).
 struct PrimerList {
+    /// Four bytes an entry: a loose search lists hundreds of thousands of
+    /// pairs, and two lists of eight-byte entries on a 50 kb template are
+    /// already beyond what the allocator keeps between searches, so every
+    /// search would fault its lists in afresh. Positions are 1-based and
+    /// never above the int-sized template, which 31 bits hold.
     struct Entry {
-        int position = 0;
-        bool fixedText = false;
+        unsigned position : 31 = 0;
+        bool fixedText : 1 = false;
     };
     bool antisenseForm = false;
     int length = 0; ///< window length
     QString fixedText;
     std::vector<Entry> entries;
+    static_assert(sizeof(Entry) == 4);
 
     qsizetype size() const { return static_cast<qsizetype>(entries.size()); }
     bool empty() const { return entries.empty(); }

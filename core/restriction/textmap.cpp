@@ -24,23 +24,27 @@ namespace {
 
     // Eight bytes a cut: a genome's map holds a million of them.
     struct Cut {
+        // Left unwritten when made without values: the map's array of cuts
+        // is sized first and then written in place, once.
+        Cut() { } // NOLINT(modernize-use-equals-default): = default would zero the array
+        Cut(std::uint32_t position, std::uint32_t name)
+            : position(position)
+            , name(name)
+        {
+        }
         std::uint32_t position; // bases left of the cut, 1 to L
         std::uint32_t name; // an index into the map's names
     };
 
-    struct Cuts {
-        std::vector<Cut> cuts;
-        std::vector<QStringView> names; // each name line once, the empty name first
-    };
-
     // The cut-position list read as the map reads it: " " forgets the name,
     // an isoschizomer line is passed over, a line with "I" or "V" names the
-    // cuts that follow it, any other line is a position.
-    Cuts readCuts(const ResultLines &lines, qsizetype length)
+    // cuts that follow it (the n-th such line is name n, 0 the empty name),
+    // any other line is a position. onName sees each name line, onCut each
+    // cut, in the list's order.
+    template <typename OnName, typename OnCut>
+    void readCuts(const ResultLines &lines, qsizetype length, OnName onName, OnCut onCut)
     {
-        Cuts read;
-        read.cuts.reserve(static_cast<std::size_t>(lines.size()));
-        read.names.push_back({});
+        std::uint32_t names = 0;
         std::uint32_t name = 0;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             qlonglong position = 0;
@@ -55,8 +59,8 @@ namespace {
                 if (line.contains(u"or"))
                     continue;
                 if (line.contains(u'I') || line.contains(u'V')) {
-                    name = static_cast<std::uint32_t>(read.names.size());
-                    read.names.push_back(line);
+                    name = ++names;
+                    onName(line);
                     continue;
                 }
                 bool ok = false;
@@ -65,9 +69,8 @@ namespace {
                     continue;
             }
             if (position >= 1 && position <= length)
-                read.cuts.push_back({ static_cast<std::uint32_t>(position), name });
+                onCut(Cut { static_cast<std::uint32_t>(position), name });
         }
-        return read;
     }
 
     // The length of textMapNumberLine(s, length), counted without writing it:
@@ -90,44 +93,59 @@ namespace {
         return kStars;
     }
 
-    // The bits a pass of the block sort takes: its counts fit the first
-    // level of cache, and its writes go to few enough places at once to
-    // stay in cache too.
-    constexpr int kRadixBits = 11;
+    // How many blocks a group of the block sort spans: few enough groups
+    // that their write positions stay in the cache, so that a genome's cuts,
+    // far beyond the caches and scattered over the list, are not a cache
+    // miss each.
+    constexpr int kGroupBits = 11;
 
     qsizetype blockOfCut(const Cut &cut)
     {
         return (cut.position - 1) / kTextMapBlock;
     }
 
-    // The cuts in block order, the list's order kept inside a block. A
-    // genome's cuts are far beyond the caches, and the lines of a block are
-    // read together: scattered over the list they cost a cache miss each.
-    // Sorted by a few passes over the block number, each of them a stable
-    // pass of counts over whole arrays, the sort stays linear.
-    std::vector<Cut> sortedByBlock(std::vector<Cut> cuts, qsizetype blocks)
+    // The cuts in block order, the list's order kept inside a block, and
+    // per block the index of its first cut (one more at the end). The list
+    // is read twice rather than copied: the counts first, then every cut
+    // put in place, so that the map's own array is the only one as long as
+    // the list. Put first into its group of blocks, then each group sorted
+    // into its blocks while it is in the cache.
+    void cutsByBlock(const ResultLines &lines, qsizetype length, std::vector<Cut> &cuts,
+        std::vector<QStringView> &names, std::vector<std::uint32_t> &first)
     {
-        int bits = 0;
-        while ((qsizetype(1) << bits) < blocks)
-            ++bits;
-        if (bits == 0)
-            return cuts;
-        const int passes = (bits + kRadixBits - 1) / kRadixBits;
-        const int step = (bits + passes - 1) / passes;
-        std::vector<Cut> other(cuts.size());
-        std::vector<std::size_t> next;
-        for (int shift = 0; shift < bits; shift += step) {
-            const qsizetype mask = (qsizetype(1) << step) - 1;
-            next.assign(static_cast<std::size_t>(mask) + 2, 0);
-            for (const Cut &cut : cuts)
-                ++next[static_cast<std::size_t>((blockOfCut(cut) >> shift) & mask) + 1];
-            for (std::size_t d = 1; d < next.size(); ++d)
-                next[d] += next[d - 1];
-            for (const Cut &cut : cuts)
-                other[next[static_cast<std::size_t>((blockOfCut(cut) >> shift) & mask)]++] = cut;
-            cuts.swap(other);
+        const qsizetype blocks = (length + kTextMapBlock - 1) / kTextMapBlock;
+        names.assign(1, {});
+        first.assign(static_cast<std::size_t>(blocks) + 1, 0);
+        readCuts(
+            lines, length, [&](const QString &line) { names.emplace_back(line); },
+            [&](const Cut &cut) { ++first[static_cast<std::size_t>(blockOfCut(cut)) + 1]; });
+        for (std::size_t b = 1; b < first.size(); ++b)
+            first[b] += first[b - 1];
+        cuts.resize(first.back());
+
+        int shift = 0;
+        while ((blocks >> shift) > (qsizetype(1) << kGroupBits))
+            ++shift;
+        const qsizetype span = qsizetype(1) << shift;
+        const qsizetype groups = (blocks + span - 1) / span;
+        std::vector<std::uint32_t> next(static_cast<std::size_t>(groups));
+        for (qsizetype g = 0; g < groups; ++g)
+            next[static_cast<std::size_t>(g)] = first[static_cast<std::size_t>(g * span)];
+        readCuts(
+            lines, length, [](const QString &) {},
+            [&](const Cut &cut) { cuts[next[static_cast<std::size_t>(blockOfCut(cut) >> shift)]++] = cut; });
+        if (shift == 0)
+            return;
+        std::vector<Cut> group;
+        for (qsizetype g = 0; g < groups; ++g) {
+            const qsizetype from = g * span;
+            const qsizetype to = std::min(blocks, from + span);
+            group.assign(cuts.begin() + first[static_cast<std::size_t>(from)],
+                cuts.begin() + first[static_cast<std::size_t>(to)]);
+            next.assign(first.begin() + from, first.begin() + to);
+            for (const Cut &cut : group)
+                cuts[next[static_cast<std::size_t>(blockOfCut(cut) - from)]++] = cut;
         }
-        return cuts;
     }
 
     // The number line written straight into the text: a block's worth of
@@ -315,18 +333,7 @@ std::optional<TextMap> TextMap::build(const ResultLines &cutPositionList, const 
     auto data = std::make_shared<Data>();
     data->cutList = cutPositionList;
     data->bases = bases;
-    const qsizetype length = bases.size();
-    Cuts read = readCuts(data->cutList, length);
-    const qsizetype blocks = (length + kTextMapBlock - 1) / kTextMapBlock;
-    data->cuts = sortedByBlock(std::move(read.cuts), blocks);
-    data->names = std::move(read.names);
-
-    std::vector<std::uint32_t> &first = data->first;
-    first.assign(static_cast<std::size_t>(blocks) + 1, 0);
-    for (const Cut &cut : data->cuts)
-        ++first[static_cast<std::size_t>(blockOfCut(cut)) + 1];
-    for (std::size_t b = 1; b < first.size(); ++b)
-        first[b] += first[b - 1];
+    cutsByBlock(data->cutList, bases.size(), data->cuts, data->names, data->first);
 
     // As ClaseSecuencia::PositionRuler writes it, without writing it.
     const qsizetype rulerCount = std::clamp<qsizetype>(rulerLength, 0, INT_MAX);

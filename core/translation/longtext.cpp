@@ -7,20 +7,25 @@ namespace yarwick::translation {
 QString longText(qsizetype capacity)
 {
     QString text;
-    text.reserve(capacity);
 #ifdef MADV_HUGEPAGE
     constexpr quintptr kHuge = quintptr(2) << 20;
     const auto bytes = quintptr(capacity) * sizeof(QChar);
     if (bytes >= 2 * kHuge) {
+        // Room up to a huge page past the end, so that the text's last
+        // stretch is one huge page too rather than hundreds of small ones
+        // each faulted in alone; the room beyond the text is never touched.
+        text.reserve(capacity + qsizetype(kHuge / sizeof(QChar)));
         // Only whole huge pages inside the text's own memory; the advice is
         // a hint, and a kernel that ignores it leaves ordinary pages.
         const auto begin = reinterpret_cast<quintptr>(text.constData());
         const quintptr from = (begin + kHuge - 1) & ~(kHuge - 1);
-        const quintptr to = (begin + bytes) & ~(kHuge - 1);
+        const quintptr to = (begin + bytes + kHuge - 1) & ~(kHuge - 1);
         if (to > from)
             ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+        return text;
     }
 #endif
+    text.reserve(capacity);
     return text;
 }
 

@@ -189,6 +189,39 @@ namespace {
         }
     }
 
+    // Any list the map may be given, not only one a search wrote: positions
+    // in any order and repeated, names, forgotten names, isoschizomer lines
+    // and positions outside the sequence, on maps of one block, of a few
+    // and of more blocks than one step of the block sort puts in order.
+    TEST(RestrictionTextMap, ShuffledListsWithEveryKindOfLineMatchTheBlockByBlockWalk)
+    {
+        std::mt19937 random(51);
+        for (qsizetype length : { 1, 59, 61, 7'000, 125'000 }) {
+            const QString bases = randomBases(random, length);
+            for (int round = 0; round < 3; ++round) {
+                SCOPED_TRACE(::testing::Message() << length << " round " << round);
+                QStringList positions;
+                const qsizetype lines = std::min<qsizetype>(length / 40 + 8, 3'000);
+                for (qsizetype i = 0; i < lines; ++i) {
+                    const auto pick = random() % 20;
+                    if (pick == 0)
+                        positions << u" "_qs;
+                    else if (pick == 1)
+                        positions << u"Enz%1I"_qs.arg(i);
+                    else if (pick == 2)
+                        positions << u"Enz%1V or Enz%1I"_qs.arg(i);
+                    else if (pick == 3)
+                        positions << QString::number(qsizetype(random() % 7) - 3 + (random() % 2 ? 0 : length + 3));
+                    else
+                        positions << QString::number(1 + qsizetype(random() % quint32(length)));
+                }
+                const std::optional<TextMap> map = TextMap::build(positions, bases, length);
+                ASSERT_TRUE(map);
+                EXPECT_EQ(map->text().split(u'\n'), literalMap(positions, bases, length));
+            }
+        }
+    }
+
     // The editor's form: one paragraph per block, the block's lines joined by
     // U+2028; read back with "\n" it is the map itself.
     TEST(RestrictionTextMap, ParagraphPerBlockFormReadsBackAsTheMap)
