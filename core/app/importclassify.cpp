@@ -59,40 +59,87 @@ QString outcomeText(TextKind kind)
     return {};
 }
 
+namespace {
+
+    // Calls line(start, next, nameLine) for every line of the text, next
+    // being where the following line starts: the line break goes with its
+    // line, and CR LF is one break.
+    template <typename Line> void eachLine(const QString &text, Line &&line)
+    {
+        const qsizetype n = text.size();
+        const QChar *t = text.constData();
+        qsizetype start = 0;
+        while (start < n) {
+            qsizetype end = start;
+            while (end < n && t[end] != u'\n' && t[end] != u'\r' && t[end] != QChar::ParagraphSeparator)
+                ++end;
+            qsizetype next = end;
+            if (next < n)
+                next += (t[next] == u'\r' && next + 1 < n && t[next + 1] == u'\n') ? 2 : 1;
+            const bool nameLine = end > start && (t[start] == u'>' || t[start] == u';');
+            line(start, next, nameLine);
+            start = next;
+        }
+    }
+
+    // The text without its name lines and without what CleanSequence
+    // removes, written in one pass into one buffer: the text with its name
+    // lines dropped is never held beside its cleaned copy. Nothing to drop
+    // or remove gives the text itself back.
+    QString cleanedWithoutNameLines(const QString &text)
+    {
+        QString out;
+        QChar *d = nullptr;
+        const QChar *t = text.constData();
+        const auto startCopy = [&](qsizetype upTo) {
+            out = QString(text.size(), Qt::Uninitialized);
+            d = std::copy(t, t + upTo, out.data());
+        };
+        eachLine(text, [&](qsizetype start, qsizetype next, bool nameLine) {
+            if (nameLine) {
+                if (!d)
+                    startCopy(start);
+                return;
+            }
+            for (qsizetype i = start; i < next; ++i) {
+                if (!isSequenceDecoration(t[i])) {
+                    if (d)
+                        *d++ = t[i];
+                } else if (!d) {
+                    startCopy(i);
+                }
+            }
+        });
+        if (!d)
+            return text;
+        out.truncate(d - out.constData());
+        return out;
+    }
+
+} // namespace
+
 QString withoutNameLines(const QString &text)
 {
     // Nothing to drop is the common case: the text itself comes back, not
     // a copy. Otherwise the copy is sized once, never grown by doubling.
     QString out;
     bool dropped = false;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\n' && text[end] != u'\r' && text[end] != QChar::ParagraphSeparator)
-            ++end;
-        // The line break goes with its line: CR LF is one break.
-        qsizetype next = end;
-        if (next < n)
-            next += (text[next] == u'\r' && next + 1 < n && text[next + 1] == u'\n') ? 2 : 1;
-        const QChar first = text[start];
-        const bool nameLine = end > start && (first == u'>' || first == u';');
+    eachLine(text, [&](qsizetype start, qsizetype next, bool nameLine) {
         if (nameLine && !dropped) {
             dropped = true;
-            out.reserve(n - (next - start));
+            out.reserve(text.size() - (next - start));
             out += QStringView(text).first(start);
         } else if (!nameLine && dropped) {
             out += QStringView(text).sliced(start, next - start);
         }
-        start = next;
-    }
+    });
     return dropped ? out : text;
 }
 
 Classification classify(const QString &text)
 {
     Classification c;
-    c.workCopy = ClaseSecuencia().CleanSequence(withoutNameLines(text));
+    c.workCopy = cleanedWithoutNameLines(text);
     if (allOf(c.workCopy, isNucleotideLetter))
         c.kind = TextKind::Nucleotide;
     else if (allOf(c.workCopy, isOneLetterIgnoringCase))

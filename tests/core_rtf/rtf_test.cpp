@@ -1,6 +1,7 @@
 // The rich-text codec: the subset it reads and writes, files from other word
 // processors, other word processors reading ours, and our own round trips.
 #include "core/common/rtf.h"
+#include "core/common/textfile.h"
 
 #include "rtf_fixtures.h"
 
@@ -271,6 +272,25 @@ TEST(RtfReader, PlainTextParagraphsAreThoseOfItsLines)
         }
         EXPECT_EQ(d.plainText(), lines.join(u'\n').replace(QChar(0x2028), u'\n'));
         EXPECT_EQ(d, read(text.toUtf8().prepend("\xEF\xBB\xBF")));
+    }
+}
+
+// A Windows-1252 file is read a line at a time from its own bytes; its
+// paragraphs must be those of decoding the whole file and splitting it.
+TEST(RtfReader, Cp1252FileLinesAreThoseOfTheDecodedText)
+{
+    QRandomGenerator rng(29);
+    const char *const pieces[]
+        = { "ACGT", "\r\n", "\n", "\r", "acgu", "\x80\x81\x9F", "caf\xE9", ">seq 1", "\r\r\n\n", "\t|\xB7 12", "\x8D" };
+    for (const int count : { 0, 1, 2, 7, 300, 5'000 }) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[rng.bounded(int(std::size(pieces)))];
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        const QString text = yarwick::text::decodeText(bytes);
+        const Document d = read(bytes);
+        EXPECT_EQ(d, fromPlainText(text));
+        EXPECT_EQ(d.plainText(), yarwick::test::splitLines(text, true).join(u'\n'));
     }
 }
 
