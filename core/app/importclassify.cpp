@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace yarwick::import {
 
@@ -85,20 +86,19 @@ namespace {
     // The text without its name lines and without what CleanSequence
     // removes, written in one pass into one buffer: the text with its name
     // lines dropped is never held beside its cleaned copy. Nothing to drop
-    // or remove gives the text itself back.
-    QString cleanedWithoutNameLines(const QString &text)
+    // or remove gives the text itself back. The kept characters only move
+    // towards the start, behind the place being read, so a text that nothing
+    // else holds is cleaned where it stands; a shared one is copied once, at
+    // its first change, and read on from the holder's unchanged characters.
+    QString cleanedWithoutNameLines(QString text)
     {
-        QString out;
         QChar *d = nullptr;
-        const QChar *t = text.constData();
-        const auto startCopy = [&](qsizetype upTo) {
-            out = QString(text.size(), Qt::Uninitialized);
-            d = std::copy(t, t + upTo, out.data());
-        };
+        const QChar *const t = text.constData();
+        const auto startWriting = [&](qsizetype upTo) { d = text.data() + upTo; };
         eachLine(text, [&](qsizetype start, qsizetype next, bool nameLine) {
             if (nameLine) {
                 if (!d)
-                    startCopy(start);
+                    startWriting(start);
                 return;
             }
             for (qsizetype i = start; i < next; ++i) {
@@ -106,14 +106,28 @@ namespace {
                     if (d)
                         *d++ = t[i];
                 } else if (!d) {
-                    startCopy(i);
+                    startWriting(i);
                 }
             }
         });
-        if (!d)
-            return text;
-        out.truncate(d - out.constData());
-        return out;
+        if (d)
+            text.truncate(d - text.constData());
+        return text;
+    }
+
+    Classification classified(QString workCopy)
+    {
+        Classification c;
+        c.workCopy = std::move(workCopy);
+        if (allOf(c.workCopy, isNucleotideLetter))
+            c.kind = TextKind::Nucleotide;
+        else if (allOf(c.workCopy, isOneLetterIgnoringCase))
+            c.kind = TextKind::ProteinOneCode;
+        else if (isThreeLetterText(c.workCopy))
+            c.kind = TextKind::ProteinTresCode;
+        else
+            c.kind = TextKind::Neither;
+        return c;
     }
 
 } // namespace
@@ -138,17 +152,12 @@ QString withoutNameLines(const QString &text)
 
 Classification classify(const QString &text)
 {
-    Classification c;
-    c.workCopy = cleanedWithoutNameLines(text);
-    if (allOf(c.workCopy, isNucleotideLetter))
-        c.kind = TextKind::Nucleotide;
-    else if (allOf(c.workCopy, isOneLetterIgnoringCase))
-        c.kind = TextKind::ProteinOneCode;
-    else if (isThreeLetterText(c.workCopy))
-        c.kind = TextKind::ProteinTresCode;
-    else
-        c.kind = TextKind::Neither;
-    return c;
+    return classified(cleanedWithoutNameLines(text));
+}
+
+Classification classify(QString &&text)
+{
+    return classified(cleanedWithoutNameLines(std::move(text)));
 }
 
 QString detectedMessage(TextKind kind)

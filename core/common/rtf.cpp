@@ -695,6 +695,32 @@ Document read(const QByteArray &bytes)
     });
 }
 
+QString readPlainText(const QByteArray &bytes)
+{
+    if (isRtf(bytes))
+        return readRtf(bytes).plainText();
+    // The decoded text is this function's own: CR LF, CR and the line
+    // separator that plainText() turns into "\n" are rewritten where they
+    // stand, and the text only shrinks.
+    QString text = text::decodeText(bytes);
+    const qsizetype n = text.size();
+    QChar *const t = text.data();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = t[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < n && t[i + 1] == u'\n')
+                ++i;
+            c = u'\n';
+        } else if (c == kLineSeparator) {
+            c = u'\n';
+        }
+        t[w++] = QChar(c);
+    }
+    text.truncate(w);
+    return text;
+}
+
 Document readRtf(const QByteArray &bytes)
 {
     return Reader(bytes).run();

@@ -262,6 +262,15 @@ TEST(ImportClassify, OnePassWorkCopyIsTheNameLineAndCleanUpPasses)
         const QString old = ClaseSecuencia().CleanSequence(withoutNameLines(text));
         ASSERT_EQ(c.workCopy, old) << text.toStdString();
         ASSERT_EQ(c.kind, classify(old).kind) << text.toStdString();
+        // A text handed over is cleaned where it stands, to the same copy.
+        const Classification handedOver = classify(QString(text.constData(), text.size()));
+        ASSERT_EQ(handedOver.workCopy, old) << text.toStdString();
+        ASSERT_EQ(handedOver.kind, c.kind);
+        // One that something else still holds is left as it was.
+        const QString own(text.constData(), text.size());
+        QString held = text;
+        EXPECT_EQ(classify(std::move(held)).workCopy, old);
+        ASSERT_EQ(text, own);
     }
     // Nothing to drop or remove: the text itself, not a copy.
     const QString clean = QStringLiteral("ACGTacgu").repeated(1000);
