@@ -92,23 +92,28 @@ namespace {
     // its first change, and read on from the holder's unchanged characters.
     QString cleanedWithoutNameLines(QString text)
     {
-        QChar *d = nullptr;
         const QChar *const t = text.constData();
-        const auto startWriting = [&](qsizetype upTo) { d = text.data() + upTo; };
+        QChar *d = nullptr; // where the next kept character goes, once one is not
         eachLine(text, [&](qsizetype start, qsizetype next, bool nameLine) {
-            if (nameLine) {
-                if (!d)
-                    startWriting(start);
-                return;
-            }
-            for (qsizetype i = start; i < next; ++i) {
-                if (!isSequenceDecoration(t[i])) {
-                    if (d)
-                        *d++ = t[i];
-                } else if (!d) {
-                    startWriting(i);
+            qsizetype i = start;
+            if (!d) {
+                if (!nameLine) {
+                    while (i < next && !isSequenceDecoration(t[i]))
+                        ++i;
+                    if (i == next)
+                        return;
                 }
+                d = text.data() + i;
             }
+            if (nameLine)
+                return;
+            QChar *w = d;
+            for (; i < next; ++i) {
+                const QChar c = t[i];
+                *w = c;
+                w += isSequenceDecoration(c) ? 0 : 1;
+            }
+            d = w;
         });
         if (d)
             text.truncate(d - text.constData());
