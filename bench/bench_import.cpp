@@ -60,20 +60,21 @@ BENCHMARK(BM_WriteFastaAsRichText)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchma
 
 void BM_ClassifyFasta(benchmark::State &state)
 {
-    const QString text = yarwick::rtf::read(fastaFile(state.range(0))).plainText();
+    const QString text = yarwick::rtf::readPlainText(fastaFile(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(yarwick::import::classify(text));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_ClassifyFasta)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
-// What a send of the file does in core: open, take the text, classify; the
-// header makes it "neither", so the clean-up and the marks follow.
+// What a send of the file does in core: open, take the text, classify (the
+// header line dropped), then the clean-up and the marks a refusal runs. The
+// text is taken in one piece, as the window's editor gives it, not a
+// paragraph a line, and handed to the classification as the window hands it.
 void BM_OpenClassifyAndCleanFasta(benchmark::State &state)
 {
     for (auto _ : state) {
-        const QString text = yarwick::rtf::read(fastaFile(state.range(0))).plainText();
-        const auto c = yarwick::import::classify(text);
+        const auto c = yarwick::import::classify(yarwick::rtf::readPlainText(fastaFile(state.range(0))));
         benchmark::DoNotOptimize(yarwick::import::removeForNuc(c.workCopy));
         benchmark::DoNotOptimize(yarwick::import::foreignRanges(c.workCopy));
     }

@@ -13,8 +13,7 @@ namespace {
 
     bool isDecoration(char16_t u)
     {
-        return (u >= '0' && u <= '9') || u == ' ' || u == '\r' || u == '\t' || u == '\n' || u == '\v' || u == '|'
-            || u == kDot;
+        return isSequenceDecoration(QChar(u));
     }
 
     constexpr std::array<const char *, 21> kThreeLetter = { "***", "Lys", "Gly", "Met", "Leu", "Phe", "Ser", "Tyr",
@@ -78,11 +77,6 @@ namespace {
     }
 
 } // namespace
-
-bool isSequenceDecoration(QChar c)
-{
-    return isDecoration(c.unicode());
-}
 
 bool isNucleotideLetter(QChar c)
 {

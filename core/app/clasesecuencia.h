@@ -45,8 +45,14 @@ public:
     static QString PositionRuler(int count);
 };
 
-/// True for what CleanSequence removes.
-bool isSequenceDecoration(QChar c);
+/// True for what CleanSequence removes. Inline: the clean-up passes ask it
+/// of every character of texts of millions.
+inline bool isSequenceDecoration(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || u == ' ' || u == '\r' || u == '\t' || u == '\n' || u == '\v' || u == '|'
+        || u == 0x00B7;
+}
 /// True for A, C, G, T, U in either case.
 bool isNucleotideLetter(QChar c);
 /// True for the 21 one-letter residue characters (upper case, "*" for stop).

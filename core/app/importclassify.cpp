@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace yarwick::import {
 
@@ -59,49 +60,109 @@ QString outcomeText(TextKind kind)
     return {};
 }
 
+namespace {
+
+    // Calls line(start, next, nameLine) for every line of the text, next
+    // being where the following line starts: the line break goes with its
+    // line, and CR LF is one break.
+    template <typename Line> void eachLine(const QString &text, Line &&line)
+    {
+        const qsizetype n = text.size();
+        const QChar *t = text.constData();
+        qsizetype start = 0;
+        while (start < n) {
+            qsizetype end = start;
+            while (end < n && t[end] != u'\n' && t[end] != u'\r' && t[end] != QChar::ParagraphSeparator)
+                ++end;
+            qsizetype next = end;
+            if (next < n)
+                next += (t[next] == u'\r' && next + 1 < n && t[next + 1] == u'\n') ? 2 : 1;
+            const bool nameLine = end > start && (t[start] == u'>' || t[start] == u';');
+            line(start, next, nameLine);
+            start = next;
+        }
+    }
+
+    // The text without its name lines and without what CleanSequence
+    // removes, written in one pass into one buffer: the text with its name
+    // lines dropped is never held beside its cleaned copy. Nothing to drop
+    // or remove gives the text itself back. The kept characters only move
+    // towards the start, behind the place being read, so a text that nothing
+    // else holds is cleaned where it stands; a shared one is copied once, at
+    // its first change, and read on from the holder's unchanged characters.
+    QString cleanedWithoutNameLines(QString text)
+    {
+        const QChar *const t = text.constData();
+        QChar *d = nullptr; // where the next kept character goes, once one is not
+        eachLine(text, [&](qsizetype start, qsizetype next, bool nameLine) {
+            qsizetype i = start;
+            if (!d) {
+                if (!nameLine) {
+                    while (i < next && !isSequenceDecoration(t[i]))
+                        ++i;
+                    if (i == next)
+                        return;
+                }
+                d = text.data() + i;
+            }
+            if (nameLine)
+                return;
+            QChar *w = d;
+            for (; i < next; ++i) {
+                const QChar c = t[i];
+                *w = c;
+                w += isSequenceDecoration(c) ? 0 : 1;
+            }
+            d = w;
+        });
+        if (d)
+            text.truncate(d - text.constData());
+        return text;
+    }
+
+    Classification classified(QString workCopy)
+    {
+        Classification c;
+        c.workCopy = std::move(workCopy);
+        if (allOf(c.workCopy, isNucleotideLetter))
+            c.kind = TextKind::Nucleotide;
+        else if (allOf(c.workCopy, isOneLetterIgnoringCase))
+            c.kind = TextKind::ProteinOneCode;
+        else if (isThreeLetterText(c.workCopy))
+            c.kind = TextKind::ProteinTresCode;
+        else
+            c.kind = TextKind::Neither;
+        return c;
+    }
+
+} // namespace
+
 QString withoutNameLines(const QString &text)
 {
     // Nothing to drop is the common case: the text itself comes back, not
     // a copy. Otherwise the copy is sized once, never grown by doubling.
     QString out;
     bool dropped = false;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\n' && text[end] != u'\r' && text[end] != QChar::ParagraphSeparator)
-            ++end;
-        // The line break goes with its line: CR LF is one break.
-        qsizetype next = end;
-        if (next < n)
-            next += (text[next] == u'\r' && next + 1 < n && text[next + 1] == u'\n') ? 2 : 1;
-        const QChar first = text[start];
-        const bool nameLine = end > start && (first == u'>' || first == u';');
+    eachLine(text, [&](qsizetype start, qsizetype next, bool nameLine) {
         if (nameLine && !dropped) {
             dropped = true;
-            out.reserve(n - (next - start));
+            out.reserve(text.size() - (next - start));
             out += QStringView(text).first(start);
         } else if (!nameLine && dropped) {
             out += QStringView(text).sliced(start, next - start);
         }
-        start = next;
-    }
+    });
     return dropped ? out : text;
 }
 
 Classification classify(const QString &text)
 {
-    Classification c;
-    c.workCopy = ClaseSecuencia().CleanSequence(withoutNameLines(text));
-    if (allOf(c.workCopy, isNucleotideLetter))
-        c.kind = TextKind::Nucleotide;
-    else if (allOf(c.workCopy, isOneLetterIgnoringCase))
-        c.kind = TextKind::ProteinOneCode;
-    else if (isThreeLetterText(c.workCopy))
-        c.kind = TextKind::ProteinTresCode;
-    else
-        c.kind = TextKind::Neither;
-    return c;
+    return classified(cleanedWithoutNameLines(text));
+}
+
+Classification classify(QString &&text)
+{
+    return classified(cleanedWithoutNameLines(std::move(text)));
 }
 
 QString detectedMessage(TextKind kind)

@@ -34,6 +34,9 @@ QString withoutNameLines(const QString &text);
 /// upper-cased copy in the one-letter code; else consecutive three-letter
 /// names from the first character, compared with their case.
 Classification classify(const QString &text);
+/// The same for a text handed over: when nothing else holds it, its work
+/// copy is made where it stands, without a second buffer as long as the text.
+Classification classify(QString &&text);
 
 /// The message that tells the user what was found.
 QString detectedMessage(TextKind kind);

@@ -634,35 +634,46 @@ bool Document::isEmpty() const
     return paragraphs.size() <= 1;
 }
 
+namespace {
+
+    // One paragraph per line of text (characters or bytes), broken at CR LF,
+    // LF or CR; lineText makes a line's text from its place.
+    template <typename Text, typename LineText> Document linesOf(const Text &text, LineText &&lineText)
+    {
+        const qsizetype n = text.size();
+        const auto eachLine = [&](auto &&line) {
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const auto c = text[i];
+                if (c == '\r' || c == '\n') {
+                    line(start, i - start);
+                    if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                        ++i;
+                    start = i + 1;
+                }
+            }
+            line(start, n - start);
+        };
+        // The paragraph list is sized once: a file of a hundred thousand lines
+        // would otherwise move it again and again while the lines are made.
+        qsizetype lines = 0;
+        eachLine([&](qsizetype, qsizetype) { ++lines; });
+        Document doc;
+        doc.paragraphs.clear();
+        doc.paragraphs.reserve(lines);
+        eachLine([&](qsizetype start, qsizetype length) {
+            Paragraph &p = doc.paragraphs.emplace_back();
+            if (length > 0)
+                p.runs = { Run { lineText(start, length), {} } };
+        });
+        return doc;
+    }
+
+} // namespace
+
 Document fromPlainText(const QString &text)
 {
-    const qsizetype n = text.size();
-    const auto eachLine = [&](auto &&line) {
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = text[i];
-            if (c == u'\r' || c == u'\n') {
-                line(start, i - start);
-                if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                    ++i;
-                start = i + 1;
-            }
-        }
-        line(start, n - start);
-    };
-    // The paragraph list is sized once: a file of a hundred thousand lines
-    // would otherwise move it again and again while the lines are made.
-    qsizetype lines = 0;
-    eachLine([&](qsizetype, qsizetype) { ++lines; });
-    Document doc;
-    doc.paragraphs.clear();
-    doc.paragraphs.reserve(lines);
-    eachLine([&](qsizetype start, qsizetype length) {
-        Paragraph &p = doc.paragraphs.emplace_back();
-        if (length > 0)
-            p.runs = { Run { text.mid(start, length), {} } };
-    });
-    return doc;
+    return linesOf(text, [&text](qsizetype start, qsizetype length) { return text.mid(start, length); });
 }
 
 bool isRtf(const QByteArray &bytes)
@@ -672,7 +683,42 @@ bool isRtf(const QByteArray &bytes)
 
 Document read(const QByteArray &bytes)
 {
-    return isRtf(bytes) ? readRtf(bytes) : fromPlainText(text::decodeText(bytes));
+    if (isRtf(bytes))
+        return readRtf(bytes);
+    if (text::hasByteOrderMark(bytes))
+        return fromPlainText(text::decodeText(bytes));
+    // Windows-1252 is a character a byte, and its line breaks are bytes of
+    // their own: each line is decoded from its own bytes, so the whole
+    // decoded text is never held beside its lines.
+    return linesOf(bytes, [&bytes](qsizetype start, qsizetype length) {
+        return text::fromCp1252(QByteArray::fromRawData(bytes.constData() + start, length));
+    });
+}
+
+QString readPlainText(const QByteArray &bytes)
+{
+    if (isRtf(bytes))
+        return readRtf(bytes).plainText();
+    // The decoded text is this function's own: CR LF, CR and the line
+    // separator that plainText() turns into "\n" are rewritten where they
+    // stand, and the text only shrinks.
+    QString text = text::decodeText(bytes);
+    const qsizetype n = text.size();
+    QChar *const t = text.data();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = t[i].unicode();
+        if (c == u'\r') {
+            if (i + 1 < n && t[i + 1] == u'\n')
+                ++i;
+            c = u'\n';
+        } else if (c == kLineSeparator) {
+            c = u'\n';
+        }
+        t[w++] = QChar(c);
+    }
+    text.truncate(w);
+    return text;
 }
 
 Document readRtf(const QByteArray &bytes)

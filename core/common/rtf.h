@@ -79,6 +79,11 @@ bool isRtf(const QByteArray &bytes);
 /// text (a UTF-8 or UTF-16 byte-order mark honoured, else Windows-1252).
 Document read(const QByteArray &bytes);
 
+/// The characters read() gives, without formats: read(bytes).plainText().
+/// Plain bytes are decoded into one buffer whose line breaks become "\n" in
+/// place; the text is never split into a paragraph per line.
+QString readPlainText(const QByteArray &bytes);
+
 /// Reads RTF. Never fails: what cannot be understood is passed over. Text
 /// bytes and \'hh are Windows-1252 whatever code page the file names.
 Document readRtf(const QByteArray &bytes);

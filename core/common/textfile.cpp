@@ -258,12 +258,17 @@ QString decodeText(const QByteArray &bytes)
     return fromCp1252(bytes);
 }
 
+bool hasByteOrderMark(const QByteArray &bytes)
+{
+    return startsLikeByteOrderMark(bytes);
+}
+
 QStringList decodeLines(const QByteArray &bytes)
 {
     // Windows-1252 is a character a byte and its line breaks are bytes of
     // their own: each line is decoded from its bytes, and the whole text is
     // never held beside its lines (a sequence file is mostly one line).
-    if (!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
+    if (!hasByteOrderMark(bytes)) {
         QStringList lines;
         qsizetype start = 0;
         const qsizetype n = bytes.size();

@@ -26,6 +26,10 @@ bool fitsCp1252(QChar c);
 /// encoding, otherwise Windows-1252. Line breaks are kept as they are.
 QString decodeText(const QByteArray &bytes);
 
+/// True when the bytes begin with a UTF-8 or UTF-16 byte-order mark, which
+/// decodeText honours; other bytes are read as Windows-1252.
+bool hasByteOrderMark(const QByteArray &bytes);
+
 /// Splits file bytes into lines: honours a UTF-8/UTF-16 byte-order mark,
 /// otherwise reads Windows-1252; breaks at CR LF, LF or CR. A final line
 /// break does not make an extra empty line.

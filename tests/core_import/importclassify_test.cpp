@@ -2,10 +2,13 @@
 // clean-up and the stretches marked as foreign.
 #include "core/app/importclassify.h"
 
+#include "core/app/clasesecuencia.h"
+
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRandomGenerator>
 
 using namespace yarwick;
 using namespace yarwick::import;
@@ -217,4 +220,67 @@ TEST(ImportClassify, LargeTextIsClassifiedInOnePass)
     EXPECT_EQ(c.kind, TextKind::ProteinOneCode);
     EXPECT_EQ(removeForNuc(c.workCopy).removed, 1);
     EXPECT_EQ(foreignRanges(c.workCopy).size(), 1);
+}
+
+namespace {
+
+// FASTA as people paste and files hold it: records with name lines (">",
+// ";"), lines of bases in either case, empty lines, every kind of line
+// break, layout characters and letters that are no bases.
+QString randomFasta(QRandomGenerator &rng, int records)
+{
+    static const QString breaks[] = { "\n", "\r\n", "\r", QStringLiteral("\u2029"), "\n\n", "\r\n\r\n" };
+    static const QString letters = QStringLiteral("ACGTACGTacgtuUNnRY>;0123456789 \t|\u00B7\u00E9\u2028-*\r\n");
+    QString text;
+    for (int r = 0; r < records; ++r) {
+        if (rng.bounded(4) != 0)
+            text += (rng.bounded(3) == 0 ? ";" : ">") + QStringLiteral("seq%1 a name, ACGT in it").arg(r);
+        if (rng.bounded(3) != 0 || r > 0)
+            text += breaks[rng.bounded(6)];
+        const int lines = rng.bounded(5);
+        for (int l = 0; l < lines; ++l) {
+            const int length = rng.bounded(70);
+            for (int i = 0; i < length; ++i)
+                text += rng.bounded(5) == 0 ? letters[rng.bounded(int(letters.size()))] : QChar("ACGT"[rng.bounded(4)]);
+            if (l + 1 < lines || rng.bounded(2) == 0)
+                text += breaks[rng.bounded(6)];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(ImportClassify, OnePassWorkCopyIsTheNameLineAndCleanUpPasses)
+{
+    // The work copy is written in one pass; the two passes it replaces are
+    // still what it must give, on every kind of text a file or a paste holds.
+    QRandomGenerator rng(51);
+    for (int round = 0; round < 400; ++round) {
+        const QString text = randomFasta(rng, 1 + round % 7);
+        const Classification c = classify(text);
+        const QString old = ClaseSecuencia().CleanSequence(withoutNameLines(text));
+        ASSERT_EQ(c.workCopy, old) << text.toStdString();
+        ASSERT_EQ(c.kind, classify(old).kind) << text.toStdString();
+        // A text handed over is cleaned where it stands, to the same copy.
+        const Classification handedOver = classify(QString(text.constData(), text.size()));
+        ASSERT_EQ(handedOver.workCopy, old) << text.toStdString();
+        ASSERT_EQ(handedOver.kind, c.kind);
+        // One that something else still holds is left as it was.
+        const QString own(text.constData(), text.size());
+        QString held = text;
+        EXPECT_EQ(classify(std::move(held)).workCopy, old);
+        ASSERT_EQ(text, own);
+    }
+    // Nothing to drop or remove: the text itself, not a copy.
+    const QString clean = QStringLiteral("ACGTacgu").repeated(1000);
+    EXPECT_TRUE(classify(clean).workCopy.isSharedWith(clean));
+    // A long file, its records' names dropped and its breaks removed.
+    QString big;
+    for (int r = 0; r < 50; ++r)
+        big += QStringLiteral(">r%1\r\n").arg(r) + QStringLiteral("ACGTTGCAac\r\n").repeated(2000);
+    const Classification c = classify(big);
+    EXPECT_EQ(c.kind, TextKind::Nucleotide);
+    EXPECT_EQ(c.workCopy, ClaseSecuencia().CleanSequence(withoutNameLines(big)));
+    EXPECT_EQ(c.workCopy.size(), 50 * 2000 * 10);
 }

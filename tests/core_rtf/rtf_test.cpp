@@ -1,6 +1,7 @@
 // The rich-text codec: the subset it reads and writes, files from other word
 // processors, other word processors reading ours, and our own round trips.
 #include "core/common/rtf.h"
+#include "core/common/textfile.h"
 
 #include "rtf_fixtures.h"
 
@@ -271,6 +272,49 @@ TEST(RtfReader, PlainTextParagraphsAreThoseOfItsLines)
         }
         EXPECT_EQ(d.plainText(), lines.join(u'\n').replace(QChar(0x2028), u'\n'));
         EXPECT_EQ(d, read(text.toUtf8().prepend("\xEF\xBB\xBF")));
+    }
+}
+
+// A Windows-1252 file is read a line at a time from its own bytes; its
+// paragraphs must be those of decoding the whole file and splitting it.
+TEST(RtfReader, Cp1252FileLinesAreThoseOfTheDecodedText)
+{
+    QRandomGenerator rng(29);
+    const char *const pieces[]
+        = { "ACGT", "\r\n", "\n", "\r", "acgu", "\x80\x81\x9F", "caf\xE9", ">seq 1", "\r\r\n\n", "\t|\xB7 12", "\x8D" };
+    for (const int count : { 0, 1, 2, 7, 300, 5'000 }) {
+        QByteArray bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[rng.bounded(int(std::size(pieces)))];
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        const QString text = yarwick::text::decodeText(bytes);
+        const Document d = read(bytes);
+        EXPECT_EQ(d, fromPlainText(text));
+        EXPECT_EQ(d.plainText(), yarwick::test::splitLines(text, true).join(u'\n'));
+    }
+}
+
+// The text of a file is taken without building its paragraphs; it must be
+// the text of the document read() builds, for plain files in every encoding
+// and every mix of line breaks, and for rich text.
+TEST(RtfReader, PlainTextOfAFileIsThatOfItsDocument)
+{
+    QRandomGenerator rng(31);
+    const QStringView pieces[] = { u"ACGT", u"\r\n", u"\n", u"\r", u"acgu", u"\u20AC\u0081", u"caf\u00E9", u">seq 1",
+        u"\r\r\n\n", u"x\u2028y", u"\u2029", u"\u00A0\t|" };
+    for (const int count : { 0, 1, 2, 7, 300, 5'000 }) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += pieces[rng.bounded(int(std::size(pieces)))];
+        SCOPED_TRACE(text.left(60).toStdString());
+        const QString cp1252 = QString(text).remove(QChar(0x2028)).remove(QChar(0x2029));
+        QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+        for (const QByteArray &bytes : { yarwick::text::toCp1252(cp1252), text.toUtf8().prepend("\xEF\xBB\xBF"),
+                 utf16.prepend("\xFF\xFE"), write(fromPlainText(text)) }) {
+            const QString got = readPlainText(bytes);
+            EXPECT_EQ(got, read(bytes).plainText());
+            EXPECT_FALSE(got.contains(u'\r'));
+        }
     }
 }
 
