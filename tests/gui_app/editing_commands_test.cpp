@@ -1,9 +1,11 @@
 // The main window's type check, editing commands and language, driven as a
 // user would, every message box answered through the responder.
+#include "core/app/editing.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/windows.h"
 #include "gui/protein/Protein1_form29.h"
 #include "gui/root/startup.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QComboBox>
@@ -418,4 +420,28 @@ TEST_F(MainEditor, LongSequencePicturesForReview)
         QCoreApplication::processEvents();
         w->grab().save(name + QStringLiteral("_length.png"));
     }
+}
+
+// A long sequence's length display is thousands of short lines, which the
+// editor keeps several to a paragraph: a selection reads the text as it is,
+// an undo brings the letters back and the display comes again the same.
+TEST_F(MainEditor, LongLengthDisplayUndoneAndShownAgain)
+{
+    ScriptedMessages none;
+    const QString letters = test::randomDna(120'000, 23).toUpper();
+    w->setEditorText(letters);
+    w->BtnLongitudClick();
+    const QString display = editing::lengthDisplay(letters);
+    ASSERT_TRUE(w->editor().text() == display);
+    EXPECT_LT(w->RichEdit1->document()->blockCount(), display.count(u'\n') / 4);
+    EXPECT_EQ(w->AdvSmoothLabel3->text(), "Length= 120000");
+    // A stretch over line breaks, selected as the plain text has it.
+    const qsizetype at = display.indexOf(u'\n', display.size() / 2) - 3;
+    w->editor().selectRange(at, 9);
+    EXPECT_EQ(w->editor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), display.mid(at, 9));
+    // The editor's own undo: the window's Undo type-checks the display first.
+    w->editor().undo();
+    EXPECT_TRUE(w->editor().text() == letters);
+    w->BtnLongitudClick();
+    EXPECT_TRUE(w->editor().text() == display);
 }
