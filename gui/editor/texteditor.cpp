@@ -74,6 +74,13 @@ namespace {
     constexpr QChar kJoin = QChar::LineSeparator;
     constexpr qsizetype kJoinFrom = qsizetype(1) << 16;
 
+    /// True when the lines of a text going into a document of the given
+    /// length once it is in are to share paragraphs.
+    bool joinsLinesOf(const QString &text, qsizetype documentLength)
+    {
+        return documentLength > kJoinFrom && !text.contains(kJoin);
+    }
+
     QTextBlockFormat lineStartFormat(QTextBlockFormat format)
     {
         format.clearProperty(kContinues);
@@ -471,7 +478,7 @@ void TextEditor::insertPlain(QTextCursor &cursor, const QString &text)
     // takes the continuation mark of the one it was split from.
     cursor.removeSelectedText();
     const QTextBlockFormat lineStart = lineStartFormat(cursor.blockFormat());
-    const bool longText = cursor.document()->characterCount() + text.size() > kJoinFrom && !text.contains(kJoin);
+    const bool join = joinsLinesOf(text, cursor.document()->characterCount() + text.size());
     qsizetype from = 0;
     for (;;) {
         const qsizetype brk = text.indexOf(u'\n', from);
@@ -482,7 +489,7 @@ void TextEditor::insertPlain(QTextCursor &cursor, const QString &text)
             break;
         from = brk + 1;
         const qsizetype next = text.indexOf(u'\n', from);
-        if (longText && joinsLines(cursor.block(), (next < 0 ? text.size() : next) - from))
+        if (join && joinsLines(cursor.block(), (next < 0 ? text.size() : next) - from))
             cursor.insertText(QString(kJoin));
         else
             cursor.insertBlock(lineStart);
@@ -1101,7 +1108,7 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     if (!longLines) {
         // Where the paragraph being written starts, and the next break.
         qsizetype paragraphStart = 0;
-        qsizetype brk = text.size() > kJoinFrom && !text.contains(kJoin) ? text.indexOf(u'\n') : -1;
+        qsizetype brk = joinsLinesOf(text, text.size()) ? text.indexOf(u'\n') : -1;
         for (qsizetype from = 0; from < text.size(); from += kPiece) {
             if (!goOn(from))
                 return false;
@@ -1123,10 +1130,10 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
         }
     } else {
         // Each long line as paragraphs of whole rows, the first starting the
-        // line and the rest continuing it.
-        // Short lines between them share paragraphs as above.
+        // line and the rest continuing it; the short lines between them
+        // share paragraphs as above.
         const QTextBlockFormat continuation = continuationFormat(lineStart);
-        const bool join = text.size() > kJoinFrom && !text.contains(kJoin);
+        const bool join = joinsLinesOf(text, text.size());
         qsizetype lineEnd = text.indexOf(u'\n');
         if (lineEnd < 0)
             lineEnd = text.size();
