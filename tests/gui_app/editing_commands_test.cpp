@@ -430,7 +430,7 @@ TEST_F(MainEditor, LongLengthDisplayUndoneAndShownAgain)
     ScriptedMessages none;
     const QString letters = test::randomDna(120'000, 23).toUpper();
     w->setEditorText(letters);
-    w->BtnLongitudClick();
+    w->BtnLongitud->click();
     const QString display = editing::lengthDisplay(letters);
     ASSERT_TRUE(w->editor().text() == display);
     EXPECT_LT(w->RichEdit1->document()->blockCount(), display.count(u'\n') / 4);
@@ -442,6 +442,6 @@ TEST_F(MainEditor, LongLengthDisplayUndoneAndShownAgain)
     // The editor's own undo: the window's Undo type-checks the display first.
     w->editor().undo();
     EXPECT_TRUE(w->editor().text() == letters);
-    w->BtnLongitudClick();
+    w->BtnLongitud->click();
     EXPECT_TRUE(w->editor().text() == display);
 }
