@@ -23,6 +23,15 @@ QString lengthDisplay(const QString &letters);
 /// the length gets its number, and whether a block starts at the length
 /// itself. lengthDisplay is lengthListing(letters, true, true).
 QString lengthListing(QStringView letters, bool numberAtLength, bool blockAtLength);
+/// The length of that listing, without making it.
+qsizetype lengthListingSize(QStringView letters, bool numberAtLength, bool blockAtLength);
+/// The same listing handed out in pieces of about pieceLength characters,
+/// each a run of whole blocks (the "\n" that ends a block starts the next
+/// piece), written into one buffer reused for the next, so that the listing
+/// is never whole in memory. The pieces joined are lengthListing(...). sink
+/// answers false to stop; false when it did.
+bool lengthListingPieces(QStringView letters, bool numberAtLength, bool blockAtLength, qsizetype pieceLength,
+    const std::function<bool(const QString &piece)> &sink);
 
 /// A stretch of text: start and length.
 struct Span {

@@ -386,17 +386,29 @@ void SequenceEditorForm::setEditorText(const QString &text)
     m_editor->setText(text);
 }
 
+namespace {
+// Below this many characters the editor takes a text in well under a
+// second and a box would only flicker.
+constexpr qsizetype kLongText = 500'000;
+} // namespace
+
 bool SequenceEditorForm::setEditorTextShowingProgress(const QString &text, const QString &label)
 {
-    // Below this many characters the editor takes a text in well under a
-    // second and a box would only flicker.
-    constexpr qsizetype kLongText = 500'000;
     if (std::max(text.size(), m_editor->length()) < kLongText) {
         setEditorText(text);
         return true;
     }
     platform::Progress progress(this, label);
     return m_editor->setText(text, progress.callback());
+}
+
+bool SequenceEditorForm::writeEditorTextShowingProgress(qsizetype length,
+    const std::function<void(const yarwick::editor::TextEditor::PieceWriter &write)> &pieces, const QString &label)
+{
+    if (std::max(length, m_editor->length()) < kLongText)
+        return m_editor->writeText(length, pieces, {});
+    platform::Progress progress(this, label);
+    return m_editor->writeText(length, pieces, progress.callback());
 }
 
 void SequenceEditorForm::takeSequenceFromElsewhere(const QString &text)
@@ -439,7 +451,7 @@ void SequenceEditorForm::SpeedButUClick()
 
 bool SequenceEditorForm::typeCheckedText()
 {
-    if (editorText().isEmpty()) {
+    if (m_editor->isEmpty()) {
         BtnSequenceEmptyClick();
         return false;
     }
@@ -552,12 +564,16 @@ void SequenceEditorForm::BtnLongitudClick()
 {
     if (!sequencePrologue())
         return;
-    // The letters are let go before the display goes in: a long sequence's
-    // copy is memory the editor needs then.
-    QString s = m_model.NucleotidesOnly(editorText());
+    using namespace yarwick::editing;
+    const QString s = m_model.NucleotidesOnly(editorText());
     const qsizetype length = s.size();
-    const QString display = yarwick::editing::lengthDisplay(std::exchange(s, QString()));
-    if (!setEditorTextShowingProgress(display, QStringLiteral("Display length")))
+    // Written a few blocks at a time: made whole first, the display (three
+    // times the letters) would be in memory beside the editor's own copy.
+    constexpr qsizetype kPiece = qsizetype(1) << 18;
+    const bool written = writeEditorTextShowingProgress(
+        lengthListingSize(s, true, true), [&](const auto &write) { lengthListingPieces(s, true, true, kPiece, write); },
+        QStringLiteral("Display length"));
+    if (!written)
         return;
     m_editor->caretToStart();
     setStatusPanel(2, QString());

@@ -99,6 +99,9 @@ public:
     /// A whole-text command's new text, with progress and Cancel when it is
     /// long enough to take a while; false when cancelled, the text as it was.
     bool setEditorTextShowingProgress(const QString &text, const QString &label);
+    /// The same for a text made a piece at a time; see TextEditor::writeText.
+    bool writeEditorTextShowingProgress(qsizetype length,
+        const std::function<void(const yarwick::editor::TextEditor::PieceWriter &write)> &pieces, const QString &label);
     /// Puts a sequence that comes from no file into the editor: the path of
     /// the file it held before no longer names it and is cleared, as Delete
     /// sequence clears it.

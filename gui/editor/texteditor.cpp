@@ -1051,6 +1051,147 @@ void TextEditor::setText(const QString &text)
     setText(text, {});
 }
 
+namespace {
+
+    // Writes a text into a document a piece at a time, as setText lays it
+    // out: a paragraph a line; short lines of a long text sharing paragraphs
+    // (joined by kJoin) up to kParagraphTarget; a line longer than a
+    // paragraph as paragraphs of whole rows, the first starting the line and
+    // the rest continuing it. A line can run on into the next piece: what
+    // cannot be decided yet waits, never more than a row of it.
+    class LineWriter {
+    public:
+        /// goOn is told how many characters have gone in, now and then, and
+        /// answers false to stop.
+        LineWriter(QTextCursor &cursor, const QTextCharFormat &plain, int rowBlock, bool join,
+            std::function<bool(qsizetype written)> goOn)
+            : m_c(cursor)
+            , m_plain(plain)
+            , m_lineStart(cursor.blockFormat())
+            , m_continuation(continuationFormat(m_lineStart))
+            , m_rowBlock(rowBlock)
+            , m_join(join)
+            , m_goOn(std::move(goOn))
+        {
+            m_row.reserve(rowBlock);
+            m_out.reserve(kParagraphTarget);
+        }
+
+        /// False when stopped.
+        bool add(QStringView piece)
+        {
+            for (qsizetype from = 0;;) {
+                const qsizetype brk = piece.indexOf(u'\n', from);
+                if (brk < 0)
+                    return take(piece.sliced(from));
+                if (!endLine(piece.sliced(from, brk - from), true))
+                    return false;
+                from = brk + 1;
+            }
+        }
+
+        /// The end of the text ends its last line.
+        bool finish() { return endLine({}, false) && flush(); }
+
+    private:
+        // Characters of a line that goes on in the next piece.
+        bool take(QStringView chars)
+        {
+            while (!chars.isEmpty()) {
+                // A full row with more to come: the line is long.
+                if (m_row.size() == m_rowBlock && !writeRow())
+                    return false;
+                const qsizetype n = std::min(m_rowBlock - m_row.size(), chars.size());
+                m_row.append(chars.first(n));
+                chars = chars.sliced(n);
+            }
+            return true;
+        }
+
+        // Writes the row gathered, one of a long line's paragraphs.
+        bool writeRow()
+        {
+            if (m_lineLong) {
+                m_c.insertBlock(m_continuation, m_plain);
+            } else {
+                // A long line starts a paragraph of its own.
+                if (!flush())
+                    return false;
+                if (!m_first)
+                    m_c.insertBlock(m_lineStart, m_plain);
+                m_lineLong = true;
+            }
+            m_c.insertText(m_row, m_plain);
+            m_written += m_row.size() + 1;
+            m_row.resize(0);
+            return m_goOn(m_written);
+        }
+
+        // A line ends with the rest of its characters, before a line
+        // break or at the end of the text.
+        bool endLine(QStringView rest, bool beforeBreak)
+        {
+            // "\r\n" is one line break, as the document reads it.
+            if (beforeBreak && rest.endsWith(u'\r'))
+                rest.chop(1);
+            else if (beforeBreak && rest.isEmpty() && m_row.endsWith(u'\r'))
+                m_row.chop(1);
+            if (m_lineLong || m_row.size() + rest.size() > m_rowBlock) {
+                if (!take(rest) || !writeRow())
+                    return false;
+                m_lineLong = false;
+                m_previousShort = false;
+                m_first = false;
+                return true;
+            }
+            const qsizetype line = m_row.size() + rest.size();
+            if (m_first) {
+                m_paragraph = line;
+            } else if (m_join && m_previousShort && m_paragraph + 1 + line <= kParagraphTarget) {
+                m_out.append(kJoin);
+                m_paragraph += 1 + line;
+            } else {
+                if (!flush())
+                    return false;
+                m_c.insertBlock(m_lineStart, m_plain);
+                m_paragraph = line;
+            }
+            m_out.append(m_row);
+            m_out.append(rest);
+            m_row.resize(0);
+            m_previousShort = true;
+            m_first = false;
+            return true;
+        }
+
+        bool flush()
+        {
+            if (m_out.isEmpty())
+                return true;
+            m_c.insertText(m_out, m_plain);
+            m_written += m_out.size() + 1;
+            m_out.resize(0);
+            return m_goOn(m_written);
+        }
+
+        QTextCursor &m_c;
+        const QTextCharFormat m_plain;
+        const QTextBlockFormat m_lineStart;
+        const QTextBlockFormat m_continuation;
+        const qsizetype m_rowBlock;
+        const bool m_join;
+        const std::function<bool(qsizetype)> m_goOn;
+        QString m_row; ///< the line's characters not yet written, a row at most
+        QString m_out; ///< the paragraph of short lines being gathered
+        qsizetype m_paragraph = 0; ///< its length
+        qsizetype m_written = 0;
+        bool m_lineLong = false; ///< the line's first rows are in
+        bool m_previousShort = true;
+        bool m_first = true; ///< no line has ended yet
+    };
+
+} // namespace
+
 bool TextEditor::setText(const QString &text, const std::function<bool(double)> &progress)
 {
     QTextDocument *doc = m_edit->document();
@@ -1060,21 +1201,19 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
         return true;
     if (text.isEmpty() && doc->isEmpty())
         return true;
-    const qsizetype oldLength = length();
+    return writeText(
+        text.size(), [&](const PieceWriter &write) { write(text); }, progress);
+}
+
+bool TextEditor::writeText(qsizetype length, const std::function<void(const PieceWriter &write)> &pieces,
+    const std::function<bool(double)> &progress)
+{
+    QTextDocument *doc = m_edit->document();
     // Lines longer than a paragraph go in as paragraphs of whole rows.
     chooseRowWidth();
-    // Most texts have no such line and go in as they are.
-    bool longLines = false;
-    for (qsizetype lineStart = 0; lineStart < text.size() && !longLines;) {
-        qsizetype lineEnd = text.indexOf(u'\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = text.size();
-        longLines = lineEnd - lineStart > m_blockLength;
-        lineStart = lineEnd + 1;
-    }
     // The rewrite is one step of the history, which can also take it back
     // when the progress is cancelled.
-    Recording step(*this, 0, oldLength, StepKind::Command, bool(progress));
+    Recording step(*this, 0, this->length(), StepKind::Command, bool(progress));
     LayoutPause pause(*this);
     // Where the caret stood is repainted when it moves: found in the old
     // layout, that would lay out the text up to there.
@@ -1083,85 +1222,43 @@ bool TextEditor::setText(const QString &text, const std::function<bool(double)> 
     emptyAfresh(*doc);
     QTextCursor c(doc);
     c.beginEditBlock();
-    // Laid out nowhere while the pause lasts, the lines go in through the
-    // cursor faster than through a fragment, which builds a document of
-    // its own first.
     if (continues(c.block()))
         c.setBlockFormat(lineStartFormat(c.blockFormat()));
     const QTextCharFormat plain = plainSequenceFormat();
-    const QTextBlockFormat lineStart = c.blockFormat();
-    // In pieces, so that a long text can tell how far it is and stop.
-    constexpr qsizetype kPiece = qsizetype(1) << 18;
-    qsizetype reported = -kPiece;
+    // Told now and then how far it is, so that a long text can stop.
+    constexpr qsizetype kReportEvery = qsizetype(1) << 18;
+    qsizetype reported = -kReportEvery;
+    bool stopped = false;
     const auto goOn = [&](qsizetype at) {
-        if (!progress || at - reported < kPiece)
+        if (!progress || at - reported < kReportEvery)
             return true;
         reported = at;
-        if (progress(double(at) / double(text.size())) || !step.canAbandon())
+        if (progress(length > 0 ? std::min(1.0, double(at) / double(length)) : 0.0) || !step.canAbandon())
             return true;
+        stopped = true;
+        return false;
+    };
+    goOn(0);
+    std::optional<LineWriter> writer;
+    bool first = true;
+    pieces([&](const QString &piece) {
+        if (stopped)
+            return false;
+        if (first) {
+            // Whether short lines share paragraphs is the first piece's to say.
+            writer.emplace(c, plain, m_blockLength, joinsLinesOf(piece, length), goOn);
+            first = false;
+        }
+        return writer->add(piece);
+    });
+    if (!stopped && writer)
+        writer->finish();
+    if (stopped) {
         // Taken back whole: the step leaves nothing to undo or redo.
         c.endEditBlock();
         step.abandon();
         toStartUnlaid();
         return false;
-    };
-    if (!longLines) {
-        // Where the paragraph being written starts, and the next break.
-        qsizetype paragraphStart = 0;
-        qsizetype brk = joinsLinesOf(text, text.size()) ? text.indexOf(u'\n') : -1;
-        for (qsizetype from = 0; from < text.size(); from += kPiece) {
-            if (!goOn(from))
-                return false;
-            qsizetype n = std::min(kPiece, text.size() - from);
-            if (from + n < text.size() && text.at(from + n - 1).isHighSurrogate())
-                ++n;
-            QString piece = n == text.size() ? text : text.mid(from, n);
-            for (; brk >= 0 && brk < from + n;) {
-                qsizetype next = text.indexOf(u'\n', brk + 1);
-                if ((next < 0 ? text.size() : next) - paragraphStart <= kParagraphTarget)
-                    piece[brk - from] = kJoin;
-                else
-                    paragraphStart = brk + 1;
-                brk = next;
-            }
-            c.insertText(piece, plain);
-            if (n > kPiece)
-                ++from;
-        }
-    } else {
-        // Each long line as paragraphs of whole rows, the first starting the
-        // line and the rest continuing it; the short lines between them
-        // share paragraphs as above.
-        const QTextBlockFormat continuation = continuationFormat(lineStart);
-        const bool join = joinsLinesOf(text, text.size());
-        qsizetype lineEnd = text.indexOf(u'\n');
-        if (lineEnd < 0)
-            lineEnd = text.size();
-        qsizetype paragraph = lineEnd; // the length of the paragraph being written
-        for (qsizetype from = 0; from <= text.size();) {
-            for (qsizetype p = from; p < lineEnd; p += m_blockLength) {
-                if (!goOn(p))
-                    return false;
-                if (p > from)
-                    c.insertBlock(continuation, plain);
-                c.insertText(text.mid(p, std::min<qsizetype>(m_blockLength, lineEnd - p)), plain);
-            }
-            if (lineEnd >= text.size())
-                break;
-            const qsizetype line = lineEnd - from;
-            from = lineEnd + 1;
-            lineEnd = text.indexOf(u'\n', from);
-            if (lineEnd < 0)
-                lineEnd = text.size();
-            const qsizetype next = lineEnd - from;
-            if (join && line <= m_blockLength && next <= m_blockLength && paragraph + 1 + next <= kParagraphTarget) {
-                c.insertText(QString(kJoin), plain);
-                paragraph += 1 + next;
-            } else {
-                c.insertBlock(lineStart, plain);
-                paragraph = next;
-            }
-        }
     }
     // The format goes on the new text only, as it goes in: formatting the
     // old text first made the undo of this step place the caret past the

@@ -64,6 +64,18 @@ public:
     /// report answers false it stops, leaves the text, its formats and the
     /// undo history as they were, and returns false.
     bool setText(const QString &text, const std::function<bool(double)> &progress);
+    /// Hands on one piece of a text; false once the progress is cancelled,
+    /// when no more pieces are wanted.
+    using PieceWriter = std::function<bool(const QString &piece)>;
+    /// As setText with progress, for a long text made a piece at a time, so
+    /// that it is never whole in memory: pieces hands each piece it makes to
+    /// the writer it is given, and stops when the writer answers false.
+    /// length is the whole text's length, which the progress is told
+    /// against. Lines may run across pieces; whether short lines share
+    /// paragraphs is decided on the first piece, as setText decides it on
+    /// the whole text.
+    bool writeText(qsizetype length, const std::function<void(const PieceWriter &write)> &pieces,
+        const std::function<bool(double)> &progress);
     /// Appends one piece at the end of the text.
     using PieceSink = std::function<void(const QString &piece)>;
     /// As setText, for a long text made a piece at a time, so that it is

@@ -109,13 +109,32 @@ TEST(Editing, LengthListingEqualsTheLineByLineComposition)
         }
         return lines.join(u'\n');
     };
+    // The listing in pieces of whole blocks, joined; and its length told
+    // without making it.
+    const auto pieced = [](QStringView text, bool numberAtLength, bool blockAtLength, qsizetype pieceLength) {
+        QString joined;
+        int pieces = 0;
+        editing::lengthListingPieces(text, numberAtLength, blockAtLength, pieceLength, [&](const QString &piece) {
+            if (pieces++ > 0 && !piece.startsWith(u'\n'))
+                ADD_FAILURE() << "a piece that does not start a block";
+            joined += piece;
+            return true;
+        });
+        return joined;
+    };
     QList<qsizetype> lengths = { 0, 9, 10, 11, 19, 20, 79, 80, 81, 159, 160, 161, 999, 1000, 1001, 1600 };
     for (const qsizetype n : lengths)
         for (const bool numberAtLength : { false, true })
-            for (const bool blockAtLength : { false, true })
-                EXPECT_EQ(editing::lengthListing(letters(static_cast<int>(n)), numberAtLength, blockAtLength),
-                    composed(letters(static_cast<int>(n)), numberAtLength, blockAtLength))
+            for (const bool blockAtLength : { false, true }) {
+                const QString text = letters(static_cast<int>(n));
+                const QString want = composed(text, numberAtLength, blockAtLength);
+                EXPECT_EQ(editing::lengthListing(text, numberAtLength, blockAtLength), want)
                     << n << numberAtLength << blockAtLength;
+                EXPECT_EQ(editing::lengthListingSize(text, numberAtLength, blockAtLength), want.size()) << n;
+                for (const qsizetype pieceLength : { 1, 300, 1000 })
+                    EXPECT_EQ(pieced(text, numberAtLength, blockAtLength, pieceLength), want)
+                        << n << numberAtLength << blockAtLength << pieceLength;
+            }
     // Past ten million the numbers have eight digits: one long text, its
     // last blocks compared.
     const QString big(10'000'160, u'G');
@@ -124,6 +143,12 @@ TEST(Editing, LengthListingEqualsTheLineByLineComposition)
     EXPECT_EQ(listing.size(), want.size());
     EXPECT_EQ(listing.right(2000), want.right(2000));
     EXPECT_EQ(listing, want);
+    EXPECT_EQ(editing::lengthListingSize(big, true, true), want.size());
+    EXPECT_TRUE(pieced(big, true, true, 1 << 18) == want);
+    // A sink that answers false stops the pieces.
+    int pieces = 0;
+    EXPECT_FALSE(editing::lengthListingPieces(big, true, true, 1 << 18, [&](const QString &) { return ++pieces < 3; }));
+    EXPECT_EQ(pieces, 3);
 }
 
 TEST(Editing, RepeatRuns)

@@ -254,6 +254,49 @@ TEST(EditorLongLines, KeysAtASeamActOnTheLettersAroundIt)
     EXPECT_EQ(ed.text(), t.left(2) + u't' + t.mid(2, s - 2) + u'\n' + t.mid(s));
 }
 
+// A text handed over in pieces cut anywhere, inside a line, a row or a
+// "\r\n", goes in as the same paragraphs with the same formats as the text
+// set whole.
+TEST(EditorLongLines, ATextWrittenInPiecesIsTheTextSetWhole)
+{
+    std::vector<Sample> cases = samples();
+    cases.push_back({ "line breaks of two characters", QStringLiteral("ACGT\r\nGGA\r\n\r\nT\r"), false });
+    for (const Sample &c : cases) {
+        QObject owner;
+        editor::TextEditor whole(&owner);
+        whole.setText(c.text);
+        const QTextDocument *want = whole.widget()->document();
+        if (!c.split) {
+            // A short text: the paragraphs a text cursor makes of it.
+            QTextDocument bare;
+            QTextCursor(&bare).insertText(c.text);
+            ASSERT_EQ(want->blockCount(), bare.blockCount()) << c.name;
+            for (QTextBlock a = want->begin(), b = bare.begin(); a.isValid(); a = a.next(), b = b.next())
+                EXPECT_EQ(a.text(), b.text()) << c.name;
+        }
+        for (const qsizetype pieceLength : { 1, 5, 81, 4097 }) {
+            SCOPED_TRACE(QStringLiteral("%1, pieces of %2").arg(c.name).arg(pieceLength).toStdString());
+            editor::TextEditor pieced(&owner);
+            pieced.setText(QStringLiteral("text before"));
+            ASSERT_TRUE(pieced.writeText(c.text.size(),
+                [&](const editor::TextEditor::PieceWriter &write) {
+                    for (qsizetype at = 0; at < c.text.size(); at += pieceLength)
+                        write(c.text.mid(at, pieceLength));
+                },
+                {}));
+            EXPECT_EQ(pieced.text(), whole.text());
+            const QTextDocument *got = pieced.widget()->document();
+            ASSERT_EQ(got->blockCount(), want->blockCount());
+            for (QTextBlock a = got->begin(), b = want->begin(); a.isValid(); a = a.next(), b = b.next()) {
+                EXPECT_EQ(a.text(), b.text()) << "paragraph at " << b.position();
+                EXPECT_EQ(a.blockFormat(), b.blockFormat()) << "paragraph at " << b.position();
+            }
+            pieced.undo();
+            EXPECT_EQ(pieced.text(), QStringLiteral("text before"));
+        }
+    }
+}
+
 TEST(EditorLongLines, ClipboardAndPasteCarryTheTextWithoutSeams)
 {
     QObject owner;
