@@ -8,20 +8,22 @@ namespace yarwick::editing {
 QString groupsOfTen(const QString &letters)
 {
     const qsizetype n = letters.size();
-    QString out;
-    out.reserve(n + n / 10 + 2);
-    for (qsizetype i = 0; i < n; ++i) {
-        out.append(letters[i]);
-        if ((i + 1) % 10 == 0) {
-            const qsizetype group = (i + 1) / 10;
-            // The first separator always stands; later ones only with two
-            // or more letters after them.
-            if (group == 1 || n > 10 * group + 1)
-                out.append(QChar(0x00B7));
-        }
+    QString out(n + n / 10 + 1, Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const char16_t *>(letters.utf16());
+    char16_t *at = reinterpret_cast<char16_t *>(out.data());
+    qsizetype i = 0;
+    for (qsizetype group = 1; 10 * group <= n; ++group) {
+        at = std::copy(in + i, in + 10 * group, at);
+        i = 10 * group;
+        // The first separator always stands; later ones only with two or
+        // more letters after them.
+        if (group == 1 || n > 10 * group + 1)
+            *at++ = u'\u00B7';
     }
+    at = std::copy(in + i, in + n, at);
     if (n < 10)
-        out.append(QChar(0x00B7));
+        *at++ = u'\u00B7';
+    out.truncate(at - reinterpret_cast<const char16_t *>(out.constData()));
     return out;
 }
 

@@ -1026,15 +1026,24 @@ QString TextEditor::text() const
     if (!hasContinuations()) {
         m_text = m_edit->toPlainText();
     } else {
-        m_text.clear();
-        m_text.reserve(length());
-        const QTextDocument *doc = m_edit->document();
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            if (b != doc->begin() && !continues(b))
-                m_text += u'\n';
-            m_text += b.text();
+        // The document's characters in one copy; the paragraph separator
+        // before each row that goes on with its line is then closed up.
+        m_text = QString();
+        QString raw = m_edit->document()->toRawText();
+        QChar *d = raw.data();
+        qsizetype out = 0;
+        qsizetype in = 0;
+        for (const int start : m_continuationStarts) {
+            const qsizetype separator = start - 1;
+            std::copy(d + in, d + separator, d + out);
+            out += separator - in;
+            in = separator + 1;
         }
-        plainCharacters(m_text, 0);
+        std::copy(d + in, d + raw.size(), d + out);
+        out += raw.size() - in;
+        raw.resize(out);
+        plainCharacters(raw, 0);
+        m_text = std::move(raw);
     }
     m_textValid = true;
     return m_text;

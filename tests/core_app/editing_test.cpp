@@ -33,7 +33,7 @@ TEST(Editing, GroupsOfTenLayouts)
         int n;
         const char *shape;
     } cases[] = { { 5, "5~0" }, { 10, "10~0" }, { 11, "10~1" }, { 20, "10~10" }, { 21, "10~11" }, { 22, "10~10~2" },
-        { 30, "10~10~10" }, { 31, "10~10~11" }, { 32, "10~10~10~2" }, { 1, "1~0" } };
+        { 30, "10~10~10" }, { 31, "10~10~11" }, { 32, "10~10~10~2" }, { 1, "1~0" }, { 0, "0~0" }, { 12, "10~2" } };
     for (const auto &c : cases) {
         const QString g = editing::groupsOfTen(letters(c.n));
         EXPECT_EQ(shape(g), QString::fromLatin1(c.shape)) << c.n;
