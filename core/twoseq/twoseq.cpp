@@ -16,6 +16,16 @@ QString lengthDisplay(const QString &s)
     return editing::lengthListing(s, true, false);
 }
 
+qsizetype lengthDisplaySize(const QString &s)
+{
+    return editing::lengthListingSize(s, true, false);
+}
+
+bool lengthDisplayPieces(const QString &s, qsizetype pieceLength, const std::function<bool(const QString &piece)> &sink)
+{
+    return editing::lengthListingPieces(s, true, false, pieceLength, sink);
+}
+
 QString plainDefaultName(Side side)
 {
     return side == Side::A ? QStringLiteral("Sequence A") : QStringLiteral("Sequence B");

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace yarwick::twoseq {
@@ -27,6 +28,11 @@ inline constexpr QChar kGroupSeparator = QChar(0x00B7);
 /// most eight, each right-aligned in ten characters), the ruler's 80
 /// characters and the bases. Fewer than ten bases give "1", "|" and s.
 QString lengthDisplay(const QString &s);
+/// Its length, and the same display in pieces of whole blocks, as
+/// editing::lengthListingPieces hands them out.
+qsizetype lengthDisplaySize(const QString &s);
+bool lengthDisplayPieces(
+    const QString &s, qsizetype pieceLength, const std::function<bool(const QString &piece)> &sink);
 
 /// The name a contig window gets: names of more than 60 characters become
 /// their first 4, "..." and their last 16; an empty name the side's default.

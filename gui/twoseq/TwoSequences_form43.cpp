@@ -1154,7 +1154,11 @@ void TForm43::lengthDisplay(SidePart &s)
     if (s.model->Kind != 'N')
         return;
     const QString bases = s.model->NucleotidesOnly(s.text());
-    s.editor->setText(twoseq::lengthDisplay(bases));
+    // Written a few blocks at a time: made whole first, the display (three
+    // times the bases) would be in memory beside the editor's own copy.
+    constexpr qsizetype kPiece = qsizetype(1) << 18;
+    s.editor->writeText(twoseq::lengthDisplaySize(bases),
+        [&](const editor::TextEditor::PieceWriter &write) { twoseq::lengthDisplayPieces(bases, kPiece, write); }, {});
     s.editor->caretToStart();
     s.state->setText(QStringLiteral("Length= ") + QString::number(bases.size()));
     s.state->show();

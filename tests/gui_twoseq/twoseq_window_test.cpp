@@ -3,6 +3,7 @@
 // hand-overs; and the comparison window it opens.
 #include "core/app/sequencefile.h"
 #include "core/twoseq/examplepair.h"
+#include "core/twoseq/twoseq.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/finddialog.h"
@@ -11,6 +12,7 @@
 #include "gui/root/startup.h"
 #include "gui/twoseq/SequenceComparison_form22.h"
 #include "gui/twoseq/TwoSequences_form43.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QBarSet>
@@ -410,6 +412,13 @@ TEST_F(TwoSequences, JoinLengthAndFindInBoth)
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[4], QString(9, ' '));
     EXPECT_EQ(w->AdvSmoothLabel3->text(), "Length= 81");
+    // A long sequence's display goes in a few blocks at a time and reads
+    // as the display made whole.
+    const QString longBases = test::randomDna(300'000, 5).toUpper();
+    w->RichEdit1->setPlainText(longBases);
+    click(w->BtnLongitud1);
+    EXPECT_TRUE(w->RichEdit1->toPlainText() == twoseq::lengthDisplay(longBases));
+    EXPECT_EQ(w->AdvSmoothLabel3->text(), "Length= 300000");
 
     w->RichEdit1->setPlainText("GAATTCGAATTC");
     w->RichEdit2->setPlainText("CCGAATTC");
