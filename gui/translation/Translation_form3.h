@@ -255,8 +255,8 @@ private:
     /// bases under a progress box, then sets the window's labels (labels),
     /// keeps the frames and shows the view; false, the window unchanged,
     /// when the user cancels.
-    bool showTranslation(const QString &viewSource, const std::function<yarwick::translation::CompactFrames()> &translate,
-        const std::function<void()> &labels);
+    bool showTranslation(const QString &viewSource,
+        const std::function<yarwick::translation::CompactFrames()> &translate, const std::function<void()> &labels);
     /// The all-frames view of the frames over source's bases.
     static yarwick::translation::FrameViewParts allFramesView(
         const QString &source, const yarwick::translation::CompactFrames &frames);

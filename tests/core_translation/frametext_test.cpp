@@ -4,24 +4,14 @@
 #include "core/translation/frameview.h"
 
 #include "qt_printers.h"
+#include "random_text.h"
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 
-#include <cstring>
-
 using namespace yarwick::translation;
 
 namespace {
-
-QString randomText(QRandomGenerator &rng, qsizetype n, const char *alphabet)
-{
-    const int k = int(strlen(alphabet));
-    QString s;
-    for (qsizetype i = 0; i < n; ++i)
-        s += QChar(alphabet[rng.bounded(k)]);
-    return s;
-}
 
 // The frame read whole and in stretches that start and end anywhere.
 void expectReadsAs(const FrameText &frame, const QString &text, QRandomGenerator &rng, const std::string &where)
@@ -81,8 +71,10 @@ TEST(FrameText, EqualExactlyWhenTheTextsAre)
     EXPECT_FALSE(one[1] == FrameText(standardFrame(s, 2) + u'X'));
     // Frame 1 of whole codons reads alike under the standard and Vertebrate
     // codes where they agree, and differently where they do not.
-    EXPECT_TRUE(compactStandardFrames(u"ATGAAA")[0] == compactMitochondrialFrames(u"ATGAAA", GeneticCode::Vertebrate)[0]);
-    EXPECT_FALSE(compactStandardFrames(u"ATGAGA")[0] == compactMitochondrialFrames(u"ATGAGA", GeneticCode::Vertebrate)[0]);
+    EXPECT_TRUE(
+        compactStandardFrames(u"ATGAAA")[0] == compactMitochondrialFrames(u"ATGAAA", GeneticCode::Vertebrate)[0]);
+    EXPECT_FALSE(
+        compactStandardFrames(u"ATGAGA")[0] == compactMitochondrialFrames(u"ATGAGA", GeneticCode::Vertebrate)[0]);
     // A text given in its place is held as it is.
     FrameText given;
     given = QStringLiteral("M K V");
