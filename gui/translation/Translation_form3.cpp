@@ -832,6 +832,11 @@ void TForm3::BtnSeQExampleClick()
 void TForm3::BtnFuncionTraducirClick()
 {
     TranslationSource = TranslationSource.toUpper();
+    // The old frames go first: nothing here can be cancelled, and they are
+    // never needed beside the new ones.
+    RichEdit2.clear();
+    RichEdit3.clear();
+    RichEdit4.clear();
     const tr::CompactFrames f = tr::compactStandardFrames(TranslationSource);
     RichEdit2 = f[0];
     RichEdit3 = f[1];
