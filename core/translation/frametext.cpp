@@ -43,13 +43,28 @@ namespace {
     }
 
     // The residue byte of each codon a frame reads, from the first at p on.
-    template <typename Byte> QByteArray cellBytes(const QChar *p, qsizetype count, Byte byteOf)
+    template <typename Byte> void writeCells(const QChar *p, char *d, qsizetype count, Byte byteOf)
     {
-        QByteArray cells(count, Qt::Uninitialized);
-        char *d = cells.data();
         for (qsizetype j = 0; j < count; ++j, p += 3)
             d[j] = byteOf(p);
-        return cells;
+    }
+
+    void standardCells(QStringView text, int k, char *d, qsizetype count)
+    {
+        const std::array<char, 64> &table = codeTable(GeneticCode::Standard);
+        writeCells(text.data() + (k - 1), d, count, [&](const QChar *p) {
+            const int c = codonIndex(p, false);
+            return c < 0 ? kNoCodonByte : table[size_t(c)];
+        });
+    }
+
+    void mitochondrialCells(QStringView cleanText, int k, GeneticCode code, char *d, qsizetype count)
+    {
+        const std::array<char, 64> &table = codeTable(code);
+        writeCells(cleanText.data() + (k - 1), d, count, [&](const QChar *p) {
+            const int c = codonIndex(p, true);
+            return c < 0 ? kUnreadableByte : table[size_t(c)];
+        });
     }
 
 } // namespace
@@ -64,40 +79,68 @@ FrameText &FrameText::operator=(QString text)
     return *this = FrameText(std::move(text));
 }
 
-FrameText FrameText::standard(QStringView text, int k, CellCode code)
+FrameText FrameText::standardLayout(qsizetype n, int k, CellCode code, qsizetype &count)
 {
     // Cells start at the 1-based bases k, k + 3, ... below n; the last one,
     // of two bases, is a lone "·", and a last single base gives nothing.
-    const qsizetype n = text.size();
     const qsizetype starts = n > k ? (n - k - 1) / 3 + 1 : 0;
     const bool shortLast = starts > 0 && (n - (k + 3 * (starts - 1)) + 1) == 2;
-    const std::array<char, 64> &table = codeTable(GeneticCode::Standard);
     FrameText f;
     f.m_compact = true;
     f.m_code = code;
     f.m_lead = k - 1;
     f.m_leadChar = kCellDot;
     f.m_tailDot = shortLast;
-    f.m_cells = cellBytes(text.data() + (k - 1), starts - (shortLast ? 1 : 0), [&](const QChar *p) {
-        const int c = codonIndex(p, false);
-        return c < 0 ? kNoCodonByte : table[size_t(c)];
-    });
+    count = starts - (shortLast ? 1 : 0);
+    return f;
+}
+
+FrameText FrameText::mitochondrialLayout(qsizetype n, int k, qsizetype &count)
+{
+    FrameText f;
+    f.m_compact = true;
+    f.m_lead = k - 1;
+    f.m_leadChar = u' ';
+    count = n >= k + 2 ? (n - k - 2) / 3 + 1 : 0;
+    return f;
+}
+
+FrameText FrameText::standard(QStringView text, int k, CellCode code)
+{
+    qsizetype count = 0;
+    FrameText f = standardLayout(text.size(), k, code, count);
+    f.m_cells = QByteArray(count, Qt::Uninitialized);
+    standardCells(text, k, f.m_cells.data(), count);
     return f;
 }
 
 FrameText FrameText::mitochondrial(QStringView cleanText, int k, GeneticCode code)
 {
-    const qsizetype n = cleanText.size();
-    const std::array<char, 64> &table = codeTable(code);
-    FrameText f;
-    f.m_compact = true;
-    f.m_lead = k - 1;
-    f.m_leadChar = u' ';
-    f.m_cells = cellBytes(cleanText.data() + (k - 1), n >= k + 2 ? (n - k - 2) / 3 + 1 : 0, [&](const QChar *p) {
-        const int c = codonIndex(p, true);
-        return c < 0 ? kUnreadableByte : table[size_t(c)];
-    });
+    qsizetype count = 0;
+    FrameText f = mitochondrialLayout(cleanText.size(), k, count);
+    f.m_cells = QByteArray(count, Qt::Uninitialized);
+    mitochondrialCells(cleanText, k, code, f.m_cells.data(), count);
     return f;
+}
+
+template <typename Fill>
+CompactFrames FrameText::inOneBlock(CompactFrames frames, const std::array<qsizetype, 3> &counts, Fill fill)
+{
+    // One block, asked for as a long text is, rather than three each faulted
+    // in page by page; each part is followed by a zero, as bytes' memory is.
+    QByteArray block = longBytes(counts[0] + counts[1] + counts[2] + 3);
+    block.resize(counts[0] + counts[1] + counts[2] + 2);
+    char *const base = block.data();
+    qsizetype at = 0;
+    for (int k = 0; k < 3; at += counts[k] + 1, ++k) {
+        fill(k + 1, base + at, counts[k]);
+        if (k < 2)
+            base[at + counts[k]] = 0;
+    }
+    at = 0;
+    for (int k = 0; k < 3; at += counts[k] + 1, ++k)
+        frames[k].m_cells = sharedPart(block, at, counts[k]);
+    return frames;
 }
 
 void FrameText::write(qsizetype from, qsizetype to, QChar *d) const
@@ -186,8 +229,12 @@ bool operator==(const FrameText &a, const FrameText &b)
 
 CompactFrames compactStandardFrames(QStringView text, CellCode code)
 {
-    return { FrameText::standard(text, 1, code), FrameText::standard(text, 2, code),
-        FrameText::standard(text, 3, code) };
+    std::array<qsizetype, 3> counts {};
+    CompactFrames frames;
+    for (int k = 0; k < 3; ++k)
+        frames[k] = FrameText::standardLayout(text.size(), k + 1, code, counts[k]);
+    return FrameText::inOneBlock(
+        std::move(frames), counts, [&](int k, char *d, qsizetype count) { standardCells(text, k, d, count); });
 }
 
 CompactFrames compactMitochondrialFrames(QStringView editorText, GeneticCode code)
@@ -195,8 +242,12 @@ CompactFrames compactMitochondrialFrames(QStringView editorText, GeneticCode cod
     const bool clean = std::none_of(editorText.cbegin(), editorText.cend(), isSequenceDecoration);
     const QString cleaned = clean ? QString() : ClaseSecuencia().CleanSequence(editorText.toString());
     const QStringView s = clean ? editorText : QStringView(cleaned);
-    return { FrameText::mitochondrial(s, 1, code), FrameText::mitochondrial(s, 2, code),
-        FrameText::mitochondrial(s, 3, code) };
+    std::array<qsizetype, 3> counts {};
+    CompactFrames frames;
+    for (int k = 0; k < 3; ++k)
+        frames[k] = FrameText::mitochondrialLayout(s.size(), k + 1, counts[k]);
+    return FrameText::inOneBlock(
+        std::move(frames), counts, [&](int k, char *d, qsizetype count) { mitochondrialCells(s, k, code, d, count); });
 }
 
 } // namespace yarwick::translation

@@ -47,6 +47,15 @@ public:
     friend bool operator==(const FrameText &a, const QString &b) { return a == FrameText(b); }
 
 private:
+    friend std::array<FrameText, 3> compactStandardFrames(QStringView text, CellCode code);
+    friend std::array<FrameText, 3> compactMitochondrialFrames(QStringView editorText, GeneticCode code);
+    /// Frame k's layout over n bases, its cells still to be written; count: how many.
+    static FrameText standardLayout(qsizetype n, int k, CellCode code, qsizetype &count);
+    static FrameText mitochondrialLayout(qsizetype n, int k, qsizetype &count);
+    /// The frames' cells written by fill(k, cells, count) into one block they share.
+    template <typename Fill>
+    static std::array<FrameText, 3> inOneBlock(
+        std::array<FrameText, 3> frames, const std::array<qsizetype, 3> &counts, Fill fill);
     void write(qsizetype from, qsizetype to, QChar *d) const;
 
     bool m_compact = false;
