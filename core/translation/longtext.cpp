@@ -51,29 +51,32 @@ QString uninitialisedText(qsizetype n)
     return text;
 }
 
+namespace {
+
+    template <typename Text> Text partSharing(Text text, qsizetype from, qsizetype n)
+    {
+        Q_ASSERT(from >= 0 && n >= 0 && from + n <= text.size());
+        Q_ASSERT(from + n == text.size() || text.at(from + n) == 0);
+        // A literal or raw text has no memory of its own to share, and an
+        // empty part is better without the whole text's.
+        if (!text.data_ptr().isMutable() || n == 0)
+            return text.mid(from, n);
+        typename Text::DataPointer part = text.data_ptr(); // one more holder of the memory
+        part.setBegin(part.data() + from);
+        part.size = n;
+        return Text(std::move(part));
+    }
+
+} // namespace
+
 QByteArray sharedPart(QByteArray bytes, qsizetype from, qsizetype n)
 {
-    Q_ASSERT(from >= 0 && n >= 0 && from + n <= bytes.size());
-    if (!bytes.data_ptr().isMutable() || n == 0)
-        return bytes.mid(from, n);
-    QByteArray::DataPointer part = bytes.data_ptr(); // one more holder of the memory
-    part.setBegin(part.data() + from);
-    part.size = n;
-    return QByteArray(std::move(part));
+    return partSharing(std::move(bytes), from, n);
 }
 
 QString sharedPart(const QString &text, qsizetype from, qsizetype n)
 {
-    Q_ASSERT(from >= 0 && n >= 0 && from + n <= text.size());
-    Q_ASSERT(from + n == text.size() || text.at(from + n).isNull());
-    // A literal or raw text has no memory of its own to share, and an empty
-    // part is better without the whole text's.
-    if (!text.data_ptr().isMutable() || n == 0)
-        return text.mid(from, n);
-    QString::DataPointer part = text.data_ptr(); // one more holder of the memory
-    part.setBegin(part.data() + from);
-    part.size = n;
-    return QString(std::move(part));
+    return partSharing(text, from, n);
 }
 
 } // namespace yarwick::translation

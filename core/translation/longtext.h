@@ -22,7 +22,7 @@ QString uninitialisedText(qsizetype n);
 /// text's memory rather than copying it. The part must end where text ends
 /// or before a zero character, as the memory of every text does.
 QString sharedPart(const QString &text, qsizetype from, qsizetype n);
-/// The n bytes of bytes from position from on, sharing their memory.
+/// The same for bytes, under the same rule.
 QByteArray sharedPart(QByteArray bytes, qsizetype from, qsizetype n);
 
 } // namespace yarwick::translation
