@@ -70,9 +70,18 @@ void BM_ThreeFramesVertebrate(benchmark::State &state)
     finish(state);
 }
 
+// The three frames as the window holds them.
+void BM_ThreeFramesCompact(benchmark::State &state)
+{
+    const QString &s = randomDna(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compactStandardFrames(s));
+    finish(state);
+}
+
 // The all-frames view as the window's pane takes it: a few blocks at a
-// time through one reused buffer.
-qsizetype displayInPieces(const QString &s, const FrameTexts &f)
+// time through one reused buffer, from the frames as the window holds them.
+qsizetype displayInPieces(const QString &s, const CompactFrames &f)
 {
     qsizetype written = 0;
     frameViewPieces({ s, { f[0], f[1], f[2] }, NumberRule::ThroughLength, QChar::LineSeparator }, qsizetype(1) << 18,
@@ -87,7 +96,7 @@ qsizetype displayInPieces(const QString &s, const FrameTexts &f)
 void BM_AllFramesDisplay(benchmark::State &state)
 {
     const QString &s = randomDna(state.range(0));
-    const FrameTexts f = standardFrames(s);
+    const CompactFrames f = compactStandardFrames(s);
     for (auto _ : state)
         benchmark::DoNotOptimize(displayInPieces(s, f));
     finish(state);
@@ -107,7 +116,7 @@ void BM_TranslateAndDisplay(benchmark::State &state)
 {
     const QString &s = randomDna(state.range(0));
     for (auto _ : state) {
-        const FrameTexts f = standardFrames(s);
+        const CompactFrames f = compactStandardFrames(s);
         benchmark::DoNotOptimize(displayInPieces(s, f));
     }
     finish(state);
@@ -118,7 +127,7 @@ void BM_TranslateAndDisplay(benchmark::State &state)
 void BM_MarkStopsAndMetInPieces(benchmark::State &state)
 {
     const QString &s = randomDna(state.range(0));
-    const FrameTexts f = standardFrames(s);
+    const CompactFrames f = compactStandardFrames(s);
     const FrameViewParts parts { s, { f[0], f[1], f[2] }, NumberRule::ThroughLength, QChar::LineSeparator };
     for (auto _ : state) {
         benchmark::DoNotOptimize(joinTouching(frameViewMarks(parts, u"*", 1)));
@@ -204,6 +213,7 @@ TRANSLATION_BENCH(BM_OnePassNucleotidesOnly);
 TRANSLATION_BENCH(BM_ThreeFramesOneLetter);
 TRANSLATION_BENCH(BM_ThreeFramesThreeLetter);
 TRANSLATION_BENCH(BM_ThreeFramesVertebrate);
+TRANSLATION_BENCH(BM_ThreeFramesCompact);
 TRANSLATION_BENCH(BM_AllFramesDisplay);
 TRANSLATION_BENCH(BM_AllFramesWhole);
 TRANSLATION_BENCH(BM_TranslateAndDisplay);

@@ -34,6 +34,11 @@ namespace {
             out += text.mid(from, kBlock);
     }
 
+    void appendSlice(QString &out, const FrameText &text, qsizetype from)
+    {
+        text.appendTo(out, from, kBlock);
+    }
+
     // Columns from of the position ruler of a text of the given length: a
     // bar under every tenth column, written block by block rather than
     // built whole, which for a long sequence is as long as the sequence.
@@ -73,6 +78,13 @@ namespace {
     }
 
 } // namespace
+
+FrameList::FrameList(const QList<QString> &texts)
+{
+    reserve(texts.size());
+    for (const QString &t : texts)
+        append(FrameText(t));
+}
 
 QString numberLine(qsizetype blockStart, qsizetype length, NumberRule rule)
 {

@@ -3,6 +3,8 @@
 // with position numbers and a tick ruler above them and frame texts under
 // them; the stretches its marking commands colour; its printout.
 
+#include "core/translation/frametext.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,12 +41,19 @@ QString viewBases(const QString &text);
 QString frameView(QStringView bases, const QList<QStringView> &frames, NumberRule rule = NumberRule::ThroughLength,
     QChar lineBreak = u'\n');
 
-/// A frame view kept as what it is made of, about a seventh of the view it
+/// The frame texts a view shows, compact or as plain texts.
+struct FrameList : QList<FrameText> {
+    using QList<FrameText>::QList;
+    FrameList() = default;
+    FrameList(const QList<QString> &texts);
+};
+
+/// A frame view kept as what it is made of, a small part of the view it
 /// makes: the bases and frame texts are shared with their owners, and the
 /// view's text is made from them a few blocks at a time.
 struct FrameViewParts {
     QString bases; ///< as viewBases gives them
-    QList<QString> frames;
+    FrameList frames;
     NumberRule rule = NumberRule::ThroughLength;
     QChar lineBreak = u'\n';
     friend bool operator==(const FrameViewParts &, const FrameViewParts &) = default;

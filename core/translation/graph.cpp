@@ -94,6 +94,11 @@ QString graphFrameText(QStringView frameText)
     return ClaseSecuencia().CleanSequence(frameText.toString());
 }
 
+QString graphFrameText(const FrameText &frameText)
+{
+    return ClaseSecuencia().CleanSequence(frameText.toString());
+}
+
 std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKind kind, bool threeLetter)
 {
     std::vector<GraphMarker> out;

@@ -8,6 +8,7 @@
 
 #include "core/app/editing.h"
 #include "core/common/displaylist.h"
+#include "core/translation/frametext.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +53,7 @@ QString graphBarLabel(int frame, bool spanish);
 /// The graph's text of a frame: the translation window's frame text cleaned
 /// (fillers, blanks and line breaks removed).
 QString graphFrameText(QStringView frameText);
+QString graphFrameText(const FrameText &frameText);
 
 enum class MarkerKind { Stop, Met };
 

@@ -832,7 +832,12 @@ void TForm3::BtnSeQExampleClick()
 void TForm3::BtnFuncionTraducirClick()
 {
     TranslationSource = TranslationSource.toUpper();
-    const tr::FrameTexts f = tr::standardFrames(TranslationSource);
+    // The old frames go first: nothing here can be cancelled, and they are
+    // never needed beside the new ones.
+    RichEdit2.clear();
+    RichEdit3.clear();
+    RichEdit4.clear();
+    const tr::CompactFrames f = tr::compactStandardFrames(TranslationSource);
     RichEdit2 = f[0];
     RichEdit3 = f[1];
     RichEdit4 = f[2];
@@ -851,7 +856,7 @@ bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
     const bool three = code == tr::CellCode::ThreeLetter;
     const QString source = tr::prepareTranslationText(editorText()).toUpper();
     const bool shown = showTranslation(
-        source, [&] { return tr::standardFrames(source, code); },
+        source, [&] { return tr::compactStandardFrames(source, code); },
         [&] {
             RichEditProt->show();
             Label17 = QStringLiteral("All");
@@ -867,14 +872,14 @@ bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
 }
 
 bool TForm3::showTranslation(
-    const QString &viewSource, const std::function<tr::FrameTexts()> &translate, const std::function<void()> &labels)
+    const QString &viewSource, const std::function<tr::CompactFrames()> &translate, const std::function<void()> &labels)
 {
     // Everything is made before anything changes, so that Cancel leaves
     // the window as it was.
     platform::Progress progress(this, QStringLiteral("Translating"));
     if (!progress.report(0.0))
         return false;
-    const tr::FrameTexts f = translate();
+    const tr::CompactFrames f = translate();
     if (!progress.report(0.4))
         return false;
     labels();
@@ -918,7 +923,7 @@ void TForm3::BtnSelectedTextClick()
         return;
     const QString source = tr::prepareTranslationText(selectedText(RichEdit1)).toUpper();
     const bool shown = showTranslation(
-        source, [&] { return tr::standardFrames(source); },
+        source, [&] { return tr::compactStandardFrames(source); },
         [&] {
             Label17 = QStringLiteral("All");
             RichEditProt->show();
@@ -956,7 +961,7 @@ void TForm3::MitochondrialClick()
 void TForm3::translateMitochondrial(tr::GeneticCode code)
 {
     showTranslation(
-        TranslationSource, [&] { return tr::mitochondrialFrames(editorText(), code); },
+        TranslationSource, [&] { return tr::compactMitochondrialFrames(editorText(), code); },
         [&] {
             Label17 = QStringLiteral("All");
             RichEditProt->show();
@@ -1026,7 +1031,7 @@ void TForm3::showPane(const tr::FrameViewParts &view)
     Label2->show();
 }
 
-tr::FrameViewParts TForm3::allFramesView(const QString &source, const tr::FrameTexts &frames)
+tr::FrameViewParts TForm3::allFramesView(const QString &source, const tr::CompactFrames &frames)
 {
     return { tr::viewBases(source), { frames[0], frames[1], frames[2] }, tr::NumberRule::ThroughLength,
         kPaneLineBreak };
@@ -1063,7 +1068,7 @@ bool TForm3::showFrameView(const std::function<tr::FrameViewParts()> &view)
     return true;
 }
 
-bool TForm3::showOneFrame(const QString &frame, bool belowLength)
+bool TForm3::showOneFrame(const tr::FrameText &frame, bool belowLength)
 {
     return showFrameView([&] {
         return tr::FrameViewParts { tr::viewBases(editorText()), { frame },
@@ -1209,7 +1214,7 @@ void TForm3::BitPROTEINClick()
     Panel3->raise();
 }
 
-void TForm3::handFrame(const QString &frame, const QString &emptyMessage)
+void TForm3::handFrame(const tr::FrameText &frame, const QString &emptyMessage)
 {
     if (frame.isEmpty()) {
         platform::inform(kCaption, emptyMessage);
@@ -1217,7 +1222,7 @@ void TForm3::handFrame(const QString &frame, const QString &emptyMessage)
     }
     handover::ProteinHandOver protein;
     protein.window = handover::ProteinHandOver::Window::New;
-    protein.text = QString(frame).remove(u' ');
+    protein.text = frame.toString().remove(u' ');
     protein.typeCheck = true;
     protein.path = Edit6->text();
     toProtein(protein);

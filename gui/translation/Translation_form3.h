@@ -121,9 +121,10 @@ public:
     yarwick::platform::FindReplaceDialog *FindDialog1 = nullptr;
 
     // Working storage other windows read through Form3
-    QString RichEdit2; ///< frame 1 text
-    QString RichEdit3; ///< frame 2 text
-    QString RichEdit4; ///< frame 3 text
+    // Held compactly: a long sequence's frame texts are three times its length.
+    yarwick::translation::FrameText RichEdit2; ///< frame 1 text
+    yarwick::translation::FrameText RichEdit3; ///< frame 2 text
+    yarwick::translation::FrameText RichEdit4; ///< frame 3 text
     QString Label1; ///< code mode of the last translation: "1Code" or "3Code"
     QString Label17 = QStringLiteral("INFORMACION PARA GRAFICA"); ///< frames the graph draws
     QStringList ListBox1; ///< lines of the last opened sequence file
@@ -254,16 +255,16 @@ private:
     /// bases under a progress box, then sets the window's labels (labels),
     /// keeps the frames and shows the view; false, the window unchanged,
     /// when the user cancels.
-    bool showTranslation(const QString &viewSource, const std::function<yarwick::translation::FrameTexts()> &translate,
-        const std::function<void()> &labels);
+    bool showTranslation(const QString &viewSource,
+        const std::function<yarwick::translation::CompactFrames()> &translate, const std::function<void()> &labels);
     /// The all-frames view of the frames over source's bases.
     static yarwick::translation::FrameViewParts allFramesView(
-        const QString &source, const yarwick::translation::FrameTexts &frames);
+        const QString &source, const yarwick::translation::CompactFrames &frames);
     /// The display panel and the view in the pane.
     void showAllFrames(const yarwick::translation::FrameViewParts &view);
     /// A view made under a progress box, then shown; false when cancelled.
     bool showFrameView(const std::function<yarwick::translation::FrameViewParts()> &view);
-    bool showOneFrame(const QString &frame, bool belowLength);
+    bool showOneFrame(const yarwick::translation::FrameText &frame, bool belowLength);
     struct MarkCounts {
         qsizetype stops = 0;
         qsizetype mets = 0;
@@ -279,7 +280,7 @@ private:
     QList<yarwick::editor::TextEditor::FormatStep> clearingSteps() const;
     /// The pane's marks back to plain black.
     void clearMarks();
-    void handFrame(const QString &frame, const QString &emptyMessage);
+    void handFrame(const yarwick::translation::FrameText &frame, const QString &emptyMessage);
     void setStatus(QLabel *label, const QString &text);
     void toggleStatus(QLabel *label, const QString &text);
     /// Sets the editor's text through its undo.

@@ -4,6 +4,7 @@
 // and nothing once the translation window is gone. The companions never see
 // the window itself.
 
+#include "core/translation/frametext.h"
 #include "gui/platform/language.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@
 
 /// A translation window's frames as they stand.
 struct TranslationFrames {
-    std::array<QString, 3> frames; ///< frames 1 to 3, one cell text each
+    yarwick::translation::CompactFrames frames; ///< frames 1 to 3, one cell text each
     QString cellCode; ///< "1Code" or "3Code"
     QString graphChoice; ///< the frames the graph draws: "Uno", "Dos", "Tres" or "All"
     QString translationSource; ///< the text the last translation read

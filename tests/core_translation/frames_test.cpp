@@ -6,6 +6,7 @@
 
 #include "fixture_rows.h"
 #include "qt_printers.h"
+#include "random_text.h"
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -35,15 +36,6 @@ QString replacedThreeLetter(QString frame)
         frame.replace(QChar(r) + QString(2, kCellDot), threeLetterName(r).toString());
     }
     return frame;
-}
-
-QString randomText(QRandomGenerator &rng, qsizetype n, const char *alphabet)
-{
-    const int k = int(strlen(alphabet));
-    QString s;
-    for (qsizetype i = 0; i < n; ++i)
-        s += QChar(alphabet[rng.bounded(k)]);
-    return s;
 }
 
 } // namespace

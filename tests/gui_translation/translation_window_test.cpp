@@ -714,3 +714,27 @@ TEST_F(TranslationWindow, CancelledCommandsLeaveTheWindowAsItWas)
     ASSERT_FALSE(progress.fractions.isEmpty());
     EXPECT_EQ(progress.fractions.last(), 1.0);
 }
+
+// The frames are held compactly: the one-frame view and the frame handed to
+// Protein 1 must read exactly as the frame texts are written, past the first
+// block and through a final codon of two bases.
+TEST_F(TranslationWindow, OneFrameViewAndHandOverReadTheWrittenFrame)
+{
+    QString bases;
+    for (int i = 0; i < 401; ++i)
+        bases += QChar("ACGT"[(i * 7 + i / 5) % 4]);
+    type(bases);
+    w->Btn3LetterCode->click();
+    const QString frame2 = translation::standardFrame(bases, 2, translation::CellCode::ThreeLetter);
+    ASSERT_EQ(w->RichEdit3, frame2);
+    w->Button12->click();
+    const QStringList lines = w->RichEditProt->toPlainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 6 * 5);
+    for (int b = 0; b < 6; ++b)
+        EXPECT_EQ(lines[b * 5 + 3], frame2.mid(b * 80, 80)) << "block " << b;
+    w->BitPROTEIN->click();
+    test::ScriptedMessages none;
+    w->Button2->click();
+    ASSERT_TRUE(Form29);
+    EXPECT_EQ(Form29->RichEdit1->toPlainText(), frame2);
+}
