@@ -81,6 +81,16 @@ namespace {
         return documentLength > kJoinFrom && !text.contains(kJoin);
     }
 
+    /// True when a paragraph holds joined lines; read a fragment at a
+    /// time, since a long line's paragraph can be millions of characters.
+    bool holdsJoins(const QTextBlock &block)
+    {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(kJoin))
+                return true;
+        return false;
+    }
+
     QTextBlockFormat lineStartFormat(QTextBlockFormat format)
     {
         format.clearProperty(kContinues);
@@ -396,10 +406,13 @@ TextEditor::TextEditor(QObject *parent)
     connect(m_edit, &QTextEdit::textChanged, this, &TextEditor::textChanged);
     connect(m_edit->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
         m_mapValid = false;
-        // A stale copy of a long text is memory the next command needs.
-        if (m_textValid)
-            m_text = QString();
-        m_textValid = false;
+        // Paragraphs cut again keep the text as it reads. Otherwise a stale
+        // copy of a long text is memory the next command needs.
+        if (m_presenting == 0) {
+            if (m_textValid)
+                m_text = QString();
+            m_textValid = false;
+        }
         contentsChanged(position, added);
     });
     m_viewport = m_edit->viewport();
@@ -751,7 +764,7 @@ void TextEditor::fitRowsToWidth()
         std::vector<int> cuts;
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
             // Joined lines are short: their paragraph is no long line's.
-            if (b.length() - 1 <= m_blockLength || b.text().contains(kJoin))
+            if (b.length() - 1 <= m_blockLength || holdsJoins(b))
                 continue;
             for (int k = m_blockLength; k < b.length() - 1; k += m_blockLength)
                 cuts.push_back(b.position() + k);
@@ -1278,26 +1291,6 @@ bool TextEditor::writeText(qsizetype length, const std::function<void(const Piec
     if (progress)
         progress(1.0);
     return true;
-}
-
-void TextEditor::setTextInPieces(const std::function<void(const PieceSink &append)> &write)
-{
-    QTextDocument *doc = m_edit->document();
-    // One undo step, whatever the number of pieces.
-    Recording record(*this, 0, length());
-    // Laid out as the pieces go in, each would first lay out the text
-    // before it; paused, the text is laid out once at the end.
-    LayoutPause pause(*this);
-    setText(QString());
-    QTextCursor step(doc);
-    step.beginEditBlock();
-    qsizetype written = 0;
-    write([&](const QString &piece) {
-        replaceRange(written, written, piece);
-        written += piece.size();
-    });
-    step.endEditBlock();
-    toStartUnlaid();
 }
 
 void TextEditor::rewrite(const QString &text)

@@ -70,18 +70,12 @@ public:
     /// As setText with progress, for a long text made a piece at a time, so
     /// that it is never whole in memory: pieces hands each piece it makes to
     /// the writer it is given, and stops when the writer answers false.
-    /// length is the whole text's length, which the progress is told
-    /// against. Lines may run across pieces; whether short lines share
-    /// paragraphs is decided on the first piece, as setText decides it on
-    /// the whole text.
+    /// length is the whole text's length, or about it: the progress is told
+    /// against it, and it says whether the text is long. Lines may run
+    /// across pieces; whether short lines share paragraphs is decided on the
+    /// first piece, as setText decides it on the whole text.
     bool writeText(qsizetype length, const std::function<void(const PieceWriter &write)> &pieces,
         const std::function<bool(double)> &progress);
-    /// Appends one piece at the end of the text.
-    using PieceSink = std::function<void(const QString &piece)>;
-    /// As setText, for a long text made a piece at a time, so that it is
-    /// never whole in memory: write is handed a sink that appends each piece
-    /// it makes; the pieces joined are the text. One edit, laid out once.
-    void setTextInPieces(const std::function<void(const PieceSink &append)> &write);
     /// A command's rewrite of the whole text: as setText, except that the
     /// same text still loses its formats.
     void rewrite(const QString &text);

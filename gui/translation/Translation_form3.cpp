@@ -1008,12 +1008,11 @@ void TForm3::writePane(const tr::FrameViewParts &view)
     // removes until the edit ends, so the old view would otherwise stay in
     // memory beside the new one while it is written.
     m_frameEditor->setText(QString());
-    m_frameEditor->setTextInPieces([&](const editor::TextEditor::PieceSink &append) {
-        tr::frameViewPieces(view, kPiece, [&](const QString &piece) {
-            append(piece);
-            return true;
-        });
-    });
+    // About as long as the view: a line for the bases, each frame, the
+    // numbers and the ruler.
+    const qsizetype about = view.bases.size() * (view.frames.size() + 3);
+    m_frameEditor->writeText(
+        about, [&](const editor::TextEditor::PieceWriter &write) { tr::frameViewPieces(view, kPiece, write); }, {});
     m_paneView = view;
     m_paneKnown = true;
     m_paneMarks.clear();
