@@ -14,9 +14,26 @@
 
 #include <string>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace yarwick::restriction;
+
+// Pages touched for the first time, which cost more on this machine than the
+// search's own work: shown per call beside the time.
+long pageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+void countPageFaults(benchmark::State &state, long before)
+{
+    state.counters["page_faults"]
+        = benchmark::Counter(static_cast<double>(pageFaults() - before), benchmark::Counter::kAvgIterations);
+}
 
 void BM_DigestAllEntries(benchmark::State &state)
 {
@@ -24,6 +41,7 @@ void BM_DigestAllEntries(benchmark::State &state)
     const auto states = testing::allSelected();
     qsizetype bytes = 0;
     qsizetype lines = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         const SiteSearchResult result = searchLinear(sequence, states);
         // Counted, then written once: the buffer never grows by copying.
@@ -41,6 +59,7 @@ void BM_DigestAllEntries(benchmark::State &state)
         lines = result.lines.size();
         benchmark::DoNotOptimize(out);
     }
+    countPageFaults(state, faults);
     // The output is counted so that its growth can be set beside the time's.
     state.counters["output_bytes"] = static_cast<double>(bytes);
     state.counters["result_lines"] = static_cast<double>(lines);
@@ -55,6 +74,7 @@ void BM_CutGroupsAllEntries(benchmark::State &state)
     const QString &sequence = testing::cachedRandomSequence(state.range(0));
     const auto states = testing::allSelected();
     std::size_t fragments = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         const QString upper = upperCaseLetters(sequence);
         const std::vector<CutGroup> groups = findCutGroups(upper, upper, states);
@@ -63,6 +83,7 @@ void BM_CutGroupsAllEntries(benchmark::State &state)
             fragments += group.fragments.size();
         benchmark::DoNotOptimize(groups);
     }
+    countPageFaults(state, faults);
     state.counters["fragments"] = static_cast<double>(fragments);
 }
 BENCHMARK(BM_CutGroupsAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
@@ -81,6 +102,7 @@ void BM_StreamedCutGroupsAllEntries(benchmark::State &state)
         void end() override { text += " \n"; }
     };
     std::size_t written = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         StreamedSiteSearch search(states, bytes.size());
         constexpr qsizetype kPiece = 1 << 16;
@@ -91,6 +113,7 @@ void BM_StreamedCutGroupsAllEntries(benchmark::State &state)
         written = lines.text.size();
         benchmark::DoNotOptimize(lines.text);
     }
+    countPageFaults(state, faults);
     state.counters["output_bytes"] = static_cast<double>(written);
 }
 BENCHMARK(BM_StreamedCutGroupsAllEntries)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);

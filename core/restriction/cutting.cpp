@@ -206,11 +206,21 @@ ResultLines cutPositionList(const ResultLines &linearList)
 
 SiteSearchResult searchLinear(QStringView keptCopy, std::span<const SelectionState> states)
 {
+    return searchLinear(upperCaseLetters(keptCopy), states);
+}
+
+SiteSearchResult searchLinear(const QString &keptCopy, std::span<const SelectionState> states)
+{
     const QString kept = upperCaseLetters(keptCopy);
     return searchUpperCaseSites(ClaseSecuencia().CleanSequence(kept), kept, states);
 }
 
 LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states)
+{
+    return cutLinear(upperCaseLetters(keptCopy), states);
+}
+
+LinearCut cutLinear(const QString &keptCopy, std::span<const SelectionState> states)
 {
     const ClaseSecuencia model;
     const QString kept = upperCaseLetters(keptCopy);

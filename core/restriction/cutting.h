@@ -98,10 +98,15 @@ struct LinearCut {
 /// searched, without the cut positions or the map (for callers that only
 /// list the results).
 SiteSearchResult searchLinear(QStringView keptCopy, std::span<const SelectionState> states);
+/// The same of a string, searched without a copy when it is already clean
+/// and upper case.
+SiteSearchResult searchLinear(const QString &keptCopy, std::span<const SelectionState> states);
 
 /// The linear cut of the kept copy with the selected entries: the kept copy
 /// is cleaned and upper-cased (so a typed lower-case sequence is cut too),
 /// searched, and, when something cut, made into a text map.
 LinearCut cutLinear(QStringView keptCopy, std::span<const SelectionState> states);
+/// The same of a string, cut without a copy of it when it is already upper case.
+LinearCut cutLinear(const QString &keptCopy, std::span<const SelectionState> states);
 
 } // namespace yarwick::restriction

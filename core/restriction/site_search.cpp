@@ -324,13 +324,28 @@ namespace {
         void end() { to.end(); }
     };
 
+    // A group's count is known only at its end, so its lengths gather in one
+    // buffer reused by every group and are then copied to a list of exactly
+    // that size: a genome's lists are written once, without the copies and
+    // the spare half of lists grown a length at a time.
     struct GroupSink {
+        explicit GroupSink(std::vector<CutGroup> &to)
+            : groups(to)
+        {
+        }
+
         std::vector<CutGroup> &groups;
+        std::vector<qsizetype> lengths;
+        int entry = -1;
 
         void reserve(qsizetype) { }
-        void begin(int entry) { groups.push_back({ entry, {} }); }
-        void fragment(qsizetype length) { groups.back().fragments.push_back(length); }
-        void end() { }
+        void begin(int e)
+        {
+            entry = e;
+            lengths.clear();
+        }
+        void fragment(qsizetype length) { lengths.push_back(length); }
+        void end() { groups.push_back({ entry, { lengths.begin(), lengths.end() } }); }
     };
 
 } // namespace
@@ -348,6 +363,12 @@ QString upperCaseLetters(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         out[i] = upperLetter(in[i]);
     return upper;
+}
+
+QString upperCaseLetters(const QString &text)
+{
+    const bool anyLower = std::any_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'a' && ch <= u'z'; });
+    return anyLower ? upperCaseLetters(QStringView(text)) : text;
 }
 
 std::vector<CutGroup> findCutGroups(QStringView sequence, QStringView cleanCopy, std::span<const SelectionState> states)

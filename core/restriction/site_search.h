@@ -64,6 +64,9 @@ std::span<const ProgressPoint> progressPoints();
 
 // The sequence with a to z turned into A to Z and every other character kept.
 QString upperCaseLetters(QStringView text);
+// The same of a string, which is handed back shared when it holds no a to z:
+// a genome that is already upper case is not copied.
+QString upperCaseLetters(const QString &text);
 
 // The groups of cuts of every grayed entry, in result-list order.
 // sequence: the text to cut, letters only, any case. cleanCopy: the same

@@ -217,7 +217,8 @@ namespace {
             SCOPED_TRACE(text.size());
             const QString kept = upperCaseLetters(text);
             const SiteSearchResult general = searchSites(ClaseSecuencia().CleanSequence(kept), kept, states);
-            for (const SiteSearchResult &search : { cutLinear(text, states).search, searchLinear(text, states) }) {
+            for (const SiteSearchResult &search : { cutLinear(text, states).search, searchLinear(text, states),
+                     cutLinear(QStringView(text), states).search, searchLinear(QStringView(text), states) }) {
                 EXPECT_EQ(search.lines, general.lines);
                 EXPECT_EQ(search.states, general.states);
                 EXPECT_EQ(search.cutEntries, general.cutEntries);
@@ -226,6 +227,21 @@ namespace {
                 EXPECT_EQ(search.upperSequence, general.upperSequence);
             }
         }
+    }
+
+    // A genome already clean and upper case is searched and cut as it is:
+    // the result's upper-cased sequence is the caller's string, not a copy.
+    TEST(RestrictionCutting, CleanUpperCaseTextIsSearchedWithoutACopy)
+    {
+        const auto states = testing::selection({ u"EcoRI" });
+        const QString bases = testing::cachedRandomSequence(20'000);
+        EXPECT_EQ(searchLinear(bases, states).upperSequence.constData(), bases.constData());
+        EXPECT_EQ(cutLinear(bases, states).search.upperSequence.constData(), bases.constData());
+        const QString lower = bases.toLower();
+        const SiteSearchResult search = searchLinear(lower, states);
+        EXPECT_NE(search.upperSequence.constData(), lower.constData());
+        EXPECT_EQ(search.upperSequence, bases);
+        EXPECT_EQ(lower, bases.toLower());
     }
 
 } // namespace

@@ -133,6 +133,31 @@ namespace {
         EXPECT_EQ(progressPoints().back().afterEntry, 239);
     }
 
+    // A string already in upper case comes back as itself, not as a copy of
+    // a genome; any a to z makes the upper-cased copy, the original untouched.
+    TEST(RestrictionSiteSearch, UpperCaseOfAStringSharesItWhenNothingChanges)
+    {
+        const struct {
+            QString text;
+            QString upper;
+            bool shared;
+        } cases[] = {
+            { QStringLiteral("GAATTCNNU\u00b7\u00e9{@[`"), QStringLiteral("GAATTCNNU\u00b7\u00e9{@[`"), true },
+            { QStringLiteral("GAATTCz"), QStringLiteral("GAATTCZ"), false },
+            { QStringLiteral("aGAATTC"), QStringLiteral("AGAATTC"), false },
+            { QStringLiteral("acgt\u00e9N"), QStringLiteral("ACGT\u00e9N"), false },
+            { QString(), QString(), true },
+        };
+        for (const auto &c : cases) {
+            const QString before = c.text;
+            const QString upper = upperCaseLetters(c.text);
+            EXPECT_EQ(upper, c.upper) << c.text.toStdString();
+            EXPECT_EQ(upper.constData() == c.text.constData(), c.shared) << c.text.toStdString();
+            EXPECT_EQ(upper, upperCaseLetters(QStringView(c.text))) << c.text.toStdString();
+            EXPECT_EQ(c.text, before);
+        }
+    }
+
     TEST(RestrictionSiteSearch, PlainPresenceIsTestedInTheCleanCopy)
     {
         // The clean copy normally holds the sequence's letters; when it does
