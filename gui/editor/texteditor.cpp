@@ -1058,6 +1058,9 @@ QString TextEditor::text() const
         plainCharacters(raw, 0);
         m_text = std::move(raw);
     }
+    // The document's reading leaves room for up to as much again, which a
+    // copy kept of a long text need not hold.
+    m_text.squeeze();
     m_textValid = true;
     return m_text;
 }
