@@ -179,7 +179,8 @@ bool frameViewPieces(
     QString piece;
     piece.reserve(perPiece * shape.blockChars);
     for (qsizetype first = 0; first < shape.blocks; first += perPiece) {
-        piece.clear();
+        // Emptied keeping its room (clear() would give it back).
+        piece.resize(0);
         const qsizetype last = std::min(shape.blocks, first + perPiece);
         for (qsizetype b = first; b < last; ++b)
             appendBlock(piece, b, parts.bases, parts.frames, parts.rule, parts.lineBreak, shape);
