@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -622,6 +623,15 @@ TEST_F(TwoSequences, Pictures)
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
             w->grab().save(dir + "/twoseq_" + tag + ".png");
+            if (!spanish) {
+                // A 1 Mb sequence's length display, shown in its middle.
+                w->RichEdit1->setPlainText(test::randomDna(1'000'000, 7).toUpper());
+                click(w->BtnLongitud1);
+                QScrollBar *bar = w->RichEdit1->verticalScrollBar();
+                bar->setValue(bar->maximum() / 2);
+                QCoreApplication::processEvents();
+                w->grab().save(dir + "/twoseq_length_" + tag + ".png");
+            }
             TForm22 *c = TForm22::open(
                 { twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
             c->resize(screen.width(), screen.height() - 30);
