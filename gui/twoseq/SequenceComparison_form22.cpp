@@ -22,6 +22,8 @@
 #include <QTextDocument>
 #include <QValueAxis>
 
+#include <algorithm>
+
 QPointer<TForm22> Form22;
 
 using namespace yarwick;
@@ -41,13 +43,29 @@ QLabel *label(const QString &name, const QString &text)
     return l;
 }
 
+// A value box never narrower than a weight's digits in the font it has now
+// (ten before the point: the double-strand weight of a genome): a minimum
+// width set once would shrink with the screen fit's percentage while the
+// font stays readable, and cut the digits on small screens.
+class ValueField : public QLineEdit {
+public:
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QLineEdit::minimumSizeHint();
+        const QMargins m = textMargins() + contentsMargins();
+        // The frame and the box's own inner margin round the text.
+        constexpr int kInner = 8;
+        least.setWidth(std::max(least.width(),
+            fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")) + m.left() + m.right() + kInner));
+        return least;
+    }
+};
+
 QLineEdit *field(const QString &name)
 {
-    auto *e = new QLineEdit;
+    auto *e = new ValueField;
     e->setObjectName(name);
     e->setReadOnly(true);
-    // Room for a weight's fifteen digits on the smallest screens.
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000.000000000")));
     return e;
 }
 

@@ -602,6 +602,25 @@ TEST_F(TwoSequences, ComparisonWindowInSpanish)
     EXPECT_EQ(w->Edit3->text(), "Equal");
 }
 
+// On the smallest screen the fit shrinks what the window asks for but keeps
+// the fonts readable: the weight boxes still show every digit.
+TEST_F(TwoSequences, ComparisonWeightsWholeOnASmallScreen)
+{
+    platform::setScreenSizeOverride(QSize(800, 600));
+    TForm22 *c
+        = TForm22::open({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
+    c->showNormal();
+    c->setGeometry(QRect(0, 0, 800, 570));
+    QCoreApplication::processEvents();
+    for (QLineEdit *box : { c->Edit1, c->Edit2, c->Edit5, c->Edit6, c->Edit15, c->Edit16 }) {
+        ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        const QRect room = box->contentsRect().marginsRemoved(box->textMargins());
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width())
+            << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\"";
+    }
+    platform::setScreenSizeOverride({});
+}
+
 // Pictures for a person to look at; written only when YARWICK_SCREENSHOT_DIR
 // names a folder.
 TEST_F(TwoSequences, Pictures)
@@ -613,8 +632,12 @@ TEST_F(TwoSequences, Pictures)
         platform::setScreenSizeOverride(screen);
         for (const bool spanish : { false, true }) {
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
+            // Placed as on a screen of that size: the test platform's own
+            // screen is of neither size, and a maximized window takes its size.
+            const QRect area(QPoint(0, 0), QSize(screen.width(), screen.height() - 30));
             TForm43 *w = open();
-            w->resize(screen.width(), screen.height() - 30);
+            w->showNormal();
+            w->setGeometry(area);
             click(w->BtnSeQExample);
             click(w->ButtonABRIR);
             w->AdvSmoothLabel3->setText("Reverse");
@@ -634,7 +657,8 @@ TEST_F(TwoSequences, Pictures)
             }
             TForm22 *c = TForm22::open(
                 { twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
-            c->resize(screen.width(), screen.height() - 30);
+            c->showNormal();
+            c->setGeometry(area);
             QCoreApplication::processEvents();
             c->grab().save(dir + "/comparison_" + tag + ".png");
             if (!spanish && screen.width() == 1366) {
