@@ -1,6 +1,7 @@
 #include "core/restriction/textmap.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/common/longtext.h"
 
 #include <algorithm>
 #include <array>
@@ -400,10 +401,10 @@ qsizetype TextMap::blockLength(qsizetype b) const
 
 QString TextMap::text(QChar lineBreak) const
 {
-    QString out;
     if (isEmpty())
-        return out;
-    out.reserve(size());
+        return QString();
+    // A genome's map is tens of millions of characters.
+    QString out = text::longText(size());
     for (qsizetype b = 0; b < blockCount(); ++b) {
         if (b > 0)
             out.append(u'\n');

@@ -1,7 +1,7 @@
 #include "core/translation/frames.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/translation/longtext.h"
+#include "core/common/longtext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -120,7 +120,7 @@ namespace {
     template <typename Write> FrameTexts framesInOneBlock(const std::array<qsizetype, 3> &lengths, Write write)
     {
         // Each text is followed by a zero character, as a text's own memory is.
-        QString block = uninitialisedText(lengths[0] + lengths[1] + lengths[2] + 3);
+        QString block = text::uninitialisedText(lengths[0] + lengths[1] + lengths[2] + 3);
         QChar *const base = block.data();
         std::array<qsizetype, 3> offsets {};
         qsizetype at = 0;
@@ -131,7 +131,7 @@ namespace {
         }
         FrameTexts frames;
         for (int k = 0; k < 3; ++k)
-            frames[k] = lengths[k] ? sharedPart(block, offsets[k], lengths[k]) : uninitialisedText(0);
+            frames[k] = lengths[k] ? text::sharedPart(block, offsets[k], lengths[k]) : text::uninitialisedText(0);
         return frames;
     }
 
@@ -140,7 +140,7 @@ namespace {
 QString standardFrame(QStringView text, int k, CellCode code)
 {
     const StandardShape shape = standardShape(text.size(), k);
-    QString out = uninitialisedText(shape.length);
+    QString out = text::uninitialisedText(shape.length);
     writeStandardFrame(text, k, code, shape, out.data());
     return out;
 }

@@ -1,7 +1,7 @@
 #include "core/translation/frametext.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/translation/longtext.h"
+#include "core/common/longtext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,7 +128,7 @@ CompactFrames FrameText::inOneBlock(CompactFrames frames, const std::array<qsize
 {
     // One block, asked for as a long text is, rather than three each faulted
     // in page by page; each part is followed by a zero, as bytes' memory is.
-    QByteArray block = longBytes(counts[0] + counts[1] + counts[2] + 3);
+    QByteArray block = text::longBytes(counts[0] + counts[1] + counts[2] + 3);
     block.resize(counts[0] + counts[1] + counts[2] + 2);
     char *const base = block.data();
     qsizetype at = 0;
@@ -139,7 +139,7 @@ CompactFrames FrameText::inOneBlock(CompactFrames frames, const std::array<qsize
     }
     at = 0;
     for (int k = 0; k < 3; at += counts[k] + 1, ++k)
-        frames[k].m_cells = sharedPart(block, at, counts[k]);
+        frames[k].m_cells = text::sharedPart(block, at, counts[k]);
     return frames;
 }
 
@@ -191,7 +191,7 @@ QString FrameText::toString() const
 {
     if (!m_compact)
         return m_text;
-    QString out = uninitialisedText(size());
+    QString out = text::uninitialisedText(size());
     write(0, out.size(), out.data());
     return out;
 }

@@ -1,7 +1,7 @@
 #include "core/translation/frameview.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/translation/longtext.h"
+#include "core/common/longtext.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,7 +101,7 @@ QString viewBases(const QString &text)
     // Upper-casing maps no other character onto these five letters, so
     // keeping the upper-cased nucleotides is what the clean-up and the
     // filter give together.
-    QString out = uninitialisedText(text.size());
+    QString out = text::uninitialisedText(text.size());
     QChar *d = out.data();
     qsizetype n = 0;
     for (const QChar c : text)
@@ -153,7 +153,7 @@ namespace {
     QString wholeView(QStringView bases, const Frames &frames, NumberRule rule, QChar lineBreak)
     {
         const ViewShape shape = shapeOf(bases.size(), frames.size());
-        QString out = longText(shape.blocks * shape.blockChars);
+        QString out = text::longText(shape.blocks * shape.blockChars);
         for (qsizetype b = 0; b < shape.blocks; ++b)
             appendBlock(out, b, bases, frames, rule, lineBreak, shape);
         return out;

@@ -1,7 +1,7 @@
 #include "core/translation/graph.h"
 
 #include "core/app/clasesecuencia.h"
-#include "core/translation/longtext.h"
+#include "core/common/longtext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,7 +114,7 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
     // a zero, and share its memory: a text of its own each would take a
     // block of memory per marker, several times its digits, and a long
     // translation has hundreds of thousands of markers.
-    QString labels = longText(count * (digitCount(number(n)) + 1));
+    QString labels = text::longText(count * (digitCount(number(n)) + 1));
     // Single precision, as the bar's scale has always been computed.
     const float scale = 625.0f / float(n);
     bool above = false;
@@ -142,7 +142,7 @@ std::vector<GraphMarker> graphMarkers(QStringView graphText, int frame, MarkerKi
     qsizetype at = 0;
     for (GraphMarker &m : out) {
         const qsizetype length = labels.indexOf(QChar(0), at) - at;
-        m.label = sharedPart(labels, at, length);
+        m.label = text::sharedPart(labels, at, length);
         at += length + 1;
     }
     return out;

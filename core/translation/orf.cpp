@@ -1,9 +1,9 @@
 #include "core/translation/orf.h"
 
 #include "core/app/clasesecuencia.h"
+#include "core/common/longtext.h"
 #include "core/translation/frames.h"
 #include "core/translation/geneticcode.h"
-#include "core/translation/longtext.h"
 
 namespace yarwick::translation {
 
@@ -72,7 +72,7 @@ LoadedFrame loadFrame(const QString &frameText)
     }
     if (threeLetter)
         return { ClaseSecuencia().ThreeToOneLetter(frameText), int(dots) };
-    return { dots ? sharedPart(frameText, dots, frameText.size() - dots) : frameText, int(dots) };
+    return { dots ? text::sharedPart(frameText, dots, frameText.size() - dots) : frameText, int(dots) };
 }
 
 QString LargestOrf::peptide() const

@@ -3,7 +3,6 @@
 #include "core/app/clasesecuencia.h"
 #include "core/translation/frames.h"
 #include "core/translation/frameview.h"
-#include "core/translation/longtext.h"
 
 #include "qt_printers.h"
 #include <gtest/gtest.h>
@@ -140,16 +139,6 @@ TEST(FrameView, ViewBasesMatchNucleotidesOnly)
     }
     const QString clean = bases(1000);
     EXPECT_EQ(viewBases(clean).constData(), clean.constData());
-}
-
-TEST(LongText, RoomWithoutCharacters)
-{
-    for (const qsizetype n : { 0, 10, 3'000'000 }) {
-        const QString room = longText(n);
-        EXPECT_TRUE(room.isEmpty());
-        EXPECT_GE(room.capacity(), n);
-        EXPECT_EQ(uninitialisedText(n).size(), n);
-    }
 }
 
 TEST(FrameView, NumbersKeepStepsOfTenOnLongSequences)

@@ -1,8 +1,8 @@
-#include "core/translation/longtext.h"
+#include "core/common/longtext.h"
 
 #include <sys/mman.h>
 
-namespace yarwick::translation {
+namespace yarwick::text {
 
 namespace {
 
@@ -79,4 +79,4 @@ QString sharedPart(const QString &text, qsizetype from, qsizetype n)
     return partSharing(text, from, n);
 }
 
-} // namespace yarwick::translation
+} // namespace yarwick::text

@@ -1,13 +1,13 @@
 #pragma once
-// Room for the long texts a translation builds (frames and views of tens of
-// millions of characters). A fresh text's memory is faulted in page by page
+// Room for the long texts the kernels build (translation frames and views,
+// restriction maps: tens of millions of characters). A fresh text's memory is faulted in page by page
 // as it is written, which on a virtual machine costs more than the writing;
 // a long one asks for huge pages, a few faults in place of thousands.
 
 #include <QByteArray>
 #include <QString>
 
-namespace yarwick::translation {
+namespace yarwick::text {
 
 /// An empty text with room for capacity characters.
 QString longText(qsizetype capacity);
@@ -25,4 +25,4 @@ QString sharedPart(const QString &text, qsizetype from, qsizetype n);
 /// The same for bytes, under the same rule.
 QByteArray sharedPart(QByteArray bytes, qsizetype from, qsizetype n);
 
-} // namespace yarwick::translation
+} // namespace yarwick::text
