@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -41,11 +42,23 @@ void BM_ThreeFrameResidues(benchmark::State &state)
 }
 BENCHMARK(BM_ThreeFrameResidues)->Arg(50'000)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 
+// Each run scans the next of several sequences: one short sequence scanned
+// run after run lets the processor learn its branches, which no user's scan
+// gets, and makes the smallest size look faster than it is.
 void BM_ThreeFrameOrfs(benchmark::State &state)
 {
-    const QByteArray &s = randomDna(state.range(0));
+    std::vector<QByteArray> texts;
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        std::mt19937 rng(3000 + seed);
+        QByteArray t(state.range(0), 'A');
+        for (char &c : t)
+            c = "ACGT"[rng() & 3];
+        texts.push_back(t);
+    }
     std::size_t orfs = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
+        const QByteArray &s = texts[next++ % texts.size()];
         orfs = 0;
         for (int k = 1; k <= 3; ++k)
             orfs += bases::frameOrfs(s, k).nested.orfs.size();

@@ -10,13 +10,15 @@
 
 #include <QRandomGenerator>
 
+#include <vector>
+
 namespace {
 
 using namespace yarwick::primers;
 
-QString randomDna(qsizetype n)
+QString randomDna(qsizetype n, quint32 seed = 2027)
 {
-    QRandomGenerator rng(2027);
+    QRandomGenerator rng(seed);
     QString s(n, Qt::Uninitialized);
     for (qsizetype i = 0; i < n; ++i)
         s[i] = QChar("ACGT"[rng.bounded(4)]);
@@ -41,13 +43,20 @@ ConditionTexts exampleConditions()
     return t;
 }
 
+// Each run searches the next of several templates: the same short
+// template run after run lets the processor learn its branches, which no
+// user's search gets, and makes the small sizes look faster than they are.
 void BM_PairSearch(benchmark::State &state)
 {
-    const QString templ = randomDna(state.range(0));
+    std::vector<QString> templates;
+    for (quint32 seed = 2027; seed < 2027 + 16; ++seed)
+        templates.push_back(randomDna(state.range(0), seed));
     const ConditionTexts t = exampleConditions();
     const QLocale c = QLocale::c();
     qsizetype pairs = 0;
+    std::size_t next = 0;
     for (auto _ : state) {
+        const QString &templ = templates[next++ % templates.size()];
         const SearchOutcome o = pairSearch(templ, t, c);
         pairs = o.sense.size();
         benchmark::DoNotOptimize(pairs);
