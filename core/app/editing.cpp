@@ -1,5 +1,7 @@
 #include "core/app/editing.h"
 
+#include "core/common/longtext.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -146,7 +148,7 @@ QString lengthListing(QStringView letters, bool numberAtLength, bool blockAtLeng
     // listing is 15 million characters, and growing it in steps copies
     // them again.
     const Listing listing(letters, numberAtLength, blockAtLength);
-    QString out(listing.size(0, listing.blocks()), Qt::Uninitialized);
+    QString out = text::uninitialisedText(listing.size(0, listing.blocks()));
     listing.write(0, listing.blocks(), reinterpret_cast<char16_t *>(out.data()));
     return out;
 }
