@@ -10,6 +10,7 @@
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
 #include "test_responders.h"
+#include "window_shots.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,8 +33,7 @@ TEST(AlignmentPictures, WindowsInBothLanguagesAndThePrintedResult)
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             Form1->setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             TForm4 *w = platform::createCurrent(Form4);
-            w->resize(screen.width(), screen.height() - 30);
-            w->show();
+            test::placeForPicture(w, QSize(screen.width(), screen.height() - 30));
             w->ButtonABRIR->click();
             w->BtnSeQExample->click();
             w->ButtonABRIR->click();

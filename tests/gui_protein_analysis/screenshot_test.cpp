@@ -14,6 +14,7 @@
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
 #include "gui/root/startup.h"
+#include "window_shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,9 +42,7 @@ TEST(ProteinToolsLook, ScreenshotsAndReports)
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
             auto shoot = [&](QWidget *w, const QString &name) {
-                w->showNormal();
-                w->resize(screen);
-                QCoreApplication::processEvents();
+                test::placeForPicture(w, screen);
                 w->grab().save(dir + "/" + name + "_" + tag + ".png");
             };
             const QString example = ClaseSecuencia().CleanSequence(protein::classesExampleText());

@@ -7,6 +7,7 @@
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
 #include "restriction_snapshots.h"
+#include "window_shots.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(RestrictionWindowLooks, GraphAndGelShowTheirPicturesOnCommonScreens)
             keep(graph, QStringLiteral("graph_") + QString::fromLatin1(state).toLower() + size);
             graph->BitOPENDRAWClick();
             ASSERT_TRUE(Form41);
+            test::placeForPicture(Form41, QSize(screen.width(), screen.height() - 30));
             keep(Form41, QStringLiteral("drawing_") + QString::fromLatin1(state).toLower() + size);
         }
         TForm20 *gel = TForm20::open(test::exampleCut({}, QStringLiteral("LINEAL")));

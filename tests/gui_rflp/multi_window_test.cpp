@@ -12,6 +12,7 @@
 #include "gui/root/startup.h"
 #include "restriction_setting.h"
 #include "test_responders.h"
+#include "window_shots.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -429,13 +430,11 @@ TEST_F(MultiWindow, LanguageAndLooks)
     click(w->ButSELECTALLEnzymes);
     click(w->BtnCOMPARE);
     for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        w->resize(size);
-        QApplication::processEvents();
+        test::placeForPicture(w.get(), size);
         w->grab().save(QStringLiteral("%1/form58_en_%2.png").arg(folder).arg(size.width()));
     }
     click(w->BitEspanol);
-    w->resize(1366, 768);
-    QApplication::processEvents();
+    test::placeForPicture(w.get(), QSize(1366, 768));
     w->grab().save(folder + QStringLiteral("/form58_es_1366.png"));
 }
 

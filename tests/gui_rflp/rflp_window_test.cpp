@@ -15,6 +15,7 @@
 #include "gui/rflp/companions.h"
 #include "gui/root/startup.h"
 #include "test_responders.h"
+#include "window_shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -423,8 +424,7 @@ TEST_F(RflpWindow, ScreenshotsAndPrintedResult)
     click(w.BtnALIGN);
     w.show();
     for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        w.resize(size);
-        QApplication::processEvents();
+        test::placeForPicture(&w, size);
         w.grab().save(QStringLiteral("%1/form39_en_%2.png").arg(folder).arg(size.width()));
     }
     QTextDocument document;
@@ -441,8 +441,7 @@ TEST_F(RflpWindow, ScreenshotsAndPrintedResult)
     es.ButtonABRIRClick();
     es.show();
     for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        es.resize(size);
-        QApplication::processEvents();
+        test::placeForPicture(&es, size);
         es.grab().save(QStringLiteral("%1/form39_es_%2.png").arg(folder).arg(size.width()));
     }
     platform::setScreenSizeOverride({});

@@ -14,6 +14,7 @@
 #include "gui/twoseq/TwoSequences_form43.h"
 #include "random_dna.h"
 #include "test_responders.h"
+#include "window_shots.h"
 
 #include <QBarSet>
 #include <QCoreApplication>
@@ -632,12 +633,9 @@ TEST_F(TwoSequences, Pictures)
         platform::setScreenSizeOverride(screen);
         for (const bool spanish : { false, true }) {
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
-            // Placed as on a screen of that size: the test platform's own
-            // screen is of neither size, and a maximized window takes its size.
-            const QRect area(QPoint(0, 0), QSize(screen.width(), screen.height() - 30));
+            const QSize area(screen.width(), screen.height() - 30);
             TForm43 *w = open();
-            w->showNormal();
-            w->setGeometry(area);
+            test::placeForPicture(w, area);
             click(w->BtnSeQExample);
             click(w->ButtonABRIR);
             w->AdvSmoothLabel3->setText("Reverse");
@@ -657,10 +655,8 @@ TEST_F(TwoSequences, Pictures)
             }
             TForm22 *c = TForm22::open(
                 { twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
-            c->showNormal();
-            c->setGeometry(area);
-            QCoreApplication::processEvents();
-            c->grab().save(dir + "/comparison_" + tag + ".png");
+            test::placeForPicture(c, area);
+            c->grab().save(dir + "/twoseq_comparison_" + tag + ".png");
             if (!spanish && screen.width() == 1366) {
                 QTextDocument report;
                 c->fillReport(report);
