@@ -328,9 +328,10 @@ void TForm58::buildLayout()
              AdvSmoothLabel2, Button2, Button1, BitOPENRESTRICTION, BitBtn6, Excel1, Memo1 })
         examples->addWidget(w);
     examples->addStretch();
-    for (QWidget *w : std::initializer_list<QWidget *> {
-             AdvSmoothLabel2, Button2, Button1, BitOPENRESTRICTION, BitBtn6, Excel1, Memo1 })
-        w->setMaximumWidth(150);
+    // The column is as wide as its widest caption: a width fixed in pixels
+    // shrank with the screen fit below the captions, whose fonts stay
+    // readable, and cut them. The codes' memo follows the column.
+    Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Cabecera->setMinimumWidth(0);
     Cabecera->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     main->addLayout(examples);

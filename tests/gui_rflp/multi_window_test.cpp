@@ -411,6 +411,22 @@ TEST_F(MultiWindow, PrintKeepsEveryPositionWhole)
     EXPECT_GT(expected.size(), 100);
 }
 
+// The example column's captions show whole in both languages; a width fixed
+// in pixels shrank with the screen fit and cut them.
+TEST_F(MultiWindow, ExampleColumnShowsWholeCaptions)
+{
+    for (QAbstractButton *language : std::initializer_list<QAbstractButton *> { w->BitEnglish, w->BitEspanol }) {
+        click(language);
+        test::placeForPicture(w.get(), QSize(1366, 738));
+        for (QPushButton *b : { w->Button2, w->Button1, w->BitOPENRESTRICTION, w->BitBtn6, w->Excel1 })
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->contentsRect().width())
+                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+        EXPECT_LE(w->AdvSmoothLabel2->fontMetrics().horizontalAdvance(w->AdvSmoothLabel2->text()),
+            w->AdvSmoothLabel2->contentsRect().width())
+            << w->AdvSmoothLabel2->text().toStdString();
+    }
+}
+
 TEST_F(MultiWindow, LanguageAndLooks)
 {
     click(w->BitEspanol);
