@@ -33,7 +33,7 @@ TEST(AlignmentPictures, WindowsInBothLanguagesAndThePrintedResult)
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             Form1->setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             TForm4 *w = platform::createCurrent(Form4);
-            test::placeForPicture(w, QSize(screen.width(), screen.height() - 30));
+            test::showAtSize(w, QSize(screen.width(), screen.height() - 30));
             w->ButtonABRIR->click();
             w->BtnSeQExample->click();
             w->ButtonABRIR->click();

@@ -42,7 +42,7 @@ TEST(ProteinToolsLook, ScreenshotsAndReports)
             const QString tag
                 = QStringLiteral("%1x%2_%3").arg(screen.width()).arg(screen.height()).arg(spanish ? "es" : "en");
             auto shoot = [&](QWidget *w, const QString &name) {
-                test::placeForPicture(w, screen);
+                test::showAtSize(w, screen);
                 w->grab().save(dir + "/" + name + "_" + tag + ".png");
             };
             const QString example = ClaseSecuencia().CleanSequence(protein::classesExampleText());

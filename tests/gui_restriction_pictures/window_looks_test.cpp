@@ -48,7 +48,7 @@ TEST(RestrictionWindowLooks, GraphAndGelShowTheirPicturesOnCommonScreens)
             keep(graph, QStringLiteral("graph_") + QString::fromLatin1(state).toLower() + size);
             graph->BitOPENDRAWClick();
             ASSERT_TRUE(Form41);
-            test::placeForPicture(Form41, QSize(screen.width(), screen.height() - 30));
+            test::showAtSize(Form41, QSize(screen.width(), screen.height() - 30));
             keep(Form41, QStringLiteral("drawing_") + QString::fromLatin1(state).toLower() + size);
         }
         TForm20 *gel = TForm20::open(test::exampleCut({}, QStringLiteral("LINEAL")));

@@ -417,7 +417,7 @@ TEST_F(MultiWindow, ExampleColumnShowsWholeCaptions)
 {
     for (QAbstractButton *language : std::initializer_list<QAbstractButton *> { w->BitEnglish, w->BitEspanol }) {
         click(language);
-        test::placeForPicture(w.get(), QSize(1366, 738));
+        test::showAtSize(w.get(), QSize(1366, 738));
         for (QPushButton *b : { w->Button2, w->Button1, w->BitOPENRESTRICTION, w->BitBtn6, w->Excel1 })
             EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->contentsRect().width())
                 << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
@@ -446,11 +446,11 @@ TEST_F(MultiWindow, LanguageAndLooks)
     click(w->ButSELECTALLEnzymes);
     click(w->BtnCOMPARE);
     for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        test::placeForPicture(w.get(), size);
+        test::showAtSize(w.get(), size);
         w->grab().save(QStringLiteral("%1/form58_en_%2.png").arg(folder).arg(size.width()));
     }
     click(w->BitEspanol);
-    test::placeForPicture(w.get(), QSize(1366, 768));
+    test::showAtSize(w.get(), QSize(1366, 768));
     w->grab().save(folder + QStringLiteral("/form58_es_1366.png"));
 }
 

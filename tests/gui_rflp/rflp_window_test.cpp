@@ -424,7 +424,7 @@ TEST_F(RflpWindow, ScreenshotsAndPrintedResult)
     click(w.BtnALIGN);
     w.show();
     for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        test::placeForPicture(&w, size);
+        test::showAtSize(&w, size);
         w.grab().save(QStringLiteral("%1/form39_en_%2.png").arg(folder).arg(size.width()));
     }
     QTextDocument document;
@@ -441,7 +441,7 @@ TEST_F(RflpWindow, ScreenshotsAndPrintedResult)
     es.ButtonABRIRClick();
     es.show();
     for (QSize size : { QSize(1366, 768), QSize(800, 600) }) {
-        test::placeForPicture(&es, size);
+        test::showAtSize(&es, size);
         es.grab().save(QStringLiteral("%1/form39_es_%2.png").arg(folder).arg(size.width()));
     }
     platform::setScreenSizeOverride({});

@@ -610,9 +610,7 @@ TEST_F(TwoSequences, ComparisonWeightsWholeOnASmallScreen)
     platform::setScreenSizeOverride(QSize(800, 600));
     TForm22 *c
         = TForm22::open({ twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
-    c->showNormal();
-    c->setGeometry(QRect(0, 0, 800, 570));
-    QCoreApplication::processEvents();
+    test::showAtSize(c, QSize(800, 570));
     for (QLineEdit *box : { c->Edit1, c->Edit2, c->Edit5, c->Edit6, c->Edit15, c->Edit16 }) {
         ASSERT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
         const QRect room = box->contentsRect().marginsRemoved(box->textMargins());
@@ -635,7 +633,7 @@ TEST_F(TwoSequences, Pictures)
             platform::setLanguage(spanish ? platform::Language::Spanish : platform::Language::English);
             const QSize area(screen.width(), screen.height() - 30);
             TForm43 *w = open();
-            test::placeForPicture(w, area);
+            test::showAtSize(w, area);
             click(w->BtnSeQExample);
             click(w->ButtonABRIR);
             w->AdvSmoothLabel3->setText("Reverse");
@@ -655,7 +653,7 @@ TEST_F(TwoSequences, Pictures)
             }
             TForm22 *c = TForm22::open(
                 { twoseq::exampleT001(), twoseq::exampleT005(), "T001", "T005", platform::Language::Unset });
-            test::placeForPicture(c, area);
+            test::showAtSize(c, area);
             c->grab().save(dir + "/twoseq_comparison_" + tag + ".png");
             if (!spanish && screen.width() == 1366) {
                 QTextDocument report;

@@ -1,5 +1,6 @@
 #pragma once
-// Pictures of windows for a person to look at.
+// Windows shown at the size of a screen, for pictures and for tests of what
+// a person sees there.
 
 #include <QCoreApplication>
 #include <QRect>
@@ -12,7 +13,7 @@ namespace yarwick::test {
 /// screen of that size (less the panel). The test platform's own screen is
 /// 800 x 800: a window maximised there, or resized while maximised, keeps
 /// that size whatever the picture is named.
-inline void placeForPicture(QWidget *window, QSize size)
+inline void showAtSize(QWidget *window, QSize size)
 {
     window->showNormal();
     QCoreApplication::processEvents();
