@@ -191,6 +191,8 @@ private:
     void selectPair(bool fromSense);
     void drawMap();
     void loadTemplate(const QString &text);
+    /// Pasted text, however it came: everything cleared, then the template.
+    void pasteTemplate(const QString &text);
     void applyCounters();
     void showFindButtons();
     void openFind(bool antisense);
