@@ -16,7 +16,16 @@ QString generalFloatText(double value, const QLocale &locale)
     // Round to 15 significant digits first, then decide on the notation from
     // the rounded exponent, as the platform's general format does.
     QString e = QString::number(value, 'e', 14); // d.dddddddddddddde±XX
-    const qsizetype ePos = e.indexOf(u'e');
+    qsizetype ePos = e.indexOf(u'e');
+    if (std::isinf(e.toDouble())) {
+        // Within a hair of the largest double the rounded digits name a
+        // number past it, which reads back as no number: the digits are cut
+        // there instead, which stays within the range.
+        e = QString::number(value, 'e', 16);
+        ePos = e.indexOf(u'e');
+        e.remove(ePos - 2, 2);
+        ePos -= 2;
+    }
     int exponent = e.mid(ePos + 1).toInt();
     QString mantissa = e.left(ePos);
     const bool negative = mantissa.startsWith(u'-');
@@ -50,10 +59,16 @@ QString generalFloatText(double value, const QLocale &locale)
 double truncateDecimals(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
+    const double product = value * scale;
+    // A value so large that it cannot be scaled has no digits left that far
+    // after the point: it is cut already.
+    if (!std::isfinite(product))
+        return value;
     // A value such as 0.29 * 100 lands a hair below 29; the shortest decimal
     // text of the product is what the user would compute by hand.
-    const double scaled = QString::number(value * scale, 'g', 15).toDouble();
-    return std::trunc(scaled) / scale;
+    const double scaled = QString::number(product, 'g', 15).toDouble();
+    const double cut = std::trunc(std::isfinite(scaled) ? scaled : product) / scale;
+    return std::isfinite(cut) ? cut : value;
 }
 
 QString truncatedText(double value, int decimals, const QLocale &locale)

@@ -392,13 +392,24 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
             *error = systemReason(code);
         return false;
     };
+    // Replacing a file only needs the folder to be writable, so a file the
+    // user may not write would be swapped out without a word; it is refused
+    // as the system refuses writing into it. A file without any write bit
+    // counts as protected even for a user the system lets write anything.
+    struct stat st;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && S_ISREG(st.st_mode)) {
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return fail(EACCES);
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            return fail(errno);
+    }
     Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (fd.get() < 0)
         return fail(errno);
     // A new file gets the usual permissions; a replaced one keeps its own.
-    struct stat st;
     mode_t mode = 0;
-    if (::stat(target.constData(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -110,7 +110,9 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 
 /// Writes raw bytes the same safe way: every byte written and synced to the
 /// disk before the temporary file takes the target's place, so a full disk
-/// leaves the old file as it was and reports the system's reason.
+/// leaves the old file as it was and reports the system's reason. A file the
+/// user may not write (or one with no write permission at all) is refused
+/// with the system's reason for it, as writing into it would be.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace yarwick::text

@@ -36,7 +36,12 @@ QStringList saveImage(const QStringList &image, const QString &editorText)
     const QStringList templ = seqfile::SequenceFileTemplate();
     while (out.size() < seqfile::kHeaderLineCount)
         out << templ[out.size()];
-    out << seqfile::editorLines(editorText);
+    const QStringList sequence = seqfile::editorLines(editorText);
+    out << sequence;
+    // Without records there is no run list, but a sequence line reading
+    // "Font" would be taken for its mark and cut the sequence short there.
+    if (seqfile::sequenceNeedsFontMark(sequence))
+        out << seqfile::kFontMark.toString();
     return out;
 }
 

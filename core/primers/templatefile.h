@@ -24,7 +24,8 @@ QString templateFromLines(const QStringList &lines, bool wholeText);
 
 /// The lines a save writes: the first 16 lines of the image, filled up to
 /// 16 from the file template when the image is shorter, then the editor's
-/// lines.
+/// lines, and the run list's mark after them when one of them reads "Font"
+/// (seqfile::sequenceNeedsFontMark), so that they all read back.
 QStringList saveImage(const QStringList &image, const QString &editorText);
 
 /// The file name the save dialog proposes for the current path: the path

@@ -95,15 +95,17 @@ namespace {
         }
         std::copy(std::begin(kNoCodon), std::end(kNoCodon), cells[64].begin());
 
-        const QChar *s = text.data() + (k - 1);
-        // Four characters are stored per cell, the fourth overwritten by the
-        // next cell; the last whole cell is stored exactly so nothing runs
-        // past the end.
-        for (qsizetype j = 0; j + 1 < shape.whole; ++j, s += 3, d += 3) {
-            const int c = codonIndex(s, false);
-            std::memcpy(d, cells[c < 0 ? 64 : c].data(), 4 * sizeof(QChar));
-        }
+        // Only a frame with cells points into the text: an empty text may
+        // have no memory at all, and no place k characters into it.
         if (shape.whole > 0) {
+            const QChar *s = text.data() + (k - 1);
+            // Four characters are stored per cell, the fourth overwritten by
+            // the next cell; the last whole cell is stored exactly so nothing
+            // runs past the end.
+            for (qsizetype j = 0; j + 1 < shape.whole; ++j, s += 3, d += 3) {
+                const int c = codonIndex(s, false);
+                std::memcpy(d, cells[c < 0 ? 64 : c].data(), 4 * sizeof(QChar));
+            }
             const int c = codonIndex(s, false);
             std::copy_n(cells[c < 0 ? 64 : c].data(), 3, d);
             d += 3;

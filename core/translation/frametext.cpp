@@ -43,8 +43,13 @@ namespace {
     }
 
     // The residue byte of each codon a frame reads, from the first at p on.
-    template <typename Byte> void writeCells(const QChar *p, char *d, qsizetype count, Byte byteOf)
+    // A frame without cells reads nothing: an empty text may have no memory
+    // at all, and no place k characters into it.
+    template <typename Byte> void writeCells(QStringView text, int k, char *d, qsizetype count, Byte byteOf)
     {
+        if (count <= 0)
+            return;
+        const QChar *p = text.data() + (k - 1);
         for (qsizetype j = 0; j < count; ++j, p += 3)
             d[j] = byteOf(p);
     }
@@ -52,7 +57,7 @@ namespace {
     void standardCells(QStringView text, int k, char *d, qsizetype count)
     {
         const std::array<char, 64> &table = codeTable(GeneticCode::Standard);
-        writeCells(text.data() + (k - 1), d, count, [&](const QChar *p) {
+        writeCells(text, k, d, count, [&](const QChar *p) {
             const int c = codonIndex(p, false);
             return c < 0 ? kNoCodonByte : table[size_t(c)];
         });
@@ -61,7 +66,7 @@ namespace {
     void mitochondrialCells(QStringView cleanText, int k, GeneticCode code, char *d, qsizetype count)
     {
         const std::array<char, 64> &table = codeTable(code);
-        writeCells(cleanText.data() + (k - 1), d, count, [&](const QChar *p) {
+        writeCells(cleanText, k, d, count, [&](const QChar *p) {
             const int c = codonIndex(p, true);
             return c < 0 ? kUnreadableByte : table[size_t(c)];
         });

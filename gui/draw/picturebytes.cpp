@@ -3,7 +3,26 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <optional>
+
 namespace yarwick::draw {
+
+namespace {
+
+    // The size a GIF file's header gives its logical screen, which the
+    // decoder allocates whole whatever its frames are; Qt's reader states the
+    // size of the first frame instead. At least one pixel a side, since a
+    // side of 0 takes the frame's.
+    std::optional<QSize> gifScreenSize(const QByteArray &bytes)
+    {
+        if (bytes.size() < 10 || !(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")))
+            return std::nullopt;
+        const auto word = [&bytes](qsizetype at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+        return QSize(std::max(word(6), 1), std::max(word(8), 1));
+    }
+
+} // namespace
 
 DecodedPicture decodePicture(const QByteArray &bytes, const std::function<bool(QSize)> &accepted, int allocationMiB)
 {
@@ -15,11 +34,12 @@ DecodedPicture decodePicture(const QByteArray &bytes, const std::function<bool(Q
     reader.setAllocationLimit(allocationMiB);
     // A few bytes can claim a picture far larger than any canvas: refused
     // before memory is taken for it.
-    const QSize stated = reader.size();
-    if (stated.isValid() && !accepted(stated)) {
-        out.outcome = DecodedPicture::Outcome::TooLarge;
-        out.size = stated;
-        return out;
+    for (const std::optional<QSize> &stated : { gifScreenSize(bytes), std::optional<QSize>(reader.size()) }) {
+        if (stated && stated->isValid() && !accepted(*stated)) {
+            out.outcome = DecodedPicture::Outcome::TooLarge;
+            out.size = *stated;
+            return out;
+        }
     }
     QImage image;
     if (!reader.read(&image) || image.isNull())

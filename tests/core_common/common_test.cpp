@@ -12,6 +12,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -97,6 +99,46 @@ TEST(Numbers, GeneralFloatText)
     for (const auto &t : cases)
         EXPECT_EQ(numbers::generalFloatText(t.v, c), QString::fromLatin1(t.text)) << t.v;
     EXPECT_EQ(numbers::generalFloatText(-2.5, QLocale(QLocale::German)), "-2,5");
+}
+
+TEST(Numbers, EveryFiniteValueIsWrittenSoThatItReadsBack)
+{
+    const double max = std::numeric_limits<double>::max();
+    const double values[] = { max, -max, std::nextafter(max, 0.0), 1.7976931348623150e308, 9.99999999999999e307,
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 1.0 / 3, -2.5e-300 };
+    for (const QLocale &locale : { QLocale::c(), QLocale(QLocale::Spanish) }) {
+        for (const double v : values) {
+            const QString text = numbers::generalFloatText(v, locale);
+            bool ok = false;
+            const double back = numbers::parseReal(text, &ok, locale);
+            EXPECT_TRUE(ok) << text.toStdString();
+            EXPECT_LE(std::abs(back - v), std::abs(v) * 1e-14) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(numbers::generalFloatText(max, QLocale::c()), "1.79769313486231E308");
+    EXPECT_EQ(numbers::generalFloatText(-max, QLocale(QLocale::Spanish)), "-1,79769313486231E308");
+}
+
+TEST(Numbers, HugeValuesAreCutToTheirOwnDigits)
+{
+    const double max = std::numeric_limits<double>::max();
+    struct {
+        double v;
+        int decimals;
+        const char *text;
+    } cases[] = {
+        { 1.7e307, 3, "1.7E307" },
+        { -1.7e307, 3, "-1.7E307" },
+        { 1.7e305, 3, "1.7E305" },
+        { max, 0, "1.79769313486231E308" },
+        { max, 2, "1.79769313486231E308" },
+        { 2.5e300, 300, "2.5E300" },
+        { 1.999, 400, "1.999" },
+        { 54.678, 1, "54.6" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(numbers::truncatedText(c.v, c.decimals, QLocale::c()), QString::fromLatin1(c.text))
+            << c.v << " to " << c.decimals;
 }
 
 TEST(Numbers, CutDontRound)

@@ -57,6 +57,44 @@ TEST(TextFileFullDisk, FailedSaveReportsTheSystemsReasonAndKeepsTheOldFile)
     EXPECT_EQ(fileBytes(path), QByteArray(12 * 1024, 'G'));
 }
 
+TEST(TextFileWriteProtected, AFileTheUserMayNotWriteIsRefusedAndKept)
+{
+    // Replacing a file takes only a writable folder: the file's own
+    // permission must be asked. A file without any write bit stays refused
+    // for a user the system lets write everything.
+    const struct {
+        mode_t mode;
+        bool written;
+    } cases[] = { { 0444, false }, { 0400, false }, { 0000, false }, { 0644, true }, { 0200, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("seq.YWK");
+        const QByteArray old("old\r\n");
+        ASSERT_TRUE(text::writeBytes(path, old));
+        ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), c.mode), 0);
+        QString error;
+        EXPECT_EQ(text::writeBytes(path, "new\r\n", &error), c.written);
+        EXPECT_EQ(error, c.written ? QString() : QString::fromLocal8Bit(std::strerror(EACCES)));
+        struct stat st;
+        ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << "a saved file keeps its permissions";
+        ::chmod(path.toLocal8Bit().constData(), 0600);
+        EXPECT_EQ(fileBytes(path), c.written ? QByteArray("new\r\n") : old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "seq.YWK" });
+    }
+    // Through a link the file it points to is asked, as it is the one replaced.
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kept.YWK");
+    ASSERT_TRUE(text::writeBytes(target, "kept"));
+    ASSERT_EQ(::chmod(target.toLocal8Bit().constData(), 0444), 0);
+    const QString link = dir.filePath("link.YWK");
+    ASSERT_EQ(::symlink("kept.YWK", link.toLocal8Bit().constData()), 0);
+    EXPECT_FALSE(text::writeLines(link, { "new" }));
+    ::chmod(target.toLocal8Bit().constData(), 0600);
+    EXPECT_EQ(fileBytes(target), "kept");
+}
+
 TEST(TextFileReader, OnlyRegularFilesUpToTheLimitAreRead)
 {
     QTemporaryDir dir;

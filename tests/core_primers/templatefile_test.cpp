@@ -47,3 +47,24 @@ TEST(PrimerTemplateFile, SaveKeepsSixteenHeaderLines)
     EXPECT_EQ(proposedSaveName("/data/run.YWK"), "/data/run");
     EXPECT_EQ(proposedSaveName("/old.files/run.YWK"), "/old.files/run");
 }
+
+TEST(PrimerTemplateFile, EverySavedSequenceLineReadsBack)
+{
+    const struct {
+        const char *editor;
+        bool marked; // the file needs the run list's mark
+    } cases[] = {
+        { "ACGTACGT\nfont\nGGCCGGCC", true },
+        { "FONT\nACGT", true },
+        { "ACGT\nFont", true },
+        { "ACGTACGT\nGGCC", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.editor);
+        const QString editor = QString::fromLatin1(c.editor);
+        const QStringList saved = saveImage(seqfile::SequenceFileTemplate(), editor);
+        EXPECT_EQ(saved.last() == seqfile::kFontMark, c.marked);
+        EXPECT_EQ(seqfile::sequenceLinesOf(saved), seqfile::editorLines(editor));
+        EXPECT_EQ(templateFromLines(saved, false), seqfile::editorLines(editor).join(QString()));
+    }
+}

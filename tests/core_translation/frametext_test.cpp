@@ -57,6 +57,37 @@ TEST(FrameText, GivesBackTheWrittenFramesInEveryCode)
     }
 }
 
+// An empty text, however it is held (a null text has no memory at all):
+// the frames are the prefixes alone, and nothing points into the text.
+TEST(FrameText, AnEmptyTextGivesThePrefixesAlone)
+{
+    const QString dot(kCellDot);
+    const FrameTexts standard { QString(), dot, dot + dot };
+    const FrameTexts mitochondrial { QString(), QStringLiteral(" "), QStringLiteral("  ") };
+    const QString null;
+    const QString empty = QStringLiteral("");
+    for (const QStringView text : { QStringView(), QStringView(null), QStringView(empty), QStringView(u"") }) {
+        SCOPED_TRACE(text.isNull() ? "null" : "empty");
+        for (const CellCode code : { CellCode::OneLetter, CellCode::ThreeLetter }) {
+            EXPECT_EQ(standardFrames(text, code), standard);
+            const CompactFrames compact = compactStandardFrames(text, code);
+            for (int k = 1; k <= 3; ++k) {
+                EXPECT_EQ(compact[k - 1].toString(), standard[k - 1]);
+                EXPECT_EQ(FrameText::standard(text, k, code).toString(), standard[k - 1]);
+                EXPECT_EQ(standardFrame(text, k, code), standard[k - 1]);
+            }
+        }
+        for (const GeneticCode code : { GeneticCode::Vertebrate, GeneticCode::Mus }) {
+            EXPECT_EQ(mitochondrialFrames(text, code), mitochondrial);
+            const CompactFrames compact = compactMitochondrialFrames(text, code);
+            for (int k = 1; k <= 3; ++k) {
+                EXPECT_EQ(compact[k - 1].toString(), mitochondrial[k - 1]);
+                EXPECT_EQ(FrameText::mitochondrial(text, k, code).toString(), mitochondrial[k - 1]);
+            }
+        }
+    }
+}
+
 TEST(FrameText, EqualExactlyWhenTheTextsAre)
 {
     const QString s = QStringLiteral("ATGAAATAGCCATT");

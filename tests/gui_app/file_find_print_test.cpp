@@ -20,6 +20,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 using namespace yarwick;
 using platform::Answer;
 using test::ScriptedDialogs;
@@ -181,6 +185,40 @@ TEST_F(MainFiles, CloseYesOnUnwritablePathKeepsEverything)
     EXPECT_EQ(w->Edit6->text(), ""); // the close question does not change the path
     w->ButtonCERRARClick();
     EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MainFiles, SaveOverAWriteProtectedFileIsRefusedWithTheSystemsReason)
+{
+    const QString path = dir.filePath("kept.YWK");
+    const QByteArray old = text::encodeLines(seqfile::buildImage(seqfile::SequenceFileTemplate(), {}, "GGGG", {}));
+    ASSERT_TRUE(text::writeBytes(path, old));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    w->RichEdit1->setPlainText("ACGTACGT");
+    w->RichEdit1->document()->setModified(true);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.saveAnswers.enqueue(path);
+        ScriptedMessages boxes;
+        boxes.expect("The file " + path + " could not be saved: " + QString::fromLocal8Bit(std::strerror(EACCES)));
+        w->ButtonSALVAR->click();
+        EXPECT_EQ(boxes.shown.size(), 1);
+    }
+    QByteArray now;
+    ASSERT_TRUE(text::readBytes(path, now));
+    EXPECT_EQ(now, old);
+    EXPECT_EQ(text(), "ACGTACGT");
+    EXPECT_TRUE(w->RichEdit1->document()->isModified());
+    EXPECT_EQ(w->Edit6->text(), "");
+    EXPECT_FALSE(w->ButtonSALVAR->isChecked());
+
+    // Once the user may write it, the same save goes through.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ScriptedDialogs dialogs;
+    dialogs.saveAnswers.enqueue(path);
+    ScriptedMessages none;
+    w->ButtonSALVAR->click();
+    EXPECT_EQ(seqfile::sequenceLinesOf(text::readLines(path).lines), QStringList { "ACGTACGT" });
+    EXPECT_EQ(w->Edit6->text(), path);
 }
 
 TEST_F(MainFiles, OpenByExtensionReadsDateAndResetRecords)

@@ -5,6 +5,7 @@
 #include "core/common/textfile.h"
 #include "core/draw/drawing.h"
 #include "draw_window_fixture.h"
+#include "gui/draw/picturebytes.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/language.h"
 #include "small_disk.h"
@@ -115,7 +116,53 @@ QByteArray claimingGif()
     return b;
 }
 
+// A GIF of one 1 x 1 frame on a logical screen of the given size.
+QByteArray gifOnScreen(quint16 width, quint16 height)
+{
+    QByteArray b("GIF89a");
+    const auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    u16(width);
+    u16(height);
+    b.append(char(0x80)).append('\0').append('\0');
+    b.append("\xFF\xFF\xFF\x00\x00\x00", 6);
+    b.append(char(0x2C));
+    u16(0);
+    u16(0);
+    u16(1);
+    u16(1);
+    b.append('\0');
+    b.append("\x02\x02\x44\x01\x00\x3B", 6);
+    return b;
+}
+
 } // namespace
+
+TEST(PictureBytes, AGifScreenLargerThanItsFrameIsRefusedBeforeDecoding)
+{
+    const struct {
+        quint16 width, height;
+        bool decoded;
+    } cases[] = { { 20000, 10, false }, { 65535, 65535, false }, { 1, 1, true }, { 300, 200, true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        QList<QSize> asked;
+        const auto accepted = [&asked](QSize size) {
+            asked << size;
+            return draw::pictureSizeAccepted(size);
+        };
+        const draw::DecodedPicture picture = draw::decodePicture(gifOnScreen(c.width, c.height), accepted, 272);
+        if (c.decoded) {
+            ASSERT_EQ(picture.outcome, draw::DecodedPicture::Outcome::Decoded);
+            EXPECT_EQ(picture.image.size(), QSize(c.width, c.height));
+            continue;
+        }
+        EXPECT_EQ(picture.outcome, draw::DecodedPicture::Outcome::TooLarge);
+        EXPECT_EQ(picture.size, QSize(c.width, c.height));
+        EXPECT_TRUE(picture.image.isNull());
+        // Only stated sizes were asked: a decoded picture would be asked about too.
+        EXPECT_EQ(asked, QList<QSize> { QSize(c.width, c.height) });
+    }
+}
 
 TEST_F(DrawWindow, TheCanvasIconStandsAsidePicturesFromTheRflpGraph)
 {
