@@ -52,6 +52,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -367,8 +368,9 @@ protected:
 void keep(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
+    if (!dir.isEmpty()) {
         EXPECT_TRUE(w->grab().toImage().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    }
 }
 
 } // namespace
