@@ -273,7 +273,8 @@ void TForm1::showOtherSequences(bool shown)
         // past the screen and push the launchers off it.
         auto *outer = qobject_cast<QBoxLayout *>(fileRow()->parent());
         const bool inFileRow = fileRow()->indexOf(Panel2) >= 0;
-        const int beside = fileRow()->sizeHint().width() + (inFileRow ? 0 : Panel2->sizeHint().width());
+        // The row's own need leaves out the panel while it is hidden.
+        const int beside = fileRow()->sizeHint().width() + Panel2->sizeHint().width();
         const int room = centralWidget()->contentsRect().width();
         if (outer && inFileRow && beside > room) {
             fileRow()->removeWidget(Panel2);
