@@ -255,7 +255,7 @@ void TForm1::buildMain()
         launch::openWindow(launch::ToolWindow::Translation, launch::pressed(false, launch::Trigger::FunctionKey));
     });
     connect(
-        BtnOtherSequences, &QPushButton::clicked, this, [this] { Panel2->setVisible(BtnOtherSequences->isChecked()); });
+        BtnOtherSequences, &QPushButton::clicked, this, [this] { showOtherSequences(BtnOtherSequences->isChecked()); });
     connect(BtnOPENtxt, &QPushButton::clicked, this, [this] {
         launch::openWindow(launch::ToolWindow::Import);
         Panel2->hide();
@@ -263,6 +263,25 @@ void TForm1::buildMain()
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
         [] { launch::openWindow(launch::ToolWindow::Import, launch::pressed(false, launch::Trigger::FunctionKey)); });
+}
+
+void TForm1::showOtherSequences(bool shown)
+{
+    if (shown) {
+        // Beside the file commands where the row has room for it, else in
+        // a row of its own below them: the panel must never widen the window
+        // past the screen and push the launchers off it.
+        auto *outer = qobject_cast<QBoxLayout *>(fileRow()->parent());
+        const bool inFileRow = fileRow()->indexOf(Panel2) >= 0;
+        // The row's own need leaves out the panel while it is hidden.
+        const int beside = fileRow()->sizeHint().width() + Panel2->sizeHint().width();
+        const int room = centralWidget()->contentsRect().width();
+        if (outer && inFileRow && beside > room) {
+            fileRow()->removeWidget(Panel2);
+            outer->insertWidget(outer->indexOf(fileRow()) + 1, Panel2, 0, Qt::AlignLeft);
+        }
+    }
+    Panel2->setVisible(shown);
 }
 
 void TForm1::buildMenus()

@@ -108,6 +108,8 @@ private:
     void openListOrTable(const QString &path, yarwick::seqfile::FileKind kind);
     void buildMenus();
     void applyLanguage(bool spanish);
+    /// Shows or hides the panel of sequence windows 2 to 5.
+    void showOtherSequences(bool shown);
     /// The sequence branch of open by extension; false when the file could not be read.
     bool openSequenceFileByExtension(const QString &path);
     /// The Close question; true when the window may close.

@@ -9,6 +9,7 @@
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/progress.h"
+#include "gui/platform/screenfitter.h"
 #include "gui/platform/style.h"
 #include "gui/platform/windows.h"
 
@@ -127,7 +128,10 @@ void SequenceEditorForm::buildEditor()
     auto *outer = new QVBoxLayout(central);
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
-    setCentralWidget(central);
+    // Content that does not fit a small screen scrolls; the scroll area
+    // itself takes no focus from the window's first field.
+    setCentralWidget(platform::contentScrollArea(central));
+    centralWidget()->setFocusPolicy(Qt::NoFocus);
 
     // Header band
     m_headerRow = new QHBoxLayout;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -13,11 +14,22 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace yarwick::platform {
 
 namespace {
     constexpr char kFitted[] = "yarwickScreenFitted";
+
+    class ContentScrollArea : public QScrollArea {
+    public:
+        ContentScrollArea()
+        {
+            setWidgetResizable(true);
+            setFrameShape(QFrame::NoFrame);
+        }
+        QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    };
 
     void scaleFont(QWidget *w, int percent)
     {
@@ -29,24 +41,39 @@ namespace {
         w->setFont(f);
     }
 
-    int scaled(int length, int percent)
+    int scaled(int length, double factor)
     {
-        return length * percent / 100;
+        return static_cast<int>(length * factor);
     }
 
     // Sizes a layout cannot shrink (fixed widths, minimum sizes) scale with
     // the fonts; without this a window built for a large screen keeps its
-    // design width on a small one.
-    void scaleSizes(QWidget *w, int percent)
+    // design width on a small one. They scale by what the widget's own font
+    // really did: a caption whose font stopped at the readable floor needs
+    // the room of that font, not of the percentage.
+    void scaleSizes(QWidget *w, double factor)
     {
         const QSize min = w->minimumSize();
         const QSize max = w->maximumSize();
+        int minWidth = scaled(min.width(), factor);
+        // A caption keeps its own room at the font it now has, in either
+        // language: a minimum set below what the caption needs would let a
+        // squeezed layout cut it, so there the caption's own least width,
+        // which follows its text, takes over.
+        if (min.width() > 0 && (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w))
+            && minWidth <= w->minimumSizeHint().width())
+            minWidth = 0;
         if (min.width() > 0 || min.height() > 0)
-            w->setMinimumSize(scaled(min.width(), percent), scaled(min.height(), percent));
+            w->setMinimumSize(minWidth, scaled(min.height(), factor));
         if (max.width() < QWIDGETSIZE_MAX)
-            w->setMaximumWidth(scaled(max.width(), percent));
+            w->setMaximumWidth(std::max(scaled(max.width(), factor), w->minimumWidth()));
         if (max.height() < QWIDGETSIZE_MAX)
-            w->setMaximumHeight(scaled(max.height(), percent));
+            w->setMaximumHeight(std::max(scaled(max.height(), factor), w->minimumHeight()));
+    }
+
+    double fontPixels(const QWidget *w)
+    {
+        return QFontInfo(w->font()).pixelSize();
     }
 
     void setPointSize(QWidget *w, int size)
@@ -172,6 +199,14 @@ void placeShownWindow(QWidget *window, bool centred)
     keepInsideOnceShown(window);
 }
 
+QWidget *contentScrollArea(QWidget *content)
+{
+    auto *scroll = new ContentScrollArea;
+    scroll->setObjectName(QStringLiteral("yarwickContentScroll"));
+    scroll->setWidget(content);
+    return scroll;
+}
+
 QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit::Fit &fit)
 {
     if (window->property(kFitted).toBool())
@@ -180,15 +215,19 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
 
     const QSize size = designedSize * (fit.percent / 100.0);
     window->resize(size);
+    const auto children = window->findChildren<QWidget *>();
+    // Each widget's font as designed, to scale its sizes by what its font
+    // became once the fit is done.
+    std::vector<double> designedPixels;
+    designedPixels.reserve(children.size());
+    for (const QWidget *w : children)
+        designedPixels.push_back(fontPixels(w));
     if (fit.percent != 100) {
         // Widgets that carry a font of their own are scaled one by one; the
         // others inherit the window's scaled font.
-        const auto children = window->findChildren<QWidget *>();
-        for (QWidget *w : children) {
+        for (QWidget *w : children)
             if (w->testAttribute(Qt::WA_SetFont))
                 scaleFont(w, fit.percent);
-            scaleSizes(w, fit.percent);
-        }
         scaleFont(window, fit.percent);
     }
     if (fit.plainButtonFont > 0 || fit.bitmapButtonFont > 0) {
@@ -204,9 +243,16 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     // too small; a parent comes before its children, so that those that
     // inherit its font need no font of their own.
     raiseSmallFont(window);
-    const auto widgets = window->findChildren<QWidget *>();
-    for (QWidget *w : widgets)
+    for (QWidget *w : children)
         raiseSmallFont(w);
+    if (fit.percent != 100) {
+        const double percent = fit.percent / 100.0;
+        auto designed = designedPixels.cbegin();
+        for (QWidget *w : children) {
+            const double was = *designed++;
+            scaleSizes(w, was > 0 ? std::max(percent, fontPixels(w) / was) : percent);
+        }
+    }
     const auto watch = [window] { whenShown(window, [window] { placeShownWindow(window); }); };
     if (window->isVisible()) {
         // Fitted while being shown: a watcher installed inside the window's

@@ -31,4 +31,10 @@ void keepInsideAvailableArea(QWidget *window);
 /// place inside the area too; centred puts it in the middle of the area.
 void placeShownWindow(QWidget *window, bool centred = false);
 
+/// A scroll area round a window's content, to be its central widget: the
+/// content shows at its full size where there is room and scrolls where
+/// there is not; the area asks for the content's own size, so that a window
+/// sized by its content opens as large as without it.
+QWidget *contentScrollArea(QWidget *content);
+
 } // namespace yarwick::platform

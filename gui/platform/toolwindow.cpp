@@ -4,26 +4,9 @@
 #include "gui/platform/menus.h"
 #include "gui/platform/screenfitter.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace yarwick::platform {
-
-namespace {
-    // Shows the content at its full size when there is room and scrolls it
-    // when there is not; it asks for the content's own size, not the few
-    // lines a scroll area asks for, so that a window sized by its content
-    // opens as large as before.
-    class ContentScrollArea : public QScrollArea {
-    public:
-        ContentScrollArea()
-        {
-            setWidgetResizable(true);
-            setFrameShape(QFrame::NoFrame);
-        }
-        QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
-    };
-} // namespace
 
 ToolWindow::ToolWindow(const WindowShape &shape, QWidget *parent)
     : QMainWindow(parent)
@@ -32,10 +15,7 @@ ToolWindow::ToolWindow(const WindowShape &shape, QWidget *parent)
     setWindowTitle(shape.caption);
     m_content = new QWidget;
     m_body = new QVBoxLayout(m_content);
-    auto *scroll = new ContentScrollArea;
-    scroll->setObjectName(QStringLiteral("yarwickContentScroll"));
-    scroll->setWidget(m_content);
-    QMainWindow::setCentralWidget(scroll);
+    QMainWindow::setCentralWidget(contentScrollArea(m_content));
     if (shape.menus == Menus::Language) {
         const auto pair = installLanguageMenus(this);
         MainMenu1 = pair.english;

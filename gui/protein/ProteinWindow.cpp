@@ -202,7 +202,13 @@ void ProteinWindow::buildControls()
 {
     auto *central = new QWidget;
     auto *outer = new QVBoxLayout(central);
-    setCentralWidget(central);
+    // Content that does not fit a small screen scrolls; the scroll area
+    // itself takes no focus from the window's first field.
+    setCentralWidget(platform::contentScrollArea(central));
+    centralWidget()->setFocusPolicy(Qt::NoFocus);
+    // The window's own white shows through, as without the scroll area.
+    central->setAutoFillBackground(false);
+    static_cast<QScrollArea *>(centralWidget())->viewport()->setAutoFillBackground(false);
 
     m_headerRow = new QHBoxLayout;
     Cabecera = new QLabel(QString::fromUtf8(m_rules.caption));

@@ -332,8 +332,6 @@ void TForm58::buildLayout()
     // shrank with the screen fit below the captions, whose fonts stay
     // readable, and cut them. The codes' memo follows the column.
     Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Cabecera->setMinimumWidth(0);
-    Cabecera->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     main->addLayout(examples);
     body()->addLayout(main, 1);
 

@@ -6,6 +6,8 @@
 #include "gui/root/startup.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,11 +51,33 @@ private:
     yarwick::handover::Entries m_saved = yarwick::handover::entries();
 };
 
+// The offscreen platform's screen is 800 x 800 unless told otherwise;
+// YARWICK_TEST_SCREEN ("1366x768") gives it a real screen's size, so that a
+// maximised window takes the size it would take there.
+bool useScreen(const QString &size, const QTemporaryDir &dir)
+{
+    QByteArray platform("offscreen");
+    if (!size.isEmpty()) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(size);
+        if (!m.hasMatch())
+            return false;
+        QFile config(dir.filePath(QStringLiteral("screen.json")));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                    "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                         .arg(m.captured(1), m.captured(2))
+                         .toUtf8());
+        platform += ":configfile=" + config.fileName().toLocal8Bit();
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Every start registers the file types under the user's data folder:
     // in tests that folder, and the configuration folder with it, is a
     // temporary one, never the real user's.
@@ -62,6 +86,8 @@ int main(int argc, char **argv)
         return 1;
     qputenv("XDG_DATA_HOME", xdg.filePath(QStringLiteral("data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toLocal8Bit());
+    if (!useScreen(qEnvironmentVariable("YARWICK_TEST_SCREEN"), xdg))
+        return 1;
     yarwick::platform::Application app(argc, argv);
     yarwick::root::registerSourcesAndEntries();
     g_previous = qInstallMessageHandler(failOnWarning);
