@@ -165,7 +165,8 @@ void BM_ContigWindowSearchReports(benchmark::State &state)
     state.counters["longest_gap_ms"] = gapMs;
     state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
     state.counters["rise_MB"] = yarwick::bench::peakMemoryMb() - before;
-    state.counters["texts_MB"] = double((state.range(0) + state.range(1)) * qsizetype(sizeof(QChar))) / (1024.0 * 1024.0);
+    state.counters["texts_MB"]
+        = double((state.range(0) + state.range(1)) * qsizetype(sizeof(QChar))) / (1024.0 * 1024.0);
     finish(state);
 }
 

@@ -278,11 +278,10 @@ namespace {
                 return false;
         }
         for (std::size_t len = block * 2; len <= n; len <<= 2) {
-            const bool done = len * 2 > n
-                ? (inverse ? longStage<true>(v.data(), n, len, twiddles, ticker)
-                           : longStage<false>(v.data(), n, len, twiddles, ticker))
-                : (inverse ? twoStages<true>(v.data(), n, len, twiddles, ticker)
-                           : twoStages<false>(v.data(), n, len, twiddles, ticker));
+            const bool done = len * 2 > n ? (inverse ? longStage<true>(v.data(), n, len, twiddles, ticker)
+                                                     : longStage<false>(v.data(), n, len, twiddles, ticker))
+                                          : (inverse ? twoStages<true>(v.data(), n, len, twiddles, ticker)
+                                                     : twoStages<false>(v.data(), n, len, twiddles, ticker));
             if (!done)
                 return false;
         }
