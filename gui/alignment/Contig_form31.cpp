@@ -605,8 +605,7 @@ void TForm31::ButtonCompareSeqClick()
         platform::inform(kYarwick, QString::fromLatin1(warning));
 }
 
-std::optional<TForm31::SearchRun> TForm31::search(
-    const QString &a, const QString &b, platform::Progress &progress)
+std::optional<TForm31::SearchRun> TForm31::search(const QString &a, const QString &b, platform::Progress &progress)
 {
     // Decoration (numbers, blanks, line breaks, group marks) is not
     // sequence: the search compares the cleaned texts.
@@ -618,8 +617,8 @@ std::optional<TForm31::SearchRun> TForm31::search(
     const QByteArray bytesB = run.b.toLatin1();
     if (!progress.report(kBeforeSearch))
         return std::nullopt;
-    const std::optional<contig::Placement> best = contig::bestPlacement(bytesA, bytesB,
-        [&](double f) { return progress.report(kBeforeSearch + (kSearchEnd - kBeforeSearch) * f); });
+    const std::optional<contig::Placement> best = contig::bestPlacement(
+        bytesA, bytesB, [&](double f) { return progress.report(kBeforeSearch + (kSearchEnd - kBeforeSearch) * f); });
     if (!best)
         return std::nullopt;
     run.best = *best;
