@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 // A of range(0) bases; B of range(1) bases that starts with A's last 200.
@@ -110,6 +112,64 @@ void BM_ContigWindowSearchCancelled(benchmark::State &state)
     finish(state);
 }
 
+// Notes when each report comes, without cancelling: the first one, and
+// the longest stretch without one (from the press on), which is how late
+// the box can show after its first second.
+class ReportTimes : public yarwick::platform::ProgressResponder {
+public:
+    bool report(const QString &, double) override
+    {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        if (firstMs < 0)
+            firstMs = now;
+        longestGapMs = std::max(longestGapMs, now - lastMs);
+        lastMs = now;
+        return true;
+    }
+    void start()
+    {
+        firstMs = -1;
+        lastMs = 0;
+        longestGapMs = 0;
+        clock.start();
+    }
+    QElapsedTimer clock;
+    double firstMs = -1;
+    double lastMs = 0;
+    double longestGapMs = 0;
+};
+
+// A whole Contig press on two long reads of the same length: when its
+// first report comes, the longest wait between reports, and the process's
+// peak beside the two texts (two bytes a character). Run one size per
+// process to read its peak.
+void BM_ContigWindowSearchReports(benchmark::State &state)
+{
+    TForm31 *w = Form31.data();
+    setPair(w, state);
+    QCoreApplication::processEvents();
+    const double before = yarwick::bench::peakMemoryMb();
+    ReportTimes times;
+    yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&times);
+    double firstMs = 0;
+    double gapMs = 0;
+    for (auto _ : state) {
+        times.start();
+        w->BtnCONTIG->click();
+        QCoreApplication::processEvents();
+        firstMs = std::max(firstMs, times.firstMs);
+        gapMs = std::max(gapMs, times.longestGapMs);
+    }
+    yarwick::platform::setProgressResponder(previous);
+    state.counters["first_report_ms"] = firstMs;
+    state.counters["longest_gap_ms"] = gapMs;
+    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
+    state.counters["rise_MB"] = yarwick::bench::peakMemoryMb() - before;
+    state.counters["texts_MB"]
+        = double((state.range(0) + state.range(1)) * qsizetype(sizeof(QChar))) / (1024.0 * 1024.0);
+    finish(state);
+}
+
 #define CONTIG_BENCH(name)                                                                                             \
     BENCHMARK(name)->Args({ 100'000, 10'000 })->Args({ 1'000'000, 10'000 })->Unit(benchmark::kMillisecond)
 
@@ -117,6 +177,11 @@ CONTIG_BENCH(BM_ContigWindowSetTexts);
 CONTIG_BENCH(BM_ContigWindowSearch);
 CONTIG_BENCH(BM_ContigWindowJoin);
 CONTIG_BENCH(BM_ContigWindowSearchCancelled);
+BENCHMARK(BM_ContigWindowSearchReports)
+    ->Args({ 1'000'000, 1'000'000 })
+    ->Args({ 5'000'000, 5'000'000 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

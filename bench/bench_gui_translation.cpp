@@ -9,6 +9,7 @@
 #include "../tests/core_restriction/cut_helpers.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/editor/texteditor.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
 #include "gui/translation/Translation_form3.h"
@@ -19,9 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +85,60 @@ void BM_WindowOneLetterCode(benchmark::State &state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    finish(state, before);
+}
+
+// Notes when each report comes, without cancelling: the first one, and
+// the longest stretch without one (from the press on), which is how late
+// the box can show after its first second.
+class ReportTimes : public yarwick::platform::ProgressResponder {
+public:
+    bool report(const QString &, double) override
+    {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        if (firstMs < 0)
+            firstMs = now;
+        longestGapMs = std::max(longestGapMs, now - lastMs);
+        lastMs = now;
+        return true;
+    }
+    void start()
+    {
+        firstMs = -1;
+        lastMs = 0;
+        longestGapMs = 0;
+        clock.start();
+    }
+    QElapsedTimer clock;
+    double firstMs = -1;
+    double lastMs = 0;
+    double longestGapMs = 0;
+};
+
+// "1 letter code" as above, noting when its first report comes and the
+// longest wait between reports, from the press to the end of the view.
+void BM_WindowOneLetterCodeReports(benchmark::State &state)
+{
+    TForm3 *w = loadedWindow(state.range(0));
+    const double before = startPeak();
+    ReportTimes times;
+    yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&times);
+    double firstMs = 0;
+    double gapMs = 0;
+    for (auto _ : state) {
+        times.start();
+        w->Btn1LetterCode->click();
+        QCoreApplication::processEvents();
+        firstMs = std::max(firstMs, times.firstMs);
+        gapMs = std::max(gapMs, times.longestGapMs);
+        state.PauseTiming();
+        w->ButtonUpButtonsClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    yarwick::platform::setProgressResponder(previous);
+    state.counters["first_report_ms"] = firstMs;
+    state.counters["longest_gap_ms"] = gapMs;
     finish(state, before);
 }
 
@@ -156,6 +214,7 @@ void BM_GraphLabelMetAndStops(benchmark::State &state)
         ->Complexity(benchmark::oN)
 
 WINDOW_BENCH(BM_WindowOneLetterCode);
+BENCHMARK(BM_WindowOneLetterCodeReports)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond);
 WINDOW_BENCH(BM_WindowThreeFrames);
 WINDOW_BENCH(BM_WindowAllFramesView);
 WINDOW_BENCH(BM_WindowLabelMetAndStops);

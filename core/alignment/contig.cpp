@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <numbers>
 
 namespace yarwick::contig {
@@ -47,34 +50,43 @@ namespace {
 
     // The twiddles of one transform size, computed once and shared by the
     // transforms of one search: each stage that runs in the cache has a
-    // table of its own, stage by stage; the longer stages read every so
-    // many of the longest stage's. The inverse transform takes their
-    // conjugates.
+    // table of its own, stage by stage. The longer stages take theirs as
+    // the product of two short tables, a coarse and a fine step of the
+    // longest stage's angle: a table of the longest stage itself would
+    // hold a quarter as much again as the array being transformed, and
+    // filling it cost a megabase search a second before its first report.
+    // The inverse transform takes their conjugates.
     struct Twiddles {
+        static constexpr unsigned kFineBits = 11;
+        static constexpr std::size_t kFine = std::size_t(1) << kFineBits;
         std::vector<Complex> inCache;
-        std::vector<Complex> longest;
+        std::vector<Complex> fine;
+        std::vector<Complex> coarse;
         std::size_t n;
 
         explicit Twiddles(std::size_t size)
             : n(size)
         {
-            // Sized once: grown by doubling, the tables would touch about
-            // twice their size of fresh memory on every search.
             inCache.reserve(std::min(n, kCacheBlock));
-            if (n > kCacheBlock)
-                longest.reserve(n / 2);
             for (std::size_t len = 2; len <= std::min(n, kCacheBlock); len <<= 1)
                 appendStage(inCache, len);
-            if (n > kCacheBlock)
-                appendStage(longest, n);
+            if (n > kCacheBlock) {
+                const double angle = -2 * std::numbers::pi / double(n);
+                fine.resize(kFine);
+                for (std::size_t j = 0; j < kFine; ++j)
+                    fine[j] = std::polar(1.0, angle * double(j));
+                coarse.resize((n / 2 + kFine - 1) / kFine);
+                for (std::size_t i = 0; i < coarse.size(); ++i)
+                    coarse[i] = std::polar(1.0, angle * double(i * kFine));
+            }
         }
-        // A stage's table and the step between its values.
+        // A stage's table and the step between its values (in-cache stages).
         std::pair<const Complex *, std::size_t> stage(std::size_t len) const
         {
-            if (len <= kCacheBlock)
-                return { inCache.data() + (len / 2 - 1), 1 };
-            return { longest.data(), n / len };
+            return { inCache.data() + (len / 2 - 1), 1 };
         }
+        // The longest stage's twiddle k (0 <= k < n / 2).
+        Complex longest(std::size_t k) const { return times(coarse[k >> kFineBits], fine[k & (kFine - 1)]); }
     };
 
     template <bool Inverse> inline void butterfly(Complex &x, Complex &y, const Complex &w)
@@ -92,25 +104,6 @@ namespace {
         for (std::size_t i = 0; i < count; i += len)
             for (std::size_t k = 0; k < half; ++k)
                 butterfly<Inverse>(v[i + k], v[i + k + half], w[k * stride]);
-    }
-
-    // The stages of length len and 2·len in one pass over the array. Each
-    // value meets the same butterflies with the same twiddles in the same
-    // order as in two passes, so the result is the same to the last bit;
-    // only the array streams through memory half as often.
-    template <bool Inverse> void twoStages(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles)
-    {
-        const std::size_t half = len / 2;
-        const auto [w1, s1] = twiddles.stage(len);
-        const auto [w2, s2] = twiddles.stage(len * 2);
-        for (std::size_t i = 0; i < count; i += 2 * len)
-            for (std::size_t k = 0; k < half; ++k) {
-                Complex *e = v + i + k;
-                butterfly<Inverse>(e[0], e[half], w1[k * s1]);
-                butterfly<Inverse>(e[len], e[len + half], w1[k * s1]);
-                butterfly<Inverse>(e[0], e[len], w2[k * s2]);
-                butterfly<Inverse>(e[half], e[len + half], w2[(k + half) * s2]);
-            }
     }
 
     void butterflies(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles, bool inverse)
@@ -146,38 +139,155 @@ namespace {
         std::size_t m_j = 0;
     };
 
-    // One transform of v, whose input stands in bit-reversed order;
-    // stageDone is told after each pass over the array and may stop it
-    // (false).
-    bool fft(
-        std::vector<Complex> &v, bool inverse, const Twiddles &twiddles, const std::function<bool(double)> &stageDone)
+    // An array of values left unset until they are written: a cleared
+    // array of a megabase search's size costs a second of first touches
+    // before any work, where the lay-out that writes it reports as it goes.
+    class Buffer {
+    public:
+        void resize(std::size_t n)
+        {
+            if (n > m_capacity) {
+                m_data.reset(static_cast<Complex *>(std::malloc(n * sizeof(Complex))));
+                if (!m_data)
+                    throw std::bad_alloc();
+                m_capacity = n;
+            }
+            m_size = n;
+        }
+        std::size_t size() const { return m_size; }
+        Complex *data() { return m_data.get(); }
+        Complex &operator[](std::size_t i) { return m_data.get()[i]; }
+
+    private:
+        struct Free {
+            void operator()(Complex *p) const { std::free(p); }
+        };
+        std::unique_ptr<Complex, Free> m_data;
+        std::size_t m_size = 0;
+        std::size_t m_capacity = 0;
+    };
+
+    // The progress of a search told in units of work, one unit an array
+    // element passed over once, so that its fractions keep pace with the
+    // time; a report every 1/128 of the work, and at most every
+    // kUnitsBetweenReports units, so that the box shows and a Cancel is
+    // heard within a fraction of a second however long the texts.
+    class Ticker {
+    public:
+        static constexpr double kUnitsBetweenReports = double(1 << 20);
+        Ticker(const Progress &progress, double total)
+            : m_progress(progress)
+            , m_total(std::max(total, 1.0))
+            , m_every(std::min(kUnitsBetweenReports, m_total / 128))
+        {
+        }
+        bool advance(double units)
+        {
+            m_done += units;
+            if (!m_progress || m_done - m_told < m_every)
+                return true;
+            m_told = m_done;
+            return m_progress(std::min(1.0, m_done / m_total));
+        }
+
+    private:
+        const Progress &m_progress;
+        double m_total;
+        double m_every;
+        double m_done = 0;
+        double m_told = 0;
+    };
+
+    // Butterflies of a long stage between two looks at the ticker: a pass
+    // over a megabase array takes longer than a report may wait.
+    constexpr std::size_t kLongStep = std::size_t(1) << 16;
+
+    // A stage longer than the cache block: its twiddle k is the longest
+    // stage's twiddle k·n/len. One unit a value, as told to the ticker.
+    template <bool Inverse>
+    bool longStage(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles, Ticker &ticker)
+    {
+        const std::size_t half = len / 2;
+        const std::size_t stride = twiddles.n / len;
+        std::size_t done = 0;
+        for (std::size_t i = 0; i < count; i += len)
+            for (std::size_t k = 0; k < half; ++k) {
+                butterfly<Inverse>(v[i + k], v[i + k + half], twiddles.longest(k * stride));
+                if (++done % kLongStep == 0 && !ticker.advance(2.0 * double(kLongStep)))
+                    return false;
+            }
+        return true;
+    }
+
+    // The stages of length len and 2·len in one pass over the array. Each
+    // value meets the same butterflies with the same twiddles in the same
+    // order as in two passes, so the result is the same to the last bit;
+    // only the array streams through memory half as often.
+    template <bool Inverse>
+    bool twoStages(Complex *v, std::size_t count, std::size_t len, const Twiddles &twiddles, Ticker &ticker)
+    {
+        const std::size_t half = len / 2;
+        const std::size_t s1 = twiddles.n / len;
+        const std::size_t s2 = s1 / 2;
+        std::size_t done = 0;
+        for (std::size_t i = 0; i < count; i += 2 * len)
+            for (std::size_t k = 0; k < half; ++k) {
+                Complex *e = v + i + k;
+                const Complex w1 = twiddles.longest(k * s1);
+                butterfly<Inverse>(e[0], e[half], w1);
+                butterfly<Inverse>(e[len], e[len + half], w1);
+                butterfly<Inverse>(e[0], e[len], twiddles.longest(k * s2));
+                butterfly<Inverse>(e[half], e[len + half], twiddles.longest((k + half) * s2));
+                if (++done % kLongStep == 0 && !ticker.advance(4.0 * double(kLongStep)))
+                    return false;
+            }
+        return true;
+    }
+
+    // The stages that run block by block in the cache weigh about as much
+    // as this many passes over the array.
+    constexpr double kInCacheWeight = 3;
+
+    // Passes over the array by the stages longer than the cache block: two
+    // stages to a pass, the last one alone when their count is odd.
+    int longPasses(std::size_t n)
+    {
+        int passes = 0;
+        for (std::size_t len = std::min(n, kCacheBlock) * 2; len <= n; len <<= 2)
+            ++passes;
+        return passes;
+    }
+
+    // The units of one transform of n values, its input laid out and its
+    // spectrum taken apart included.
+    double transformUnits(std::size_t n)
+    {
+        return double(n) * (1.5 + kInCacheWeight + longPasses(n));
+    }
+
+    // One transform of v, whose input stands in bit-reversed order; false
+    // when the ticker's progress stopped it.
+    bool fft(Buffer &v, bool inverse, const Twiddles &twiddles, Ticker &ticker)
     {
         const std::size_t n = v.size();
         const std::size_t block = std::min(n, kCacheBlock);
-        for (std::size_t start = 0; start < n; start += block)
+        for (std::size_t start = 0; start < n; start += block) {
             for (std::size_t len = 2; len <= block; len <<= 1)
                 butterflies(v.data() + start, block, len, twiddles, inverse);
-        // The longer stages go two to a pass, the last one alone when their
-        // count is odd.
-        int passes = 0;
-        int totalPasses = 1;
-        for (std::size_t len = block * 2; len <= n; len <<= 2)
-            ++totalPasses;
-        if (stageDone && !stageDone(double(++passes) / totalPasses))
-            return false;
+            if (!ticker.advance(kInCacheWeight * double(block)))
+                return false;
+        }
         for (std::size_t len = block * 2; len <= n; len <<= 2) {
-            if (len * 2 > n)
-                butterflies(v.data(), n, len, twiddles, inverse);
-            else if (inverse)
-                twoStages<true>(v.data(), n, len, twiddles);
-            else
-                twoStages<false>(v.data(), n, len, twiddles);
-            if (stageDone && !stageDone(double(++passes) / totalPasses))
+            const bool done = len * 2 > n ? (inverse ? longStage<true>(v.data(), n, len, twiddles, ticker)
+                                                     : longStage<false>(v.data(), n, len, twiddles, ticker))
+                                          : (inverse ? twoStages<true>(v.data(), n, len, twiddles, ticker)
+                                                     : twoStages<false>(v.data(), n, len, twiddles, ticker));
+            if (!done)
                 return false;
         }
         if (inverse)
-            for (Complex &x : v)
-                x /= double(n);
+            for (std::size_t k = 0; k < n; ++k)
+                v[k] /= double(n);
         return true;
     }
 
@@ -204,8 +314,7 @@ namespace {
     // first + u - (|B| - 1) in its real part, wherever the circular
     // transform does not wrap.
     bool correlateStretch(const QByteArray &a, std::ptrdiff_t first, const QByteArray &b, const Letters &letters,
-        const Twiddles &twiddles, std::vector<Complex> &v, std::vector<Complex> &sum,
-        const std::function<bool(double)> &stageDone)
+        const Twiddles &twiddles, Buffer &v, Buffer &sum, Ticker &ticker)
     {
         const std::size_t n = twiddles.n;
         const auto la = std::ptrdiff_t(a.size());
@@ -218,9 +327,11 @@ namespace {
         // only the lower half is kept, and the whole is laid out in v for the
         // inverse transform once v is free.
         const std::size_t half = n / 2;
-        sum.assign(half + 1, Complex(0, 0));
+        sum.resize(half + 1);
         v.resize(n);
-        int done = 0;
+        bool firstLetter = true;
+        // Values laid out between two looks at the ticker.
+        constexpr std::size_t kLayOutStep = std::size_t(1) << 16;
         for (int letter = 0; letter < 256; ++letter) {
             if (!letters[letter])
                 continue;
@@ -234,10 +345,11 @@ namespace {
                 const std::ptrdiff_t at = first + std::ptrdiff_t(i);
                 v[k] = Complex(
                     at >= 0 && at < la && pa[at] == letter ? 1 : 0, i < lb && pb[lb - 1 - i] == letter ? 1 : 0);
+                if ((k + 1) % kLayOutStep == 0 && !ticker.advance(double(kLayOutStep)))
+                    return false;
             }
-            if (!fft(v, false, twiddles, [&](double f) { return stageDone(double(done) + f); }))
+            if (!fft(v, false, twiddles, ticker))
                 return false;
-            ++done;
             // Separate the two real signals' spectra and multiply them.
             for (std::size_t k = 0; k <= half; ++k) {
                 const Complex x = v[k];
@@ -245,13 +357,22 @@ namespace {
                 const Complex fa = (x + y) * 0.5;
                 // (x - y) / 2i
                 const Complex fb((x.imag() - y.imag()) * 0.5, (y.real() - x.real()) * 0.5);
-                sum[k] += times(fa, fb);
+                sum[k] = firstLetter ? times(fa, fb) : sum[k] + times(fa, fb);
+                if ((k + 1) % kLayOutStep == 0 && !ticker.advance(double(kLayOutStep)))
+                    return false;
             }
+            firstLetter = false;
         }
+        // No letter in common: no placement agrees anywhere.
+        if (firstLetter)
+            std::fill(sum.data(), sum.data() + half + 1, Complex(0, 0));
         BitReversed at(n);
-        for (std::size_t k = 0; k < n; ++k, at.next())
+        for (std::size_t k = 0; k < n; ++k, at.next()) {
             v[*at] = k <= half ? sum[k] : std::conj(sum[n - k]);
-        return fft(v, true, twiddles, [&](double f) { return stageDone(double(done) + f); });
+            if ((k + 1) % kLayOutStep == 0 && !ticker.advance(double(kLayOutStep)))
+                return false;
+        }
+        return fft(v, true, twiddles, ticker);
     }
 
     std::size_t powerOfTwoAtLeast(std::size_t value)
@@ -289,17 +410,15 @@ namespace {
         const std::size_t stretches = (total + step - 1) / step;
         const Letters letters = commonLetters(a, b);
         const int transforms = 1 + int(std::count(letters.begin(), letters.end(), true));
+        Ticker ticker(progress, double(stretches) * transforms * transformUnits(n));
 
         const Twiddles twiddles(n);
-        std::vector<Complex> v;
-        std::vector<Complex> sum;
+        Buffer v;
+        Buffer sum;
         for (std::size_t s = 0; s < stretches; ++s) {
             const std::size_t t0 = s * step;
             const std::ptrdiff_t first = inBlocks ? std::ptrdiff_t(t0) - std::ptrdiff_t(lb - 1) : 0;
-            const auto stageDone = [&](double transformsDone) {
-                return !progress || progress((double(s) + transformsDone / transforms) / double(stretches));
-            };
-            if (!correlateStretch(a, first, b, letters, twiddles, v, sum, stageDone))
+            if (!correlateStretch(a, first, b, letters, twiddles, v, sum, ticker))
                 return false;
             for (std::size_t t = t0; t < std::min(total, t0 + step); ++t)
                 take(t, std::llround(v[std::size_t(std::ptrdiff_t(t) - first)].real()));

@@ -67,6 +67,10 @@ constexpr TextPair kAminoAcids {
     u"Yarwick detected that the sequence %1 may be made up of aminoacids. This application is to contig nucleotides",
     u"Yarwick detecta que la secuencia %1 puede ser de aminoácidos. Esta aplicación es para encadenar nucleótios",
 };
+// Where a Contig press stands in its progress: the copies before the
+// search, then the search, then the blocks written into the pane.
+constexpr double kBeforeSearch = 0.02;
+constexpr double kSearchEnd = 0.85;
 constexpr TextPair kSequenceN { u"Sequence %1", u"Secuencia %1" };
 constexpr TextPair kSearching { u"Searching the placement of B against A", u"Buscando la posición de B frente a A" };
 constexpr TextPair kJoining { u"Joining the sequences", u"Uniendo las secuencias" };
@@ -539,8 +543,18 @@ void TForm31::BtnCONTIGClick()
         platform::inform(kYarwick, flagText(kOneIsEmpty));
         return;
     }
+    // The box is there from the start: on two long reads the checks and
+    // copies before the search take a good part of a second.
+    platform::Progress progress(this, flagText(kSearching));
     const QString beforeA = m_a->text();
     const QString beforeB = m_b->text();
+    const auto cancelled = [&] {
+        if (m_a->text() != beforeA)
+            m_a->setText(beforeA);
+        if (m_b->text() != beforeB)
+            m_b->setText(beforeB);
+        BtnCONTIG->setChecked(checkedBefore);
+    };
     const char kindA = TipoSecuenciaA();
     const char kindB = TipoSecuenciaB();
     // A type check may have deleted every letter of a side.
@@ -548,19 +562,17 @@ void TForm31::BtnCONTIGClick()
         stop();
         return;
     }
-    // The search runs before anything else changes, so a cancelled one
-    // leaves the window as the user had it, texts included.
+    if (!progress.report(0.0))
+        return cancelled();
+    // The search and its display run before anything else changes, so a
+    // cancelled one leaves the window as the user had it, texts included.
     const QString upperA = text::toUpperAnsi(m_a->text());
     const QString upperB = text::toUpperAnsi(m_b->text());
-    const std::optional<SearchRun> run = search(upperA, upperB);
-    if (!run) {
-        if (m_a->text() != beforeA)
-            m_a->setText(beforeA);
-        if (m_b->text() != beforeB)
-            m_b->setText(beforeB);
-        BtnCONTIG->setChecked(checkedBefore);
-        return;
-    }
+    if (!progress.report(kBeforeSearch / 2))
+        return cancelled();
+    const std::optional<SearchRun> run = search(upperA, upperB, progress);
+    if (!run || (run->best.d > 0 && !showRun(*run, progress)))
+        return cancelled();
     m_a->setText(upperA);
     m_b->setText(upperB);
     BtnUP();
@@ -593,7 +605,7 @@ void TForm31::ButtonCompareSeqClick()
         platform::inform(kYarwick, QString::fromLatin1(warning));
 }
 
-std::optional<TForm31::SearchRun> TForm31::search(const QString &a, const QString &b)
+std::optional<TForm31::SearchRun> TForm31::search(const QString &a, const QString &b, platform::Progress &progress)
 {
     // Decoration (numbers, blanks, line breaks, group marks) is not
     // sequence: the search compares the cleaned texts.
@@ -601,15 +613,24 @@ std::optional<TForm31::SearchRun> TForm31::search(const QString &a, const QStrin
     SearchRun run;
     run.a = model.CleanSequence(a);
     run.b = model.CleanSequence(b);
-    platform::Progress progress(this, flagText(kSearching));
-    const std::optional<contig::Placement> best
-        = contig::bestPlacement(run.a.toLatin1(), run.b.toLatin1(), progress.callback());
+    const QByteArray bytesA = run.a.toLatin1();
+    const QByteArray bytesB = run.b.toLatin1();
+    if (!progress.report(kBeforeSearch))
+        return std::nullopt;
+    const std::optional<contig::Placement> best = contig::bestPlacement(
+        bytesA, bytesB, [&](double f) { return progress.report(kBeforeSearch + (kSearchEnd - kBeforeSearch) * f); });
     if (!best)
         return std::nullopt;
     run.best = *best;
     if (run.best.d > 0)
         run.rows = contig::paddedRows(run.a, run.b, run.best.d);
     return run;
+}
+
+bool TForm31::showRun(const SearchRun &run, platform::Progress &progress)
+{
+    return contigview::showBlocks(
+        *m_result, run.rows, [&](double f) { return progress.report(kSearchEnd + (1.0 - kSearchEnd) * f); });
 }
 
 bool TForm31::showSearch(const SearchRun &run)
@@ -623,15 +644,18 @@ bool TForm31::showSearch(const SearchRun &run)
         platform::inform(kYarwick, flagText(kNoOverlap));
         return false;
     }
+    // The pane shows the rows already.
     PaddedRows = run.rows;
-    contigview::showBlocks(*m_result, PaddedRows, contig::matchLine(PaddedRows));
     return true;
 }
 
 bool TForm31::Funcion2017Click()
 {
-    const std::optional<SearchRun> run = search(m_a->text(), m_b->text());
-    return run && showSearch(*run);
+    platform::Progress progress(this, flagText(kSearching));
+    const std::optional<SearchRun> run = search(m_a->text(), m_b->text(), progress);
+    if (!run || (run->best.d > 0 && !showRun(*run, progress)))
+        return false;
+    return showSearch(*run);
 }
 
 void TForm31::BtnJoinClick()

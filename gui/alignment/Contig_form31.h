@@ -26,6 +26,9 @@ class QFrame;
 namespace yarwick::editor {
 class TextEditor;
 }
+namespace yarwick::platform {
+class Progress;
+}
 
 class TForm31 : public yarwick::platform::ToolWindow, public yarwick::contigview::PairSource {
     Q_OBJECT
@@ -132,8 +135,11 @@ private:
         yarwick::contig::Placement best;
         yarwick::contig::Rows rows;
     };
-    std::optional<SearchRun> search(const QString &a, const QString &b);
-    /// Shows a finished search; false when no placement agrees anywhere.
+    std::optional<SearchRun> search(const QString &a, const QString &b, yarwick::platform::Progress &progress);
+    /// Writes a search's rows into the result pane, the last part of the
+    /// progress; false, and the pane as it was, when the user cancels.
+    bool showRun(const SearchRun &run, yarwick::platform::Progress &progress);
+    /// Keeps a search shown; false when no placement agrees anywhere.
     bool showSearch(const SearchRun &run);
     char typeCheck(int target);
     QLineEdit *nameOf(int target) const;

@@ -19,6 +19,13 @@ namespace yarwick::contigview {
 /// match line in black, B's slice in red, then a line holding one blank.
 void showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const QString &match);
 
+/// The same blocks, the match line made as they go in, a few blocks at a
+/// time, so that neither the match line nor the pane's text is ever whole
+/// in memory beside the pane; the writing is told to progress (0 to 1, not
+/// including the end), and when it answers false the pane keeps what it
+/// held and the answer is false.
+bool showBlocks(editor::TextEditor &pane, const contig::Rows &rows, const contig::Progress &progress);
+
 /// The contig in the pane with its red run from the first agreeing column;
 /// returns the run record ("" when no column agrees).
 QString showJoined(editor::TextEditor &pane, const contig::Joined &joined);

@@ -32,6 +32,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <deque>
+
 yarwick::platform::StartupReference<TForm3> Form3;
 
 using namespace yarwick;
@@ -866,29 +869,35 @@ bool TForm3::translateStandard(tr::CellCode code, QPushButton *button)
             TranslationSource = source;
             setStatus(AdvSmoothLabel7, three ? QStringLiteral("3 letters code") : QStringLiteral("1 letter code"));
         });
-    if (!shown)
+    if (!shown) {
         TranslationSource = before;
+        // The press toggled the button; Cancel puts it back.
+        if (sender() == button)
+            button->toggle();
+    }
     return shown;
 }
 
 bool TForm3::showTranslation(
     const QString &viewSource, const std::function<tr::CompactFrames()> &translate, const std::function<void()> &labels)
 {
-    // Everything is made before anything changes, so that Cancel leaves
-    // the window as it was.
+    // The pane is written before anything else changes, and Cancel at any
+    // report takes it back, so that the window stays as it was.
     platform::Progress progress(this, QStringLiteral("Translating"));
     if (!progress.report(0.0))
         return false;
     const tr::CompactFrames f = translate();
     if (!progress.report(0.4))
         return false;
+    // The view is made from the frames as it goes into the pane.
+    if (!showPane(allFramesView(viewSource, f), progress, 0.4))
+        return false;
     labels();
     RichEdit2 = f[0];
     RichEdit3 = f[1];
     RichEdit4 = f[2];
-    // The view is made from the frames as it goes into the pane.
-    showAllFrames(allFramesView(viewSource, f));
-    progress.report(1.0);
+    BtnBorrarPanelesClick();
+    Panel2->show();
     return true;
 }
 
@@ -999,48 +1008,89 @@ void TForm3::setPaneText(const QString &text)
     m_paneMarks.clear();
 }
 
-void TForm3::writePane(const tr::FrameViewParts &view)
+bool TForm3::writePane(const tr::FrameViewParts &view, platform::Progress &progress, double from)
 {
     // The view goes in a few blocks at a time: made whole first, it would
     // be in memory twice, beside the pane's own copy.
     constexpr qsizetype kPiece = qsizetype(1) << 18;
-    // Emptied as an edit of its own: the document keeps the text an edit
-    // removes until the edit ends, so the old view would otherwise stay in
-    // memory beside the new one while it is written.
-    m_frameEditor->setText(QString());
+    // The view's last stretch goes in after the command's last report, and
+    // is long enough that the editor asks once more whether to go on while
+    // it goes in: a Cancel at that last report still takes the whole view
+    // back. A view no longer than that goes in after the last report.
+    constexpr qsizetype kLastStretch = 3 * kPiece;
     // About as long as the view: a line for the bases, each frame, the
     // numbers and the ruler.
     const qsizetype about = view.bases.size() * (view.frames.size() + 3);
-    m_frameEditor->writeText(
-        about, [&](const editor::TextEditor::PieceWriter &write) { tr::frameViewPieces(view, kPiece, write); }, {});
+    const auto pieces = [&](const auto &sink) { return tr::frameViewPieces(view, kPiece, sink); };
+    if (about <= kLastStretch) {
+        if (!progress.report(1.0))
+            return false;
+        // Emptied as an edit of its own: the document keeps the text an
+        // edit removes until the edit ends.
+        m_frameEditor->setText(QString());
+        m_frameEditor->writeText(about, [&](const editor::TextEditor::PieceWriter &write) { pieces(write); }, {});
+    } else {
+        bool lastTold = false;
+        const auto told = [&](double fraction) {
+            if (lastTold)
+                return !progress.cancelled();
+            return progress.report(from + (1.0 - from) * std::min(fraction, 0.99));
+        };
+        std::deque<QString> held;
+        qsizetype heldLength = 0;
+        const bool written = m_frameEditor->writeText(
+            about,
+            [&](const editor::TextEditor::PieceWriter &write) {
+                const bool whole = pieces([&](const QString &piece) {
+                    held.push_back(piece);
+                    heldLength += piece.size();
+                    while (heldLength - held.front().size() >= kLastStretch) {
+                        heldLength -= held.front().size();
+                        const QString front = std::move(held.front());
+                        held.pop_front();
+                        if (!write(front))
+                            return false;
+                    }
+                    return true;
+                });
+                if (!whole)
+                    return;
+                lastTold = true;
+                progress.report(1.0);
+                for (const QString &piece : held)
+                    if (!write(piece))
+                        return;
+            },
+            told);
+        if (!written)
+            return false;
+    }
     m_paneView = view;
     m_paneKnown = true;
     m_paneMarks.clear();
+    return true;
 }
 
-void TForm3::showPane(const tr::FrameViewParts &view)
+bool TForm3::showPane(const tr::FrameViewParts &view, platform::Progress &progress, double from)
 {
     // One text, set once; a view that reads as the one shown still loses
     // the marks put on it.
-    if (m_paneKnown && m_paneView == view)
+    if (m_paneKnown && m_paneView == view) {
+        if (!progress.report(1.0))
+            return false;
         clearMarks();
-    else
-        writePane(view);
+    } else if (!writePane(view, progress, from)) {
+        return false;
+    }
     m_frameEditor->caretToStart();
     Label2->show();
+    return true;
 }
 
 tr::FrameViewParts TForm3::allFramesView(const QString &source, const tr::CompactFrames &frames)
 {
     return { tr::viewBases(source), { frames[0], frames[1], frames[2] }, tr::NumberRule::ThroughLength,
         kPaneLineBreak };
-}
-
-void TForm3::showAllFrames(const tr::FrameViewParts &view)
-{
-    BtnBorrarPanelesClick();
-    Panel2->show();
-    showPane(view);
 }
 
 void TForm3::ButtonESCRIBIRENRE1Click()
@@ -1062,8 +1112,10 @@ bool TForm3::showFrameView(const std::function<tr::FrameViewParts()> &view)
     const tr::FrameViewParts made = view();
     if (!progress.report(0.5))
         return false;
-    showAllFrames(made);
-    progress.report(1.0);
+    if (!showPane(made, progress, 0.5))
+        return false;
+    BtnBorrarPanelesClick();
+    Panel2->show();
     return true;
 }
 

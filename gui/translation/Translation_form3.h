@@ -30,6 +30,7 @@ class QPushButton;
 class QTextEdit;
 namespace yarwick::platform {
 class FindReplaceDialog;
+class Progress;
 }
 
 class TForm3 : public yarwick::platform::ToolWindow {
@@ -239,15 +240,18 @@ private:
     void copyFromSequenceWindow(int number);
     /// A protein to Protein 1 through its entry point.
     void toProtein(const yarwick::handover::ProteinHandOver &protein);
-    /// The view in the frame pane, written unless it is the one there.
-    void showPane(const yarwick::translation::FrameViewParts &view);
+    /// The view in the frame pane, written unless it is the one there, its
+    /// writing told to progress from the fraction from on up to its last
+    /// report at 1; false, and the pane as it was, when the user cancels.
+    bool showPane(const yarwick::translation::FrameViewParts &view, yarwick::platform::Progress &progress, double from);
     /// The frame pane's text, its positions as the pane counts them (lines
     /// inside a block of the view the window wrote end in line separators).
     QString paneText() const;
     /// A new text in the frame pane, without marks.
     void setPaneText(const QString &text);
-    /// A new view in the frame pane, without marks.
-    void writePane(const yarwick::translation::FrameViewParts &view);
+    /// A new view in the frame pane, without marks, as showPane writes it.
+    bool writePane(
+        const yarwick::translation::FrameViewParts &view, yarwick::platform::Progress &progress, double from);
     /// The standard translation of the editor in one code mode.
     bool translateStandard(yarwick::translation::CellCode code, QPushButton *button);
     void translateMitochondrial(yarwick::translation::GeneticCode code);
@@ -260,8 +264,6 @@ private:
     /// The all-frames view of the frames over source's bases.
     static yarwick::translation::FrameViewParts allFramesView(
         const QString &source, const yarwick::translation::CompactFrames &frames);
-    /// The display panel and the view in the pane.
-    void showAllFrames(const yarwick::translation::FrameViewParts &view);
     /// A view made under a progress box, then shown; false when cancelled.
     bool showFrameView(const std::function<yarwick::translation::FrameViewParts()> &view);
     bool showOneFrame(const yarwick::translation::FrameText &frame, bool belowLength);

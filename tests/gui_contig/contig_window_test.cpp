@@ -616,6 +616,62 @@ TEST_F(ContigWindow, CancelledCommandsLeaveTheWindowsAsTheyWere)
     EXPECT_EQ(all->ListBox4, QStringList { contig::join(rows).runRecord() });
 }
 
+namespace {
+
+// Stands in for the user at the progress box: notes every report and
+// presses Cancel at the one numbered cancelAt (from 0).
+struct CancelAtReport : platform::ProgressResponder {
+    CancelAtReport() { previous = platform::setProgressResponder(this); }
+    ~CancelAtReport() override { platform::setProgressResponder(previous); }
+    bool report(const QString &, double fraction) override
+    {
+        fractions.append(fraction);
+        return fractions.size() - 1 != cancelAt;
+    }
+    qsizetype cancelAt = -1;
+    QList<double> fractions;
+    platform::ProgressResponder *previous = nullptr;
+};
+
+} // namespace
+
+// A search of two long reads reports often and evenly from the press to the
+// blocks in the pane, so that its box shows early and hears Cancel; Cancel
+// at the first, a middle or the last report leaves the window as it was.
+TEST_F(ContigWindow, LongSearchReportsOftenAndCancelAtAnyReportKeepsTheWindow)
+{
+    ScriptedMessages none;
+    joinWorkedPair();
+    QRandomGenerator rng(23);
+    QString a(300000, u'a');
+    for (QChar &c : a)
+        c = QLatin1Char("acgt"[rng.bounded(4)]);
+    setPair(a, a.right(300) + a.left(299700));
+    qsizetype reports = 0;
+    {
+        CancelAtReport counting;
+        click(w->BtnCONTIG);
+        ASSERT_TRUE(w->BtnJoin->isVisible());
+        reports = counting.fractions.size();
+        EXPECT_GE(reports, 100);
+        double step = 0;
+        for (qsizetype i = 1; i < reports; ++i)
+            step = std::max(step, counting.fractions[i] - counting.fractions[i - 1]);
+        EXPECT_LE(step, 0.05);
+        EXPECT_GT(counting.fractions.last(), 0.9) << "the blocks going into the pane are reported";
+    }
+    // Searched again over the result of the first search.
+    const ContigLook before = lookOf(w);
+    for (const qsizetype at : { qsizetype(0), reports / 2, reports - 1 }) {
+        SCOPED_TRACE(at);
+        CancelAtReport cancel;
+        cancel.cancelAt = at;
+        click(w->BtnCONTIG);
+        EXPECT_EQ(cancel.fractions.size(), at + 1) << "a report after Cancel";
+        EXPECT_TRUE(lookOf(w) == before);
+    }
+}
+
 // The count of removed characters counts a line break as two (CR LF), the
 // length the text had in its file.
 TEST_F(ContigWindow, RemovedCountCountsALineBreakAsTwo)

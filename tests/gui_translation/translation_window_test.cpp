@@ -12,6 +12,7 @@
 #include "gui/translation/Geneticcode_form45.h"
 #include "gui/translation/Translation_form3.h"
 #include "gui/translation/companions.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 
 using namespace yarwick;
@@ -713,6 +715,70 @@ TEST_F(TranslationWindow, CancelledCommandsLeaveTheWindowAsItWas)
     EXPECT_EQ(w->Label1, "3Code");
     ASSERT_FALSE(progress.fractions.isEmpty());
     EXPECT_EQ(progress.fractions.last(), 1.0);
+}
+
+namespace {
+
+// Stands in for the user at the progress box: notes every report and
+// presses Cancel at the one numbered cancelAt (from 0).
+struct CancelAtReport : platform::ProgressResponder {
+    CancelAtReport() { previous = platform::setProgressResponder(this); }
+    ~CancelAtReport() override { platform::setProgressResponder(previous); }
+    bool report(const QString &, double fraction) override
+    {
+        fractions.append(fraction);
+        return fractions.size() - 1 != cancelAt;
+    }
+    qsizetype cancelAt = -1;
+    QList<double> fractions;
+    platform::ProgressResponder *previous = nullptr;
+};
+
+struct TranslationLook {
+    QString pane, frame1, frame2, frame3, code, view, source, status;
+    bool oneChecked, threeChecked, framesShown;
+    bool operator==(const TranslationLook &) const = default;
+};
+
+TranslationLook lookOf(const TForm3 *w)
+{
+    return { w->RichEditProt->toPlainText(), w->RichEdit2, w->RichEdit3, w->RichEdit4, w->Label1, w->Label17,
+        w->TranslationSource, w->AdvSmoothLabel7->text(), w->Btn1LetterCode->isChecked(),
+        w->Btn3LetterCode->isChecked(), w->Panel2->isVisible() };
+}
+
+} // namespace
+
+// "1 letter code" on a long sequence reports while it writes its view, up to
+// its last report at 1; Cancel at the first, a middle or the last report
+// leaves the view, frames and buttons of the translation before.
+TEST_F(TranslationWindow, LongOneLetterCodeCancelledAtAnyReportLeavesTheWindowAsItWas)
+{
+    w->show();
+    type(test::randomDna(400000, 41));
+    qsizetype reports = 0;
+    {
+        CancelAtReport counting;
+        w->Btn1LetterCode->click();
+        ASSERT_EQ(w->Label1, "1Code");
+        reports = counting.fractions.size();
+        EXPECT_EQ(counting.fractions.last(), 1.0);
+        // The view's writing is told as it goes, not only its start and end.
+        EXPECT_GE(std::count_if(counting.fractions.begin(), counting.fractions.end(),
+                      [](double f) { return f > 0.45 && f < 0.95; }),
+            3);
+    }
+    w->Btn3LetterCode->click();
+    ASSERT_EQ(w->Label1, "3Code");
+    const TranslationLook before = lookOf(w);
+    for (const qsizetype at : { qsizetype(0), reports / 2, reports - 1 }) {
+        SCOPED_TRACE(at);
+        CancelAtReport cancel;
+        cancel.cancelAt = at;
+        w->Btn1LetterCode->click();
+        EXPECT_EQ(cancel.fractions.size(), at + 1) << "a report after Cancel";
+        EXPECT_TRUE(lookOf(w) == before);
+    }
 }
 
 // The frames are held compactly: the one-frame view and the frame handed to
