@@ -192,6 +192,8 @@ private:
     void drawMap();
     void loadTemplate(const QString &text);
     void applyCounters();
+    /// The counters back at "0": a new template leaves no line to count.
+    void clearCounters();
     void showFindButtons();
     void openFind(bool antisense);
 
