@@ -3,7 +3,12 @@
 // search with every entry selected, result text shown), the print report
 // of that result and the graph, which refuses sequences of that length.
 // Sequence B is sequence A less its first 600 bases: the run lines them up
-// and searches the whole length.
+// and searches the whole length. Then the result text of a pair that differs
+// all along: B is A with one base in every hundred changed, so that the site
+// lines, each as long as its column, make a text of hundreds of megabytes.
+#include "core/rflp/rflpresult.h"
+#include "core/rflp/sitetables.h"
+#include "gui/editor/texteditor.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/printing.h"
 #include "gui/rflp/Rflp_form39.h"
@@ -13,10 +18,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -137,10 +149,116 @@ void BM_RflpGraph(benchmark::State &state)
     yarwick::bench::reportPeakMemory(state);
 }
 
+// A with one base in every hundred changed, at a random place in each.
+QString substituted(const QString &a)
+{
+    QRandomGenerator rng(11);
+    QString b = a;
+    for (qsizetype at = 0; at + 100 <= b.size(); at += 100) {
+        const qsizetype i = at + rng.bounded(100);
+        b[i] = QChar(u"CGTA"[QStringView(u"ACGT").indexOf(b[i])]);
+    }
+    return b;
+}
+
+// How long the program goes without handling an event: a timer that should
+// fire every millisecond notes the longest wait between two of its turns.
+class Heartbeat {
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_clock.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+// Events handled until the result editor has laid its text out to the end,
+// as it does while it waits for the user.
+void untilLaidOut()
+{
+    const QTextDocument *document = window()->RichEdit3->document();
+    while (document->lastBlock().layout()->lineCount() == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+void reportResult(benchmark::State &state, qint64 longestGapMs)
+{
+    state.counters["result_chars"] = double(window()->RichEdit3->document()->characterCount());
+    state.counters["longest_gap_ms"] = double(longestGapMs);
+    state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
+}
+
+// The whole run through the button: the global alignment (its 10^10 cells
+// at 100 kb are the engine's limit), the search with every entry selected
+// and the result text, laid out to its end.
+void BM_RflpRunSubstituted(benchmark::State &state)
+{
+    const QString a = randomDna(state.range(0), 5);
+    const QString b = substituted(a);
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window()->ClearResults->click();
+        window()->editorA().setText(a);
+        window()->editorB().setText(b);
+        window()->ButSELECTALLEnzymes->click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Heartbeat beat;
+        window()->BtnALIGN->click();
+        untilLaidOut();
+        longest = beat.longestMs();
+    }
+    reportResult(state, longest);
+}
+
+// The result text alone, from the rows and sites of the same pair (its
+// changes keep the columns, so the rows are the sequences themselves).
+void BM_RflpWriteResult(benchmark::State &state)
+{
+    namespace rflp = yarwick::rflp;
+    const QString a = randomDna(state.range(0), 5);
+    const rflp::AlignedRows rows { a, substituted(a), rflp::matchLine(a, substituted(a)) };
+    rflp::EnzymeSelection all;
+    all.set();
+    const rflp::RflpHits hits = rflp::rflpSearch(rows, all);
+    const rflp::ResultSize size = rflp::rflpResultSize(rows, hits);
+    qint64 longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window()->ClearResults->click();
+        window()->RichEdit6 = rows.a;
+        window()->RichEdit7 = rows.b;
+        window()->RichEdit8 = rows.match;
+        window()->RichEdit14 = hits.a;
+        window()->RichEdit15 = hits.b;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Heartbeat beat;
+        window()->ButtonEscribirClick();
+        untilLaidOut();
+        longest = beat.longestMs();
+    }
+    reportResult(state, longest);
+    state.counters["sites"] = double(hits.a.size() + hits.b.size());
+    state.counters["counted_chars"] = double(size.characters);
+}
+
 BENCHMARK(BM_RflpOpenFiles)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RflpRun)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RflpPrint)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RflpGraph)->Arg(1'000'000)->Arg(5'000'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RflpRunSubstituted)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RflpWriteResult)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

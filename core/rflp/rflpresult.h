@@ -7,7 +7,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace yarwick::rflp {
@@ -47,6 +50,37 @@ QString numberRuler(int length);
 // follow while their first column lies within the match line. A B-site line
 // equal to the line after it is written once.
 RflpResult rflpResultText(const AlignedRows &rows, const RflpHits &hits);
+
+// The size of a result text written whole, its lines joined by line breaks.
+struct ResultSize {
+    std::int64_t characters = 0; // line breaks included
+    std::int64_t lines = 0;
+    friend bool operator==(const ResultSize &, const ResultSize &) = default;
+};
+
+// The size of rflpResultText(rows, hits) written whole, counted from the
+// rows' lengths and the hits alone: a site line is as long as its column, so
+// the text of a long alignment with many sites can be far past anything that
+// can hold it, and is never made to learn so.
+ResultSize rflpResultSize(const AlignedRows &rows, const RflpHits &hits);
+
+// The most characters a result text is written with. The editor counts its
+// positions in an int (2^31), and its text store takes two bytes a character
+// with the print, the find and the graph each reading the text whole once
+// more: at this many the editor holds 512 MiB and a print of it a further
+// gigabyte, past which a result is of no use to read anyway.
+inline constexpr std::int64_t kResultLimit = std::int64_t(1) << 28;
+
+// The refusal of a result of the given size, naming the limit.
+QString resultTooLargeMessage(std::int64_t characters, bool spanish);
+
+// Hands on the result text a piece at a time, each at most pieceSize
+// characters and of one colour (red for the B-site lines), line breaks within
+// the pieces, so that a long site line is never made whole; the pieces joined
+// are textLines() joined by line breaks. Stops when write answers false and
+// then returns false.
+using ResultPieceWriter = std::function<bool(const QString &piece, bool red)>;
+bool resultPieces(const RflpResult &result, qsizetype pieceSize, const ResultPieceWriter &write);
 
 // A line of blanks, digits and "|" only: a ruler, never a site line (every
 // site line holds a label).

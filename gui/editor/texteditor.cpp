@@ -5,16 +5,21 @@
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/mouseselection.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/style.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -141,6 +146,14 @@ struct TextEditor::Held {
     std::optional<QTextBlockFormat> firstLine;
 
     qsizetype size() const { return packed ? bytes.size() : text.size(); }
+    /// About the memory it holds: the letters, and each format as the few
+    /// hundred bytes a format's own data takes.
+    qsizetype memory() const
+    {
+        constexpr qsizetype kFormat = 256;
+        return (packed ? bytes.size() : 2 * text.size()) + qsizetype(runs.size() * sizeof(Run))
+            + kFormat * qsizetype(formats.size() + 2 * lines.size()) + qsizetype(joins.size() * sizeof(qsizetype));
+    }
     /// Gathered a byte a letter for as long as every letter fits in one.
     void append(QStringView letters)
     {
@@ -238,6 +251,8 @@ public:
         : m_owner(owner)
     {
     }
+    /// Puts the data in at the caret as the editor's own paste does.
+    void insertData(const QMimeData *source) { insertFromMimeData(source); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -245,6 +260,7 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     /// The text around the selection a key or an input method can change:
@@ -310,9 +326,38 @@ void SequenceEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void SequenceEdit::dropEvent(QDropEvent *event)
 {
-    // A dragged stretch can leave from anywhere in the text.
-    TextEditor::Recording step(*m_owner, 0, m_owner->length());
-    QTextEdit::dropEvent(event);
+    const QMimeData *data = event->mimeData();
+    const bool fromHere = event->source() == this || event->source() == viewport();
+    if (fromHere || isReadOnly() || !data || !canInsertFromMimeData(data)) {
+        // A stretch dragged within the text moves, and can leave from
+        // anywhere in it.
+        TextEditor::Recording step(*m_owner, 0, m_owner->length());
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    // Text from elsewhere comes in as a paste does, where it lands. The
+    // mark that showed where it would land goes first.
+    QDragLeaveEvent leave;
+    QTextEdit::dragLeaveEvent(&leave);
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+    event->acceptProposedAction();
+    m_owner->pasteData(data);
+}
+
+void SequenceEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the mouse selection where it is released, as
+    // a paste does; the editor would otherwise put it in unchecked.
+    if (event->button() != Qt::MiddleButton || isReadOnly()) {
+        QTextEdit::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const QMimeData *data = platform::mouseSelection();
+    if (!data || !canInsertFromMimeData(data))
+        return;
+    setTextCursor(cursorForPosition(event->position().toPoint()));
+    m_owner->pasteData(data);
 }
 
 void SequenceEdit::editKey(QKeyEvent *event)
@@ -377,6 +422,9 @@ QMimeData *SequenceEdit::createMimeDataFromSelection() const
 
 void SequenceEdit::insertFromMimeData(const QMimeData *source)
 {
+    // Asked before this step opens: the paste's own step, when it is the
+    // outermost, can take a cancelled text back.
+    const bool cancellable = m_owner->m_recordDepth == 1 && m_owner->m_open;
     const auto [first, last] = reach();
     TextEditor::Recording step(*m_owner, first, last);
     const bool plainFits
@@ -388,6 +436,13 @@ void SequenceEdit::insertFromMimeData(const QMimeData *source)
         return;
     }
     QTextCursor c = textCursor();
+    if (source->text().size() > 2 * m_owner->m_blockLength) {
+        // The caret stays at the start, where a paste leaves it: shown at
+        // the end, it would have the whole text laid out first.
+        if (!m_owner->insertLong(c, source->text(), cancellable))
+            m_owner->m_pasteCancelled = true;
+        return;
+    }
     c.beginEditBlock();
     const int from = c.selectionStart();
     TextEditor::insertPlain(c, source->text());
@@ -793,6 +848,34 @@ void TextEditor::forgetHistory()
     m_done = 0;
 }
 
+qsizetype TextEditor::historyBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Step &step : m_steps)
+        bytes += qsizetype(sizeof(Step)) + step.held.memory();
+    return bytes;
+}
+
+void TextEditor::setHistoryLimit(qsizetype bytes)
+{
+    m_historyLimit = bytes;
+    boundHistory();
+}
+
+void TextEditor::boundHistory()
+{
+    // Only steps that can be undone go, oldest first: a step that can be
+    // done again needs every step before it.
+    qsizetype bytes = historyBytes();
+    size_t drop = 0;
+    while (bytes > m_historyLimit && m_done - drop > 1) {
+        bytes -= qsizetype(sizeof(Step)) + m_steps[drop].held.memory();
+        ++drop;
+    }
+    m_steps.erase(m_steps.begin(), m_steps.begin() + qsizetype(drop));
+    m_done -= drop;
+}
+
 void TextEditor::openStep(qsizetype start, qsizetype end, StepKind kind, bool forCancel)
 {
     if (m_recordDepth++ > 0)
@@ -861,6 +944,7 @@ void TextEditor::closeStep()
     }
     m_steps.push_back(std::move(*step));
     m_done = m_steps.size();
+    boundHistory();
 }
 
 void TextEditor::abandonStep()
@@ -1092,7 +1176,7 @@ namespace {
             std::function<bool(qsizetype written)> goOn)
             : m_c(cursor)
             , m_plain(plain)
-            , m_lineStart(cursor.blockFormat())
+            , m_lineStart(lineStartFormat(cursor.blockFormat()))
             , m_continuation(continuationFormat(m_lineStart))
             , m_rowBlock(rowBlock)
             , m_join(join)
@@ -1296,6 +1380,46 @@ bool TextEditor::writeText(qsizetype length, const std::function<void(const Piec
     return true;
 }
 
+bool TextEditor::insertLong(QTextCursor &c, const QString &text, bool cancellable)
+{
+    QTextDocument *doc = m_edit->document();
+    // Laid out as it goes in, the text would be shaped as one line; it is
+    // laid out once, when it is all in, as a text that is set.
+    LayoutPause pause(*this);
+    // The caret's old place, repainted when it moves, would be found in the
+    // old layout: the caret waits at the start, where the paste leaves it.
+    toStartUnlaid();
+    if (!m_fixedWrap)
+        chooseRowWidth();
+    platform::Progress progress(m_edit->window(), QStringLiteral("Paste"));
+    constexpr qsizetype kReportEvery = qsizetype(1) << 18;
+    qsizetype reported = -kReportEvery;
+    bool stopped = false;
+    const auto goOn = [&](qsizetype at) {
+        if (at - reported < kReportEvery)
+            return true;
+        reported = at;
+        if (progress.report(double(at) / double(std::max<qsizetype>(1, text.size()))) || !cancellable)
+            return true;
+        stopped = true;
+        return false;
+    };
+    goOn(0);
+    c.beginEditBlock();
+    c.removeSelectedText();
+    const int from = c.position();
+    // The letters take the format where they go in, as a short paste's do.
+    LineWriter writer(c, c.charFormat(), m_blockLength, joinsLinesOf(text, doc->characterCount() + text.size()), goOn);
+    if (writer.add(text))
+        writer.finish();
+    c.endEditBlock();
+    if (stopped)
+        return false;
+    settle(from, c.position());
+    progress.report(1.0);
+    return true;
+}
+
 void TextEditor::rewrite(const QString &text)
 {
     QTextDocument *doc = m_edit->document();
@@ -1335,14 +1459,24 @@ QTextDocumentFragment TextEditor::content() const
 {
     if (!hasContinuations())
         return QTextDocumentFragment(m_edit->document());
-    // The lines whole again, formats kept.
+    // The lines whole again, formats kept: read paragraph by paragraph into
+    // a document of their own, a continuation going on in the paragraph
+    // before it. One edit block: a cursor outside one finds its place in
+    // the layout after each insert, laying out the growing line each time.
     QTextDocument whole;
     QTextCursor c(&whole);
-    c.insertFragment(QTextDocumentFragment(m_edit->document()));
-    for (auto it = m_continuationStarts.rbegin(); it != m_continuationStarts.rend(); ++it) {
-        c.setPosition(*it - 1);
-        c.deleteChar();
+    c.beginEditBlock();
+    for (QTextBlock b = m_edit->document()->begin(); b.isValid(); b = b.next()) {
+        if (b == m_edit->document()->begin()) {
+            c.setBlockFormat(b.blockFormat());
+            c.setBlockCharFormat(b.charFormat());
+        } else if (!continues(b)) {
+            c.insertBlock(b.blockFormat(), b.charFormat());
+        }
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            c.insertText(it.fragment().text(), it.fragment().charFormat());
     }
+    c.endEditBlock();
     return QTextDocumentFragment(&whole);
 }
 
@@ -1724,18 +1858,61 @@ void TextEditor::paste()
 {
     if (!m_edit->hasFocus())
         return;
-    // The paste, the type check and the font are one step.
-    Recording step(*this, 0, length());
-    m_edit->paste();
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    if (m_pasteRoute) {
+        m_pasteRoute(clipboard ? clipboard->text() : QString());
+        return;
+    }
+    // A clipboard without text changes nothing by itself; the steps after
+    // it run all the same.
+    QMimeData none;
+    pasteData(clipboard ? clipboard : &none);
+}
+
+void TextEditor::pasteData(const QMimeData *source)
+{
+    if (m_pasteRoute) {
+        m_pasteRoute(source->text());
+        return;
+    }
+    // The paste, the type check and the font are one step; a long text
+    // that is cancelled is taken back by it.
+    const bool longText = source->hasText() && source->text().size() > 2 * m_blockLength;
+    Recording step(*this, 0, length(), StepKind::Command, longText);
+    m_pasteCancelled = false;
+    static_cast<SequenceEdit *>(m_edit)->insertData(source);
+    if (std::exchange(m_pasteCancelled, false) && step.canAbandon()) {
+        LayoutPause pause(*this);
+        toStartUnlaid();
+        step.abandon();
+        toStartUnlaid();
+        return;
+    }
     if (m_typeCheck)
         m_typeCheck();
     {
         FormatGuard guard(*this);
-        QTextCursor all(m_edit->document());
-        all.select(QTextCursor::Document);
+        // Only the runs in another font change: a change over the whole
+        // text would have all of it laid out again.
+        const QStringList courier { QStringLiteral("Courier New") };
+        std::vector<std::pair<int, int>> others;
+        for (QTextBlock b = m_edit->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().fontFamilies().toStringList() != courier)
+                    others.emplace_back(it.fragment().position(), it.fragment().length());
+        std::optional<LayoutPause> pause;
+        if (others.size() > 1 && wide(others.front().first, others.back().first))
+            pause.emplace(*this);
         QTextCharFormat f;
-        f.setFontFamilies({ QStringLiteral("Courier New") });
-        all.mergeCharFormat(f);
+        f.setFontFamilies(courier);
+        QTextCursor c(m_edit->document());
+        c.beginEditBlock();
+        for (const auto &[at, n] : others) {
+            c.setPosition(at);
+            c.setPosition(at + n, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(f);
+        }
+        c.endEditBlock();
     }
     caretToStart();
     if (!m_edit->document()->isEmpty())

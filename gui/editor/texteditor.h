@@ -22,6 +22,7 @@ class QTextBlock;
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocumentFragment;
+class QMimeData;
 class QTextEdit;
 class QWidget;
 
@@ -58,7 +59,8 @@ public:
     QString text() const;
     /// Replaces the text by plain black "Courier New" text; does nothing
     /// when the text is the same, so a type check that cleans nothing keeps
-    /// the text's formats and adds no undo step.
+    /// the text's formats and adds no undo step. A command that replaces the
+    /// text whatever it holds uses rewrite.
     void setText(const QString &text);
     /// As setText, reporting how far it has gone (0 to 1) as it goes; when a
     /// report answers false it stops, leaves the text, its formats and the
@@ -97,6 +99,17 @@ public:
     void undo();
     /// Does again the last step undone.
     void redo();
+    /// The memory the undo history may hold, in bytes, unless a window says
+    /// otherwise: the newest step of the longest text the reader takes
+    /// (50 MiB of letters, a byte each) still fits, and so do a dozen
+    /// whole-text commands on a 5 Mb sequence; ten editor windows at most
+    /// hold their sequences' histories at once.
+    static constexpr qsizetype kHistoryBytes = qsizetype(64) << 20;
+    /// Past the limit the history lets its oldest steps go; the newest step
+    /// stays however large it is, so the last command can be undone.
+    void setHistoryLimit(qsizetype bytes);
+    /// The memory the history holds now.
+    qsizetype historyBytes() const;
 
     // Selection and caret
     void selectRange(qsizetype start, qsizetype length);
@@ -165,11 +178,16 @@ public:
     bool cut();
     bool copy();
     /// Paste, then the window's type check, the text in "Courier New", the
-    /// caret at the start and the text marked modified.
+    /// caret at the start and the text marked modified. A drop and a middle
+    /// click bring their text in the same way, where they land. A long text
+    /// goes in with progress and Cancel, which leaves the editor as it was.
     void paste();
     bool selectAll();
-    /// The window's type check, run after a paste.
+    /// The window's type check, run after every paste, drop and middle click.
     void setTypeCheck(std::function<void()> check) { m_typeCheck = std::move(check); }
+    /// For a window that takes pasted text its own way: every paste, drop
+    /// and middle click hands it the text instead of putting it in.
+    void setPasteRoute(std::function<void(const QString &text)> route) { m_pasteRoute = std::move(route); }
 
     // Caret status: nothing while the text shows a layout (groups of ten or
     // the ruler), whose positions are not the sequence's.
@@ -193,6 +211,14 @@ protected:
 private:
     friend class SequenceEdit;
     void textChanged();
+    /// Text brought in from outside at the caret, as a paste brings it.
+    void pasteData(const QMimeData *source);
+    /// Puts a long plain text in at the cursor, a piece at a time, with
+    /// progress; false when cancelled, the text part-written. Only the
+    /// outermost step of the history can take it back, so only then is
+    /// Cancel offered.
+    bool insertLong(QTextCursor &cursor, const QString &text, bool cancellable);
+    bool m_pasteCancelled = false;
 
     // The paragraphs of a long line
     /// True when the block continues the line of the one before.
@@ -274,6 +300,9 @@ private:
     void abandonStep();
     void contentsChanged(int position, int added);
     void forgetHistory();
+    /// Lets the oldest steps go while the history holds more than its limit.
+    void boundHistory();
+    qsizetype m_historyLimit = kHistoryBytes;
     /// Re-cutting paragraphs changes no text: no step of the history.
     class Presentation;
     std::vector<Step> m_steps;
@@ -294,6 +323,7 @@ private:
     QStringList m_runLines;
     bool m_formatting = false;
     std::function<void()> m_typeCheck;
+    std::function<void(const QString &)> m_pasteRoute;
 
     int m_columns = 60; ///< the row width of long lines, in characters
     int m_blockLength = 4080; ///< a whole number of rows

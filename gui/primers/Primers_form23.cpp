@@ -497,6 +497,8 @@ TForm23::TForm23(QWidget *parent)
     for (int n = 1; n <= 5; ++n)
         connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
     new RoutedPaste(RichEdit2, [this] { PasteClick(); });
+    // Dropped and middle-clicked text takes the same way as a paste.
+    m_editor->setPasteRoute([this](const QString &text) { pasteTemplate(text); });
     new BlankClick(ListBoxSense, [this] { Panel5->show(); });
     new BlankClick(ListBoxAntiSense, [this] { Panel5->show(); });
     connect(ListBoxSense, &QListView::clicked, this, &TForm23::ListBoxSenseClick);
@@ -1237,7 +1239,11 @@ void TForm23::PasteClick()
     }
     if (!RichEdit2->hasFocus())
         return;
-    const QString text = QApplication::clipboard()->text();
+    pasteTemplate(QApplication::clipboard()->text());
+}
+
+void TForm23::pasteTemplate(const QString &text)
+{
     BtnResetClick();
     loadTemplate(text);
 }

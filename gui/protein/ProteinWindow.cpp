@@ -398,9 +398,10 @@ void ProteinWindow::connectControls()
     connect(ButtonSALVAR, &QPushButton::clicked, this, [this] { ButtonSALVARClick(); });
     if (m_rules.oneLetterOnFocus)
         Btn1letter->installEventFilter(new FocusRunFilter(Btn1letter, [this] { Btn1letterClick(); }));
-    // A paste arrives as one cleaned line and is checked like any new text.
+    // A paste arrives as one cleaned line and is checked like any new text;
+    // the cleaned line replaces the text, marks and all.
     m_editor->setTypeCheck([this] {
-        m_editor->setText(m_model.CleanSequence(m_editor->text()));
+        m_editor->rewrite(m_model.CleanSequence(m_editor->text()));
         TipoSecuenciaClick();
     });
 
@@ -607,11 +608,10 @@ void ProteinWindow::BtnLabelOthersClick()
     if (!notEmpty())
         return;
     const QString text = m_editor->text();
-    const protein::Labelling lab = askAbout(Message::OneLetterQuestion) == platform::Answer::Yes
-        ? protein::labelOneLetter(text)
-        : protein::labelThreeLetter(text);
-    if (lab.rewritten)
-        m_editor->setText(lab.text);
+    const bool oneLetter = askAbout(Message::OneLetterQuestion) == platform::Answer::Yes;
+    const protein::Labelling lab = oneLetter ? protein::labelOneLetter(text) : protein::labelThreeLetter(text);
+    if (lab.rewritten || (oneLetter && m_rules.labellingReplaces))
+        m_editor->rewrite(lab.text);
     m_editor->formatRanges(toEditorSpans(lab.marks), tagFormat(Qt::red));
     say(lab.report, lab.count);
     // What is typed next stands out; the text itself is not touched.
@@ -641,8 +641,7 @@ void ProteinWindow::DeleteOthersClick()
         d = protein::deleteThreeLetter(text);
     else
         return;
-    m_editor->setText(QString());
-    m_editor->setText(d.text);
+    m_editor->rewrite(d.text);
     say(d.report, d.count);
 }
 
@@ -796,7 +795,9 @@ void ProteinWindow::BtnORFClick()
         say(Message::NoOpenReadingFrame);
         return;
     }
-    m_editor->setText(residues);
+    // The cleaned sequence replaces the text, so the old text's tags go even
+    // where its letters stay.
+    m_editor->rewrite(residues);
     QTextCharFormat underline;
     underline.setFontUnderline(true);
     m_editor->formatRanges({ { orf->start, orf->length } }, underline);
@@ -805,7 +806,7 @@ void ProteinWindow::BtnORFClick()
 
 void ProteinWindow::BtnSeQExampleClick()
 {
-    m_editor->setText(protein::exampleProteinText());
+    m_editor->rewrite(protein::exampleProteinText());
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@ namespace {
         r.vectorLineBlank = false;
         r.report = ReportStyle::ProteinWindow;
         r.tagFromCaret = false;
+        r.labellingReplaces = false;
         r.oneLetterOnFocus = number == 3 || number == 4;
         r.percentAt1024x768 = number == 2 || number == 4 ? 90 : 80;
         r.editorMargin = number == 5 ? 45 : 40;

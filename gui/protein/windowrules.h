@@ -26,6 +26,9 @@ struct ProteinWindowRules {
     bool vectorLineBlank = true; ///< the save writes one blank on line 12
     ReportStyle report = ReportStyle::ProteinOne;
     bool tagFromCaret = true; ///< the tags start at the end of the selection, not at the text's start
+    /// The one-letter labelling replaces the text by its capitals even when
+    /// no letter changes, so the old text's marks go with it.
+    bool labellingReplaces = true;
 
     // Window.
     bool oneLetterOnFocus = true; ///< "1 letter code" also runs when its button takes the focus

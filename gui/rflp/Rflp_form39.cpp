@@ -268,7 +268,12 @@ TForm39::TForm39(QWidget *parent)
     RichEdit3->setAcceptRichText(false);
     RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
     // The site labels stand over their columns only in a fixed-width font.
-    RichEdit3->setFont(platform::courierFont(15));
+    // Its letters need no shaping and no kerning: without either, a site
+    // line of 100,000 columns is laid out several times faster.
+    QFont resultFont = platform::courierFont(15);
+    resultFont.setStyleStrategy(QFont::PreferNoShaping);
+    resultFont.setKerning(false);
+    RichEdit3->setFont(resultFont);
     auto *sequences = new QGridLayout;
     sequences->addWidget(named(new QLabel, "AdvSmoothLabel3", QStringLiteral("Sequence A")), 0, 0);
     sequences->addWidget(Edit1, 0, 1);
@@ -604,25 +609,34 @@ void TForm39::BtnALIGNClick()
         }
         rows = { out.result.rowA, out.result.rowB, out.result.matchLine };
     }
+    // The search takes the alignment's last tenth, or most of a run without
+    // one; the result text is written in what is left.
+    const double writeFrom = lined.how == LineUp::Global ? 0.97 : 0.7;
     RflpHits hits;
     if (!lined.resultOnly) {
-        std::optional<RflpHits> found = searchSites(
-            rows, [&progress, searchFrom](double f) { return progress.report(searchFrom + (1 - searchFrom) * f); });
+        std::optional<RflpHits> found = searchSites(rows, [&progress, searchFrom, writeFrom](double f) {
+            return progress.report(searchFrom + (writeFrom - searchFrom) * f);
+        });
         if (!found)
             return;
         hits = std::move(*found);
     }
+    // Written before the window changes: a result past what the editor can
+    // show is refused, and a cancelled one leaves the window as it was.
+    std::optional<WrittenResult> written = writeResult(
+        rows, hits, [&progress, writeFrom](double f) { return progress.report(writeFrom + (1 - writeFrom) * f); });
+    if (!written)
+        return;
 
     Panel12->hide();
     ListBox1.clear();
     ListBox2.clear();
     BtnALIGN->setChecked(true);
-    RichEdit3->clear();
     m_editA->setText(a);
     m_editB->setText(b);
     if (!lined.message.isEmpty())
         platform::inform(kLineUpCaption.toString(), lined.message);
-    showRun(rows, hits);
+    showRun(rows, std::move(*written));
 }
 
 bool TForm39::ALIGNNEUMANSClick()
@@ -683,44 +697,90 @@ std::optional<rflp::RflpHits> TForm39::searchSites(
     return rflp::rflpSearch(rows, rflp::selectionFromStates(CheckListBox1->checkStates()), progress);
 }
 
-void TForm39::showRun(const rflp::AlignedRows &rows, const rflp::RflpHits &hits)
+std::optional<TForm39::WrittenResult> TForm39::writeResult(
+    const rflp::AlignedRows &rows, const rflp::RflpHits &hits, const std::function<bool(double)> &progress)
+{
+    using namespace yarwick::rflp;
+    // Counted first: the text of a long alignment with many sites can be
+    // far past anything that holds it, and is never made to learn so.
+    const ResultSize size = rflpResultSize(rows, hits);
+    if (size.characters > kResultLimit) {
+        platform::inform(kYarwick, resultTooLargeMessage(size.characters, inSpanish()));
+        return std::nullopt;
+    }
+    const RflpResult result = rflpResultText(rows, hits);
+    // A document of its own, shown once whole: the one on screen stays as it
+    // is until then, and the editor lays the new one out as it waits for the
+    // user instead of once for every piece.
+    const QTextDocument *shown = RichEdit3->document();
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(shown->defaultFont());
+    document->setDocumentMargin(shown->documentMargin());
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document.get());
+    // Every line runs left to right: left to find out, the layout reads
+    // each line whole for its direction.
+    QTextBlockFormat leftToRight;
+    leftToRight.setLayoutDirection(Qt::LeftToRight);
+    cursor.setBlockFormat(leftToRight);
+    QTextCharFormat black, red;
+    black.setForeground(Qt::black);
+    red.setForeground(Qt::red);
+    // Pieces of a few pages: each goes in well within a frame, and a site
+    // line of millions of columns is never made whole.
+    constexpr qsizetype kPiece = qsizetype(1) << 16;
+    std::int64_t written = 0;
+    const bool done = resultPieces(result, kPiece, [&](const QString &piece, bool isRed) {
+        cursor.insertText(piece, isRed ? red : black);
+        written += piece.size();
+        return progress(double(written) / double(std::max<std::int64_t>(size.characters, 1)));
+    });
+    if (!done)
+        return std::nullopt;
+    document->setUndoRedoEnabled(true);
+    return WrittenResult { std::move(document), result.numberRuler, result.noDifferences };
+}
+
+void TForm39::showRun(const rflp::AlignedRows &rows, WrittenResult result)
 {
     RichEdit6 = rows.a;
     RichEdit7 = rows.b;
-    RichEdit8 = rows.match;
-    RichEdit14 = hits.a;
-    RichEdit15 = hits.b;
-    ButtonEscribirClick();
+    showResult(std::move(result));
 }
 
 void TForm39::Button3Click()
 {
     platform::Progress progress(this, platform::text(kRunning, language()));
     const rflp::AlignedRows rows { RichEdit6, RichEdit7, RichEdit8 };
-    if (const std::optional<rflp::RflpHits> hits = searchSites(rows, progress.callback()))
-        showRun(rows, *hits);
+    const std::optional<rflp::RflpHits> hits
+        = searchSites(rows, [&progress](double f) { return progress.report(0.7 * f); });
+    if (!hits)
+        return;
+    if (std::optional<WrittenResult> written
+        = writeResult(rows, *hits, [&progress](double f) { return progress.report(0.7 + 0.3 * f); }))
+        showRun(rows, std::move(*written));
 }
 
 void TForm39::ButtonEscribirClick()
 {
-    using namespace yarwick::rflp;
     ProgressBar1->setValue(60);
-    const RflpResult result = rflpResultText({ RichEdit6, RichEdit7, RichEdit8 }, { RichEdit14, RichEdit15 });
-    RichEdit17 = result.numberRuler;
-    // One edit block: the whole text is laid out once, in two colours.
-    RichEdit3->clear();
-    QTextCursor cursor(RichEdit3->document());
-    cursor.beginEditBlock();
-    QTextCharFormat black, red;
-    black.setForeground(Qt::black);
-    red.setForeground(Qt::red);
-    for (std::size_t k = 0; k < result.parts.size(); ++k) {
-        if (k > 0)
-            cursor.insertBlock();
-        const ResultPart &part = result.parts[k];
-        cursor.insertText(part.line(), part.red ? red : black);
-    }
-    cursor.endEditBlock();
+    platform::Progress progress(this, platform::text(kRunning, language()));
+    if (std::optional<WrittenResult> written
+        = writeResult({ RichEdit6, RichEdit7, RichEdit8 }, { RichEdit14, RichEdit15 }, progress.callback()))
+        showResult(std::move(*written));
+}
+
+void TForm39::showResult(WrittenResult result)
+{
+    RichEdit17 = std::move(result.numberRuler);
+    // The document goes to the editor, which parents it to itself only when
+    // it made it: the one it shows until now is let go here.
+    QTextDocument *previous = RichEdit3->document();
+    const bool ours = previous->parent() == RichEdit3;
+    result.document->setParent(RichEdit3);
+    RichEdit3->setDocument(result.document.release());
+    if (ours)
+        delete previous;
     if (result.noDifferences)
         platform::inform(kYarwick, QStringLiteral("NO RESTRICTION DIFFERENCES WHERE FOUND"));
     RichEdit8.clear();

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 
 namespace yarwick::editor {
@@ -171,9 +173,23 @@ private:
     /// was cancelled. Leaves the window as it is.
     std::optional<yarwick::rflp::RflpHits> searchSites(
         const yarwick::rflp::AlignedRows &rows, const std::function<bool(double)> &progress) const;
-    /// The result of a run into the window: the rows, the hits and the
-    /// result text.
-    void showRun(const yarwick::rflp::AlignedRows &rows, const yarwick::rflp::RflpHits &hits);
+    /// A result text written, not yet shown.
+    struct WrittenResult {
+        std::unique_ptr<QTextDocument> document;
+        QString numberRuler;
+        bool noDifferences = false;
+    };
+    /// The result text of the rows and hits, written into a document of its
+    /// own with the given progress; nothing when it is past what the editor
+    /// can show (the user is told) or the progress was cancelled. Leaves the
+    /// window as it is.
+    std::optional<WrittenResult> writeResult(const yarwick::rflp::AlignedRows &rows,
+        const yarwick::rflp::RflpHits &hits, const std::function<bool(double)> &progress);
+    /// The result of a run into the window: the rows and the result text.
+    void showRun(const yarwick::rflp::AlignedRows &rows, WrittenResult result);
+    /// The written result into RichEdit3, the message when no site differs,
+    /// and the clean-up for the next run.
+    void showResult(WrittenResult result);
     bool typeCheck(QTextEdit *editor);
     void buildPopups();
     /// The clipboard command (0 cut, 1 copy, 2 paste, 3 select all) of the

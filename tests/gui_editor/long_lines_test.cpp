@@ -163,6 +163,46 @@ TEST(EditorLongLines, PositionsAreThoseOfThePlainText)
     }
 }
 
+// The text with its formats, as a window keeps it for Cancel or a report:
+// every line one paragraph again (short lines of a long text may share
+// one), each letter in the format it has in the editor.
+TEST(EditorLongLines, ContentIsTheLinesWholeWithTheirFormats)
+{
+    for (const Sample &sample : samples()) {
+        SCOPED_TRACE(sample.name);
+        QObject owner;
+        editor::TextEditor ed(&owner);
+        ed.setText(sample.text);
+        const QString &t = sample.text;
+        const auto cuts = seams(ed);
+        // Red over every seam and every line end, a few letters either side.
+        QList<editing::Span> marks;
+        for (const qsizetype p : probes(t, cuts))
+            if (p >= 3 && p + 3 <= t.size() && (marks.isEmpty() || marks.last().start + 6 < p - 3))
+                marks.append({ p - 3, 6 });
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        ed.formatRanges(marks, red);
+        const qsizetype paragraphs = ed.widget()->document()->blockCount() - qsizetype(cuts.size());
+
+        QTextDocument whole;
+        QTextCursor(&whole).insertFragment(ed.content());
+        ASSERT_EQ(whole.toPlainText(), t);
+        EXPECT_EQ(whole.blockCount(), paragraphs);
+        std::vector<bool> isRed(size_t(t.size()), false);
+        for (const auto &m : marks)
+            std::fill_n(isRed.begin() + m.start, m.length, true);
+        for (const qsizetype p : probes(t, cuts)) {
+            if (p >= t.size() || t.at(p) == u'\n')
+                continue;
+            QTextCursor c(&whole);
+            c.setPosition(int(p) + 1);
+            EXPECT_EQ(c.charFormat().foreground().color() == QColor(Qt::red), isRed[size_t(p)]) << p;
+            EXPECT_EQ(c.charFormat().font().family(), ed.widget()->document()->begin().charFormat().font().family());
+        }
+    }
+}
+
 TEST(EditorLongLines, ReplaceAllAndFormatRecordsLandWhereThePlainTextHasThem)
 {
     for (const Sample &sample : samples()) {
@@ -771,6 +811,40 @@ TEST(EditorHistory, ReplacedTextsCostLessThanTheTextsThemselves)
     for (int i = 0; i < kSteps; ++i)
         ed.undo();
     EXPECT_EQ(ed.text(), a);
+}
+
+// Past its bound the history lets its oldest steps go, never the newest:
+// the last command can always be undone, however long its text.
+TEST(EditorHistory, KeepsTheNewestStepsWithinItsBound)
+{
+    QObject owner;
+    editor::TextEditor ed(&owner);
+    EXPECT_EQ(editor::TextEditor::kHistoryBytes, qsizetype(64) << 20);
+    ed.setHistoryLimit(1'000'000);
+    std::vector<QString> texts;
+    for (quint32 i = 0; i < 6; ++i)
+        texts.push_back(dna(300'000, 30 + i));
+    for (const QString &t : texts)
+        ed.setText(t);
+    EXPECT_LE(ed.historyBytes(), 1'000'000);
+    // Each step holds the 300,000 letters it replaced: three fit.
+    for (size_t back = 1; back <= 3; ++back) {
+        ed.undo();
+        EXPECT_EQ(ed.text(), texts[texts.size() - 1 - back]);
+    }
+    ed.undo();
+    EXPECT_EQ(ed.text(), texts[2]);
+    for (int i = 0; i < 3; ++i)
+        ed.redo();
+    EXPECT_EQ(ed.text(), texts.back());
+
+    ed.setHistoryLimit(100'000);
+    EXPECT_GT(ed.historyBytes(), 100'000);
+    ed.setText(texts[0]);
+    ed.undo();
+    EXPECT_EQ(ed.text(), texts.back());
+    ed.undo();
+    EXPECT_EQ(ed.text(), texts.back());
 }
 
 // A paragraph typed into ended in a short row, a seam in the middle of the

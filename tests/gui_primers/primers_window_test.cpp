@@ -9,6 +9,7 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/handover/sources.h"
 #include "gui/platform/language.h"
+#include "gui/platform/mouseselection.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/root/startup.h"
@@ -19,11 +20,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -552,6 +555,55 @@ TEST_F(PrimerWindow, ProteinGetsTheTypeCheckMessage)
     EXPECT_EQ(w->RichEdit2->toPlainText(), protein);
     EXPECT_EQ(w->RichEdit1, protein);
     EXPECT_EQ(w->EditLengthS->text(), "0"); // Clear all ran, as the Paste item does
+}
+
+// Text dropped on the editor or pasted with the middle button comes in as
+// the window's Paste brings it: the template replaced, then checked.
+TEST_F(PrimerWindow, DroppedAndMiddleClickedTextIsChecked)
+{
+    const QString protein = QStringLiteral("MKWVTFISLLLLFSSAYSRGVFRRDTHKSEIAHRFKDLGEEHFKGLVLIAFSQYLQQCPFDEHVKL");
+    struct Way {
+        const char *name;
+        std::function<void(QWidget *viewport, const QMimeData &data)> bring;
+    };
+    const Way ways[] = {
+        { "drop",
+            [](QWidget *viewport, const QMimeData &data) {
+                // The drag enters first: it is where it enters that it drops.
+                const QPoint at = viewport->rect().center();
+                QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &enter);
+                QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &drop);
+            } },
+        { "middle click",
+            [](QWidget *viewport, const QMimeData &data) {
+                const QMimeData *desktops = platform::setMouseSelection(&data);
+                const QPointF at(viewport->rect().center());
+                const QPointF global(viewport->mapToGlobal(at));
+                QMouseEvent press(
+                    QEvent::MouseButtonPress, at, global, Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &press);
+                QMouseEvent release(
+                    QEvent::MouseButtonRelease, at, global, Qt::MiddleButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(viewport, &release);
+                platform::setMouseSelection(desktops);
+            } },
+    };
+    w->show();
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        w->RichEdit2->setPlainText(kSmall);
+        w->EditLengthS->setText(QStringLiteral("20"));
+        QMimeData data;
+        data.setText(protein);
+        ScriptedMessages m;
+        m.expect("Yarwick detected that the sequence may be made up of aminoacids");
+        way.bring(w->RichEdit2->viewport(), data);
+        EXPECT_EQ(w->RichEdit2->toPlainText(), protein);
+        EXPECT_EQ(w->RichEdit1, protein);
+        EXPECT_EQ(w->EditLengthS->text(), "0"); // Clear all ran, as the Paste item does
+    }
 }
 
 // A product shorter than its sense primer: the product's stretch is

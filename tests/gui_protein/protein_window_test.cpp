@@ -281,6 +281,49 @@ TEST_F(ProteinOne, ARewriteToTheSameTextDropsTheMarks)
     EXPECT_EQ(formatAt(0).foreground().color(), QColor(Qt::black));
 }
 
+// Commands that replace the text drop every mark of the old one, also when
+// the letters come out the same: the frame drops the methionine tags, the
+// one-letter labelling the frame's underline, the example its own tags.
+TEST_F(ProteinOne, ReplacingCommandsDropTheMarksOfEqualLetters)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        QPushButton *TForm29::*mark;
+        QPushButton *TForm29::*replace;
+        std::vector<const char *> boxes; ///< answered Yes
+        int at; ///< a marked character, the same letter after the command
+    };
+    const Case cases[] = {
+        { "frame after methionine tags", "MKMK*", &TForm29::BtnTagMet, &TForm29::BtnORF, {}, 2 },
+        { "labelling after the frame", "VGVVGKSL*V\nMKVAGG*", &TForm29::BtnORF, &TForm29::BtnLabelOthers,
+            { "1 letter code?", "All characters in the sequence look like aminoacids" }, 11 },
+        { "example after its tags", "", &TForm29::BtnTagMet, &TForm29::BtnSeQExample, {}, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages boxes;
+        if (*c.text)
+            type(QString::fromLatin1(c.text));
+        else
+            w->BtnSeQExample->click();
+        (w->*c.mark)->click();
+        const QTextCharFormat marked = formatAt(c.at);
+        ASSERT_TRUE(marked.fontUnderline());
+        const QString letters = text();
+        for (const char *box : c.boxes)
+            boxes.expect(QString::fromLatin1(box), Answer::Yes);
+        (w->*c.replace)->click();
+        ASSERT_EQ(text().at(c.at), letters.at(c.at));
+        const QTextCharFormat after = formatAt(c.at);
+        EXPECT_FALSE(after.font().bold());
+        EXPECT_NE(after.foreground().color(), QColor(0, 128, 0));
+        if (c.replace != &TForm29::BtnORF) {
+            EXPECT_FALSE(after.fontUnderline());
+        }
+    }
+}
+
 TEST_F(ProteinOne, ExampleIsFrameCellsOfProtein)
 {
     ScriptedMessages none;

@@ -418,3 +418,34 @@ TEST_F(ProteinWindows, TagMethioninesAfterTheTextMovedAwaySaysNothingMore)
         EXPECT_EQ(Form1->editorText(), "ACGT");
     }
 }
+
+// The open reading frame replaces the text, equal letters or not, so the
+// tags of the old text go; labelling capitals rewrites nothing in these
+// windows, so the frame's mark stays.
+TEST_F(ProteinWindows, FrameReplacesTheTextAndLabellingCapitalsKeepsItsMark)
+{
+    const auto formatAt = [](const ProteinWindow *w, int pos) {
+        QTextCursor c(w->RichEdit1->document());
+        c.setPosition(pos + 1);
+        return c.charFormat();
+    };
+    for (const Row &r : kRows) {
+        SCOPED_TRACE(r.caption);
+        ProteinWindow *w = r.current();
+        w->show();
+        type(w, QStringLiteral("MKMK*"));
+        ScriptedMessages boxes;
+        w->findChild<QPushButton *>(QString::fromLatin1(r.tagMethionines))->click();
+        ASSERT_TRUE(formatAt(w, 2).font().bold());
+        w->BtnORF->click();
+        EXPECT_EQ(text(w), "MKMK*");
+        for (const int m : { 0, 2 }) {
+            EXPECT_TRUE(formatAt(w, m).fontUnderline()) << m;
+            EXPECT_FALSE(formatAt(w, m).font().bold()) << m;
+            EXPECT_NE(formatAt(w, m).foreground().color(), QColor(0, 128, 0)) << m;
+        }
+        boxes.expect("1 letter code?", Answer::Yes).expect("All characters in the sequence look like aminoacids");
+        w->BtnLabelOthers->click();
+        EXPECT_TRUE(formatAt(w, 1).fontUnderline());
+    }
+}
