@@ -3,6 +3,7 @@
 #include "core/app/clasesecuencia.h"
 #include "core/restriction/resultlist.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -188,6 +189,42 @@ QStringList graphPaneLines(const QString &sequence, int rulerLength)
         out << numbers.mid(start, kSlice) << ruler.mid(start, kSlice) << sequence.mid(start, kSlice);
     }
     return out;
+}
+
+QStringList graphPrintParagraphs(const QString &sequence, int rulerLength, int width)
+{
+    QStringList out;
+    if (width <= 0)
+        return out;
+    // The pane's own rows, each cut to the page: a slice of 3070 letters
+    // starts at a multiple of ten, so its number line cuts cleanly too.
+    const QStringList pane = graphPaneLines(sequence, rulerLength);
+    for (qsizetype slice = 0; slice + 2 < pane.size(); slice += 3) {
+        const QString &numbers = pane[slice];
+        const QString &ruler = pane[slice + 1];
+        const QString &letters = pane[slice + 2];
+        for (qsizetype from = 0; from < letters.size(); from += width) {
+            if (!out.isEmpty())
+                out << QString();
+            out << numbers.mid(from, width) + QChar::LineSeparator + ruler.mid(from, width) + QChar::LineSeparator
+                    + letters.mid(from, width);
+        }
+    }
+    return out;
+}
+
+std::vector<int> mapRowEdges(const picture::DisplayList &picture)
+{
+    std::vector<int> tops;
+    for (const Text &t : picture.all<Text>())
+        tops.push_back(t.y);
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    std::vector<int> edges;
+    for (const int y : tops)
+        if (!std::binary_search(tops.begin(), tops.end(), y - 1))
+            edges.push_back(y);
+    return edges;
 }
 
 Rect clickSquare(int x, int y)

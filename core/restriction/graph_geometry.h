@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace yarwick::restriction {
 
@@ -51,6 +52,18 @@ GelPicture simulatedGel(int sequenceLength, const QStringList &resultLines);
 /// sequence (the restriction window's clean copy); \a rulerLength is the
 /// letter count the ruler and numbers are made for.
 QStringList graphPaneLines(const QString &sequence, int rulerLength);
+
+/// The printed sequence pane: the number line, the ruler and the sequence
+/// cut into rows of \a width letters (a multiple of ten, so that every
+/// number stays whole above its letter), each block of three rows one
+/// paragraph (rows joined by line separators) that a page break never
+/// splits, and an empty paragraph between blocks.
+QStringList graphPrintParagraphs(const QString &sequence, int rulerLength, int width = 60);
+
+/// The heights at which a page may end on the map picture without cutting
+/// a text: the top of every text line, less a top that lies one pixel
+/// under another (a label drawn twice for its edge is one line).
+std::vector<int> mapRowEdges(const picture::DisplayList &picture);
 
 /// Where a click on the linear map lands in the pane.
 struct PaneSelection {

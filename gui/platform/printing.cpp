@@ -469,6 +469,33 @@ bool printPictureAndReport(QWidget *parent, const QImage &image, double maxFacto
     return true;
 }
 
+bool printPicturePagesAndReport(QWidget *parent, const QImage &image, const std::vector<int> &rowEdges,
+    double maxFactor, const QTextDocument &report, const QString &title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(parent, printer, reportPage(QPageLayout::Portrait), title))
+        return false;
+    if (g_sink) {
+        g_sink->print({ title, QPageLayout::Portrait, {}, {}, image, maxFactor });
+        g_sink->print({ title, QPageLayout::Portrait, report.toPlainText(), report.toHtml(), {} });
+        return true;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return true;
+    // Shrunk to one page, a deep picture's texts would come out too small
+    // to read: below its own size it goes on over further pages instead.
+    const double dotsPerPixel = printer.logicalDpiX() / 96.0;
+    const QImage drawn = withoutBlankRight(image);
+    const QRect page(0, 0, printer.width(), printer.height());
+    if (fittedPicture(drawn.size(), page, maxFactor, dotsPerPixel).width() + 1 >= drawn.width() * dotsPerPixel)
+        paintImage(painter, printer, image, maxFactor);
+    else
+        paintImagePages(painter, printer, image, rowEdges, maxFactor);
+    paintReport(painter, printer, report, true);
+    return true;
+}
+
 bool printReportAndPicture(QWidget *parent, const QTextDocument &report, const QImage &image, double maxFactor,
     const QString &title, QPageLayout::Orientation orientation)
 {

@@ -81,6 +81,14 @@ bool printImage(
 bool printImagePages(
     QWidget *parent, const QImage &image, const QString &title, const std::vector<int> &rowEdges, double maxFactor);
 
+/// One print dialog, then in one job: the picture, on one upright page when
+/// it fits there at least at its own size (96 dpi), else at the page's
+/// width over as many pages as it needs, ending pages at row edges as
+/// printImagePages does; then the report from a new page. Returns false,
+/// printing nothing, when the dialog was cancelled.
+bool printPicturePagesAndReport(QWidget *parent, const QImage &image, const std::vector<int> &rowEdges,
+    double maxFactor, const QTextDocument &report, const QString &title);
+
 /// One print dialog, then two documents on the printer chosen: the picture
 /// (portrait, fitted as printImage does) and the report in its orientation.
 /// Returns false, printing nothing, when the dialog was cancelled.

@@ -258,6 +258,12 @@ TForm33::TForm33(QWidget *parent)
     REsecuence->setLineWrapMode(QTextEdit::NoWrap);
     REsecuence->setMinimumHeight(60);
     REsecuence->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Whatever changes the records, by a command or by the user's hand.
+    connect(m_store, &editor::TextEditor::edited, this, &TForm33::recordsChanged);
+    connect(REsecuence, &QTextEdit::textChanged, this, [this] {
+        if (m_store->isEmpty())
+            recordsChanged();
+    });
     LabelFile = label("LabelFile");
     ListFiles = named<QListWidget>("ListFiles");
     ListFiles->setMaximumHeight(64);
@@ -958,6 +964,14 @@ void TForm33::BtnClearList2()
     LBBestS.clear();
     LBBestAS.clear();
     for (QLabel *count : { Label17, Label18, Label19, Label22 })
+        count->setText(QStringLiteral("0"));
+}
+
+void TForm33::recordsChanged()
+{
+    BtnClearList2();
+    setLines(ListBoxUnique, {});
+    for (QLabel *count : { Label32, Label2 })
         count->setText(QStringLiteral("0"));
 }
 

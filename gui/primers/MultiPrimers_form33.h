@@ -183,6 +183,10 @@ public slots:
     void BtnResetClick();
     void BtnClearList();
     void BtnClearList2();
+    /// The store changed (a record added, typed into or cut from): every
+    /// result list and counter of the last search goes, as they would no
+    /// longer describe the records.
+    void recordsChanged();
     void AdvSmoothButton3Click();
     void ButtonTM();
     void CheckOK();

@@ -670,6 +670,7 @@ void TForm23::BtnResetClick()
     EditEnterPrimer->clear();
     EditFile->clear();
     BtnClearList();
+    clearCounters();
     Edit1->setText(QStringLiteral("1=0"));
     Edit2->setText(QStringLiteral("1=0"));
     BtnReset->setChecked(false);
@@ -707,6 +708,7 @@ void TForm23::BitOPENFILEClick()
     m_editor->setText({});
     RichEdit1.clear();
     BtnClearList();
+    clearCounters();
     Panel2->hide();
     Panel5->hide();
     ButtonABRIR->setChecked(false);
@@ -725,6 +727,7 @@ void TForm23::BitOPENSEQClick(int number)
     m_editor->setText({});
     RichEdit1.clear();
     BtnClearList();
+    clearCounters();
     Panel2->hide();
     Panel5->hide();
     ButtonABRIR->setChecked(false);
@@ -802,6 +805,15 @@ void TForm23::applyCounters()
 {
     Label26->setText(QString::number(senseCount()));
     Label27->setText(QString::number(antisenseCount()));
+}
+
+void TForm23::clearCounters()
+{
+    // A one-strand search leaves the pair search's counts standing, but a
+    // new template empties both lists: counts of lines no longer shown
+    // would describe the template before.
+    Label26->setText(QStringLiteral("0"));
+    Label27->setText(QStringLiteral("0"));
 }
 
 void TForm23::showFindButtons()

@@ -194,6 +194,8 @@ private:
     /// Pasted text, however it came: everything cleared, then the template.
     void pasteTemplate(const QString &text);
     void applyCounters();
+    /// The counters back at "0": a new template leaves no line to count.
+    void clearCounters();
     void showFindButtons();
     void openFind(bool antisense);
 

@@ -22,8 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace yarwick;
 
@@ -166,7 +168,20 @@ TForm32::TForm32(QWidget *parent)
         edit->setWordWrapMode(QTextOption::WrapAnywhere);
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         // Ctrl+V: the part's paste runs the side's check.
-        part->setTypeCheck([this, side] { typeCheck(side); });
+        part->setTypeCheck([this, side] {
+            loadedTextReplaced(side);
+            typeCheck(side);
+        });
+        connect(edit, &QTextEdit::textChanged, this, [this, part, side] {
+            // A command's rewrite passes through an empty text; only a text
+            // still empty once the command is over was emptied.
+            if (m_loading || !part->isEmpty())
+                return;
+            QTimer::singleShot(0, this, [this, part, side] {
+                if (part->isEmpty())
+                    loadedTextReplaced(side);
+            });
+        });
         connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, side](const QPoint &at) {
             PopupSide = side;
             edit->setFocus();
@@ -387,9 +402,10 @@ void TForm32::loadFile(Side side)
 
 void TForm32::loadFileLines(Side side, const QString &path, const QStringList &lines)
 {
+    const QScopedValueRollback loading(m_loading, true);
     keepOtherName(side);
     ListBox1 = lines;
-    nameBox(side)->setText(protein::shortenedName(path));
+    nameLoaded(side, protein::shortenedName(path));
     editor(side).rewrite(protein::comparisonSequenceFromLines(ListBox1));
     closePanelWhenBothFilled();
     typeCheck(side);
@@ -403,9 +419,10 @@ void TForm32::loadFromProtein(Side side, int number)
         platform::inform(QStringLiteral("Yarwick"), QStringLiteral("Protein %1 is empty").arg(number));
         return;
     }
+    const QScopedValueRollback loading(m_loading, true);
     editor(side).rewrite(source.text);
     keepOtherName(side);
-    nameBox(side)->setText(source.path.isEmpty() ? QStringLiteral("Protein %1").arg(number) : source.path);
+    nameLoaded(side, source.path.isEmpty() ? QStringLiteral("Protein %1").arg(number) : source.path);
     closePanelWhenBothFilled();
 }
 
@@ -413,7 +430,23 @@ void TForm32::pasteInto(Side side)
 {
     // The menu's paste, with or without the focus, then the side's check.
     editor(side).widget()->paste();
+    loadedTextReplaced(side);
     afterPaste(side);
+}
+
+void TForm32::nameLoaded(Side side, const QString &name)
+{
+    nameBox(side)->setText(name);
+    m_loadedName[side] = name;
+}
+
+void TForm32::loadedTextReplaced(Side side)
+{
+    if (m_loading)
+        return;
+    if (!m_loadedName[side].isEmpty() && nameBox(side)->text() == m_loadedName[side])
+        nameBox(side)->clear();
+    m_loadedName[side].clear();
 }
 
 void TForm32::afterPaste(Side side)

@@ -93,6 +93,14 @@ private:
     void keepOtherName(Side side);
     void closePanelWhenBothFilled();
     void afterPaste(Side side);
+    /// A side's name as a loader writes it, kept so that the name can go
+    /// once the protein it names is pasted over or emptied.
+    void nameLoaded(Side side, const QString &name);
+    /// The side's name cleared when it is still the one a loader wrote; a
+    /// name the user typed stays.
+    void loadedTextReplaced(Side side);
+    std::array<QString, 2> m_loadedName;
+    bool m_loading = false;
 };
 
 extern yarwick::platform::StartupReference<TForm32> Form32;

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -160,8 +161,9 @@ void TForm18::buildWindow()
     // The pane only shows the sequence for the picture; nothing to undo.
     RichEdit3->setUndoRedoEnabled(false);
     RichEdit3->setFont(platform::courierFont(12));
-    RichEdit3->setLineWrapMode(QTextEdit::WidgetWidth);
-    RichEdit3->setWordWrapMode(QTextOption::WrapAnywhere);
+    // Each number stands over its tick and its letter only while the three
+    // rows of a slice run on unbroken: the pane scrolls sideways.
+    RichEdit3->setLineWrapMode(QTextEdit::NoWrap);
     RichEdit3->setMinimumHeight(105);
     // The located stretch stays marked while the user looks elsewhere.
     QPalette pal = RichEdit3->palette();
@@ -216,6 +218,7 @@ void TForm18::BitVIEWGRAPHClick()
     m_picture = platform::renderDisplayList(map.picture);
     Image1->setImage(m_picture);
     Label3 = QString::number(map.printHeight);
+    m_rowEdges = rs::mapRowEdges(map.picture);
     if (!map.error.isEmpty())
         platform::inform(QStringLiteral("Yarwick"), map.error);
     ButtonLineaRayaClick();
@@ -258,8 +261,14 @@ void TForm18::ButtonPRINTClick()
 {
     if (!m_editor->isEmpty()) {
         const int rows = std::min(Label3.toInt(), m_picture.height());
-        platform::printImage(this, m_picture.copy(0, 0, m_picture.width(), rows), QStringLiteral("Restriction Graph"),
-            QPageLayout::Portrait, kPrintFactor);
+        // The pane follows the map in rows that fit the page, each slice of
+        // numbers, ruler and letters kept together on one page.
+        const int n = static_cast<int>(g_sequence.CleanSequence(RichEdit1).size());
+        QTextDocument pane;
+        platform::fillReport(pane, rs::graphPrintParagraphs(m_source.cleanSequence, n));
+        platform::keepParagraphsOnOnePage(pane);
+        platform::printPicturePagesAndReport(this, m_picture.copy(0, 0, m_picture.width(), rows), m_rowEdges,
+            kPrintFactor, pane, QStringLiteral("Restriction Graph"));
     }
     ButtonPRINT->setChecked(false);
 }

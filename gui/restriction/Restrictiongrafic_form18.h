@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <vector>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -78,6 +80,7 @@ private:
 
     yarwick::restriction::RestrictionSnapshot m_source;
     QImage m_picture;
+    std::vector<int> m_rowEdges; ///< where a printed page may end on the picture
     yarwick::editor::TextEditor *m_editor = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "gui/platform/windows.h"
 #include "gui/seqlist/sequencelist.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -203,6 +204,13 @@ void TForm58::buildLayout()
         connect(list, &seqlist::SequenceList::touched, this, [this, list] { setFocusedList(list); });
         connect(list, &seqlist::SequenceList::menuRequested, this,
             [this](const QPoint &at) { (spanish() ? PopMenuEs : PopMenuEn)->exec(at); });
+        // However a list changes, the same signals come: loads, pastes,
+        // examples, delete, rename and every check box.
+        QAbstractItemModel *records = list->model();
+        connect(records, &QAbstractItemModel::rowsInserted, this, &TForm58::sequencesChanged);
+        connect(records, &QAbstractItemModel::rowsRemoved, this, &TForm58::sequencesChanged);
+        connect(records, &QAbstractItemModel::dataChanged, this, &TForm58::sequencesChanged);
+        connect(records, &QAbstractItemModel::modelReset, this, &TForm58::sequencesChanged);
     }
     for (QListWidget *l : { ListFiles1, ListFiles2 })
         l->setMaximumHeight(60);
@@ -432,6 +440,29 @@ void TForm58::checkAllItems()
 {
     for (seqlist::SequenceList *list : { REsecuence1, REsecuence2 })
         list->setAllChecked(true);
+}
+
+TForm58::~TForm58()
+{
+    // The lists empty themselves as they go, after the result panels they
+    // would clear are gone.
+    for (QListWidget *list : { static_cast<QListWidget *>(REsecuence1), static_cast<QListWidget *>(REsecuence2) })
+        list->model()->disconnect(this);
+}
+
+void TForm58::sequencesChanged()
+{
+    if (Panel1->isHidden() && ASLDifferential->isHidden() && LBXA.isEmpty())
+        return;
+    ClearParcialClick();
+    Panel1->hide();
+    ASLDifferential->hide();
+    // Checked means "found to differ" in the comparison just left; the
+    // entries stay selected for the next one.
+    const QList<Qt::CheckState> states = CheckListBox1->checkStates();
+    for (int i = 0; i < states.size(); ++i)
+        if (states[i] == Qt::Checked)
+            CheckListBox1->setState(i, SelectionState::Grayed);
 }
 
 void TForm58::updateLabelOpen()

@@ -26,6 +26,7 @@ class TForm58 : public yarwick::platform::ToolWindow {
     Q_OBJECT
 public:
     explicit TForm58(QWidget *parent = nullptr);
+    ~TForm58() override;
 
     /// A new multi-sequence RFLP window in front, with its own inputs.
     static TForm58 *open();
@@ -144,6 +145,10 @@ private:
     void openInto(yarwick::seqlist::SequenceList *list, QListWidget *names, QLabel *caption, QPushButton *button);
     void checkAllItems();
     void updateLabelOpen();
+    /// Either list changed (a record in or out, renamed, checked or not):
+    /// the last comparison no longer describes the lists and leaves the
+    /// screen; the entries it found to differ stay selected, unmarked.
+    void sequencesChanged();
     void buildLayout();
     void buildMenus();
 

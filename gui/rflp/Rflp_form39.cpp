@@ -34,9 +34,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 yarwick::platform::StartupReference<TForm39> Form39;
@@ -243,8 +245,23 @@ TForm39::TForm39(QWidget *parent)
     m_editB = new editor::TextEditor(this);
     RichEdit1 = sequencePane(*m_editA, "RichEdit1");
     RichEdit2 = sequencePane(*m_editB, "RichEdit2");
-    for (editor::TextEditor *part : { m_editA, m_editB })
-        part->setTypeCheck([this, part] { typeCheck(part->widget()); });
+    for (int side : { 0, 1 }) {
+        editor::TextEditor *part = side == 0 ? m_editA : m_editB;
+        part->setTypeCheck([this, part, side] {
+            loadedTextReplaced(side);
+            typeCheck(part->widget());
+        });
+        connect(part->widget(), &QTextEdit::textChanged, this, [this, part, side] {
+            // A command's rewrite passes through an empty text; only a text
+            // still empty once the command is over was emptied.
+            if (m_loading || !part->isEmpty())
+                return;
+            QTimer::singleShot(0, this, [this, part, side] {
+                if (part->isEmpty())
+                    loadedTextReplaced(side);
+            });
+        });
+    }
     Edit1 = named(new QLineEdit, "Edit1");
     Edit2 = named(new QLineEdit, "Edit2");
     RichEdit3 = named(new QTextEdit, "RichEdit3");
@@ -783,6 +800,22 @@ void TForm39::ButtonABRIRClick()
     Panel12->setVisible(ButtonABRIR->isChecked());
 }
 
+void TForm39::nameLoaded(int side, const QString &name)
+{
+    (side == 0 ? Edit1 : Edit2)->setText(name);
+    m_loadedName[side] = name;
+}
+
+void TForm39::loadedTextReplaced(int side)
+{
+    if (m_loading)
+        return;
+    QLineEdit *name = side == 0 ? Edit1 : Edit2;
+    if (!m_loadedName[side].isEmpty() && name->text() == m_loadedName[side])
+        name->clear();
+    m_loadedName[side].clear();
+}
+
 void TForm39::applyPanelRule()
 {
     if (!m_editA->text().isEmpty() && !m_editB->text().isEmpty())
@@ -802,7 +835,6 @@ void TForm39::BtnOpenTo2Click()
 void TForm39::loadFile(int side)
 {
     editor::TextEditor &editor = side == 0 ? *m_editA : *m_editB;
-    QLineEdit *name = side == 0 ? Edit1 : Edit2;
     const std::optional<QString> path = platform::getOpenFileName(this,
         { QString(), platform::dialogFilter(QStringLiteral("Yarwick(*.YWK)|*.YWK|All files|*.*")), QString(),
             QStringLiteral("ywk") });
@@ -823,7 +855,8 @@ void TForm39::loadFile(int side)
         platform::inform(kYarwick, QStringLiteral("This function does not admit protein sequences"));
         return;
     }
-    name->setText(*path);
+    const QScopedValueRollback loading(m_loading, true);
+    nameLoaded(side, *path);
     RichEdit3->clear();
     const QString joined = read.content.sequenceLines.join(QString());
     const QString cleaned = cleanedFileText(joined);
@@ -839,7 +872,6 @@ void TForm39::loadFile(int side)
 void TForm39::openFromWindow(int number, int side)
 {
     editor::TextEditor &editor = side == 0 ? *m_editA : *m_editB;
-    QLineEdit *name = side == 0 ? Edit1 : Edit2;
     const handover::SequenceValue source = handover::sequence(number);
     if (!source.available || source.text.isEmpty()) {
         // An empty source is reported and the target keeps its sequence.
@@ -847,10 +879,11 @@ void TForm39::openFromWindow(int number, int side)
             QStringLiteral("Sequence %1 is Empty").arg(number));
         return;
     }
+    const QScopedValueRollback loading(m_loading, true);
     if (!source.path.isEmpty())
-        name->setText(number == 1 ? QStringLiteral("Seq 1=") + source.path : source.path);
+        nameLoaded(side, number == 1 ? QStringLiteral("Seq 1=") + source.path : source.path);
     else
-        name->setText(QStringLiteral("Sequence %1").arg(number));
+        nameLoaded(side, QStringLiteral("Sequence %1").arg(number));
     RichEdit3->clear();
     QString text = source.text;
     text.remove(u'·');
@@ -861,8 +894,9 @@ void TForm39::openFromWindow(int number, int side)
 void TForm39::BtnSeQExampleClick()
 {
     ClearResultsClick();
-    Edit1->setText(rflp::kExampleNameA.toString());
-    Edit2->setText(rflp::kExampleNameB.toString());
+    const QScopedValueRollback loading(m_loading, true);
+    nameLoaded(0, rflp::kExampleNameA.toString());
+    nameLoaded(1, rflp::kExampleNameB.toString());
     m_editA->rewrite(rflp::exampleSequenceA());
     m_editB->rewrite(rflp::exampleSequenceB());
     m_editA->caretToStart();
@@ -1001,10 +1035,11 @@ void TForm39::takePair(const handover::RflpPair &pair)
     // neither (a sender with nothing loaded) leaves the window as it is.
     if (pair.sequenceA.isEmpty() && pair.sequenceB.isEmpty())
         return;
+    const QScopedValueRollback loading(m_loading, true);
     m_editA->rewrite(pair.sequenceA);
     m_editB->rewrite(pair.sequenceB);
-    Edit1->setText(pair.nameA);
-    Edit2->setText(pair.nameB);
+    nameLoaded(0, pair.nameA);
+    nameLoaded(1, pair.nameB);
     m_editA->caretToStart();
     m_editB->caretToStart();
     if (!pair.run)

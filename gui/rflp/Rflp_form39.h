@@ -197,6 +197,15 @@ private:
     void editorCommand(const QTextEdit *editor, int command);
     QTextEdit *m_popupFor = nullptr; ///< the editor the Spanish menu was opened for
     void loadFile(int side);
+    /// A side's name as a load writes it, kept so that the name can go
+    /// once the text it names is gone.
+    void nameLoaded(int side, const QString &name);
+    /// The side's name cleared when it is still the one a load wrote: the
+    /// text it named was pasted over or emptied. A name the user typed
+    /// stays.
+    void loadedTextReplaced(int side);
+    QString m_loadedName[2];
+    bool m_loading = false;
     void applyPanelRule();
     void findNext();
     yarwick::platform::FindReplaceDialog *m_find = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace yarwick::restriction;
 using namespace yarwick::picture;
 
@@ -197,4 +199,76 @@ TEST(RestrictionGraph, ClickLocatesTheTenLettersUnderIt)
     // A probe that is not in the pane selects from its start.
     EXPECT_EQ(locateClick(300, 30, seq, QStringLiteral("xyz")), (PaneSelection { 0, 30 }));
     EXPECT_EQ(clickSquare(100, 50), (Rect { 70, 20, 130, 80, Pen { kBlack, 1, PenStyle::Dotted }, std::nullopt }));
+}
+
+// The printed pane: rows of a page's width, every number whole over its
+// letter, a slice of the pane never joined to the next in one row.
+TEST(GraphPrint, RowsFitThePageAndKeepNumbersOverTheirLetters)
+{
+    const struct {
+        int length;
+        int width;
+        QList<int> rows; // letters in each block, in order
+    } cases[] = {
+        { 130, 60, { 60, 60, 10 } },
+        { 60, 60, { 60 } },
+        { 3085, 60, {} }, // filled below: 51 full rows and 10 of the first slice, then 15
+        { 0, 60, {} },
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.length);
+        if (c.length == 3085) {
+            c.rows = QList<int>(51, 60);
+            c.rows << 10 << 15;
+        }
+        QString seq;
+        for (int i = 0; i < c.length; ++i)
+            seq += QChar::fromLatin1("ACGT"[i % 4]);
+        const QStringList paragraphs = graphPrintParagraphs(seq, c.length, c.width);
+        QStringList blocks;
+        for (int i = 0; i < paragraphs.size(); ++i) {
+            if (i % 2 == 1) {
+                EXPECT_TRUE(paragraphs[i].isEmpty()) << "an empty paragraph between blocks";
+                continue;
+            }
+            blocks << paragraphs[i];
+        }
+        ASSERT_EQ(blocks.size(), c.rows.size());
+        int first = 1; // the position of each block's first letter
+        QString joined;
+        for (int b = 0; b < blocks.size(); ++b) {
+            const QStringList rows = blocks[b].split(QChar::LineSeparator);
+            ASSERT_EQ(rows.size(), 3);
+            EXPECT_EQ(rows[2].size(), c.rows[b]);
+            joined += rows[2];
+            // Every number ends over the letter it counts.
+            for (int col = 0; col < rows[0].size(); ++col)
+                if (rows[0][col].isDigit() && (col + 1 == rows[0].size() || rows[0][col + 1] == u' ')) {
+                    const int end = col;
+                    int start = end;
+                    while (start > 0 && rows[0][start - 1].isDigit())
+                        --start;
+                    EXPECT_EQ(rows[0].mid(start, end - start + 1).toInt(), first + end) << b;
+                    EXPECT_EQ(rows[1][end], u'|') << b;
+                }
+            first += c.rows[b];
+        }
+        EXPECT_EQ(joined, seq);
+    }
+}
+
+TEST(GraphPrint, PagesEndAboveALabelNotThroughIt)
+{
+    // A label drawn twice, one pixel apart, for its red edge, and the state
+    // text below: a page may end at the label's top or the state's.
+    const MapPicture map = linearMap(1000,
+        { QStringLiteral("EcoRI"), QStringLiteral("400"), QStringLiteral("600"), QStringLiteral(" ") },
+        QStringLiteral("LINEAL"));
+    const std::vector<int> edges = mapRowEdges(map.picture);
+    EXPECT_TRUE(std::is_sorted(edges.begin(), edges.end()));
+    for (const Text &t : map.picture.all<Text>()) {
+        const bool edge = std::binary_search(edges.begin(), edges.end(), t.y);
+        const bool underAnother = std::binary_search(edges.begin(), edges.end(), t.y - 1);
+        EXPECT_NE(edge, underAnother) << t.text.toStdString() << " at " << t.y;
+    }
 }

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <functional>
 
 using namespace yarwick;
 using platform::Answer;
@@ -586,3 +587,54 @@ TEST_F(MultiWindow, OpenersAndTheHandBack)
 }
 
 } // namespace
+
+// The lists and counters belong to the records they were searched in: a
+// record added, typed into or cut from takes them off the screen, however
+// the text came in.
+TEST_F(MultiWindow, ChangedRecordsTakeTheLastResultsAway)
+{
+    const QString file = writeFile(QStringLiteral("third.YWK"), sequenceFile("ACGTTGCAACGTTGCA"));
+    const auto typeInStore = [this] {
+        QApplication::setActiveWindow(w);
+        w->REsecuence->setFocus();
+        w->REsecuence->moveCursor(QTextCursor::End);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
+        QApplication::sendEvent(w->REsecuence, &key);
+    };
+    const auto cutLetters = [this] {
+        QTextCursor c(w->REsecuence->document());
+        c.setPosition(10);
+        c.setPosition(14, QTextCursor::KeepAnchor);
+        w->REsecuence->setTextCursor(c);
+        press(w->REsecuence, QKeySequence::Cut);
+    };
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        { "paste", [this] { paste(QStringLiteral("ggccaatt")); } },
+        { "open", [this, file] { open(file); } },
+        { "typed", typeInStore },
+        { "cut", cutLetters },
+    };
+    QListView *const lists[] = { w->LBDifferent, w->LBSame, w->LBDifferentAS, w->LBSameAS, w->LBSameAllS,
+        w->LBSameAllAS, w->ListBoxSense, w->ListBoxAntiSense, w->LBSEQ };
+    for (const auto &[change, apply] : changes) {
+        SCOPED_TRACE(change);
+        snpSearch();
+        ASSERT_FALSE(lines(w->LBDifferent).isEmpty());
+        ASSERT_NE(w->Label17->text(), "0");
+        const QString store = w->REsecuence->toPlainText();
+        apply();
+        ASSERT_NE(w->REsecuence->toPlainText(), store);
+        for (QListView *list : lists)
+            EXPECT_TRUE(lines(list).isEmpty()) << list->objectName().toStdString();
+        for (QLabel *count : { w->Label17, w->Label18, w->Label19, w->Label22 })
+            EXPECT_EQ(count->text(), "0") << count->objectName().toStdString();
+    }
+
+    // The pairs of a length search go the same way.
+    loadExample(w->Button3, QStringLiteral("Seq1 is a sequence of 1054 nucleotides"));
+    test::leftClick(w->BtnFindLP);
+    ASSERT_FALSE(lines(w->LBSEQ).isEmpty());
+    paste(QStringLiteral("ggccaatt"));
+    EXPECT_TRUE(lines(w->LBSEQ).isEmpty());
+    EXPECT_TRUE(lines(w->ListBoxSense).isEmpty());
+}

@@ -32,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <functional>
 
 using namespace yarwick;
 using platform::Answer;
@@ -695,5 +696,51 @@ TEST_F(PrimerWindow, PrimerReachingPastAShortProductStaysBold)
         EXPECT_EQ(f.fontWeight() == QFont::Bold, k.bold) << k.pos;
         EXPECT_EQ(f.fontUnderline(), k.underline) << k.pos;
         EXPECT_EQ(f.foreground().color(), k.colour) << k.pos;
+    }
+}
+
+// The counters under the lists count the lines on show: every new template
+// empties the lists, and the counts of the last search go with them.
+TEST_F(PrimerWindow, NewTemplateZeroesTheCountersOfTheLastSearch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList file = seqfile::SequenceFileTemplate();
+    file << "ACGTACGTAC";
+    const QString ywk = dir.filePath("next.YWK");
+    ASSERT_TRUE(text::writeLines(ywk, file));
+    Form1->RichEdit1->setPlainText("ggccaatt");
+
+    ScriptedDialogs d;
+    const std::pair<const char *, std::function<void()>> inputs[] = {
+        { "file",
+            [&] {
+                d.openAnswers.enqueue(ywk);
+                test::leftClick(w->BitOPENFILE);
+            } },
+        { "Sequence 1", [&] { test::leftClick(w->BitOPENSEQ[0]); } },
+        { "paste",
+            [&] {
+                QApplication::clipboard()->setText("ttggcc");
+                QApplication::setActiveWindow(w);
+                w->RichEdit2->setFocus();
+                w->PasteClick();
+            } },
+        { "Clear all", [&] { test::leftClick(w->BtnReset); } },
+    };
+    for (const auto &[name, input] : inputs) {
+        {
+            ScriptedMessages m;
+            m.expect("This is a sequence of 1054 nucleotides");
+            test::leftClick(w->BtnSeQExample);
+        }
+        test::leftClick(w->BtnPRIMERS);
+        ASSERT_GT(w->senseCount(), 0) << name;
+        ASSERT_EQ(w->Label26->text(), QString::number(w->senseCount())) << name;
+        ScriptedMessages m;
+        input();
+        EXPECT_EQ(w->senseCount(), 0) << name;
+        EXPECT_EQ(w->Label26->text(), "0") << name;
+        EXPECT_EQ(w->Label27->text(), "0") << name;
     }
 }

@@ -19,6 +19,7 @@
 #include "reference_pictures.h"
 #include "test_responders.h"
 
+#include <QApplication>
 #include <QBarSet>
 #include <QChartView>
 #include <QClipboard>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <functional>
 
 using namespace yarwick;
 using platform::Answer;
@@ -613,4 +615,53 @@ TEST_F(ProteinTools, EveryProteinWindowOpensTheTools)
         }
         EXPECT_FALSE(Form19);
     }
+}
+
+// A side's name comes with the protein a loader put there; a paste brings
+// another protein, and the loader's name no longer says what the side
+// holds. A name the user typed is the user's and stays.
+TEST_F(ProteinTools, ComparisonNameOfALoadGoesWithAPaste)
+{
+    TForm32 *w = Form32;
+    w->show();
+    QApplication::setActiveWindow(w);
+    Form29->RichEdit1->setPlainText("MKV");
+    const auto menuPaste = [w](QMenu *menu) {
+        return [w, menu] {
+            w->PopupSide = TForm32::B;
+            for (QAction *a : menu->actions())
+                if (a->text() == "Paste" || a->text() == "Pegar")
+                    a->trigger();
+        };
+    };
+    const auto key = [w](QKeySequence::StandardKey k) {
+        w->RichEdit2->setFocus();
+        const QKeySequence seq(k);
+        QKeyEvent e(QEvent::KeyPress, seq[0].key(), seq[0].keyboardModifiers());
+        QCoreApplication::sendEvent(w->RichEdit2, &e);
+    };
+    const std::pair<const char *, std::function<void()>> pastes[] = {
+        { "Paste", menuPaste(w->PopupMenu1) },
+        { "Pegar", menuPaste(w->PopupMenu1Es) },
+        { "Ctrl+V", [&] { key(QKeySequence::Paste); } },
+        { "all cut",
+            [&] {
+                key(QKeySequence::SelectAll);
+                key(QKeySequence::Cut);
+            } },
+    };
+    QGuiApplication::clipboard()->setText("WWYY");
+    for (const auto &[how, paste] : pastes) {
+        SCOPED_TRACE(how);
+        w->BitOPENSEQ[1]->click();
+        w->OpenToB[1]->click();
+        ASSERT_EQ(w->Edit46->text(), "Protein 1");
+        paste();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->Edit46->text(), "") << w->RichEdit2->toPlainText().toStdString();
+        EXPECT_EQ(w->Edit45->text(), "Protein 1") << "A keeps its own";
+    }
+    w->Edit46->setText("mine");
+    menuPaste(w->PopupMenu1)();
+    EXPECT_EQ(w->Edit46->text(), "mine");
 }

@@ -9,18 +9,29 @@
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
+#include "pdf_pages.h"
 #include "restriction_snapshots.h"
 #include "test_responders.h"
+#include "window_shots.h"
 
 #include "gui/restriction/reportwindows.h"
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace yarwick;
 using namespace yarwick::restriction;
@@ -190,7 +201,9 @@ TEST_F(GraphWindow, PrintsThePrintRowsFittedToThePageWithTheirAspect)
         dialogs.printAnswers.enqueue(true);
         w->ButtonPRINT->click();
         EXPECT_FALSE(w->ButtonPRINT->isChecked());
-        ASSERT_EQ(prints.jobs.size(), 1) << c.state;
+        ASSERT_EQ(prints.jobs.size(), 2) << c.state << ": the map, then the pane";
+        EXPECT_TRUE(prints.jobs[1].image.isNull());
+        EXPECT_TRUE(prints.jobs[1].plainText.contains(cut.cleanSequence.left(60)));
         const platform::PrintJob &job = prints.jobs.front();
         const int rows = c.rows > 0 ? c.rows : w->Label3.toInt();
         EXPECT_EQ(job.orientation, QPageLayout::Portrait);
@@ -317,4 +330,80 @@ TEST_F(GraphWindow, CloseReleasesTheWindowAndTheTitleBarOnlyHides)
     flushReleases();
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(Form18.isNull());
+}
+
+// The pane's three rows of a slice (numbers, ruler, letters) line up only
+// while each runs on unbroken: no row wraps, the pane scrolls sideways.
+TEST_F(GraphWindow, PaneRowsRunUnbrokenOnEveryScreen)
+{
+    const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
+    for (const QSize screen : { QSize(1366, 768), QSize(800, 600) }) {
+        SCOPED_TRACE(screen.width());
+        platform::setScreenSizeOverride(screen);
+        TForm18 *w = TForm18::open(test::exampleCut({}, QStringLiteral("LINEAL")));
+        test::showAtSize(w, QSize(screen.width(), screen.height() - 30));
+        QCoreApplication::processEvents();
+        QTextDocument *doc = w->RichEdit3->document();
+        doc->documentLayout()->documentSize();
+        ASSERT_EQ(doc->blockCount(), 3) << "one slice of 2960 letters";
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().left(20).toStdString();
+        EXPECT_GT(w->RichEdit3->horizontalScrollBar()->maximum(), 0);
+        if (!dir.isEmpty())
+            w->grab().save(
+                QDir(dir).filePath(QStringLiteral("graph_pane_%1x%2.png").arg(screen.width()).arg(screen.height())));
+        platform::releaseAllWindows();
+    }
+}
+
+// On paper: the map, then the pane in rows that fit the page at the
+// report's size, each slice of numbers, ruler and letters on one page.
+// YARWICK_REPORT_DIR keeps the PDF.
+TEST_F(GraphWindow, PrintedPaneKeepsEverySliceWholeOnAPage)
+{
+    const RestrictionSnapshot cut = test::exampleCut({}, QStringLiteral("LINEAL"));
+    TForm18 *w = TForm18::open(cut);
+    QTemporaryDir temp;
+    const QString keep = qEnvironmentVariable("YARWICK_REPORT_DIR");
+    const QString pdf = QDir(keep.isEmpty() ? temp.path() : keep).filePath(QStringLiteral("restriction_graph.pdf"));
+    {
+        test::PrintToPdfFile d(pdf);
+        w->ButtonPRINT->click();
+        ASSERT_EQ(d.printed, 1);
+    }
+    const auto pages = test::readPdf(pdf);
+    if (!pages)
+        GTEST_SKIP() << "pdftotext is not installed: the PDF itself is not read back";
+    ASSERT_GE(pages->size(), 2);
+    EXPECT_TRUE(pages->first().words.isEmpty()) << "the map is a picture";
+    static const QRegularExpression letters(QStringLiteral("^[ACGT]+$"));
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    QString printed;
+    for (const test::PdfPage &p : *pages) {
+        if (p.words.isEmpty())
+            continue;
+        // The page's rows from the top, each named by what it holds.
+        QMap<int, QString> rows;
+        // Words a page cuts off still stand in the PDF, outside the margins.
+        const double margin = 10 / 25.4 * 72;
+        for (const test::PdfWord &word : p.words) {
+            if (word.yMin < margin - 1 || word.yMax > p.height - margin + 1)
+                continue;
+            const char kind = letters.match(word.text).hasMatch() ? 'S'
+                : number.match(word.text).hasMatch()              ? 'N'
+                : word.text == u"|"                               ? 'R'
+                                                                  : '?';
+            rows[qRound(word.yMin)] = QString(QChar::fromLatin1(kind));
+            if (kind == 'S') {
+                printed += word.text;
+                EXPECT_GE(word.yMax - word.yMin, 8.0) << "readable";
+            }
+        }
+        QString kinds;
+        for (const QString &k : std::as_const(rows))
+            kinds += k;
+        EXPECT_EQ(kinds, QString(kinds.size() / 3 * 3, u' ').replace(QStringLiteral("   "), QStringLiteral("NRS")))
+            << "every slice whole: " << kinds.toStdString();
+    }
+    EXPECT_EQ(printed, cut.cleanSequence);
 }

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace yarwick;
@@ -498,3 +499,72 @@ TEST(MultiToRestriction, CheckedRecordReachesTheRestrictionWindow)
 }
 
 } // namespace
+
+// Results belong to the sequences that made them: any change of either list
+// (a record in or out, a new name, a check box) takes the last comparison
+// off the screen, and the entries it found to differ stay selected for the
+// next run without its mark.
+TEST_F(MultiWindow, ChangedListsTakeTheLastResultsAway)
+{
+    test::ScriptedDialogs dialogs;
+    QStringList ywk(16, QString());
+    ywk << "GAATTCAAGCTT";
+    const QString more = file("more.YWK", ywk);
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        { "paste into A", [&] { paste("ACGTACGT", w->RadioButton1); } },
+        { "open into B",
+            [&] {
+                dialogs.openAnswers << more;
+                click(w->ButtonABRIR2);
+            } },
+        { "delete",
+            [&] {
+                w->setFocusedList(w->REsecuence2);
+                w->REsecuence2->setCurrentRow(0);
+                w->DeleteClick();
+            } },
+        { "rename",
+            [&] {
+                w->setFocusedList(w->REsecuence1);
+                w->REsecuence1->setCurrentRow(0);
+                w->Rename1Click();
+                w->Edit1->setText("rat");
+                click(w->BtnRenombrar);
+            } },
+        { "a box unchecked", [&] { w->REsecuence1->item(0)->setCheckState(Qt::Unchecked); } },
+        { "uncheck all", [&] { click(w->BtnUncheck); } },
+    };
+    for (const auto &[change, apply] : changes) {
+        SCOPED_TRACE(change);
+        {
+            test::ScriptedMessages boxes;
+            boxes.expect(QStringLiteral("CLRP1 is a sequence of 1054 nucleotides"));
+            click(w->Button2);
+        }
+        click(w->ButSELECTALLEnzymes);
+        click(w->BtnCOMPARE);
+        ASSERT_GT(w->LBDif->count(), 0);
+        ASSERT_FALSE(w->Panel1->isHidden());
+        ASSERT_EQ(w->CheckListBox1->item(kEcoRI)->checkState(), Qt::Checked);
+        test::ScriptedMessages boxes;
+        apply();
+        EXPECT_EQ(w->LBSame->count() + w->LBDif->count() + w->LBNocut->count(), 0);
+        EXPECT_TRUE(w->LBXA.isEmpty());
+        EXPECT_TRUE(w->Panel1->isHidden());
+        EXPECT_TRUE(w->ASLDifferential->isHidden());
+        EXPECT_EQ(w->CheckListBox1->item(kEcoRI)->checkState(), Qt::PartiallyChecked);
+        EXPECT_EQ(w->CheckListBox1->item(kHindIII)->checkState(), Qt::Unchecked);
+    }
+
+    // Selecting the row to act on changes no input.
+    {
+        test::ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("CLRP1 is a sequence of 1054 nucleotides"));
+        click(w->Button2);
+    }
+    click(w->ButSELECTALLEnzymes);
+    click(w->BtnCOMPARE);
+    w->REsecuence1->setCurrentRow(0);
+    w->setFocusedList(w->REsecuence1);
+    EXPECT_FALSE(w->Panel1->isHidden());
+}

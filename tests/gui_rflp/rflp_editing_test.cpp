@@ -2,6 +2,7 @@
 // meets them: the clipboard menus and keys of each editor in both
 // languages, the fixed-width result, and a pair too long to align.
 #include "core/alignment/globalalignment.h"
+#include "gui/handover/sources.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
 #include "gui/rflp/Rflp_form39.h"
@@ -12,12 +13,14 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -247,4 +250,79 @@ TEST_F(RflpEditing, ScreenshotsOfThePopups)
         menu->adjustSize();
         menu->grab().save(QStringLiteral("%1/form39_%2.png").arg(folder, menu->objectName()));
     }
+}
+
+// A side's name names the text a load put there. Once the user's paste or
+// cut leaves none of that text, the name goes with it; an edit inside the
+// text keeps it, and a name the user typed stays whatever comes in.
+TEST_F(RflpEditing, LoadedNameGoesWhenItsTextIsReplaced)
+{
+    handover::SequenceValue one;
+    one.available = true;
+    one.text = QStringLiteral("acgtacgt");
+    handover::provideSequence(1, [&] { return one; });
+    const auto key = [](QTextEdit *editor, QKeySequence::StandardKey k) {
+        const QKeySequence seq(k);
+        QKeyEvent e(QEvent::KeyPress, seq[0].key(), seq[0].keyboardModifiers());
+        QApplication::sendEvent(editor, &e);
+    };
+    const auto typeLetter = [](QTextEdit *editor) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(editor, &e);
+    };
+    const struct {
+        const char *how;
+        std::function<void()> change;
+        const char *nameB;
+    } rows[] = {
+        { "Ctrl+V over all of B",
+            [&] {
+                select(w.RichEdit2, 0, 0);
+                key(w.RichEdit2, QKeySequence::SelectAll);
+                key(w.RichEdit2, QKeySequence::Paste);
+            },
+            "" },
+        { "menu Paste at B's start",
+            [&] {
+                select(w.RichEdit2, 0, 0);
+                w.PopupMenu2->findChild<QAction *>(QStringLiteral("Paste2"))->trigger();
+            },
+            "" },
+        { "all of B cut",
+            [&] {
+                select(w.RichEdit2, 0, 0);
+                key(w.RichEdit2, QKeySequence::SelectAll);
+                key(w.RichEdit2, QKeySequence::Cut);
+            },
+            "" },
+        { "a letter typed into B",
+            [&] {
+                select(w.RichEdit2, 3, 3);
+                typeLetter(w.RichEdit2);
+            },
+            "CHO_CLRP>" },
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.how);
+        messages.expect(QStringLiteral("Select enzimes"));
+        w.BtnSeQExample->click();
+        ASSERT_EQ(w.Edit2->text(), QStringLiteral("CHO_CLRP>"));
+        w.BitOPENSEQ[0]->click();
+        ASSERT_EQ(w.Edit1->text(), QStringLiteral("Sequence 1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("GGATCC"));
+        r.change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Edit2->text(), QString::fromUtf8(r.nameB));
+        EXPECT_EQ(w.Edit1->text(), QStringLiteral("Sequence 1")) << "A keeps its own";
+    }
+
+    // The user's own name is no load's: a paste leaves it.
+    w.Edit2->setText(QStringLiteral("mine"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("TTTT"));
+    select(w.RichEdit2, 0, 0);
+    key(w.RichEdit2, QKeySequence::SelectAll);
+    key(w.RichEdit2, QKeySequence::Paste);
+    EXPECT_EQ(w.RichEdit2->toPlainText(), QStringLiteral("TTTT"));
+    EXPECT_EQ(w.Edit2->text(), QStringLiteral("mine"));
+    handover::provideSequence(1, {});
 }
