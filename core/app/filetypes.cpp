@@ -82,7 +82,7 @@ namespace {
         return true;
     }
 
-    void runWhenPresent(const QString &tool, const QStringList &args)
+    void runWhenPresent(const QString &tool, const QStringList &args, int limitMs)
     {
         const QString exe = QStandardPaths::findExecutable(tool);
         if (exe.isEmpty())
@@ -91,8 +91,13 @@ namespace {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.setStandardOutputFile(QProcess::nullDevice());
         process.start(exe, args);
-        if (!process.waitForFinished(20000))
+        if (!process.waitForFinished(limitMs)) {
+            // A tool held up by a busy disk is stopped, and its end awaited:
+            // a process object let go while its process still runs leaves
+            // that process behind and says so on the console.
             process.kill();
+            process.waitForFinished(-1);
+        }
     }
 
 } // namespace
@@ -122,7 +127,7 @@ QString userDataHome()
     return QDir::homePath() + QStringLiteral("/.local/share");
 }
 
-RegistrationResult registerForUser(const QString &dataHome, const QString &programPath)
+RegistrationResult registerForUser(const QString &dataHome, const QString &programPath, int toolLimitMs)
 {
     RegistrationResult result;
     const QString mimeDir = dataHome + QStringLiteral("/mime");
@@ -139,9 +144,9 @@ RegistrationResult registerForUser(const QString &dataHome, const QString &progr
     if (!result.error.isEmpty())
         return result;
     if (mimeChanged)
-        runWhenPresent(QStringLiteral("update-mime-database"), { mimeDir });
+        runWhenPresent(QStringLiteral("update-mime-database"), { mimeDir }, toolLimitMs);
     if (entryChanged)
-        runWhenPresent(QStringLiteral("update-desktop-database"), { apps });
+        runWhenPresent(QStringLiteral("update-desktop-database"), { apps }, toolLimitMs);
     result.written = mimeChanged || entryChanged;
     return result;
 }

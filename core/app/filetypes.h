@@ -45,7 +45,8 @@ struct RegistrationResult {
 /// Writes the mime package and the desktop entry under \a dataHome (created
 /// when missing) for \a programPath, each only when its text changed, then
 /// runs update-mime-database and update-desktop-database on those folders
-/// when the system has them. Never throws; a failure is only reported.
-RegistrationResult registerForUser(const QString &dataHome, const QString &programPath);
+/// when the system has them, each stopped when it runs past \a toolLimitMs.
+/// Never throws; a failure is only reported.
+RegistrationResult registerForUser(const QString &dataHome, const QString &programPath, int toolLimitMs = 20000);
 
 } // namespace yarwick::filetypes

@@ -93,8 +93,7 @@ std::optional<Message> typeCheckMessage(const QString &text)
     return std::nullopt;
 }
 
-std::optional<Message> pairSearchCheck(
-    const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength, std::optional<Message> typeCheck)
+std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength)
 {
     if (editorEmpty)
         return Message::WriteOrPaste;
@@ -104,8 +103,6 @@ std::optional<Message> pairSearchCheck(
         return Message::EnterMinMax;
     if (texts.gc == kZero)
         return Message::EnterGC;
-    if (typeCheck)
-        return typeCheck;
     const int max = toInt(texts.lengthMax);
     const int min = toInt(texts.lengthMin);
     if (max < min)
@@ -116,7 +113,7 @@ std::optional<Message> pairSearchCheck(
 }
 
 OneStrandCheck oneStrandCheck(
-    const ConditionTexts &texts, bool antisense, bool editorEmpty, bool isDna, qsizetype templateLength)
+    const ConditionTexts &texts, bool antisense, bool editorEmpty, bool isRna, qsizetype templateLength)
 {
     using R = OneStrandCheck::Result;
     if (editorEmpty)
@@ -126,7 +123,7 @@ OneStrandCheck oneStrandCheck(
         return { R::Fail, Message::EnterPrimerAndProduct };
     if (texts.lengthMin == kZero && texts.lengthMax == kZero)
         return { R::Fail, Message::EnterMinMax };
-    if (!isDna)
+    if (isRna)
         return { R::Silent, Message::WriteOrPaste };
     const int max = toInt(texts.lengthMax);
     const int min = toInt(texts.lengthMin);
@@ -137,13 +134,13 @@ OneStrandCheck oneStrandCheck(
     return { R::Fail, Message::MinMaxLargerThanSequence };
 }
 
-bool classifiesAsDna(const QString &text)
+bool classifiesAsRna(const QString &text)
 {
-    // A fresh model each time: a protein text must not pass on a mark left
-    // by an earlier DNA text.
+    // A fresh model each time: what a text is must not depend on the mark
+    // an earlier text left.
     ClaseSecuencia model;
     model.ClassifySequence(text);
-    return model.Kind == 'N' && model.NucleicAcidMark == '1';
+    return model.Kind == 'N' && model.NucleicAcidMark == '2';
 }
 
 SearchOutcome pairSearch(const QString &templ, const ConditionTexts &texts, const QLocale &locale)

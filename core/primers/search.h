@@ -71,12 +71,10 @@ inline constexpr qsizetype kMaxPairs = 2'000'000;
 std::optional<Message> typeCheckMessage(const QString &text);
 
 /// The checks of the pair-search button, steps 1 to 6: the first failing
-/// message, or none. A template that fails the type check (typeCheck) is
-/// refused with that message after the conditions are found set, before
-/// its length is measured against the bounds. Throws ConversionError when a
-/// bound is not a number.
-std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength,
-    std::optional<Message> typeCheck = std::nullopt);
+/// message, or none. The type check is no step of them: a template that
+/// reads as a protein (a nucleotide text with an N does) is searched all the
+/// same. Throws ConversionError when a bound is not a number.
+std::optional<Message> pairSearchCheck(const ConditionTexts &texts, bool editorEmpty, qsizetype templateLength);
 
 /// The checks of "Only Sense" / "Only AntiSense".
 struct OneStrandCheck {
@@ -84,12 +82,13 @@ struct OneStrandCheck {
     Result result = Result::Pass;
     Message message = Message::WriteOrPaste;
 };
-/// isDna: the editor's text classifies as nucleotides without U.
+/// isRna: the editor's text classifies as RNA, the one kind that stops the
+/// command (silently); any other text is searched.
 OneStrandCheck oneStrandCheck(
-    const ConditionTexts &texts, bool antisense, bool editorEmpty, bool isDna, qsizetype templateLength);
+    const ConditionTexts &texts, bool antisense, bool editorEmpty, bool isRna, qsizetype templateLength);
 
-/// True when the text classifies as DNA: nucleotide letters only, no U.
-bool classifiesAsDna(const QString &text);
+/// True when the text classifies as RNA: nucleotide letters only, with a U.
+bool classifiesAsRna(const QString &text);
 
 /// The pair search: sense windows up to N - min + 1, antisense windows from
 /// the first that can close a product of min bases up to the last window,

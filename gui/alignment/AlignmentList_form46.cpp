@@ -65,6 +65,8 @@ const platform::WindowShape kShape {
     .captions = kCaptions,
     .designedSize = QSize(1280, 760),
     .fit = listFit,
+    // Opened maximised by the result windows and by a list file alike.
+    .showing = platform::Showing::Maximized,
 };
 
 } // namespace

@@ -323,8 +323,12 @@ bool TForm4::spanishHere() const
 
 void TForm4::ButtonIDIOMAClick()
 {
-    if (!takeLanguage())
-        return;
+    if (takeLanguage())
+        spanishLoaders();
+}
+
+void TForm4::spanishLoaders()
+{
     for (int k = 0; k < 20; ++k)
         if (!kLoaders[k].protein)
             loaders.at(k)->setText(QStringLiteral("Secuencia %1").arg(kLoaders[k].number));
@@ -462,6 +466,12 @@ TForm4 *TForm4::open(platform::Reuse reuse)
 
 void TForm4::takePair(const handover::SequencePair &pair)
 {
+    // An opener that runs this window's language step when it is Spanish
+    // itself: the window follows it into Spanish, menu and texts alike.
+    if (pair.language == platform::Language::Spanish && !inSpanish()) {
+        setLanguageTexts(true);
+        spanishLoaders();
+    }
     Edit1->setText(pair.nameA);
     Edit2->setText(pair.nameB);
     setSlotText('A', pair.textA);
@@ -792,7 +802,7 @@ void TForm4::BitCompareClick()
     if (!nucleotidePairReady(QStringLiteral("The comparisson application is for nucleotide sequences")))
         return;
     handOver(handover::entries().comparison, QStringLiteral("comparison"),
-        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), language() });
+        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text() });
 }
 
 void TForm4::BitBtn1Click()
@@ -801,7 +811,7 @@ void TForm4::BitBtn1Click()
     if (!nucleotidePairReady(QStringLiteral("This function is only for nucleotide sequences")))
         return;
     handOver(handover::entries().twoSequences, QStringLiteral("two-sequence"),
-        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text(), language() });
+        handover::SequencePair { m_a->text(), m_b->text(), Edit1->text(), Edit2->text() });
 }
 
 void TForm4::BitBtn6Click()
@@ -815,7 +825,6 @@ void TForm4::BitBtn6Click()
             .sequenceB = m_b->text(),
             .nameB = nameB,
             .enzymes = {},
-            .language = language(),
             .run = false,
             .window = handover::RflpPair::Window::New });
 }

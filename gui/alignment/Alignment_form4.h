@@ -106,7 +106,8 @@ public:
     /// A protein window's protein into the first empty slot, normalised.
     void takeProtein(const QString &text, const QString &name);
     /// A pair another window hands over: the texts into slots A and B as
-    /// they are, the names into their fields; nothing is aligned.
+    /// they are, the names into their fields, and the opener's Spanish when
+    /// it hands one; nothing is aligned.
     void takePair(const yarwick::handover::SequencePair &pair);
 
     // The Align chain.
@@ -167,6 +168,8 @@ public:
     void runPanelButton(yarwick::alignment::PanelMethod method);
 
 private:
+    /// The loaders' Spanish texts of the language step.
+    void spanishLoaders();
     /// What the Align chain may change before its alignment runs.
     struct ChainState {
         QTextDocumentFragment a;

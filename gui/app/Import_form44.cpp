@@ -685,17 +685,22 @@ void TForm44::sendTo(int number)
     if (joinLines) {
         text.remove(u'\n');
         text.remove(u'\r');
-        replaceEditorText(text);
     }
     // The target's own clear-all question comes first there; the send goes
     // on whatever its answer. The main window comes forward only once it
     // holds the text.
     using Hand = handover::SequenceHandOver;
-    toSequence({ .number = number,
+    const bool sent = toSequence({ .number = number,
         .text = text,
         .path = Edit1->text(),
         .question = Hand::Question::ClearAll,
         .showing = number == 1 ? Hand::Showing::ShownOnceFilled : Hand::Showing::Shown });
+    // A long send cancelled on its way leaves this window as it was: its
+    // text as the user left it, and the window where it stood.
+    if (!sent)
+        return;
+    if (joinLines)
+        replaceEditorText(text);
     if (number == 1) {
         showMinimized();
     } else if (number == 5) {

@@ -63,8 +63,10 @@ void provideSequence(int number, SequenceProvider provider);
 void provideProtein(int number, ProteinProvider provider);
 void provideFormattedSequence(int number, FormattedProvider provider);
 
-/// Two sequences and their names, handed to a tool that works on a pair,
-/// with the caller's language (Unset: the program's).
+/// Two sequences and their names, handed to a tool that works on a pair.
+/// language: Spanish where the caller runs the receiver's language step
+/// because it is Spanish itself (the receiver then follows it); Unset
+/// leaves the receiver in the program's language.
 struct SequencePair {
     QString textA;
     QString textB;
@@ -74,9 +76,10 @@ struct SequencePair {
 };
 
 /// A pair for the RFLP window: the sequences as they were loaded, their
-/// names (with their ">"), the catalogue indices to select (grayed) and the
-/// caller's language. The window is shown and reset; a pair with a
-/// sequence is written into it, and run starts the analysis on it.
+/// names (with their ">") and the catalogue indices to select (grayed).
+/// The window is shown and reset, in the program's language whatever the
+/// caller's; a pair with a sequence is written into it, and run starts the
+/// analysis on it.
 struct RflpPair {
     /// Which RFLP window takes the pair.
     enum class Window {
@@ -85,7 +88,6 @@ struct RflpPair {
     };
     QString sequenceA, nameA, sequenceB, nameB;
     QList<int> enzymes;
-    platform::Language language = platform::Language::Unset;
     bool run = true;
     Window window = Window::Current;
 };
@@ -200,8 +202,8 @@ struct Entries {
     std::function<void(platform::Language language)> singleTemplatePrimers;
     /// A new multi-sequence primer window in the given language.
     std::function<void(platform::Language language)> multiSequencePrimers;
-    /// A new primer database window, in Spanish when asked.
-    std::function<void(bool spanish)> primerDatabase;
+    /// A new primer database window, in Spanish when its opener is.
+    std::function<void(platform::Language opener)> primerDatabase;
     /// A protein window's protein and name into the current alignment
     /// window's first empty slot, normalised; the window is shown.
     std::function<void(const QString &text, const QString &name)> alignmentProtein;

@@ -157,8 +157,22 @@ void TForm25::BtnPANTALLA()
 
 void TForm25::ButtonIDIOMA()
 {
-    if (!takeLanguage())
+    if (takeLanguage())
+        spanishTable();
+}
+
+void TForm25::ButtonIDIOMA(platform::Language opener)
+{
+    // The opener's Spanish holds even where the program's language is
+    // English; once Spanish, the window never returns to English.
+    if (opener != platform::Language::Spanish || inSpanish())
         return;
+    setLanguageTexts(true);
+    spanishTable();
+}
+
+void TForm25::spanishTable()
+{
     Grid->headingBox->setText(QStringLiteral("Nombre"));
     grid::GridTable table = Grid->table();
     primerdb::writeHeadings(table, true);

@@ -52,6 +52,9 @@ public:
     void BtnPRINTClick();
     void ButtonCERRARClick();
     void ButtonIDIOMA();
+    /// The language step an opener runs: Spanish texts when the opener is
+    /// Spanish; nothing otherwise.
+    void ButtonIDIOMA(yarwick::platform::Language opener);
     void BtnPANTALLA();
 
     /// A new window, made current and shown maximised.
@@ -62,6 +65,7 @@ public:
 
 private:
     bool takeLines(const QString &shownPath);
+    void spanishTable();
 };
 
 extern QPointer<TForm25> Form25;

@@ -622,8 +622,17 @@ void TForm23::ButtonTM()
 
 void TForm23::TipoSecuencia()
 {
+    m_typeChecked = RichEdit1;
     if (const std::optional<Message> m = primers::typeCheckMessage(RichEdit1))
         say(*m);
+}
+
+void TForm23::typeCheckOnce()
+{
+    // Text typed into the editor never met an input's check; a template
+    // that did has had its message and is not told it again.
+    if (RichEdit1 != m_typeChecked)
+        TipoSecuencia();
 }
 
 void TForm23::FuncionQuitaEspaciosNumerosPuntos()
@@ -852,14 +861,15 @@ void TForm23::BtnPRIMERSClick()
         }
         // The search reads what the editor shows now, typed text included.
         RichEdit1 = primers::workingCopyFrom(m_editor->text());
-        // Text typed into the editor never met the type check of an input:
-        // a protein is refused with that check's message, not measured.
-        const std::optional<Message> failure = primers::pairSearchCheck(
-            conditionTexts(), m_editor->isEmpty(), RichEdit1.size(), primers::typeCheckMessage(RichEdit1));
+        const std::optional<Message> failure
+            = primers::pairSearchCheck(conditionTexts(), m_editor->isEmpty(), RichEdit1.size());
         if (failure) {
             say(*failure);
             BtnPRIMERS->setChecked(false);
         } else {
+            // The type check informs and stops nothing: a template with an
+            // ambiguous base reads as a protein and is still searched.
+            typeCheckOnce();
             BtnClearList();
             Panel5->hide();
             ProgressBar1->show();
@@ -915,20 +925,16 @@ void TForm23::oneStrand(bool antisense)
         RichEdit1 = primers::workingCopyFrom(m_editor->text());
         const QString editor = m_editor->text();
         const primers::OneStrandCheck check = primers::oneStrandCheck(
-            conditionTexts(), antisense, editor.isEmpty(), primers::classifiesAsDna(editor), RichEdit1.size());
-        if (check.result == primers::OneStrandCheck::Result::Silent) {
-            // RNA stops without a word; a protein or foreign text says why.
-            if (const std::optional<Message> m = primers::typeCheckMessage(RichEdit1)) {
-                say(*m);
-                BtnPRIMERS->setChecked(false);
-            }
+            conditionTexts(), antisense, editor.isEmpty(), primers::classifiesAsRna(editor), RichEdit1.size());
+        // RNA stops without a word.
+        if (check.result == primers::OneStrandCheck::Result::Silent)
             return;
-        }
         if (check.result == primers::OneStrandCheck::Result::Fail) {
             say(check.message);
             BtnPRIMERS->setChecked(false);
             return;
         }
+        typeCheckOnce();
         BtnClearList();
         ProgressBar1->show();
         m_searchedTemplate = RichEdit1;
@@ -1149,7 +1155,7 @@ void TForm23::BitOPENDATABASEClick()
 {
     const auto &open = handover::entries().primerDatabase;
     if (open)
-        open(m_primerLanguage == platform::Language::Spanish);
+        open(m_primerLanguage);
 }
 
 void TForm23::ButtonPRINTClick()

@@ -187,6 +187,8 @@ private:
     template <typename F> bool guarded(F &&f);
     void setCondition(const QString &control, const QString &text);
     void oneStrand(bool antisense);
+    /// The type check, unless the working copy already had it.
+    void typeCheckOnce();
     void showOutcome(const yarwick::primers::SearchOutcome &outcome, bool counters);
     void selectPair(bool fromSense);
     void drawMap();
@@ -203,6 +205,7 @@ private:
     PrimerListModel *m_senseModel = nullptr;
     PrimerListModel *m_antisenseModel = nullptr;
     QString m_searchedTemplate; // the working copy the lists' positions refer to
+    QString m_typeChecked; // the working copy the type check last told about
     // The file, length and conditions of the search whose lists are on show:
     // the report prints them, whatever the fields say since.
     yarwick::primers::SingleTemplateReport m_searched;

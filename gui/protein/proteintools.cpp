@@ -23,8 +23,11 @@ void connectProteinTools(ProteinWindow &w)
     // alignment window, whose window kind registers the entry.
     w.BitOPENALIGNEMENT->setEnabled(bool(handover::entries().alignmentProtein));
     QObject::connect(w.BitOPENALIGNEMENT, &QPushButton::clicked, &w, [&w] {
+        // A slot never goes unnamed: an empty name field gives the window's
+        // own title ("Protein 1" to "Protein 5"), whatever its language.
+        const QString name = w.Edit1 ? w.Edit1->text() : QString();
         if (const auto &align = handover::entries().alignmentProtein)
-            align(w.editor().text(), w.Edit1 ? w.Edit1->text() : QString());
+            align(w.editor().text(), name.isEmpty() ? QString::fromLatin1(w.rules().caption) : name);
     });
     QObject::connect(w.BtnAnalyze, &QPushButton::clicked, &w, [&w] {
         const QString text = w.editor().text();

@@ -944,7 +944,6 @@ void TForm58::BitBtn6Click()
 {
     auto &entry = handover::entries().rflpPair;
     handover::RflpPair pair;
-    pair.language = language();
     pair.run = false;
     const QStringList a = REsecuence1->checkedRecords();
     const QStringList b = REsecuence2->checkedRecords();
@@ -975,7 +974,7 @@ void TForm58::BitBtn6Click()
     CurrentSequenceA = raw(a.front());
     CurrentLabelB = rflp::RecordLabel(b.front());
     CurrentSequenceB = raw(b.front());
-    pair = { CurrentSequenceA, CurrentLabelA, CurrentSequenceB, CurrentLabelB, {}, language(), true };
+    pair = { CurrentSequenceA, CurrentLabelA, CurrentSequenceB, CurrentLabelB, {}, true };
     // Entries marked as differing by a comparison are handed over as well as
     // the user's grayed ones, all as grayed.
     pair.enzymes << CheckListBox1->selectedEntries();

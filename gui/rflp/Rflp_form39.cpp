@@ -981,7 +981,7 @@ void TForm39::BitCompareClick()
         platform::inform(kYarwick, QStringLiteral("The comparison window is not available"));
         return;
     }
-    entry({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text(), language() });
+    entry({ m_editA->text(), m_editB->text(), Edit1->text(), Edit2->text() });
 }
 
 void TForm39::BitBtn1Click()

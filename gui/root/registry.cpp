@@ -468,7 +468,7 @@ void registerSourcesAndEntries()
         if (analyse)
             w->takePrimers(sense, antisense, sensePosition, antisensePosition, true);
     };
-    e.primerDatabase = [](bool) { TForm25::open(); };
+    e.primerDatabase = [](platform::Language opener) { TForm25::open()->ButtonIDIOMA(opener); };
     e.primerPairs = [] { return Form23 ? Form23->primerPairs() : handover::PrimerPairs {}; };
 }
 

@@ -152,18 +152,26 @@ SequenceWindow::SequenceWindow(const Instance &instance, QWidget *parent)
     connect(BitOPENPRIMERS, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Primers); });
     connect(BitOPENDRAW, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Drawing); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { openTool(yarwick::launch::ToolWindow::Rflp); });
-    // New, empty windows of the pair tools, through their entry points.
-    const std::pair<QPushButton *, std::function<void(const yarwick::handover::SequencePair &)> *> pairTools[] = {
-        { BitOPENALIGNEMENT, &yarwick::handover::entries().alignmentPair },
-        { BitOPENContig, &yarwick::handover::entries().contigPair },
-        { BitCompare, &yarwick::handover::entries().twoSequences },
+    // New, empty windows of the pair tools, through their entry points. The
+    // alignment and two-sequence windows take this window's Spanish; the
+    // contig window keeps to the program's language.
+    struct PairTool {
+        QPushButton *button;
+        std::function<void(const yarwick::handover::SequencePair &)> *entry;
+        bool language;
     };
-    for (const auto &[button, entry] : pairTools)
-        connect(button, &QPushButton::clicked, this, [this, entry] {
+    const PairTool pairTools[] = {
+        { BitOPENALIGNEMENT, &yarwick::handover::entries().alignmentPair, true },
+        { BitOPENContig, &yarwick::handover::entries().contigPair, false },
+        { BitCompare, &yarwick::handover::entries().twoSequences, true },
+    };
+    for (const PairTool &t : pairTools)
+        connect(t.button, &QPushButton::clicked, this, [this, t] {
             yarwick::handover::SequencePair empty;
-            empty.language = language();
-            if (*entry)
-                (*entry)(empty);
+            if (t.language)
+                empty.language = language();
+            if (*t.entry)
+                (*t.entry)(empty);
         });
     yarwick::platform::whenShown(this, [this] { FormShow(); });
 }

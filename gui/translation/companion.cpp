@@ -13,6 +13,9 @@ platform::WindowShape companionShape(
         .designedSize = designedSize,
         .fit = platform::stagedFit<80>,
         .menus = menus,
+        // Both companions are designed maximised; whichever window opens
+        // them, they take the whole screen as the translation window does.
+        .showing = platform::Showing::Maximized,
     };
 }
 

@@ -11,7 +11,7 @@
 #include <functional>
 
 /// A companion's shape: its caption, captions and designed size, fitted by
-/// the translation window's own screen rule.
+/// the translation window's own screen rule and shown maximised.
 yarwick::platform::WindowShape companionShape(QString caption, std::span<const yarwick::CaptionText> captions,
     QSize designedSize, yarwick::platform::WindowShape::Menus menus = yarwick::platform::WindowShape::Menus::None);
 

@@ -547,6 +547,10 @@ void TForm43::BtnSeQExampleClick()
 
 void TForm43::takePair(const handover::SequencePair &pair)
 {
+    // A Spanish opener runs this window's language step: the window follows
+    // it into Spanish.
+    if (pair.language == platform::Language::Spanish && !inSpanish())
+        setLanguageTexts(true);
     m_b->editor->setText(QString());
     m_a->editor->setText(QString());
     m_a->editor->setText(pair.textA);
@@ -1292,7 +1296,6 @@ void TForm43::BitOpenRFLPClick()
             .sequenceB = SequenceModelB.CleanSequence(m_b->text()),
             .nameB = Edit2->text().isEmpty() ? twoseq::pairDefaultName(Side::B) : Edit2->text(),
             .enzymes = {},
-            .language = platform::Language::Unset,
             .run = false,
             .window = handover::RflpPair::Window::New });
     }

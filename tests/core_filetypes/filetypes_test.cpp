@@ -113,3 +113,45 @@ TEST(FileTypes, DesktopFindsTheTypesAndTheProgramAfterRegistration)
         EXPECT_EQ(xdg.query({ QStringLiteral("default"), QString::fromLatin1(t.mimeType) }), desktopFileName())
             << t.mimeType;
 }
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings << message;
+}
+
+} // namespace
+
+// A desktop tool that does not finish in time (a disk busy with other work
+// can hold it for many seconds) is stopped and waited for: registration
+// ends without a warning and without a process left behind, whatever the
+// machine's load. The stand-in tools never finish; the limit is a short one.
+TEST(FileTypes, ToolsThatHangAreStoppedQuietly)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString bin = tmp.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    for (const char *tool : { "update-mime-database", "update-desktop-database" }) {
+        QFile f(bin + u'/' + QString::fromLatin1(tool));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexec sleep 600\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toLocal8Bit() + ':' + path);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    const RegistrationResult r
+        = registerForUser(tmp.filePath(QStringLiteral("data")), QStringLiteral("/usr/bin/yarwick"), 100);
+    qInstallMessageHandler(previous);
+    qputenv("PATH", path);
+    EXPECT_TRUE(r.written);
+    EXPECT_TRUE(r.error.isEmpty());
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+}

@@ -153,18 +153,22 @@ TEST(OneStrand, SmallTemplateListsAndChecks)
     EXPECT_EQ(oneStrandSearch(kSmall, t, false, c).messages, std::vector<Message> { Message::NoSensePrimers });
 
     using R = OneStrandCheck::Result;
-    EXPECT_EQ(oneStrandCheck(smallConditions(), false, false, false, 16).result, R::Silent);
-    EXPECT_FALSE(classifiesAsDna("ACGU"));
-    EXPECT_FALSE(classifiesAsDna("MKLV"));
-    EXPECT_TRUE(classifiesAsDna("acgt\nACGT"));
+    // RNA alone stops the command; an ambiguous base, which reads as a
+    // protein, does not.
+    EXPECT_EQ(oneStrandCheck(smallConditions(), false, false, true, 16).result, R::Silent);
+    EXPECT_TRUE(classifiesAsRna("ACGU"));
+    EXPECT_FALSE(classifiesAsRna("MKLV"));
+    EXPECT_FALSE(classifiesAsRna("acgt\nACGT"));
+    EXPECT_FALSE(classifiesAsRna("ACGTTTTNTCAGGGGG"));
+    EXPECT_EQ(oneStrandCheck(smallConditions(), false, false, false, 16).result, R::Pass);
     t = smallConditions();
     t.lengthS = t.lengthMin = t.lengthMax = "0";
-    EXPECT_EQ(oneStrandCheck(t, false, false, true, 16).message, Message::EnterPrimerAndProduct);
+    EXPECT_EQ(oneStrandCheck(t, false, false, false, 16).message, Message::EnterPrimerAndProduct);
     t.lengthS = "4";
-    EXPECT_EQ(oneStrandCheck(t, false, false, true, 16).message, Message::EnterMinMax);
+    EXPECT_EQ(oneStrandCheck(t, false, false, false, 16).message, Message::EnterMinMax);
     t.lengthMin = "12";
     t.lengthMax = "8";
-    EXPECT_EQ(oneStrandCheck(t, false, false, true, 16).message, Message::MinLargerThanMax);
+    EXPECT_EQ(oneStrandCheck(t, false, false, false, 16).message, Message::MinLargerThanMax);
 }
 
 TEST(AroundPrimer, EveryPartnerWithinTheBoundsOnBothBranches)

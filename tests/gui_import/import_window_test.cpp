@@ -664,3 +664,33 @@ TEST_F(ImportWindow, LongSendShowsProgressAndCancelLeavesTheTargetAsItWas)
         platform::releaseWindow(w);
     }
 }
+
+// Cancel of a long send leaves the import window as it was too: its text not
+// joined into one line, and the window neither minimised nor hidden.
+TEST_F(ImportWindow, CancelledSendLeavesTheImportWindowAsItWas)
+{
+    QString lines;
+    for (int i = 0; i < 10'000; ++i)
+        lines += QString(60, QChar("ACGT"[i % 4])) + u'\n';
+    for (const int n : { 1, 2, 5 }) {
+        SCOPED_TRACE(n);
+        SequenceEditorForm *t = target(n);
+        t->setEditorText(QStringLiteral("TTTT"));
+        TForm44 *w = open(lines);
+        test::ScriptedMessages boxes;
+        boxes.expect(kDetectedNucleotides);
+        boxes.expect(QStringLiteral("The Sequence %1 contains").arg(n), Answer::Yes);
+        boxes.expect("will be cleared", Answer::Yes);
+        test::ScriptedProgress progress;
+        progress.cancelAt = 0.5;
+        const QList<QPushButton *> buttons { w->SEQ1, w->SEQ2, w->SEQ3, w->SEQ4, w->SEQ5 };
+        buttons[n - 1]->click();
+        EXPECT_FALSE(progress.fractions.isEmpty());
+        EXPECT_EQ(t->editorText(), "TTTT");
+        EXPECT_TRUE(w->RichEdit6->toPlainText() == lines) << "the text stays as it was, not joined";
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->isMinimized());
+        t->setEditorText(QString());
+        platform::releaseWindow(w);
+    }
+}

@@ -40,7 +40,7 @@ TEST(OligoAndDatabasePictures, TwoSizesAndTheReport)
         o->resize(size);
         o->grab().save(QDir(dir).filePath(QStringLiteral("oligo_%1x%2.png").arg(size.width()).arg(size.height())));
 
-        handover::entries().primerDatabase(false);
+        handover::entries().primerDatabase(platform::Language::English);
         TForm25 *d = Form25.data();
         d->setWindowState(Qt::WindowNoState);
         d->resize(size);

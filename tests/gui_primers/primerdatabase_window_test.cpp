@@ -36,7 +36,7 @@ protected:
         platform::setLanguage(platform::Language::English);
         root::registerSourcesAndEntries();
         ASSERT_TRUE(handover::entries().primerDatabase);
-        handover::entries().primerDatabase(false);
+        handover::entries().primerDatabase(platform::Language::English);
         ASSERT_TRUE(Form25);
         w = Form25.data();
         g = w->Grid;
@@ -209,7 +209,7 @@ TEST_F(PrimerDatabaseWindow, ReportAndSpanishStep)
     EXPECT_TRUE(prints.jobs[0].plainText.contains(QString(150, '_')));
 
     platform::setLanguage(platform::Language::Spanish);
-    handover::entries().primerDatabase(true);
+    handover::entries().primerDatabase(platform::Language::Spanish);
     TForm25 *es = Form25.data();
     ASSERT_NE(es, w);
     EXPECT_EQ(es->windowTitle(), "Base de datos de cebadores");

@@ -523,28 +523,65 @@ TEST_F(PrimerWindow, ZeroLengthNeverWritesAnInfinity)
     EXPECT_TRUE(m.shown.isEmpty());
 }
 
-// A protein typed or pasted is refused by the type check's message, by the
-// paste and by every search.
-TEST_F(PrimerWindow, ProteinGetsTheTypeCheckMessage)
+// A template with an ambiguous base reads as a protein to the type check,
+// which says so once (at the input, or at the first search of typed text)
+// and stops nothing: every search command lists its primers.
+TEST_F(PrimerWindow, AmbiguousBaseIsToldOnceAndEverySearchRuns)
 {
-    const QString protein = QStringLiteral("MKWVTFISLLLLFSSAYSRGVFRRDTHKSEIAHRFKDLGEEHFKGLVLIAFSQYLQQCPFDEHVKL");
+    const QString loaded = QStringLiteral("ACGTTTNTTCAGGGGG");
+    const QString typed = QStringLiteral("acgttttntcaggggg");
+    const QString aminoAcids = QStringLiteral("Yarwick detected that the sequence may be made up of aminoacids");
+    struct Search {
+        QPushButton *button;
+        const char *primer; ///< the primer the pairs are sought around
+        QStringList ownMessages; ///< what the search itself says
+        QStringList sense, antisense;
+    };
+    const Search searches[] = {
+        { w->BtnPRIMERS, "", {}, { "1-ACGT" }, { "CTGA-9" } },
+        { w->BtnPRIMERS, "ACGT",
+            { "The primer can be sense.", "No pair of primers were found in the sequence with these conditions" },
+            { "1-ACGT" }, { "CTGA-9" } },
+        { w->AdvSmoothButton1, "", {}, { "1-ACGT", "9-TCAG" }, {} },
+        { w->AdvSmoothButton2, "", {}, {}, { "ACGT-1", "CTGA-9" } },
+    };
     ScriptedMessages m;
-    test::leftClick(w->AdvSmoothButton3);
-    w->EditLengthMin->setText("20");
-    w->EditLengthMax->setText("40");
-
-    // Typed: nothing checked it yet, so each search does.
-    w->RichEdit2->setPlainText(protein.toLower());
-    for (QPushButton *search : { w->BtnPRIMERS, w->AdvSmoothButton1, w->AdvSmoothButton2 }) {
-        w->BtnPRIMERS->setChecked(true);
-        m.expect("Yarwick detected that the sequence may be made up of aminoacids");
-        test::leftClick(search);
-        EXPECT_EQ(m.shown.last().caption, "Yarwick") << search->objectName().toStdString();
-        EXPECT_FALSE(w->BtnPRIMERS->isChecked()) << search->objectName().toStdString();
-        EXPECT_EQ(w->senseCount() + w->antisenseCount(), 0);
+    auto search = [&](const Search &s, bool told) {
+        w->EditEnterPrimer->setText(QString::fromLatin1(s.primer));
+        smallConditions();
+        if (*s.primer)
+            w->EditLengthMax->setText("16");
+        // Pressed down by its own click, or left down by an earlier one: a
+        // refusal would release it.
+        w->BtnPRIMERS->setChecked(s.button != w->BtnPRIMERS);
+        if (told)
+            m.expect(aminoAcids);
+        for (const QString &text : s.ownMessages)
+            m.expect(text);
+        test::leftClick(s.button);
+        EXPECT_EQ(w->senseLines(), s.sense);
+        EXPECT_EQ(w->antisenseLines(), s.antisense);
+        EXPECT_TRUE(w->BtnPRIMERS->isChecked());
+    };
+    handover::SequenceValue v;
+    v.available = true;
+    v.text = loaded;
+    handover::provideSequence(2, [v] { return v; });
+    for (const Search &s : searches) {
+        SCOPED_TRACE(s.button->objectName().toStdString() + " " + s.primer);
+        m.expect(aminoAcids);
+        test::leftClick(w->BitOPENSEQ[1]);
+        EXPECT_EQ(w->RichEdit1, loaded);
+        search(s, false);
+        w->RichEdit2->setPlainText(typed);
+        search(s, true);
+        search(s, false);
     }
+    handover::provideSequence(2, {});
 
-    // Pasted with the editor's own keys: the window's paste runs the check.
+    // A protein pasted with the editor's own keys: the window's paste runs
+    // the check.
+    const QString protein = QStringLiteral("MKWVTFISLLLLFSSAYSRGVFRRDTHKSEIAHRFKDLGEEHFKGLVLIAFSQYLQQCPFDEHVKL");
     QApplication::clipboard()->setText(protein);
     w->activateWindow();
     QApplication::setActiveWindow(w);

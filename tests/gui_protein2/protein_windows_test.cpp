@@ -3,6 +3,7 @@
 // from window to window, and the windows shown from protein window 1.
 #include "core/common/textfile.h"
 #include "core/protein/residues.h"
+#include "gui/alignment/Alignment_form4.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/language.h"
 #include "gui/platform/windows.h"
@@ -321,6 +322,41 @@ TEST_F(ProteinWindows, NucleotideSequencesBringsTheMainWindow)
         w->BitBtn1->click();
         EXPECT_TRUE(Form1->isVisible()) << r.caption;
         EXPECT_TRUE(w->isMinimized()) << r.caption;
+    }
+}
+
+// "Align" with an empty name field names the alignment slot after the
+// window; a name typed there, even the placeholder word, goes as it is.
+TEST_F(ProteinWindows, AlignNamesAnUnnamedSlotAfterTheWindow)
+{
+    struct Case {
+        std::function<ProteinWindow *()> window;
+        const char *name;
+        const char *slotName;
+    };
+    const Case cases[] = {
+        { [] { return Form29.data(); }, "", "Protein 1" },
+        { [] { return Form51.data(); }, "", "Protein 2" },
+        { [] { return Form52.data(); }, "", "Protein 3" },
+        { [] { return Form53.data(); }, "", "Protein 4" },
+        { [] { return Form54.data(); }, "", "Protein 5" },
+        { [] { return Form54.data(); }, "Nombre", "Nombre" },
+        { [] { return Form29.data(); }, "kinase", "kinase" },
+    };
+    ScriptedMessages none;
+    for (const Case &c : cases) {
+        ProteinWindow *w = c.window();
+        SCOPED_TRACE(w->windowTitle().toStdString() + " / " + c.name);
+        type(w, QStringLiteral("MKV"));
+        w->Edit1->setText(QString::fromLatin1(c.name));
+        if (Form4) {
+            Form4->RichEdit1->clear();
+            Form4->Edit1->clear();
+        }
+        w->BitOPENALIGNEMENT->click();
+        ASSERT_TRUE(Form4);
+        EXPECT_EQ(Form4->RichEdit1->toPlainText(), "MKV");
+        EXPECT_EQ(Form4->Edit1->text(), QString::fromLatin1(c.slotName));
     }
 }
 

@@ -395,7 +395,7 @@ TEST_F(RflpWindow, PairEntryRunsTheCurrentWindow)
     QPointer<TForm39> before = Form39;
     Form39 = &w;
     handover::RflpPair pair { QStringLiteral("TTGAATTCTTAAGCTTTT"), QStringLiteral("A>"),
-        QStringLiteral("TTGAATTGTTAAGCTTTT"), QStringLiteral("B>"), { kEcoRI }, platform::Language::English, true };
+        QStringLiteral("TTGAATTGTTAAGCTTTT"), QStringLiteral("B>"), { kEcoRI }, true };
     handover::entries().rflpPair(pair);
     EXPECT_EQ(w.Edit2->text(), QStringLiteral("B>"));
     EXPECT_TRUE(w.RichEdit3->toPlainText().contains(QStringLiteral("EcoRI")));

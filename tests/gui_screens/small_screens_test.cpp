@@ -203,6 +203,12 @@ TEST_F(SmallScreens, ContentThatDoesNotFitScrolls)
     ASSERT_TRUE(w);
     w->show();
     settle();
+    // It opens maximised; the test screen is larger than the one it was
+    // fitted to, so its restored place is the one to measure.
+    if (w->isMaximized()) {
+        w->showNormal();
+        settle();
+    }
     auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("yarwickContentScroll"));
     ASSERT_TRUE(scroll);
     EXPECT_EQ(scroll->widget(), w->centralWidget());
@@ -243,6 +249,11 @@ TEST_F(SmallScreens, At1366x768WindowsOpenAboveThePanel)
         ASSERT_TRUE(w) << o.name;
         w->show();
         settle();
+        // A maximised window's restored place lies inside the area too.
+        if (w->isMaximized()) {
+            w->showNormal();
+            settle();
+        }
         EXPECT_TRUE(available.contains(w->frameGeometry()))
             << o.name << " " << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
             << w->frameGeometry().width() << "x" << w->frameGeometry().height();
