@@ -160,13 +160,20 @@ TEST_F(RestrictionWindow, SpanishTextsWhenTheProgramIsSpanish)
 
 TEST_F(RestrictionWindow, ScreenFitAt800x600ScalesTwice)
 {
+    platform::setScreenSizeOverride({ 1280, 810 });
+    TForm2 *designed = TForm2::open(false);
     platform::setScreenSizeOverride({ 800, 600 });
     TForm2 *small = TForm2::open(false);
     platform::setScreenSizeOverride({});
     // 62 % for the screen, then a further 70 %; texts no smaller than 9
     // pixels (13 pixels at 43 % and 6-point buttons would be 5 and 8).
     EXPECT_EQ(small->RichEdit1->font().pixelSize(), 9);
-    EXPECT_EQ(small->CheckListBox1->parentWidget()->maximumWidth(), 311 * 43 / 100);
+    // The catalogue's column shrinks only as far as its font really did,
+    // so that its entries keep the room they need.
+    const QWidget *column = small->CheckListBox1->parentWidget();
+    const double shrunk = double(QFontInfo(column->font()).pixelSize())
+        / QFontInfo(designed->CheckListBox1->parentWidget()->font()).pixelSize();
+    EXPECT_EQ(column->maximumWidth(), int(311 * std::max(0.43, shrunk)));
     EXPECT_EQ(QFontInfo(small->ButSELECTALLEnzymes->font()).pixelSize(), 9);
 }
 
