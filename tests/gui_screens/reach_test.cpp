@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QThread>
 
 #include <functional>
 
@@ -60,10 +62,25 @@ using namespace yarwick;
 
 namespace {
 
+bool onDisplay()
+{
+    return qEnvironmentVariableIsSet("YARWICK_TEST_ON_DISPLAY");
+}
+
 void settle()
 {
     for (int i = 0; i < 4; ++i)
         QCoreApplication::processEvents();
+    // A real window manager answers a showing, a maximising and a move in
+    // its own time.
+    if (onDisplay()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 400) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+    }
 }
 
 // A person answers whatever the commands on the way ask: every box gets
@@ -181,6 +198,18 @@ QStringList faults(QWidget *window, const QRect &available)
         found << QStringLiteral("window %1 outside %2")
                      .arg(QString::fromStdString(test::rectText(frame)),
                          QString::fromStdString(test::rectText(available)));
+    // Content that scrolls is worth every pixel the screen has: a window
+    // that scrolls inside a box smaller than the area hides more than it
+    // must.
+    if (const auto *scroll = window->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"))) {
+        const bool scrolls
+            = (scroll->horizontalScrollBar()->isVisibleTo(window) && scroll->horizontalScrollBar()->maximum() > 0)
+            || (scroll->verticalScrollBar()->isVisibleTo(window) && scroll->verticalScrollBar()->maximum() > 0);
+        if (scrolls && frame.size() != available.size())
+            found << QStringLiteral("window %1 scrolls in less than %2")
+                         .arg(QString::fromStdString(test::rectText(frame)),
+                             QString::fromStdString(test::rectText(available)));
+    }
     const QRect client(window->mapToGlobal(QPoint()), window->size());
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window) || !isControl(w) || w->window() != window)
@@ -369,7 +398,9 @@ void keep(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-        EXPECT_TRUE(w->grab().toImage().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        // On a real display, the screen as a person sees it, frames and all.
+        const QPixmap shot = onDisplay() ? w->screen()->grabWindow(0) : w->grab();
+        EXPECT_TRUE(shot.toImage().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     }
 }
 
@@ -377,7 +408,7 @@ void keep(QWidget *w, const QString &name)
 
 TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
 {
-    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN"))
+    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN") && !onDisplay())
         GTEST_SKIP() << "runs on a screen of a real size (YARWICK_TEST_SCREEN)";
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     AnswerEveryBox answers;
@@ -407,7 +438,7 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
 // state while the panel shows and after it closes.
 TEST_F(ScreenReach, ClosingAPanelGivesBackTheWindowsSize)
 {
-    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN"))
+    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN") && !onDisplay())
         GTEST_SKIP() << "runs on a screen of a real size (YARWICK_TEST_SCREEN)";
     AnswerEveryBox answers;
     struct Panel {
