@@ -48,6 +48,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -245,9 +246,70 @@ QWidget *fromMain(QPushButton *launcher, const std::function<QWidget *()> &opene
     return opened();
 }
 
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow *>(w))
+            shown << w;
+    return shown;
+}
+
+// Presses the named buttons one after the other, from the main window on:
+// each press that shows a new window goes on in that window. The last press
+// must show one; it is returned.
+QWidget *pressInTurn(std::initializer_list<const char *> buttons)
+{
+    QWidget *current = Form1.data();
+    for (const char *name : buttons) {
+        auto *button = current ? current->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+        if (!button) {
+            ADD_FAILURE() << "no button " << name;
+            return nullptr;
+        }
+        const QList<QWidget *> before = shownWindows();
+        press(button);
+        const QWidget *was = current;
+        for (QWidget *w : shownWindows())
+            if (!before.contains(w))
+                current = w;
+        if (name == *std::prev(buttons.end()) && current == was)
+            return nullptr;
+    }
+    return current;
+}
+
 const std::vector<Opening> &openings()
 {
     static const std::vector<Opening> list {
+        { "drawing", [] { return pressInTurn({ "BitOPENDRAW" }); } },
+        { "database", [] { return pressInTurn({ "BitOPENDATABASE" }); } },
+        { "composition",
+            [] {
+                return pressInTurn({ "BtnSeQExample", "BotonAnalyzeSequence" });
+            } },
+        { "import", [] { return pressInTurn({ "BtnOPENtxt" }); } },
+        { "web_links", [] { return pressInTurn({ "Btnwww" }); } },
+        { "restriction_lab_list",
+            [] {
+                return pressInTurn({ "BitOPENRESTRICTION", "BitOPENLABLIST" });
+            } },
+        { "oligo",
+            [] {
+                return pressInTurn({ "BitOPENPRIMERS", "BtnSeQExample", "BitBtn7" });
+            } },
+        { "primer_database",
+            [] {
+                return pressInTurn({ "BitOPENPRIMERS", "BitOPENDATABASE" });
+            } },
+        { "snp_primers",
+            [] {
+                return pressInTurn({ "BitOPENPRIMERS", "BitBtn8", "Button2", "BtnPRIMERS" });
+            } },
+        { "save_contig",
+            [] {
+                return pressInTurn({ "BitOPENContig", "BtnSeQExample", "BtnCONTIG", "ButtonSALVAR" });
+            } },
         { "main", [] { return Form1.data(); } },
         { "main_other_sequences",
             [] {
