@@ -487,6 +487,11 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
                 settle();
                 for (const QString &f : faults(w, available))
                     all << name + QStringLiteral(": ") + f;
+                // The main window's launchers, Print and Close lie within
+                // its width at its smallest: no sideways scrolling to reach them.
+                const auto *scroll = w->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"));
+                if (QByteArray(o.name).startsWith("main") && scroll && scroll->horizontalScrollBar()->maximum() > 0)
+                    all << name + QStringLiteral(": scrolls sideways");
                 keep(w, name);
             }
             platform::releaseAllWindows();
