@@ -171,7 +171,11 @@ QRect placedWindow(const WindowPlacing &window, const QRect &available)
         content.rwidth() += window.scrollBar;
     if (content.width() > most.width())
         content.rheight() += window.scrollBar;
-    const QSize size = window.fitted.expandedTo(content).boundedTo(most);
+    // Content that scrolls either way gets the whole area, as a maximised
+    // window would: a window already as wide as the screen that opened only
+    // as tall as its fitted design would squeeze its editors for nothing.
+    const bool scrolls = content.width() > most.width() || content.height() > most.height();
+    const QSize size = scrolls ? most : window.fitted.expandedTo(content).boundedTo(most);
     QRect frame(window.frameAt, size + decoration);
     if (window.centred)
         frame.moveCenter(available.center());

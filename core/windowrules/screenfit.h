@@ -103,6 +103,7 @@ struct WindowPlacing {
 /// The client rectangle the window opens with on a screen whose area left to
 /// windows is \a available: the fitted size, grown to what the content needs
 /// as far as the area allows and never larger than the area less the frame;
+/// content that must scroll either way takes the whole area less the frame;
 /// the frame where it stood (or centred in the area), then moved so that it
 /// lies wholly inside the area. An empty area leaves the window as it is.
 QRect placedWindow(const WindowPlacing &window, const QRect &available);

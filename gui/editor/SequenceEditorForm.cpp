@@ -239,6 +239,10 @@ void SequenceEditorForm::buildEditor()
         m_status[i]->setMinimumWidth(widths[i]);
         StatusBar1->addWidget(m_status[i]);
     }
+    // The fields keep their widths where the window has room; on a small
+    // screen the bar gives way to the editor's commands and launchers
+    // instead of widening the window past the screen.
+    StatusBar1->setMinimumWidth(widths[1]);
     sb->addWidget(StatusBar1);
     editorColumn->addWidget(Panel5);
     body->addLayout(editorColumn, 1);

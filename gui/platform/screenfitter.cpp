@@ -20,6 +20,8 @@ namespace yarwick::platform {
 
 namespace {
     constexpr char kFitted[] = "yarwickScreenFitted";
+    // The frame a window was last placed with.
+    constexpr char kPlacedFrame[] = "yarwickPlacedFrame";
 
     class ContentScrollArea : public QScrollArea {
     public:
@@ -132,9 +134,10 @@ namespace {
             frame.bottom() - inner.bottom() };
     }
 
-    QRect placedClient(const QWidget *window, const QRect &client, bool centred)
+    QRect placedClient(QWidget *window, const QRect &client, bool centred)
     {
         const QMargins frame = frameMargins(window);
+        window->setProperty(kPlacedFrame, QVariant::fromValue(frame));
         const screenfit::WindowPlacing placing { client.size(), contentNeed(window),
             client.topLeft() - QPoint(frame.left(), frame.top()), frame, centred,
             window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window) };
@@ -173,8 +176,44 @@ namespace {
             window->move(frameAt);
     }
 
+    // A window manager puts its frame round a window only after the window
+    // is mapped, so the first placing counts no frame: a window given the
+    // whole area then stands its title bar's height past the bottom. When
+    // the frame arrives (the window moves into it), the window is placed
+    // again with it.
+    class FrameWatch : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+                auto *w = static_cast<QWidget *>(watched);
+                if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()
+                    && w->property(kPlacedFrame).value<QMargins>() != frameMargins(w))
+                    QMetaObject::invokeMethod(
+                        w,
+                        [w = QPointer<QWidget>(w)] {
+                            if (w && w->isVisible() && w->property(kPlacedFrame).value<QMargins>() != frameMargins(w))
+                                keepInside(w);
+                        },
+                        Qt::QueuedConnection);
+            }
+            return false;
+        }
+    };
+
+    void watchFrame(QWidget *window)
+    {
+        constexpr char kWatched[] = "yarwickFrameWatched";
+        if (window->property(kWatched).toBool())
+            return;
+        window->setProperty(kWatched, true);
+        window->installEventFilter(new FrameWatch(window));
+    }
+
     void keepInsideOnceShown(QWidget *window)
     {
+        watchFrame(window);
         // A window may still place itself as it is shown: the last word is
         // this one's, once the show is over.
         QMetaObject::invokeMethod(

@@ -48,11 +48,14 @@ TEST(WindowPlacing, InsideTheAvailableAreaAndNoSmallerThanItsContentWhereRoomAll
                                 << content.width() << "x" << content.height() << " from " << start.x() << ","
                                 << start.y() << (centred ? " centred" : "") << " -> " << test::rectText(outer));
                             EXPECT_TRUE(s.available.contains(outer));
-                            // As large as fitted and content ask, unless the area is smaller.
+                            // As large as fitted and content ask, unless the area is
+                            // smaller; content that scrolls gets the whole area.
                             const QSize room = s.available.size().shrunkBy(frame);
                             const QSize wanted = fitted.expandedTo(content);
-                            EXPECT_EQ(client.width(), std::min(wanted.width(), room.width()));
-                            EXPECT_EQ(client.height(), std::min(wanted.height(), room.height()));
+                            const bool scrolls = content.width() > room.width() || content.height() > room.height();
+                            EXPECT_EQ(client.width(), scrolls ? room.width() : std::min(wanted.width(), room.width()));
+                            EXPECT_EQ(
+                                client.height(), scrolls ? room.height() : std::min(wanted.height(), room.height()));
                             if (centred) {
                                 EXPECT_LE(std::abs(outer.center().x() - s.available.center().x()), 1);
                                 EXPECT_LE(std::abs(outer.center().y() - s.available.center().y()), 1);
@@ -90,10 +93,13 @@ TEST(WindowPlacing, WindowsFoundOffTheScreenOrTooSmall)
             { 2, 25, 796, 573 } },
         { "centred report", { { 649, 688 }, { 600, 500 }, { 0, 0 }, {}, true }, { 0, 0, 1366, 738 },
             { 358, 25, 649, 688 } },
-        // Taller than the screen: it scrolls down, and its width leaves room
-        // for the scroll bar so that it does not scroll sideways as well.
+        // Taller than the screen: it scrolls down over the whole area.
         { "amino-acid types at 800x600", { { 550, 348 }, { 636, 900 }, { 0, 0 }, {}, false, 15 }, { 0, 0, 800, 600 },
-            { 0, 0, 651, 600 } },
+            { 0, 0, 800, 600 } },
+        // Wider than the screen, its content no taller than its fitted
+        // design: it opened a 482-pixel box at the top of the screen.
+        { "sequence 2 at 800x600", { { 520, 467 }, { 996, 464 }, { 0, 0 }, {}, false, 15 }, { 0, 0, 800, 600 },
+            { 0, 0, 800, 600 } },
     };
     for (const Case &c : cases)
         EXPECT_EQ(placedWindow(c.window, c.available), c.client)

@@ -44,15 +44,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QThread>
 
 #include <functional>
 
@@ -60,10 +63,25 @@ using namespace yarwick;
 
 namespace {
 
+bool onDisplay()
+{
+    return qEnvironmentVariableIsSet("YARWICK_TEST_ON_DISPLAY");
+}
+
 void settle()
 {
     for (int i = 0; i < 4; ++i)
         QCoreApplication::processEvents();
+    // A real window manager answers a showing, a maximising and a move in
+    // its own time.
+    if (onDisplay()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 400) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+    }
 }
 
 // A person answers whatever the commands on the way ask: every box gets
@@ -181,6 +199,18 @@ QStringList faults(QWidget *window, const QRect &available)
         found << QStringLiteral("window %1 outside %2")
                      .arg(QString::fromStdString(test::rectText(frame)),
                          QString::fromStdString(test::rectText(available)));
+    // Content that scrolls is worth every pixel the screen has: a window
+    // that scrolls inside a box smaller than the area hides more than it
+    // must.
+    if (const auto *scroll = window->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"))) {
+        const bool scrolls
+            = (scroll->horizontalScrollBar()->isVisibleTo(window) && scroll->horizontalScrollBar()->maximum() > 0)
+            || (scroll->verticalScrollBar()->isVisibleTo(window) && scroll->verticalScrollBar()->maximum() > 0);
+        if (scrolls && frame.size() != available.size())
+            found << QStringLiteral("window %1 scrolls in less than %2")
+                         .arg(QString::fromStdString(test::rectText(frame)),
+                             QString::fromStdString(test::rectText(available)));
+    }
     const QRect client(window->mapToGlobal(QPoint()), window->size());
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window) || !isControl(w) || w->window() != window)
@@ -216,9 +246,70 @@ QWidget *fromMain(QPushButton *launcher, const std::function<QWidget *()> &opene
     return opened();
 }
 
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow *>(w))
+            shown << w;
+    return shown;
+}
+
+// Presses the named buttons one after the other, from the main window on:
+// each press that shows a new window goes on in that window. The last press
+// must show one; it is returned.
+QWidget *pressInTurn(std::initializer_list<const char *> buttons)
+{
+    QWidget *current = Form1.data();
+    for (const char *name : buttons) {
+        auto *button = current ? current->findChild<QPushButton *>(QString::fromLatin1(name)) : nullptr;
+        if (!button) {
+            ADD_FAILURE() << "no button " << name;
+            return nullptr;
+        }
+        const QList<QWidget *> before = shownWindows();
+        press(button);
+        const QWidget *was = current;
+        for (QWidget *w : shownWindows())
+            if (!before.contains(w))
+                current = w;
+        if (name == *std::prev(buttons.end()) && current == was)
+            return nullptr;
+    }
+    return current;
+}
+
 const std::vector<Opening> &openings()
 {
     static const std::vector<Opening> list {
+        { "drawing", [] { return pressInTurn({ "BitOPENDRAW" }); } },
+        { "database", [] { return pressInTurn({ "BitOPENDATABASE" }); } },
+        { "composition",
+            [] {
+                return pressInTurn({ "BtnSeQExample", "BotonAnalyzeSequence" });
+            } },
+        { "import", [] { return pressInTurn({ "BtnOPENtxt" }); } },
+        { "web_links", [] { return pressInTurn({ "Btnwww" }); } },
+        { "restriction_lab_list",
+            [] {
+                return pressInTurn({ "BitOPENRESTRICTION", "BitOPENLABLIST" });
+            } },
+        { "oligo",
+            [] {
+                return pressInTurn({ "BitOPENPRIMERS", "BtnSeQExample", "BitBtn7" });
+            } },
+        { "primer_database",
+            [] {
+                return pressInTurn({ "BitOPENPRIMERS", "BitOPENDATABASE" });
+            } },
+        { "snp_primers",
+            [] {
+                return pressInTurn({ "BitOPENPRIMERS", "BitBtn8", "Button2", "BtnPRIMERS" });
+            } },
+        { "save_contig",
+            [] {
+                return pressInTurn({ "BitOPENContig", "BtnSeQExample", "BtnCONTIG", "ButtonSALVAR" });
+            } },
         { "main", [] { return Form1.data(); } },
         { "main_other_sequences",
             [] {
@@ -369,7 +460,9 @@ void keep(QWidget *w, const QString &name)
 {
     const QString dir = qEnvironmentVariable("YARWICK_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-        EXPECT_TRUE(w->grab().toImage().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        // On a real display, the screen as a person sees it, frames and all.
+        const QPixmap shot = onDisplay() ? w->screen()->grabWindow(0) : w->grab();
+        EXPECT_TRUE(shot.toImage().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
     }
 }
 
@@ -377,7 +470,7 @@ void keep(QWidget *w, const QString &name)
 
 TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
 {
-    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN"))
+    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN") && !onDisplay())
         GTEST_SKIP() << "runs on a screen of a real size (YARWICK_TEST_SCREEN)";
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     AnswerEveryBox answers;
@@ -394,6 +487,11 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
                 settle();
                 for (const QString &f : faults(w, available))
                     all << name + QStringLiteral(": ") + f;
+                // The main window's launchers, Print and Close lie within
+                // its width at its smallest: no sideways scrolling to reach them.
+                const auto *scroll = w->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"));
+                if (QByteArray(o.name).startsWith("main") && scroll && scroll->horizontalScrollBar()->maximum() > 0)
+                    all << name + QStringLiteral(": scrolls sideways");
                 keep(w, name);
             }
             platform::releaseAllWindows();
@@ -407,7 +505,7 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
 // state while the panel shows and after it closes.
 TEST_F(ScreenReach, ClosingAPanelGivesBackTheWindowsSize)
 {
-    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN"))
+    if (!qEnvironmentVariableIsSet("YARWICK_TEST_SCREEN") && !onDisplay())
         GTEST_SKIP() << "runs on a screen of a real size (YARWICK_TEST_SCREEN)";
     AnswerEveryBox answers;
     struct Panel {

@@ -56,6 +56,10 @@ private:
 // maximised window takes the size it would take there.
 bool useScreen(const QString &size, const QTemporaryDir &dir)
 {
+    // A look on a real display (an X server with its window manager): the
+    // platform the environment names, the display's own screen.
+    if (qEnvironmentVariableIsSet("YARWICK_TEST_ON_DISPLAY"))
+        return true;
     QByteArray platform("offscreen");
     if (!size.isEmpty()) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(size);
