@@ -1023,8 +1023,7 @@ bool TForm3::writePane(const tr::FrameViewParts &view, platform::Progress &progr
         return progress.report(from + (1.0 - from) * (allIn ? 1.0 : std::min(fraction, 0.99)));
     };
     const bool written = m_frameEditor->writeText(
-        about,
-        [&](const editor::TextEditor::PieceWriter &write) { allIn = tr::frameViewPieces(view, kPiece, write); },
+        about, [&](const editor::TextEditor::PieceWriter &write) { allIn = tr::frameViewPieces(view, kPiece, write); },
         told);
     if (!written)
         return false;

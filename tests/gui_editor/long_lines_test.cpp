@@ -932,7 +932,8 @@ TEST(EditorHistory, AWriteCancelledAtAnyReportLeavesTextFormatsAndHistory)
         }
         ASSERT_GT(reports, 3);
         for (const qsizetype cancelAt : { qsizetype(0), reports / 2, reports - 1 }) {
-            SCOPED_TRACE(QStringLiteral("%1, Cancel at report %2 of %3").arg(w.name).arg(cancelAt).arg(reports).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1, Cancel at report %2 of %3").arg(w.name).arg(cancelAt).arg(reports).toStdString());
             qsizetype told = 0;
             EXPECT_FALSE(w.write(ed, [&](double) { return told++ < cancelAt; }));
             EXPECT_EQ(told, cancelAt + 1) << "a report after Cancel";
