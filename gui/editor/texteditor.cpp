@@ -1375,8 +1375,13 @@ bool TextEditor::writeText(qsizetype length, const std::function<void(const Piec
     c.setCharFormat(plain);
     c.endEditBlock();
     toStartUnlaid();
-    if (progress)
-        progress(1.0);
+    // The last report comes with the new text in; the step still holds the
+    // old one, so a Cancel there takes it all back as at any other report.
+    if (progress && !progress(1.0) && step.canAbandon()) {
+        step.abandon();
+        toStartUnlaid();
+        return false;
+    }
     return true;
 }
 

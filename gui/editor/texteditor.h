@@ -63,8 +63,9 @@ public:
     /// text whatever it holds uses rewrite.
     void setText(const QString &text);
     /// As setText, reporting how far it has gone (0 to 1) as it goes; when a
-    /// report answers false it stops, leaves the text, its formats and the
-    /// undo history as they were, and returns false.
+    /// report answers false, the last one at 1 included, it stops, leaves
+    /// the text, its formats and the undo history as they were, and returns
+    /// false.
     bool setText(const QString &text, const std::function<bool(double)> &progress);
     /// Hands on one piece of a text; false once the progress is cancelled,
     /// when no more pieces are wanted.

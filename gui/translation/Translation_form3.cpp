@@ -33,7 +33,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <deque>
 
 yarwick::platform::StartupReference<TForm3> Form3;
 
@@ -1013,58 +1012,21 @@ bool TForm3::writePane(const tr::FrameViewParts &view, platform::Progress &progr
     // The view goes in a few blocks at a time: made whole first, it would
     // be in memory twice, beside the pane's own copy.
     constexpr qsizetype kPiece = qsizetype(1) << 18;
-    // The view's last stretch goes in after the command's last report, and
-    // is long enough that the editor asks once more whether to go on while
-    // it goes in: a Cancel at that last report still takes the whole view
-    // back. A view no longer than that goes in after the last report.
-    constexpr qsizetype kLastStretch = 3 * kPiece;
     // About as long as the view: a line for the bases, each frame, the
     // numbers and the ruler.
     const qsizetype about = view.bases.size() * (view.frames.size() + 3);
-    const auto pieces = [&](const auto &sink) { return tr::frameViewPieces(view, kPiece, sink); };
-    if (about <= kLastStretch) {
-        if (!progress.report(1.0))
-            return false;
-        // Emptied as an edit of its own: the document keeps the text an
-        // edit removes until the edit ends.
-        m_frameEditor->setText(QString());
-        m_frameEditor->writeText(about, [&](const editor::TextEditor::PieceWriter &write) { pieces(write); }, {});
-    } else {
-        bool lastTold = false;
-        const auto told = [&](double fraction) {
-            if (lastTold)
-                return !progress.cancelled();
-            return progress.report(from + (1.0 - from) * std::min(fraction, 0.99));
-        };
-        std::deque<QString> held;
-        qsizetype heldLength = 0;
-        const bool written = m_frameEditor->writeText(
-            about,
-            [&](const editor::TextEditor::PieceWriter &write) {
-                const bool whole = pieces([&](const QString &piece) {
-                    held.push_back(piece);
-                    heldLength += piece.size();
-                    while (heldLength - held.front().size() >= kLastStretch) {
-                        heldLength -= held.front().size();
-                        const QString front = std::move(held.front());
-                        held.pop_front();
-                        if (!write(front))
-                            return false;
-                    }
-                    return true;
-                });
-                if (!whole)
-                    return;
-                lastTold = true;
-                progress.report(1.0);
-                for (const QString &piece : held)
-                    if (!write(piece))
-                        return;
-            },
-            told);
-        if (!written)
-            return false;
-    }
+    // The editor's last report, with the view in, is the command's last:
+    // a Cancel there still takes the whole view back. Until then the box
+    // does not read full, however far the length was guessed short.
+    bool allIn = false;
+    const auto told = [&](double fraction) {
+        return progress.report(from + (1.0 - from) * (allIn ? 1.0 : std::min(fraction, 0.99)));
+    };
+    const bool written = m_frameEditor->writeText(
+        about, [&](const editor::TextEditor::PieceWriter &write) { allIn = tr::frameViewPieces(view, kPiece, write); },
+        told);
+    if (!written)
+        return false;
     m_paneView = view;
     m_paneKnown = true;
     m_paneMarks.clear();

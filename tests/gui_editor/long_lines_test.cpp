@@ -890,3 +890,61 @@ TEST(EditorHistory, RowsOnScreenStayFullAfterTypingPastingAndScrolling)
     }
     EXPECT_EQ(ed.text(), expected);
 }
+
+// A whole-text write told Cancel leaves the text, its formats and the
+// history as they were, at whichever report it is told: its last report
+// comes once the new text is in, and was taken for done.
+TEST(EditorHistory, AWriteCancelledAtAnyReportLeavesTextFormatsAndHistory)
+{
+    const QString before = dna(3'000, 24) + u'\n' + dna(2'000, 25);
+    const QString text = dna(900'000, 26);
+    const struct {
+        const char *name;
+        std::function<bool(editor::TextEditor &, const std::function<bool(double)> &)> write;
+    } writers[] = {
+        { "set whole", [&](editor::TextEditor &ed, const auto &progress) { return ed.setText(text, progress); } },
+        { "written in pieces",
+            [&](editor::TextEditor &ed, const auto &progress) {
+                return ed.writeText(
+                    text.size(),
+                    [&](const editor::TextEditor::PieceWriter &write) {
+                        for (qsizetype at = 0; at < text.size(); at += 100'000)
+                            if (!write(text.mid(at, 100'000)))
+                                return;
+                    },
+                    progress);
+            } },
+    };
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (const auto &w : writers) {
+        ShownEditor view;
+        editor::TextEditor &ed = view.ed;
+        ed.setText(before);
+        const QString plainLook = ed.content().toHtml();
+        ed.formatRanges({ { 2'990, 40 } }, bold);
+        const QString boldLook = ed.content().toHtml();
+        ed.setModified(false);
+        qsizetype reports = 0;
+        {
+            editor::TextEditor scratch(&view.owner);
+            ASSERT_TRUE(w.write(scratch, [&](double) { return ++reports, true; }));
+        }
+        ASSERT_GT(reports, 3);
+        for (const qsizetype cancelAt : { qsizetype(0), reports / 2, reports - 1 }) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, Cancel at report %2 of %3").arg(w.name).arg(cancelAt).arg(reports).toStdString());
+            qsizetype told = 0;
+            EXPECT_FALSE(w.write(ed, [&](double) { return told++ < cancelAt; }));
+            EXPECT_EQ(told, cancelAt + 1) << "a report after Cancel";
+            ASSERT_TRUE(ed.text() == before);
+            EXPECT_EQ(ed.content().toHtml(), boldLook);
+            EXPECT_FALSE(ed.isModified());
+        }
+        // The newest step is still the bold, which undoes and redoes.
+        ed.undo();
+        EXPECT_EQ(ed.content().toHtml(), plainLook);
+        ed.redo();
+        EXPECT_EQ(ed.content().toHtml(), boldLook);
+    }
+}
