@@ -2,9 +2,11 @@
 // driven offscreen as the user does it: the clipboard holds random DNA, the
 // editor has the focus and Ctrl+V goes to it, so the window's own paste
 // handler, route and type check all run. Each benchmark is one window and
-// one size: total time (the events the paste left, its layout among them,
-// included), gap_ms (the longest time the window took no events), reports
-// (how often a progress box could take them) and the memory. peak_MB is the process's peak so far: run one benchmark
+// one size: total time (to the end of the events the paste left behind),
+// gap_ms (the longest time the window took no events, the layout that goes
+// on in steps afterwards included), settled_ms (how long until that layout
+// was done), reports (how often a progress box could take events) and the
+// memory. peak_MB is the process's peak so far: run one benchmark
 // per process to read it per window and size, e.g.
 //   bench_gui_paste --benchmark_filter='Paste/TForm2/5000000$'
 #include "gui/alignment/Alignment_form4.h"
@@ -27,7 +29,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -140,6 +144,25 @@ TextEditor *partOf(QTextEdit *edit)
     return nullptr;
 }
 
+// Lets the events run until the editor's layout, which goes on in steps
+// after the paste, has stopped growing; the time it took, in milliseconds.
+double settle(QTextEdit *edit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int still = 0;
+    int height = -1;
+    while (still < 10 && clock.elapsed() < 120'000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int now = edit->verticalScrollBar()->maximum();
+        still = now == height ? still + 1 : 0;
+        height = now;
+    }
+    return double(clock.elapsed());
+}
+
 void pressPaste(QTextEdit *edit)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
@@ -160,6 +183,7 @@ void pasteInto(benchmark::State &state, const Target &target)
         return;
     }
     GapWatch watch;
+    double settled = 0;
     auto *previous = platform::setProgressResponder(&watch);
     for (auto _ : state) {
         state.PauseTiming();
@@ -173,7 +197,10 @@ void pasteInto(benchmark::State &state, const Target &target)
         watch.start();
         pressPaste(edit);
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        settled += settle(edit);
         watch.stop();
+        state.ResumeTiming();
         state.PauseTiming();
         if (part->length() != state.range(0))
             state.SkipWithError("the sequence did not arrive");
@@ -181,6 +208,7 @@ void pasteInto(benchmark::State &state, const Target &target)
     }
     platform::setProgressResponder(previous);
     state.counters["gap_ms"] = double(watch.longest);
+    state.counters["settled_ms"] = settled / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["reports"]
         = double(watch.reports) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     bench::reportPeakRise(state, before);
