@@ -6,9 +6,11 @@
 // gap_ms (the longest time the window took no events, the layout that goes
 // on in steps afterwards included), settled_ms (how long until that layout
 // was done), reports (how often a progress box could take events) and the
-// memory. peak_MB is the process's peak so far: run one benchmark
-// per process to read it per window and size, e.g.
-//   bench_gui_paste --benchmark_filter='Paste/TForm2/5000000$'
+// memory. The real box takes events only once it shows, after a second: a
+// paste whose total passes a second holds the window at least that long.
+// peak_MB is the process's peak so far: run one benchmark per process to
+// read it per window and size, e.g.
+//   bench_gui_paste --benchmark_filter='Paste/TForm2/5000000/'
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/Contig_form31.h"
 #include "gui/app/Inicio_form1.h"
