@@ -251,6 +251,7 @@ void TForm2::buildControls()
     Edit6->hide();
     m_editor = new editor::TextEditor(this);
     RichEdit1 = m_editor->widget();
+    m_editor->setTypeCheck([this] { TipoSecuenciaClick(); });
     RichEdit1->setAcceptRichText(false);
     // The window rewrites its text a dozen times a cut (cleaned sequence,
     // upper case, map) and offers no undo; a document that kept each old
@@ -618,8 +619,12 @@ void TForm2::Paste2Click()
 {
     if (mapInView())
         return;
-    RichEdit1->paste();
-    TipoSecuenciaClick();
+    // Through the editor part, which runs the type check after the text is
+    // in: a long paste then goes in with Cancel that takes it back, and
+    // leaves the caret at the start, where showing it lays out no more
+    // than the first screen.
+    RichEdit1->setFocus();
+    m_editor->paste();
 }
 
 void TForm2::SelectAll1Click()

@@ -14,16 +14,21 @@
 #include "gui/seqwin/Sequence3_form11.h"
 #include "gui/seqwin/Sequence4_form12.h"
 #include "gui/seqwin/Sequence5_form13.h"
+#include "random_dna.h"
 #include "restriction_setting.h"
 #include "test_responders.h"
+#include "window_shots.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -461,12 +466,57 @@ TEST_F(RestrictionWindow, RemovalMessageFollowsTheProgramLanguage)
 
 TEST_F(RestrictionWindow, PasteRunsTheTypeCheck)
 {
+    // The popup menu stands over the editor of a window in front.
+    test::showAtSize(w, QSize(1366, 768));
+    QApplication::setActiveWindow(w);
     QApplication::clipboard()->setText(QStringLiteral("ACGTN"));
     test::ScriptedMessages boxes;
     boxes.expect(QStringLiteral("Is it a protein?"), Answer::No).expect(QStringLiteral("delete other"), Answer::No);
     boxes.expect(QStringLiteral("Sorry, this text can not be used in Yarwick"));
     w->Paste2Click();
     EXPECT_EQ(w->editorText(), u"ACGTN");
+}
+
+// A long paste by the keys or the popup menu: Cancel leaves the text as it
+// was and asks nothing; a paste let through is type-checked once, with the
+// caret at the start, where showing it costs no layout of the whole text.
+TEST_F(RestrictionWindow, LongPasteCancelledLeavesTheTextAndDoneLeavesTheCaretAtTheStart)
+{
+    test::showAtSize(w, QSize(1366, 768));
+    QApplication::setActiveWindow(w);
+    const QString before = test::randomDna(3'000, 1);
+    const QString pasted = test::randomDna(600'000, 2);
+    QApplication::clipboard()->setText(pasted);
+    const std::function<void()> ways[] = {
+        [this] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+            QApplication::sendEvent(w->RichEdit1, &down);
+        },
+        [this] {
+            for (QAction *action : w->PopupMenu1->actions())
+                if (action->text() == u"Paste")
+                    action->trigger();
+        },
+    };
+    for (const auto &paste : ways) {
+        for (const double cancelAt : { 0.5, 2.0 }) {
+            SCOPED_TRACE(cancelAt);
+            w->setEditorText(before);
+            w->RichEdit1->setFocus();
+            ASSERT_TRUE(w->RichEdit1->hasFocus());
+            test::ScriptedProgress progress;
+            progress.cancelAt = cancelAt;
+            paste();
+            ASSERT_FALSE(progress.fractions.isEmpty());
+            if (cancelAt < 1.0) {
+                EXPECT_TRUE(w->editorText() == before);
+                continue;
+            }
+            EXPECT_TRUE(w->editorText() == pasted + before);
+            EXPECT_EQ(w->RichEdit1->textCursor().position(), 0);
+            EXPECT_EQ(w->model().Kind, 'N');
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
