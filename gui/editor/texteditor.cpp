@@ -1418,6 +1418,9 @@ bool TextEditor::insertLong(QTextCursor &c, const QString &text, bool cancellabl
     if (writer.add(text))
         writer.finish();
     c.endEditBlock();
+    // The caret stood where the letters went in and was carried past them;
+    // found there, it would have the whole text laid out at once.
+    toStartUnlaid();
     if (stopped)
         return false;
     settle(from, c.position());

@@ -64,7 +64,7 @@ TEST_F(MethodPanels, AlignMethod2WarnsOnAnEmptySequenceAndGoesOn)
 TEST_F(MethodPanels, PanelButtonsFillTheHoldersAndResetClearsThem)
 {
     struct Case {
-        void (TForm4::*button)();
+        void (*button)(TForm4 &);
         const char *a;
         const char *b;
         const char *rowA;
@@ -72,14 +72,14 @@ TEST_F(MethodPanels, PanelButtonsFillTheHoldersAndResetClearsThem)
         const char *rowB;
     };
     const Case cases[] = {
-        { &TForm4::ButtonCODIGOALINEAMIENTOClick, "CAAAT", "CAAT", "CAAAT", "||| |", "CAA-T" },
-        { &TForm4::Button4Click, "CTC", "GTCCCTGG", "CT-C----", "X| |    ", "GTCCCTGG" },
-        { &TForm4::Button8Click, "CGA", "CGGAC", "CG-A-", "|| | ", "CGGAC" },
-        { &TForm4::Button9Click, "ACGT", "TTACGT", "---ACGT", "---||||", "TTAACGT" },
+        { [](TForm4 &f) { f.ButtonCODIGOALINEAMIENTOClick(); }, "CAAAT", "CAAT", "CAAAT", "||| |", "CAA-T" },
+        { [](TForm4 &f) { f.Button4Click(); }, "CTC", "GTCCCTGG", "CT-C----", "X| |    ", "GTCCCTGG" },
+        { [](TForm4 &f) { f.Button8Click(); }, "CGA", "CGGAC", "CG-A-", "|| | ", "CGGAC" },
+        { [](TForm4 &f) { f.Button9Click(); }, "ACGT", "TTACGT", "---ACGT", "---||||", "TTAACGT" },
     };
     for (const Case &c : cases) {
         pair(c.a, c.b);
-        (w->*c.button)();
+        c.button(*w);
         EXPECT_EQ(w->RichEdit6, QString::fromLatin1(c.rowA)) << c.a;
         EXPECT_EQ(w->RichEdit8, QString::fromLatin1(c.match)) << c.a;
         EXPECT_EQ(w->RichEdit7, QString::fromLatin1(c.rowB)) << c.a;
@@ -206,18 +206,18 @@ TEST_F(MethodPanels, CancelledMethodsLeaveTheHoldersAsTheyWere)
 {
     struct Case {
         const char *name;
-        void (TForm4::*run)();
+        void (*run)(TForm4 &);
         qsizetype n, m;
     };
     const Case cases[] = {
-        { "method 2", &TForm4::ButtonAlignMethod2Click, 3000, 3000 },
-        { "all passes", &TForm4::ButtonCODIGOALINEAMIENTOClick, 3000, 3000 },
-        { "passes 1 and 3", &TForm4::Button4Click, 3000, 3000 },
-        { "pass 1", &TForm4::Button8Click, 3000, 3000 },
-        { "complete B", &TForm4::Button9Click, 3000, 3000 },
-        { "block anchored", &TForm4::AlineaMaxMatriz5Matriz3Click, 3000, 3000 },
-        { "equal matrix", &TForm4::MetodoMatricesIgualesClick, 200, 700 },
-        { "progressive", &TForm4::MiProgAnnealClick, 3000, 1000 },
+        { "method 2", [](TForm4 &f) { f.ButtonAlignMethod2Click(); }, 3000, 3000 },
+        { "all passes", [](TForm4 &f) { f.ButtonCODIGOALINEAMIENTOClick(); }, 3000, 3000 },
+        { "passes 1 and 3", [](TForm4 &f) { f.Button4Click(); }, 3000, 3000 },
+        { "pass 1", [](TForm4 &f) { f.Button8Click(); }, 3000, 3000 },
+        { "complete B", [](TForm4 &f) { f.Button9Click(); }, 3000, 3000 },
+        { "block anchored", [](TForm4 &f) { f.AlineaMaxMatriz5Matriz3Click(); }, 3000, 3000 },
+        { "equal matrix", [](TForm4 &f) { f.MetodoMatricesIgualesClick(); }, 200, 700 },
+        { "progressive", [](TForm4 &f) { f.MiProgAnnealClick(); }, 3000, 1000 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,7 +237,7 @@ TEST_F(MethodPanels, CancelledMethodsLeaveTheHoldersAsTheyWere)
         Form36 = nullptr;
         test::ScriptedProgress progress;
         progress.cancelAt = 0.5;
-        (w->*c.run)();
+        c.run(*w);
         EXPECT_FALSE(progress.fractions.isEmpty());
         EXPECT_EQ(QStringList({ w->RichEdit6, w->RichEdit7, w->RichEdit8, w->RichEdit13, w->RichEdit14 }),
             QStringList({ QStringLiteral("old A"), QStringLiteral("old B"), QStringLiteral("old match"),

@@ -16,9 +16,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 
 using namespace yarwick;
 
@@ -118,6 +120,11 @@ TEST(LongPaste, GoesInWithProgressAndCancelLeavesTheEditorAsItWas)
             if (cancelAt > 1.0) {
                 EXPECT_EQ(Form1->editor().text(), c.after);
                 EXPECT_EQ(progress.fractions.last(), 1.0);
+                // The caret waits at the start, and the text is laid out as
+                // it comes into view, not all at once to find the caret.
+                EXPECT_EQ(Form1->RichEdit1->textCursor().position(), 0);
+                const QTextLayout *last = Form1->RichEdit1->document()->lastBlock().layout();
+                EXPECT_TRUE(!last || last->lineCount() == 0) << "the whole text was laid out";
                 // One step back: the text and its colour as they were.
                 Form1->editor().undo();
                 EXPECT_EQ(Form1->editor().text(), before);
