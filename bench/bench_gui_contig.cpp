@@ -112,33 +112,6 @@ void BM_ContigWindowSearchCancelled(benchmark::State &state)
     finish(state);
 }
 
-// Notes when each report comes, without cancelling: the first one, and
-// the longest stretch without one (from the press on), which is how late
-// the box can show after its first second.
-class ReportTimes : public yarwick::platform::ProgressResponder {
-public:
-    bool report(const QString &, double) override
-    {
-        const double now = double(clock.nsecsElapsed()) / 1e6;
-        if (firstMs < 0)
-            firstMs = now;
-        longestGapMs = std::max(longestGapMs, now - lastMs);
-        lastMs = now;
-        return true;
-    }
-    void start()
-    {
-        firstMs = -1;
-        lastMs = 0;
-        longestGapMs = 0;
-        clock.start();
-    }
-    QElapsedTimer clock;
-    double firstMs = -1;
-    double lastMs = 0;
-    double longestGapMs = 0;
-};
-
 // A whole Contig press on two long reads of the same length: when its
 // first report comes, the longest wait between reports, and the process's
 // peak beside the two texts (two bytes a character). Run one size per
@@ -149,7 +122,7 @@ void BM_ContigWindowSearchReports(benchmark::State &state)
     setPair(w, state);
     QCoreApplication::processEvents();
     const double before = yarwick::bench::peakMemoryMb();
-    ReportTimes times;
+    yarwick::bench::ReportTimes times;
     yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&times);
     double firstMs = 0;
     double gapMs = 0;

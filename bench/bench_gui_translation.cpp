@@ -88,40 +88,13 @@ void BM_WindowOneLetterCode(benchmark::State &state)
     finish(state, before);
 }
 
-// Notes when each report comes, without cancelling: the first one, and
-// the longest stretch without one (from the press on), which is how late
-// the box can show after its first second.
-class ReportTimes : public yarwick::platform::ProgressResponder {
-public:
-    bool report(const QString &, double) override
-    {
-        const double now = double(clock.nsecsElapsed()) / 1e6;
-        if (firstMs < 0)
-            firstMs = now;
-        longestGapMs = std::max(longestGapMs, now - lastMs);
-        lastMs = now;
-        return true;
-    }
-    void start()
-    {
-        firstMs = -1;
-        lastMs = 0;
-        longestGapMs = 0;
-        clock.start();
-    }
-    QElapsedTimer clock;
-    double firstMs = -1;
-    double lastMs = 0;
-    double longestGapMs = 0;
-};
-
 // "1 letter code" as above, noting when its first report comes and the
 // longest wait between reports, from the press to the end of the view.
 void BM_WindowOneLetterCodeReports(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     const double before = startPeak();
-    ReportTimes times;
+    yarwick::bench::ReportTimes times;
     yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&times);
     double firstMs = 0;
     double gapMs = 0;

@@ -5,11 +5,13 @@
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/application.h"
 #include "gui/platform/messages.h"
+#include "gui/platform/progress.h"
 #include "gui/platform/windows.h"
 #include "gui/root/startup.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSize>
 #include <QString>
@@ -18,9 +20,37 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace yarwick::bench {
+
+// Notes when each report comes, without cancelling: the first one, and
+// the longest stretch without one (from the press on), which is how late
+// the box can show after its first second.
+class ReportTimes : public platform::ProgressResponder {
+public:
+    bool report(const QString &, double) override
+    {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        if (firstMs < 0)
+            firstMs = now;
+        longestGapMs = std::max(longestGapMs, now - lastMs);
+        lastMs = now;
+        return true;
+    }
+    void start()
+    {
+        firstMs = -1;
+        lastMs = 0;
+        longestGapMs = 0;
+        clock.start();
+    }
+    QElapsedTimer clock;
+    double firstMs = -1;
+    double lastMs = 0;
+    double longestGapMs = 0;
+};
 
 struct AnswerYes : platform::MessageResponder {
     platform::Answer answer(const platform::MessageBox &) override { return platform::Answer::Yes; }

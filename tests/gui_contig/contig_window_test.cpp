@@ -616,25 +616,6 @@ TEST_F(ContigWindow, CancelledCommandsLeaveTheWindowsAsTheyWere)
     EXPECT_EQ(all->ListBox4, QStringList { contig::join(rows).runRecord() });
 }
 
-namespace {
-
-// Stands in for the user at the progress box: notes every report and
-// presses Cancel at the one numbered cancelAt (from 0).
-struct CancelAtReport : platform::ProgressResponder {
-    CancelAtReport() { previous = platform::setProgressResponder(this); }
-    ~CancelAtReport() override { platform::setProgressResponder(previous); }
-    bool report(const QString &, double fraction) override
-    {
-        fractions.append(fraction);
-        return fractions.size() - 1 != cancelAt;
-    }
-    qsizetype cancelAt = -1;
-    QList<double> fractions;
-    platform::ProgressResponder *previous = nullptr;
-};
-
-} // namespace
-
 // A search of two long reads reports often and evenly from the press to the
 // blocks in the pane, so that its box shows early and hears Cancel; Cancel
 // at the first, a middle or the last report leaves the window as it was.
@@ -649,7 +630,7 @@ TEST_F(ContigWindow, LongSearchReportsOftenAndCancelAtAnyReportKeepsTheWindow)
     setPair(a, a.right(300) + a.left(299700));
     qsizetype reports = 0;
     {
-        CancelAtReport counting;
+        test::ScriptedProgress counting;
         click(w->BtnCONTIG);
         ASSERT_TRUE(w->BtnJoin->isVisible());
         reports = counting.fractions.size();
@@ -664,8 +645,8 @@ TEST_F(ContigWindow, LongSearchReportsOftenAndCancelAtAnyReportKeepsTheWindow)
     const ContigLook before = lookOf(w);
     for (const qsizetype at : { qsizetype(0), reports / 2, reports - 1 }) {
         SCOPED_TRACE(at);
-        CancelAtReport cancel;
-        cancel.cancelAt = at;
+        test::ScriptedProgress cancel;
+        cancel.cancelAtReport = at;
         click(w->BtnCONTIG);
         EXPECT_EQ(cancel.fractions.size(), at + 1) << "a report after Cancel";
         EXPECT_TRUE(lookOf(w) == before);

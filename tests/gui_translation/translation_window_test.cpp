@@ -719,21 +719,6 @@ TEST_F(TranslationWindow, CancelledCommandsLeaveTheWindowAsItWas)
 
 namespace {
 
-// Stands in for the user at the progress box: notes every report and
-// presses Cancel at the one numbered cancelAt (from 0).
-struct CancelAtReport : platform::ProgressResponder {
-    CancelAtReport() { previous = platform::setProgressResponder(this); }
-    ~CancelAtReport() override { platform::setProgressResponder(previous); }
-    bool report(const QString &, double fraction) override
-    {
-        fractions.append(fraction);
-        return fractions.size() - 1 != cancelAt;
-    }
-    qsizetype cancelAt = -1;
-    QList<double> fractions;
-    platform::ProgressResponder *previous = nullptr;
-};
-
 struct TranslationLook {
     QString pane, frame1, frame2, frame3, code, view, source, status;
     bool oneChecked, threeChecked, framesShown;
@@ -758,7 +743,7 @@ TEST_F(TranslationWindow, LongOneLetterCodeCancelledAtAnyReportLeavesTheWindowAs
     type(test::randomDna(400000, 41));
     qsizetype reports = 0;
     {
-        CancelAtReport counting;
+        test::ScriptedProgress counting;
         w->Btn1LetterCode->click();
         ASSERT_EQ(w->Label1, "1Code");
         reports = counting.fractions.size();
@@ -773,8 +758,8 @@ TEST_F(TranslationWindow, LongOneLetterCodeCancelledAtAnyReportLeavesTheWindowAs
     const TranslationLook before = lookOf(w);
     for (const qsizetype at : { qsizetype(0), reports / 2, reports - 1 }) {
         SCOPED_TRACE(at);
-        CancelAtReport cancel;
-        cancel.cancelAt = at;
+        test::ScriptedProgress cancel;
+        cancel.cancelAtReport = at;
         w->Btn1LetterCode->click();
         EXPECT_EQ(cancel.fractions.size(), at + 1) << "a report after Cancel";
         EXPECT_TRUE(lookOf(w) == before);

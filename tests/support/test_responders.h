@@ -180,9 +180,12 @@ public:
     {
         labels.append(label);
         fractions.append(fraction);
-        return fraction < cancelAt;
+        return fraction < cancelAt && fractions.size() - 1 != cancelAtReport;
     }
+    /// Cancel at the first report that reaches this fraction...
     double cancelAt = 2.0;
+    /// ...or at the report of this number (from 0).
+    qsizetype cancelAtReport = -1;
     QStringList labels;
     QList<double> fractions;
 
