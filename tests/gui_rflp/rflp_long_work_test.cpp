@@ -5,12 +5,12 @@
 #include "gui/editor/texteditor.h"
 #include "gui/platform/language.h"
 #include "gui/rflp/Rflp_form39.h"
+#include "random_dna.h"
 #include "test_responders.h"
 
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -26,11 +26,7 @@ constexpr int kEcoRI = 114;
 
 QString randomDna(qsizetype n, quint32 seed)
 {
-    QRandomGenerator rng(seed);
-    QString s(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        s[i] = QChar(u"acgt"[rng.bounded(4)]);
-    return s;
+    return test::randomDna(n, seed).toLower();
 }
 
 class RflpLongWork : public ::testing::Test {
