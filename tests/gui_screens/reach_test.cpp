@@ -22,8 +22,6 @@
 #include "gui/protein/ProteinComparison_form32.h"
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
-#include "gui/restriction/EnzymeReport_form37.h"
-#include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
@@ -56,8 +54,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -288,8 +286,7 @@ QWidget *pressInTurn(std::initializer_list<const char *> buttons)
     return current;
 }
 
-// The restriction window with the example cut lineally by every entry; the
-// cut itself opens the sites window.
+// The restriction window with the example cut lineally by every entry.
 void cutExample()
 {
     press(Form1->BitOPENRESTRICTION);
@@ -311,10 +308,10 @@ void alignShortPair()
 void clickContactPanel()
 {
     const QPoint at = Form1->Panel1->rect().center();
-    QMouseEvent down(QEvent::MouseButtonPress, at, Form1->Panel1->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, Form1->Panel1->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-        Qt::NoModifier);
+    QMouseEvent down(
+        QEvent::MouseButtonPress, at, Form1->Panel1->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(
+        QEvent::MouseButtonRelease, at, Form1->Panel1->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(Form1->Panel1, &down);
     QApplication::sendEvent(Form1->Panel1, &up);
     settle();
@@ -375,11 +372,6 @@ const std::vector<Opening> &openings()
                 return Form13.data();
             } },
         { "restriction", [] { return fromMain(Form1->BitOPENRESTRICTION, [] { return Form2.data(); }); } },
-        { "restriction_sites",
-            [] {
-                cutExample();
-                return static_cast<QWidget *>(Form40.data());
-            } },
         { "restriction_graph",
             [] {
                 cutExample();
@@ -391,12 +383,6 @@ const std::vector<Opening> &openings()
                 cutExample();
                 press(Form2->BitGel);
                 return static_cast<QWidget *>(Form20.data());
-            } },
-        { "enzyme_report",
-            [] {
-                cutExample();
-                press(Form2->BtnReportEnzymes);
-                return static_cast<QWidget *>(Form37.data());
             } },
         { "translation", [] { return fromMain(Form1->BitOPENTRANSLATION, [] { return Form3.data(); }); } },
         { "translation_graph",
