@@ -6,9 +6,12 @@
 // (YARWICK_TEST_SCREEN, see the test list), so that a maximised window
 // takes the size it would take there. Set YARWICK_SCREENSHOT_DIR to keep
 // the pictures.
+#include "gui/alignment/AlignResult_form55.h"
+#include "gui/alignment/AlignmentList_form46.h"
 #include "gui/alignment/Alignment_form4.h"
 #include "gui/alignment/AllContigs_form49.h"
 #include "gui/alignment/Contig_form31.h"
+#include "gui/app/About_form14.h"
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/language.h"
 #include "gui/platform/messages.h"
@@ -20,7 +23,10 @@
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
 #include "gui/restriction/Restriction_form2.h"
+#include "gui/restriction/Restrictiongel_form20.h"
+#include "gui/restriction/Restrictiongrafic_form18.h"
 #include "gui/rflp/RestrictionMulti_form58.h"
+#include "gui/rflp/RflpGraph_form47.h"
 #include "gui/rflp/Rflp_form39.h"
 #include "gui/root/startup.h"
 #include "gui/seqwin/Sequence2_form10.h"
@@ -49,6 +55,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -279,6 +286,37 @@ QWidget *pressInTurn(std::initializer_list<const char *> buttons)
     return current;
 }
 
+// The restriction window with the example cut lineally by every entry.
+void cutExample()
+{
+    press(Form1->BitOPENRESTRICTION);
+    press(Form2->BtnSeQExample);
+    press(Form2->ButSELECTALLEnzymes);
+    press(Form2->BtnCutLineal);
+}
+
+// The alignment window with a short pair aligned.
+void alignShortPair()
+{
+    press(Form1->BitOPENALIGNEMENT);
+    Form4->RichEdit1->setPlainText(QStringLiteral("GATTACAGATTACA"));
+    Form4->RichEdit2->setPlainText(QStringLiteral("GCATGCTGATTCA"));
+    press(Form4->BtnALIGN);
+}
+
+// The contact panel of the main window is clicked, not pressed.
+void clickContactPanel()
+{
+    const QPoint at = Form1->Panel1->rect().center();
+    QMouseEvent down(
+        QEvent::MouseButtonPress, at, Form1->Panel1->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(
+        QEvent::MouseButtonRelease, at, Form1->Panel1->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Form1->Panel1, &down);
+    QApplication::sendEvent(Form1->Panel1, &up);
+    settle();
+}
+
 const std::vector<Opening> &openings()
 {
     static const std::vector<Opening> list {
@@ -311,6 +349,11 @@ const std::vector<Opening> &openings()
                 return pressInTurn({ "BitOPENContig", "BtnSeQExample", "BtnCONTIG", "ButtonSALVAR" });
             } },
         { "main", [] { return Form1.data(); } },
+        { "about",
+            [] {
+                clickContactPanel();
+                return static_cast<QWidget *>(Form14.data());
+            } },
         { "main_other_sequences",
             [] {
                 press(Form1->BtnOtherSequences);
@@ -329,6 +372,18 @@ const std::vector<Opening> &openings()
                 return Form13.data();
             } },
         { "restriction", [] { return fromMain(Form1->BitOPENRESTRICTION, [] { return Form2.data(); }); } },
+        { "restriction_graph",
+            [] {
+                cutExample();
+                press(Form2->BitGraphic);
+                return static_cast<QWidget *>(Form18.data());
+            } },
+        { "restriction_gel",
+            [] {
+                cutExample();
+                press(Form2->BitGel);
+                return static_cast<QWidget *>(Form20.data());
+            } },
         { "translation", [] { return fromMain(Form1->BitOPENTRANSLATION, [] { return Form3.data(); }); } },
         { "translation_graph",
             [] {
@@ -371,6 +426,17 @@ const std::vector<Opening> &openings()
                 return Form33.data();
             } },
         { "alignment", [] { return fromMain(Form1->BitOPENALIGNEMENT, [] { return Form4.data(); }); } },
+        { "alignment_result",
+            [] {
+                alignShortPair();
+                return static_cast<QWidget *>(Form55.data());
+            } },
+        { "alignment_list",
+            [] {
+                alignShortPair();
+                press(Form55->BitADDToLIST);
+                return static_cast<QWidget *>(Form46.data());
+            } },
         { "contig", [] { return fromMain(Form1->BitOPENContig, [] { return Form31.data(); }); } },
         { "all_contigs",
             [] {
@@ -385,6 +451,15 @@ const std::vector<Opening> &openings()
                 press(Form1->BitBtn6);
                 press(Form39->BitBtn1);
                 return Form58.data();
+            } },
+        { "rflp_graph",
+            [] {
+                press(Form1->BitBtn6);
+                press(Form39->BtnSeQExample);
+                press(Form39->ButSELECTALLEnzymes);
+                press(Form39->BtnALIGN);
+                press(Form39->BitGraphic);
+                return static_cast<QWidget *>(Form47.data());
             } },
         { "two_sequences", [] { return fromMain(Form1->BitCompare, [] { return Form43.data(); }); } },
         { "sequence_comparison",
