@@ -120,6 +120,10 @@ namespace {
             least.setWidth(content->minimumWidth());
         if (content->minimumHeight() > 0)
             least.setHeight(content->minimumHeight());
+        // Captions that wrap need more height the narrower they are: their
+        // need is the height at the width they will have, not the least one.
+        if (content->hasHeightForWidth())
+            least.setHeight(std::max(least.height(), content->heightForWidth(least.width())));
         const QSize around = scroll->minimumSizeHint();
         need.setWidth(std::max(need.width(), least.width()));
         need.setHeight(need.height() - around.height() + least.height());

@@ -22,6 +22,8 @@
 #include "gui/protein/ProteinComparison_form32.h"
 #include "gui/protein/Proteinaminoacidtypes_form30.h"
 #include "gui/protein/Proteinanalysis_form19.h"
+#include "gui/restriction/EnzymeReport_form37.h"
+#include "gui/restriction/RestrictionSites_form40.h"
 #include "gui/restriction/Restriction_form2.h"
 #include "gui/restriction/Restrictiongel_form20.h"
 #include "gui/restriction/Restrictiongrafic_form18.h"
@@ -286,7 +288,8 @@ QWidget *pressInTurn(std::initializer_list<const char *> buttons)
     return current;
 }
 
-// The restriction window with the example cut lineally by every entry.
+// The restriction window with the example cut lineally by every entry; the
+// cut itself opens the sites window.
 void cutExample()
 {
     press(Form1->BitOPENRESTRICTION);
@@ -372,6 +375,11 @@ const std::vector<Opening> &openings()
                 return Form13.data();
             } },
         { "restriction", [] { return fromMain(Form1->BitOPENRESTRICTION, [] { return Form2.data(); }); } },
+        { "restriction_sites",
+            [] {
+                cutExample();
+                return static_cast<QWidget *>(Form40.data());
+            } },
         { "restriction_graph",
             [] {
                 cutExample();
@@ -383,6 +391,12 @@ const std::vector<Opening> &openings()
                 cutExample();
                 press(Form2->BitGel);
                 return static_cast<QWidget *>(Form20.data());
+            } },
+        { "enzyme_report",
+            [] {
+                cutExample();
+                press(Form2->BtnReportEnzymes);
+                return static_cast<QWidget *>(Form37.data());
             } },
         { "translation", [] { return fromMain(Form1->BitOPENTRANSLATION, [] { return Form3.data(); }); } },
         { "translation_graph",
