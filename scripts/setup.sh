@@ -4,7 +4,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-PACKAGES=(cmake g++ make pkg-config ccache
+PACKAGES=(cmake g++ make ninja-build lld pkg-config ccache
           qt6-base-dev qt6-charts-dev libgl-dev
           libxlsxwriter-dev libgtest-dev libbenchmark-dev
           fonts-liberation xvfb xauth clang-format
@@ -31,7 +31,9 @@ export CCACHE_BASEDIR="$ROOT"
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DYARWICK_WERROR=$WERROR
+  # Ninja starts a program's files while the libraries it links are still
+  # being built; a folder made with make keeps make.
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DYARWICK_WERROR=$WERROR
 elif [ "${CI:-}" = "true" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DYARWICK_WERROR=ON >/dev/null
 fi
