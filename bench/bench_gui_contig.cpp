@@ -122,20 +122,7 @@ void BM_ContigWindowSearchReports(benchmark::State &state)
     setPair(w, state);
     QCoreApplication::processEvents();
     const double before = yarwick::bench::peakMemoryMb();
-    yarwick::bench::ReportTimes times;
-    yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&times);
-    double firstMs = 0;
-    double gapMs = 0;
-    for (auto _ : state) {
-        times.start();
-        w->BtnCONTIG->click();
-        QCoreApplication::processEvents();
-        firstMs = std::max(firstMs, times.firstMs);
-        gapMs = std::max(gapMs, times.longestGapMs);
-    }
-    yarwick::platform::setProgressResponder(previous);
-    state.counters["first_report_ms"] = firstMs;
-    state.counters["longest_gap_ms"] = gapMs;
+    yarwick::bench::timeReports(state, [w] { w->BtnCONTIG->click(); });
     state.counters["peak_MB"] = yarwick::bench::peakMemoryMb();
     state.counters["rise_MB"] = yarwick::bench::peakMemoryMb() - before;
     state.counters["texts_MB"]

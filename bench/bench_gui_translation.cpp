@@ -94,24 +94,8 @@ void BM_WindowOneLetterCodeReports(benchmark::State &state)
 {
     TForm3 *w = loadedWindow(state.range(0));
     const double before = startPeak();
-    yarwick::bench::ReportTimes times;
-    yarwick::platform::ProgressResponder *previous = yarwick::platform::setProgressResponder(&times);
-    double firstMs = 0;
-    double gapMs = 0;
-    for (auto _ : state) {
-        times.start();
-        w->Btn1LetterCode->click();
-        QCoreApplication::processEvents();
-        firstMs = std::max(firstMs, times.firstMs);
-        gapMs = std::max(gapMs, times.longestGapMs);
-        state.PauseTiming();
-        w->ButtonUpButtonsClick();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    yarwick::platform::setProgressResponder(previous);
-    state.counters["first_report_ms"] = firstMs;
-    state.counters["longest_gap_ms"] = gapMs;
+    yarwick::bench::timeReports(
+        state, [w] { w->Btn1LetterCode->click(); }, [w] { w->ButtonUpButtonsClick(); });
     finish(state, before);
 }
 

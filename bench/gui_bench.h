@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSize>
@@ -51,6 +52,34 @@ public:
     double lastMs = 0;
     double longestGapMs = 0;
 };
+
+/// Runs press once per iteration with its reports timed; afterwards, when
+/// given, runs untimed after each. Writes the worst first report and the
+/// worst wait between reports over the iterations as counters.
+inline void timeReports(
+    benchmark::State &state, const std::function<void()> &press, const std::function<void()> &afterwards = {})
+{
+    ReportTimes times;
+    platform::ProgressResponder *previous = platform::setProgressResponder(&times);
+    double firstMs = 0;
+    double gapMs = 0;
+    for (auto _ : state) {
+        times.start();
+        press();
+        QCoreApplication::processEvents();
+        firstMs = std::max(firstMs, times.firstMs);
+        gapMs = std::max(gapMs, times.longestGapMs);
+        if (afterwards) {
+            state.PauseTiming();
+            afterwards();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    platform::setProgressResponder(previous);
+    state.counters["first_report_ms"] = firstMs;
+    state.counters["longest_gap_ms"] = gapMs;
+}
 
 struct AnswerYes : platform::MessageResponder {
     platform::Answer answer(const platform::MessageBox &) override { return platform::Answer::Yes; }

@@ -97,42 +97,36 @@ QByteArray claimingBmp(qint32 width, qint32 height)
     return b;
 }
 
-// A GIF of 35 bytes whose screen and one image are 63,489 x 254 pixels.
-QByteArray claimingGif()
+// A GIF of one frame at the top left of its logical screen, with colour
+// table, and the given compressed image data.
+QByteArray gifBytes(QSize screen, QSize frame, const QByteArray &imageData)
 {
     QByteArray b("GIF89a");
-    const auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-    u16(63489);
-    u16(254);
+    const auto u16 = [&b](int v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    u16(screen.width());
+    u16(screen.height());
     b.append(char(0x80)).append('\0').append('\0');
     b.append("\xFF\xFF\xFF\x00\x00\x00", 6);
     b.append(char(0x2C));
     u16(0);
     u16(0);
-    u16(63489);
-    u16(254);
+    u16(frame.width());
+    u16(frame.height());
     b.append('\0');
-    b.append("\x02\x01\x2C\x00\x3B", 5);
+    b.append(imageData);
     return b;
+}
+
+// A GIF of 35 bytes whose screen and one image are 63,489 x 254 pixels.
+QByteArray claimingGif()
+{
+    return gifBytes(QSize(63489, 254), QSize(63489, 254), QByteArray("\x02\x01\x2C\x00\x3B", 5));
 }
 
 // A GIF of one 1 x 1 frame on a logical screen of the given size.
 QByteArray gifOnScreen(quint16 width, quint16 height)
 {
-    QByteArray b("GIF89a");
-    const auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-    u16(width);
-    u16(height);
-    b.append(char(0x80)).append('\0').append('\0');
-    b.append("\xFF\xFF\xFF\x00\x00\x00", 6);
-    b.append(char(0x2C));
-    u16(0);
-    u16(0);
-    u16(1);
-    u16(1);
-    b.append('\0');
-    b.append("\x02\x02\x44\x01\x00\x3B", 6);
-    return b;
+    return gifBytes(QSize(width, height), QSize(1, 1), QByteArray("\x02\x02\x44\x01\x00\x3B", 6));
 }
 
 } // namespace
