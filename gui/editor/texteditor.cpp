@@ -2,6 +2,7 @@
 
 #include "gui/editor/editorformat.h"
 #include "gui/editor/richtextdocument.h"
+#include "gui/platform/dragging.h"
 #include "gui/platform/finddialog.h"
 #include "gui/platform/fontdialog.h"
 #include "gui/platform/messages.h"
@@ -10,7 +11,9 @@
 #include "gui/platform/style.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -259,7 +262,11 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -267,7 +274,26 @@ private:
     /// the paragraphs it touches and one either side.
     std::pair<qsizetype, qsizetype> reach() const;
     void editKey(QKeyEvent *event);
+    /// Whether a drag comes from this editor's own text.
+    bool fromHere(const QDropEvent *event) const
+    {
+        return s_dragging == this || event->source() == this || event->source() == viewport();
+    }
+    /// A stretch of this text dropped back into it: taken from where it
+    /// was and put in where it lands, one step of the history.
+    void moveSelection(QDropEvent *event);
+    /// Text dragged in from elsewhere is offered as a copy, whatever the
+    /// desktop proposes: its source keeps it.
+    void offerCopy(QDragMoveEvent *event);
+    /// Drags the selection: within this text it moves; anywhere else it is
+    /// a copy, whatever the target answers.
+    void dragSelection();
     TextEditor *m_owner;
+    /// Where the left button went down inside a selection the editor kept,
+    /// until a drag starts or the button comes up.
+    std::optional<QPoint> m_dragFrom;
+    /// The editor whose text is being dragged.
+    static inline const SequenceEdit *s_dragging = nullptr;
 };
 
 std::pair<qsizetype, qsizetype> SequenceEdit::reach() const
@@ -324,28 +350,122 @@ void SequenceEdit::inputMethodEvent(QInputMethodEvent *event)
     QTextEdit::inputMethodEvent(event);
 }
 
+void SequenceEdit::offerCopy(QDragMoveEvent *event)
+{
+    if (!fromHere(event) && event->isAccepted() && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void SequenceEdit::dragEnterEvent(QDragEnterEvent *event)
+{
+    QTextEdit::dragEnterEvent(event);
+    offerCopy(event);
+}
+
+void SequenceEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    QTextEdit::dragMoveEvent(event);
+    offerCopy(event);
+}
+
 void SequenceEdit::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    const bool fromHere = event->source() == this || event->source() == viewport();
-    if (fromHere || isReadOnly() || !data || !canInsertFromMimeData(data)) {
-        // A stretch dragged within the text moves, and can leave from
-        // anywhere in it.
+    const bool insertable = !isReadOnly() && data && canInsertFromMimeData(data);
+    if (insertable && fromHere(event) && event->dropAction() == Qt::MoveAction) {
+        moveSelection(event);
+        return;
+    }
+    if (!insertable || fromHere(event)) {
+        // A copy within the text can land anywhere in it.
         TextEditor::Recording step(*m_owner, 0, m_owner->length());
         QTextEdit::dropEvent(event);
         return;
     }
     // Text from elsewhere comes in as a paste does, where it lands. The
-    // mark that showed where it would land goes first.
+    // mark that showed where it would land goes first. It is taken as a
+    // copy: a move the desktop proposes would have another window, or
+    // another program, cut it from where it came.
     QDragLeaveEvent leave;
     QTextEdit::dragLeaveEvent(&leave);
     setTextCursor(cursorForPosition(event->position().toPoint()));
-    event->acceptProposedAction();
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
     m_owner->pasteData(data);
+}
+
+void SequenceEdit::moveSelection(QDropEvent *event)
+{
+    // The stretch can leave from anywhere in the text and land anywhere.
+    TextEditor::Recording step(*m_owner, 0, m_owner->length());
+    QDragLeaveEvent leave;
+    QTextEdit::dragLeaveEvent(&leave);
+    QTextCursor landing = cursorForPosition(event->position().toPoint());
+    QTextCursor taken = textCursor();
+    // Dropped inside itself, the stretch stays where it is.
+    if (landing.position() < taken.selectionStart() || landing.position() > taken.selectionEnd()) {
+        taken.removeSelectedText();
+        setTextCursor(landing);
+        insertFromMimeData(event->mimeData());
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void SequenceEdit::mousePressEvent(QMouseEvent *event)
+{
+    const QTextCursor before = textCursor();
+    QTextEdit::mousePressEvent(event);
+    // The editor keeps a selection pressed inside it: it waits to see
+    // whether the press becomes a drag.
+    const QTextCursor after = textCursor();
+    const bool kept
+        = before.hasSelection() && after.anchor() == before.anchor() && after.position() == before.position();
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier) && kept)
+        m_dragFrom = event->position().toPoint();
+    else
+        m_dragFrom.reset();
+}
+
+void SequenceEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragFrom && !(event->buttons() & Qt::LeftButton))
+        m_dragFrom.reset();
+    if (!m_dragFrom) {
+        QTextEdit::mouseMoveEvent(event);
+        return;
+    }
+    // The editor's own drag would cut the text from here whenever the
+    // target answers with a move; this one starts where it would.
+    if ((event->position().toPoint() - *m_dragFrom).manhattanLength() > QApplication::startDragDistance()) {
+        m_dragFrom.reset();
+        dragSelection();
+    }
+}
+
+void SequenceEdit::dragSelection()
+{
+    auto *drag = new QDrag(viewport());
+    drag->setMimeData(createMimeDataFromSelection());
+    // A drop on this text moves the stretch itself (see dropEvent); a move
+    // answered by anything else leaves the text here as it is.
+    s_dragging = this;
+    if (isReadOnly())
+        platform::runDrag(drag, Qt::CopyAction, Qt::CopyAction);
+    else
+        platform::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    s_dragging = nullptr;
 }
 
 void SequenceEdit::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_dragFrom.reset();
     // The middle button pastes the mouse selection where it is released, as
     // a paste does; the editor would otherwise put it in unchecked.
     if (event->button() != Qt::MiddleButton || isReadOnly()) {
@@ -1879,10 +1999,6 @@ void TextEditor::paste()
 
 void TextEditor::pasteData(const QMimeData *source)
 {
-    if (m_pasteRoute) {
-        m_pasteRoute(source->text());
-        return;
-    }
     // The paste, the type check and the font are one step; a long text
     // that is cancelled is taken back by it.
     const bool longText = source->hasText() && source->text().size() > 2 * m_blockLength;

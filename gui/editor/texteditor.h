@@ -180,14 +180,17 @@ public:
     bool copy();
     /// Paste, then the window's type check, the text in "Courier New", the
     /// caret at the start and the text marked modified. A drop and a middle
-    /// click bring their text in the same way, where they land. A long text
-    /// goes in with progress and Cancel, which leaves the editor as it was.
+    /// click bring their text in the same way, where they land; a drop from
+    /// anywhere else is a copy, and text dragged out of this editor stays
+    /// here unless it is dropped back into it. A long text goes in with
+    /// progress and Cancel, which leaves the editor as it was.
     void paste();
     bool selectAll();
     /// The window's type check, run after every paste, drop and middle click.
     void setTypeCheck(std::function<void()> check) { m_typeCheck = std::move(check); }
-    /// For a window that takes pasted text its own way: every paste, drop
-    /// and middle click hands it the text instead of putting it in.
+    /// For a window whose Paste command takes the clipboard its own way:
+    /// paste() hands it the text instead of putting it in. A drop and a
+    /// middle click still go in where they land, with the type check.
     void setPasteRoute(std::function<void(const QString &text)> route) { m_pasteRoute = std::move(route); }
 
     // Caret status: nothing while the text shows a layout (groups of ten or

@@ -497,8 +497,14 @@ TForm23::TForm23(QWidget *parent)
     for (int n = 1; n <= 5; ++n)
         connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
     new RoutedPaste(RichEdit2, [this] { PasteClick(); });
-    // Dropped and middle-clicked text takes the same way as a paste.
     m_editor->setPasteRoute([this](const QString &text) { pasteTemplate(text); });
+    // Dropped and middle-clicked text goes in where it lands, as typing
+    // does, and keeps the conditions and results: only the Paste command
+    // replaces the template. The working copy follows the editor, checked.
+    m_editor->setTypeCheck([this] {
+        RichEdit1 = primers::workingCopyFrom(m_editor->text());
+        TipoSecuencia();
+    });
     new BlankClick(ListBoxSense, [this] { Panel5->show(); });
     new BlankClick(ListBoxAntiSense, [this] { Panel5->show(); });
     connect(ListBoxSense, &QListView::clicked, this, &TForm23::ListBoxSenseClick);

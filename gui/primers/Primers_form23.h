@@ -193,7 +193,7 @@ private:
     void selectPair(bool fromSense);
     void drawMap();
     void loadTemplate(const QString &text);
-    /// Pasted text, however it came: everything cleared, then the template.
+    /// The Paste command's text: everything cleared, then the template.
     void pasteTemplate(const QString &text);
     void applyCounters();
     /// The counters back at "0": a new template leaves no line to count.

@@ -594,9 +594,11 @@ TEST_F(PrimerWindow, AmbiguousBaseIsToldOnceAndEverySearchRuns)
     EXPECT_EQ(w->EditLengthS->text(), "0"); // Clear all ran, as the Paste item does
 }
 
-// Text dropped on the editor or pasted with the middle button comes in as
-// the window's Paste brings it: the template replaced, then checked.
-TEST_F(PrimerWindow, DroppedAndMiddleClickedTextIsChecked)
+// Text dropped on the editor or pasted with the middle button goes in where
+// it lands, as typing does: the conditions, the pairs found and the file
+// image stay, the working copy follows the editor and is checked, and one
+// undo takes the text back out.
+TEST_F(PrimerWindow, DroppedAndMiddleClickedTextGoesInAndKeepsTheConditions)
 {
     const QString protein = QStringLiteral("MKWVTFISLLLLFSSAYSRGVFRRDTHKSEIAHRFKDLGEEHFKGLVLIAFSQYLQQCPFDEHVKL");
     struct Way {
@@ -606,12 +608,14 @@ TEST_F(PrimerWindow, DroppedAndMiddleClickedTextIsChecked)
     const Way ways[] = {
         { "drop",
             [](QWidget *viewport, const QMimeData &data) {
-                // The drag enters first: it is where it enters that it drops.
+                // Another window's text, which the desktop proposes to move.
                 const QPoint at = viewport->rect().center();
-                QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+                QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
                 QApplication::sendEvent(viewport, &enter);
-                QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
                 QApplication::sendEvent(viewport, &drop);
+                EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
             } },
         { "middle click",
             [](QWidget *viewport, const QMimeData &data) {
@@ -628,18 +632,43 @@ TEST_F(PrimerWindow, DroppedAndMiddleClickedTextIsChecked)
             } },
     };
     w->show();
+    {
+        ScriptedMessages m;
+        m.expect("This is a sequence of 1054 nucleotides");
+        test::leftClick(w->BtnSeQExample);
+    }
+    const QString example = w->editor().text();
+    test::leftClick(w->BtnPRIMERS);
+    const qsizetype pairs = w->senseCount();
+    ASSERT_GT(pairs, 0);
+    const QStringList image = w->ListBoxSave;
+    QStringList fields;
+    for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+        fields << e->objectName() + u'=' + e->text();
+    ASSERT_TRUE(fields.contains(QStringLiteral("EditLengthMin=450")));
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
-        w->RichEdit2->setPlainText(kSmall);
-        w->EditLengthS->setText(QStringLiteral("20"));
         QMimeData data;
         data.setText(protein);
-        ScriptedMessages m;
-        m.expect("Yarwick detected that the sequence may be made up of aminoacids");
-        way.bring(w->RichEdit2->viewport(), data);
-        EXPECT_EQ(w->RichEdit2->toPlainText(), protein);
-        EXPECT_EQ(w->RichEdit1, protein);
-        EXPECT_EQ(w->EditLengthS->text(), "0"); // Clear all ran, as the Paste item does
+        {
+            ScriptedMessages m;
+            m.expect("Yarwick detected that the sequence may be made up of aminoacids");
+            way.bring(w->RichEdit2->viewport(), data);
+        }
+        const QString text = w->editor().text();
+        EXPECT_EQ(text.size(), example.size() + protein.size());
+        const qsizetype at = text.indexOf(protein);
+        ASSERT_GT(at, 0);
+        EXPECT_EQ(text.left(at) + text.mid(at + protein.size()), example);
+        EXPECT_EQ(w->RichEdit1, text);
+        QStringList after;
+        for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+            after << e->objectName() + u'=' + e->text();
+        EXPECT_EQ(after, fields);
+        EXPECT_EQ(w->senseCount(), pairs);
+        EXPECT_EQ(w->ListBoxSave, image);
+        w->editor().undo();
+        EXPECT_EQ(w->editor().text(), example);
     }
 }
 

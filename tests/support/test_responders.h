@@ -4,6 +4,7 @@
 // the script did not expect fails the test.
 
 #include "gui/platform/dialogs.h"
+#include "gui/platform/dragging.h"
 #include "gui/platform/messages.h"
 #include "gui/platform/printing.h"
 #include "gui/platform/progress.h"
@@ -13,9 +14,13 @@
 #include "qt_printers.h"
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QList>
 #include <QPrinter>
 #include <QQueue>
+#include <QWidget>
 
 namespace yarwick::test {
 
@@ -191,6 +196,44 @@ public:
 
 private:
     platform::ProgressResponder *m_previous = nullptr;
+};
+
+/// The desktop carrying a drag to a widget and dropping it there: the
+/// target is entered, moved over and dropped on at one point, with the
+/// drag's actions and the action its source proposes (the modifiers the
+/// desktop reads it from: Shift a move, Ctrl a copy).
+class DropOn : public platform::DragResponder {
+public:
+    DropOn(QWidget *target, QPoint at)
+        : m_target(target)
+        , m_at(at)
+    {
+        m_previous = platform::setDragResponder(this);
+    }
+    ~DropOn() override { platform::setDragResponder(m_previous); }
+    Qt::DropAction carry(QDrag *drag, Qt::DropActions actions, Qt::DropAction proposed) override
+    {
+        ++carried;
+        const Qt::KeyboardModifiers keys = proposed == Qt::MoveAction ? Qt::ShiftModifier : Qt::ControlModifier;
+        const QMimeData *data = drag->mimeData();
+        QDragEnterEvent enter(m_at, actions, data, Qt::LeftButton, keys);
+        QApplication::sendEvent(m_target, &enter);
+        if (!enter.isAccepted())
+            return Qt::IgnoreAction;
+        QDragMoveEvent move(m_at, actions, data, Qt::LeftButton, keys);
+        QApplication::sendEvent(m_target, &move);
+        if (!move.isAccepted())
+            return Qt::IgnoreAction;
+        QDropEvent drop(QPointF(m_at), actions, data, Qt::LeftButton, keys);
+        QApplication::sendEvent(m_target, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    }
+    int carried = 0;
+
+private:
+    QWidget *m_target;
+    QPoint m_at;
+    platform::DragResponder *m_previous = nullptr;
 };
 
 } // namespace yarwick::test
