@@ -3,8 +3,10 @@
 #include "gui/platform/windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -50,9 +52,8 @@ namespace {
 
     // Sizes a layout cannot shrink (fixed widths, minimum sizes) scale with
     // the fonts; without this a window built for a large screen keeps its
-    // design width on a small one. They scale by what the widget's own font
-    // really did: a caption whose font stopped at the readable floor needs
-    // the room of that font, not of the percentage.
+    // design width on a small one. The factor is the widget's own (see
+    // sizeFactor).
     void scaleSizes(QWidget *w, double factor)
     {
         const QSize min = w->minimumSize();
@@ -76,6 +77,55 @@ namespace {
     double fontPixels(const QWidget *w)
     {
         return QFontInfo(w->font()).pixelSize();
+    }
+
+    // A widget that holds others in a layout and shows nothing of its own.
+    bool isContainer(const QWidget *w)
+    {
+        return w->layout() && !qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QLabel *>(w)
+            && !qobject_cast<const QAbstractScrollArea *>(w);
+    }
+
+    // What a widget's sizes scale by. A text's room shrinks only as much as
+    // its font really did: a caption whose font stopped at the readable
+    // floor needs the room of that font. Room that is not a text's follows
+    // the percentage: a container's (its content keeps what it needs, see
+    // keepContentRoom) and that of a widget the fit's fonts do not reach (a
+    // style sheet keeps a window's font from its children, which show the
+    // desktop's font at every size; a caption among them keeps its own
+    // least width, see scaleSizes).
+    double sizeFactor(const QWidget *w, double percent, double fontBefore, bool windowFontChanged)
+    {
+        const double fontNow = fontPixels(w);
+        if (fontBefore <= 0 || isContainer(w))
+            return percent;
+        const bool reached = w->testAttribute(Qt::WA_SetFont) || fontNow != fontBefore || !windowFontChanged;
+        return reached ? std::max(percent, fontNow / fontBefore) : percent;
+    }
+
+    // Layouts keep the sizes they last measured, nested ones too.
+    void forgetMeasures(QLayoutItem *item)
+    {
+        item->invalidate();
+        if (QLayout *layout = item->layout())
+            for (int i = 0; QLayoutItem *child = layout->itemAt(i); ++i)
+                forgetMeasures(child);
+    }
+
+    // A container whose width was scaled keeps what its content needs at
+    // the sizes and fonts it now has, so that no caption inside it is cut,
+    // up to the width it was designed with: a content squeezed at its
+    // designed size stays so.
+    void keepContentRoom(QWidget *w, int designedWidth)
+    {
+        if (!isContainer(w) || w->minimumWidth() <= 0)
+            return;
+        forgetMeasures(w->layout());
+        const int need = std::min(w->minimumSizeHint().width(), designedWidth);
+        if (need <= w->minimumWidth())
+            return;
+        w->setMaximumWidth(std::max(w->maximumWidth(), need));
+        w->setMinimumWidth(need);
     }
 
     void setPointSize(QWidget *w, int size)
@@ -262,9 +312,15 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     // Each widget's font as designed, to scale its sizes by what its font
     // became once the fit is done.
     std::vector<double> designedPixels;
+    // ...and its least width, for a container's room.
+    std::vector<int> designedWidths;
     designedPixels.reserve(children.size());
-    for (const QWidget *w : children)
+    designedWidths.reserve(children.size());
+    for (const QWidget *w : children) {
         designedPixels.push_back(fontPixels(w));
+        designedWidths.push_back(w->minimumWidth());
+    }
+    const double windowPixels = fontPixels(window);
     if (fit.percent != 100) {
         // Widgets that carry a font of their own are scaled one by one; the
         // others inherit the window's scaled font.
@@ -290,11 +346,13 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
         raiseSmallFont(w);
     if (fit.percent != 100) {
         const double percent = fit.percent / 100.0;
+        const bool windowFontChanged = fontPixels(window) != windowPixels;
         auto designed = designedPixels.cbegin();
-        for (QWidget *w : children) {
-            const double was = *designed++;
-            scaleSizes(w, was > 0 ? std::max(percent, fontPixels(w) / was) : percent);
-        }
+        for (QWidget *w : children)
+            scaleSizes(w, sizeFactor(w, percent, *designed++, windowFontChanged));
+        // Inner containers first: an outer one needs what they now need.
+        for (qsizetype i = children.size() - 1; i >= 0; --i)
+            keepContentRoom(children[i], designedWidths[size_t(i)]);
     }
     const auto watch = [window] { whenShown(window, [window] { placeShownWindow(window); }); };
     if (window->isVisible()) {

@@ -254,11 +254,13 @@ void TForm43::build()
     StatusBar1 = new QStatusBar;
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    const int widths[4] = { 250, 250, 250, 200 };
+    // The four fields share the bar as the designed widths 250, 250, 250
+    // and 200 do, each with room for its text: fixed widths would hold the
+    // window wider than a small screen.
+    const int shares[4] = { 5, 5, 5, 4 };
     for (int i = 0; i < 4; ++i) {
         m_status[i] = new QLabel;
-        m_status[i]->setMinimumWidth(widths[i]);
-        StatusBar1->addWidget(m_status[i]);
+        StatusBar1->addWidget(m_status[i], shares[i]);
     }
     sb->addWidget(StatusBar1);
     sides->addWidget(Panel3);

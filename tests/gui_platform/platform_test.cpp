@@ -13,10 +13,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace yarwick::platform;
 
@@ -74,6 +78,52 @@ TEST(ScreenFitter, ScalesOnceAndShrinksButtonFonts)
     EXPECT_EQ(QFontInfo(b->font()).pixelSize(), 9);
     applyScreenFit(&w, QSize(1000, 800), fit);
     EXPECT_EQ(e->font().pointSize(), 10);
+}
+
+// At 800 x 600 (43 %, fonts at their 9-pixel floor): a text's room shrinks
+// as its font did, a container's and that of widgets the fit's fonts do not
+// reach follow the percentage, and a container keeps what its content needs
+// up to its designed width.
+TEST(ScreenFitter, RoomThatIsNotATextsFollowsThePercentage)
+{
+    QWidget w;
+    w.setFont(QFont(QStringLiteral("Verdana"), 8));
+    auto *rows = new QVBoxLayout(&w);
+    const auto panel = [rows](int width, const QString &caption) {
+        auto *p = new QFrame;
+        p->setFixedWidth(width);
+        (new QVBoxLayout(p))->addWidget(new QPushButton(caption));
+        rows->addWidget(p);
+        return p;
+    };
+    QFrame *roomy = panel(300, QStringLiteral("Find"));
+    QFrame *squeezed = panel(200, QStringLiteral("Select all the enzymes of the catalogue"));
+    auto *caption = new QPushButton(QStringLiteral("Cut lineal"));
+    caption->setMinimumWidth(200);
+    QFont own = caption->font();
+    own.setPixelSize(11);
+    caption->setFont(own);
+    rows->addWidget(caption);
+    // Beside a style sheet's window, whose font does not pass to it.
+    QWidget sheeted;
+    sheeted.setStyleSheet(QStringLiteral("QWidget#sheeted { background: white; }"));
+    sheeted.setObjectName(QStringLiteral("sheeted"));
+    sheeted.setFont(QFont(QStringLiteral("Verdana"), 8));
+    auto *toggle = new QPushButton(QStringLiteral("Cut"), &sheeted);
+    toggle->setCheckable(true);
+    toggle->setMinimumWidth(400);
+    (new QVBoxLayout(&sheeted))->addWidget(toggle);
+
+    const yarwick::screenfit::Fit fit { 43, 6, 6 };
+    applyScreenFit(&w, QSize(1000, 800), fit);
+    applyScreenFit(&sheeted, QSize(1000, 800), fit);
+    EXPECT_EQ(QFontInfo(caption->font()).pixelSize(), 9);
+    EXPECT_EQ(caption->minimumWidth(), 200 * 9 / 11);
+    EXPECT_EQ(roomy->minimumWidth(), 129);
+    EXPECT_EQ(roomy->maximumWidth(), 129);
+    EXPECT_EQ(squeezed->minimumWidth(), std::min(squeezed->minimumSizeHint().width(), 200));
+    EXPECT_GT(squeezed->minimumWidth(), 86);
+    EXPECT_EQ(toggle->minimumWidth(), 172);
 }
 
 TEST(Printing, DocumentToPdf)

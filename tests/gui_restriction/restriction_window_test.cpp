@@ -173,12 +173,12 @@ TEST_F(RestrictionWindow, ScreenFitAt800x600ScalesTwice)
     // 62 % for the screen, then a further 70 %; texts no smaller than 9
     // pixels (13 pixels at 43 % and 6-point buttons would be 5 and 8).
     EXPECT_EQ(small->RichEdit1->font().pixelSize(), 9);
-    // The catalogue's column shrinks only as far as its font really did,
-    // so that its entries keep the room they need.
+    // The catalogue's column holds no text of its own: it shrinks with the
+    // percentage, as far as the captions of its buttons let it.
     const QWidget *column = small->CheckListBox1->parentWidget();
-    const double shrunk = double(QFontInfo(column->font()).pixelSize())
-        / QFontInfo(designed->CheckListBox1->parentWidget()->font()).pixelSize();
-    EXPECT_EQ(column->maximumWidth(), int(311 * std::max(0.43, shrunk)));
+    EXPECT_EQ(designed->CheckListBox1->parentWidget()->maximumWidth(), 311);
+    EXPECT_EQ(column->maximumWidth(), std::max(int(311 * 0.43), column->minimumSizeHint().width()));
+    EXPECT_LT(column->maximumWidth(), 311 * 0.6);
     EXPECT_EQ(QFontInfo(small->ButSELECTALLEnzymes->font()).pixelSize(), 9);
 }
 

@@ -66,6 +66,7 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 using namespace yarwick;
@@ -514,6 +515,15 @@ const std::vector<Opening> &openings()
     return list;
 }
 
+// The windows whose content fits the screen's width at its smallest.
+bool fitsAcross(const char *opening)
+{
+    static const char *const windows[] = { "restriction", "two_sequences", "restriction_graph" };
+    return QByteArray(opening).startsWith("main")
+        || std::any_of(
+            std::begin(windows), std::end(windows), [opening](const char *w) { return qstrcmp(w, opening) == 0; });
+}
+
 class ScreenReach : public ::testing::Test {
 protected:
     void TearDown() override
@@ -577,9 +587,12 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
                 for (const QString &f : faults(w, available))
                     all << name + QStringLiteral(": ") + f;
                 // The main window's launchers, Print and Close lie within
-                // its width at its smallest: no sideways scrolling to reach them.
+                // its width at its smallest, and so do the restriction and
+                // two-sequence windows' commands and the restriction
+                // graph's map and its scroll bar: no sideways scrolling to
+                // reach them.
                 const auto *scroll = w->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"));
-                if (QByteArray(o.name).startsWith("main") && scroll && scroll->horizontalScrollBar()->maximum() > 0)
+                if (fitsAcross(o.name) && scroll && scroll->horizontalScrollBar()->maximum() > 0)
                     all << name + QStringLiteral(": scrolls sideways");
                 keep(w, name);
             }
