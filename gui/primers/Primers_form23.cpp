@@ -31,7 +31,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -121,30 +120,6 @@ public:
 private:
     QListView *m_view;
     std::function<void()> m_action;
-};
-
-// The editor's own paste (its keys and the window's) replaces the sequence
-// through the window's Paste, which runs the type check; pasted letters never
-// reach the editor unchecked.
-class RoutedPaste : public QObject {
-public:
-    RoutedPaste(QTextEdit *editor, std::function<void()> paste)
-        : QObject(editor)
-        , m_paste(std::move(paste))
-    {
-        editor->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-            m_paste();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_paste;
 };
 
 QListView *primerList(const char *name, PrimerListModel *model)
@@ -496,7 +471,8 @@ TForm23::TForm23(QWidget *parent)
             { BtnMorvesa, [] { platform::openWebPage(weblinks::pageUrl(weblinks::Page::Institution)); } } });
     for (int n = 1; n <= 5; ++n)
         connect(BitOPENSEQ[n - 1], &QPushButton::clicked, this, [this, n] { BitOPENSEQClick(n); });
-    new RoutedPaste(RichEdit2, [this] { PasteClick(); });
+    // The editor's paste keys replace the template as the Paste item does;
+    // pasted letters never reach the editor unchecked.
     m_editor->setPasteRoute([this](const QString &text) { pasteTemplate(text); });
     // Dropped and middle-clicked text goes in where it lands, as typing
     // does, and keeps the conditions and results: only the Paste command
