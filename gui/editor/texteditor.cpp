@@ -294,6 +294,8 @@ private:
     std::optional<QPoint> m_dragFrom;
     /// The editor whose text is being dragged.
     static inline const SequenceEdit *s_dragging = nullptr;
+    /// A drag of this text took the press: its release is the drag's end.
+    bool m_dragged = false;
 };
 
 std::pair<qsizetype, qsizetype> SequenceEdit::reach() const
@@ -387,7 +389,8 @@ void SequenceEdit::dropEvent(QDropEvent *event)
     // Text from elsewhere comes in as a paste does, where it lands. The
     // mark that showed where it would land goes first. It is taken as a
     // copy: a move the desktop proposes would have another window, or
-    // another program, cut it from where it came.
+    // another program, cut it from where it came. The window's check, which
+    // may ask or tell, follows once the drag is over.
     QDragLeaveEvent leave;
     QTextEdit::dragLeaveEvent(&leave);
     setTextCursor(cursorForPosition(event->position().toPoint()));
@@ -397,7 +400,7 @@ void SequenceEdit::dropEvent(QDropEvent *event)
     } else {
         event->acceptProposedAction();
     }
-    m_owner->pasteData(data);
+    m_owner->dropData(data);
 }
 
 void SequenceEdit::moveSelection(QDropEvent *event)
@@ -420,6 +423,7 @@ void SequenceEdit::moveSelection(QDropEvent *event)
 
 void SequenceEdit::mousePressEvent(QMouseEvent *event)
 {
+    m_dragged = false;
     const QTextCursor before = textCursor();
     QTextEdit::mousePressEvent(event);
     // The editor keeps a selection pressed inside it: it waits to see
@@ -461,11 +465,18 @@ void SequenceEdit::dragSelection()
     else
         platform::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     s_dragging = nullptr;
+    m_dragged = true;
 }
 
 void SequenceEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragFrom.reset();
+    // The release that ends a drag of this text leaves the caret and the
+    // selection where the drag left them, wherever it was dropped.
+    if (event->button() == Qt::LeftButton && std::exchange(m_dragged, false)) {
+        event->accept();
+        return;
+    }
     // The middle button pastes the mouse selection where it is released, as
     // a paste does; the editor would otherwise put it in unchecked.
     if (event->button() != Qt::MiddleButton || isReadOnly()) {
@@ -2012,6 +2023,28 @@ void TextEditor::pasteData(const QMimeData *source)
         toStartUnlaid();
         return;
     }
+    finishPaste();
+}
+
+void TextEditor::dropData(const QMimeData *source)
+{
+    // The step stays open until the check has run: the drop and what the
+    // check does to it are one step of the history. A drop that arrives
+    // before then joins it.
+    if (!m_dropOpen) {
+        openStep(0, length(), StepKind::Command, false);
+        m_dropOpen = true;
+        platform::afterDrag(this, [this] {
+            finishPaste();
+            m_dropOpen = false;
+            closeStep();
+        });
+    }
+    static_cast<SequenceEdit *>(m_edit)->insertData(source);
+}
+
+void TextEditor::finishPaste()
+{
     if (m_typeCheck)
         m_typeCheck();
     {

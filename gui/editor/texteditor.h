@@ -183,10 +183,13 @@ public:
     /// click bring their text in the same way, where they land; a drop from
     /// anywhere else is a copy, and text dragged out of this editor stays
     /// here unless it is dropped back into it. A long text goes in with
-    /// progress and Cancel, which leaves the editor as it was.
+    /// progress and Cancel, which leaves the editor as it was; a drop's text
+    /// goes in whole, with no box while the drag runs, and its check follows
+    /// once the drag is over.
     void paste();
     bool selectAll();
-    /// The window's type check, run after every paste, drop and middle click.
+    /// The window's type check, run after every paste, drop and middle click
+    /// (after a drop once the drag is over).
     void setTypeCheck(std::function<void()> check) { m_typeCheck = std::move(check); }
     /// For a window whose Paste command takes the clipboard its own way:
     /// paste() hands it the text instead of putting it in. A drop and a
@@ -217,6 +220,14 @@ private:
     void textChanged();
     /// Text brought in from outside at the caret, as a paste brings it.
     void pasteData(const QMimeData *source);
+    /// Text dropped in at the caret: it goes in now, and what follows a
+    /// paste (the check, the font, the caret) once the drag is over.
+    void dropData(const QMimeData *source);
+    /// What follows a paste: the window's check, the text in "Courier New",
+    /// the caret at the start and the text marked modified.
+    void finishPaste();
+    /// A drop's step, open until its check has run.
+    bool m_dropOpen = false;
     /// Puts a long plain text in at the cursor, a piece at a time, with
     /// progress; false when cancelled, the text part-written. Only the
     /// outermost step of the history can take it back, so only then is

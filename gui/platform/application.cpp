@@ -1,6 +1,7 @@
 #include "gui/platform/application.h"
 
 #include "core/common/textfile.h"
+#include "gui/platform/dragging.h"
 #include "gui/platform/messages.h"
 
 #include <exception>
@@ -27,6 +28,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
     // Whatever the handler had allocated is released by the time the
     // failure arrives here, so the message box has room to show.
     try {
+        if (concernsDrags(event))
+            return deliverEvent(receiver, event, [&] { return QApplication::notify(receiver, event); });
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
         inform(QStringLiteral("Yarwick21"), outOfMemoryText());

@@ -2,7 +2,8 @@
 // The application object. It decodes the command line so that a file name
 // that is not valid UTF-8 still names its file, and it ends a command that
 // fails (for example, that runs out of memory) with a message instead of
-// letting the failure end the program and every window with it.
+// letting the failure end the program and every window with it. It also
+// tells the drag service which events belong to a drag (see dragging.h).
 
 #include <QApplication>
 #include <QStringList>

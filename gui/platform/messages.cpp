@@ -1,5 +1,7 @@
 #include "gui/platform/messages.h"
 
+#include "gui/platform/dragging.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -28,6 +30,10 @@ MessageResponder *setMessageResponder(MessageResponder *responder)
 Answer ask(const QString &caption, const QString &text, Buttons buttons)
 {
     const MessageBox box { caption, text, buttons };
+    if (buttons == Buttons::Ok && handlingDrag()) {
+        afterDrag(QCoreApplication::instance(), [caption, text] { ask(caption, text, Buttons::Ok); });
+        return Answer::Ok;
+    }
     if (g_responder)
         return g_responder->answer(box);
 

@@ -27,6 +27,8 @@ MessageResponder *setMessageResponder(MessageResponder *responder);
 
 /// Shows an application-modal box and returns the button pressed. Closing
 /// the box with Escape answers Cancel (or No, or Ok where there is no Cancel).
+/// A box with OK alone asked while a drag event is handled opens once the
+/// drag is over (see dragging.h), and Ok is answered at once.
 Answer ask(const QString &caption, const QString &text, Buttons buttons);
 
 /// The width a box needs so that its caption is not cut.

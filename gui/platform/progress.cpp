@@ -1,5 +1,7 @@
 #include "gui/platform/progress.h"
 
+#include "gui/platform/dragging.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -44,6 +46,8 @@ bool Progress::report(double fraction)
 {
     if (m_cancelled)
         return false;
+    if (handlingDrag())
+        return true;
     fraction = std::clamp(fraction, 0.0, 1.0);
     if (g_responder) {
         m_cancelled = !g_responder->report(m_label, fraction);

@@ -2,7 +2,9 @@
 // Progress with a Cancel button for a command that can run longer than a
 // second. The box appears only once the command has run for a second, so a
 // short run shows nothing; Cancel stops the command at its next report and
-// the window keeps what it had. Tests answer it through a responder.
+// the window keeps what it had. Tests answer it through a responder. Work
+// done while a drag event is handled shows no box and runs to its end: the
+// box would take the mouse from the drag (see dragging.h).
 
 #include <QString>
 

@@ -1,8 +1,10 @@
 // Text moved by mouse between editors: a drop from elsewhere is a copy that
 // goes in where it lands, text dragged out of an editor stays there unless
-// it is dropped back into it, and a drag within one editor moves, in every
-// kind of editor window.
+// it is dropped back into it, a drag within one editor moves, and the
+// window's check of a drop asks and tells only once the drag is over, in
+// every kind of editor window.
 #include "gui/app/Inicio_form1.h"
+#include "gui/platform/dragging.h"
 #include "gui/platform/windows.h"
 #include "gui/primers/Primers_form23.h"
 #include "gui/protein/Protein1_form29.h"
@@ -31,36 +33,39 @@ struct EditorKind {
     std::function<QTextEdit *()> open;
     /// Letters the editor takes without a word from its type check.
     QString letters;
+    /// What the type check says of a legend's line dropped in.
+    const char *typeMessage;
 };
 
 const std::vector<EditorKind> &editorKinds()
 {
     static const std::vector<EditorKind> kinds {
-        { "main window", [] { return Form1->RichEdit1; }, QStringLiteral("ACGT") },
+        { "main window", [] { return Form1->RichEdit1; }, QStringLiteral("ACGT"),
+            "has deleted numbers and labelled characters" },
         { "sequence window",
             [] {
                 Form1->BitOPENSEQ2->click();
                 return Form10->RichEdit1;
             },
-            QStringLiteral("ACGT") },
+            QStringLiteral("ACGT"), "Do you want to label other characters than A,G,C,T?" },
         { "protein window",
             [] {
                 Form1->BitPROTEIN->click();
                 return Form29->RichEdit1;
             },
-            QStringLiteral("MKWV") },
+            QStringLiteral("MKWV"), "Do you want to label other characters than aminoacids?" },
         { "primer window",
             [] {
                 Form1->BitOPENPRIMERS->click();
                 return Form23->RichEdit2;
             },
-            QStringLiteral("ACGT") },
+            QStringLiteral("ACGT"), "are neither nucleotides nor aminoacids" },
         { "two-sequence editor",
             [] {
                 Form1->BitCompare->click();
                 return Form43->RichEdit1;
             },
-            QStringLiteral("ACGT") },
+            QStringLiteral("ACGT"), "Sequence A contains characters that are neither" },
     };
     return kinds;
 }
@@ -91,6 +96,33 @@ void dragStretch(QTextEdit *edit, int start, int length)
     QMouseEvent move(
         QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
+}
+
+struct Dropped {
+    QString before; ///< what the editor held
+    Qt::DropAction entered; ///< the action offered as the drag entered
+    bool accepted;
+    Qt::DropAction action; ///< the action the drop took
+};
+
+// Another program's text (proposed as a move with Shift) dropped before the
+// sixth letter of an editor that holds the letters three times.
+Dropped dropFromElsewhere(QTextEdit *edit, const QString &letters, const QString &text, Qt::KeyboardModifiers keys)
+{
+    Dropped d { letters.repeated(3), Qt::IgnoreAction, false, Qt::IgnoreAction };
+    edit->setPlainText(d.before);
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    const QPoint at = pointBefore(edit, 5);
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(edit->viewport(), &enter);
+    d.entered = enter.dropAction();
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(edit->viewport(), &drop);
+    d.accepted = drop.isAccepted();
+    d.action = drop.dropAction();
+    return d;
 }
 
 void undo(QTextEdit *edit)
@@ -127,21 +159,12 @@ TEST_F(MouseMoves, ADropFromElsewhereIsACopyWhereItLands)
         SCOPED_TRACE(kind.name);
         QTextEdit *edit = kind.open();
         ASSERT_TRUE(edit);
-        const QString before = kind.letters.repeated(3);
-        edit->setPlainText(before);
-        QMimeData data;
-        data.setText(kind.letters.left(2));
-        const QPoint at = pointBefore(edit, 5);
         test::ScriptedMessages none;
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-        ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
-        QApplication::sendEvent(edit->viewport(), &enter);
-        EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
-        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
-        QApplication::sendEvent(edit->viewport(), &drop);
-        EXPECT_TRUE(drop.isAccepted());
-        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-        EXPECT_EQ(edit->toPlainText(), before.left(5) + kind.letters.left(2) + before.mid(5));
+        const Dropped dropped = dropFromElsewhere(edit, kind.letters, kind.letters.left(2), Qt::ShiftModifier);
+        EXPECT_EQ(dropped.entered, Qt::CopyAction);
+        EXPECT_TRUE(dropped.accepted);
+        EXPECT_EQ(dropped.action, Qt::CopyAction);
+        EXPECT_EQ(edit->toPlainText(), dropped.before.left(5) + kind.letters.left(2) + dropped.before.mid(5));
         startAgain();
     }
 }
@@ -210,6 +233,58 @@ TEST_F(MouseMoves, ADragWithinOneEditorMoves)
         EXPECT_EQ(edit->toPlainText(), a + c + b);
         undo(edit);
         EXPECT_EQ(edit->toPlainText(), a + b + c);
+        startAgain();
+    }
+}
+
+namespace {
+
+// Answers every box (OK, or No to a question) and notes whether a drag
+// event was being handled when it opened.
+class BoxesSeen : public platform::MessageResponder {
+public:
+    BoxesSeen() { m_previous = platform::setMessageResponder(this); }
+    ~BoxesSeen() override { platform::setMessageResponder(m_previous); }
+    platform::Answer answer(const platform::MessageBox &box) override
+    {
+        texts << box.text;
+        insideADrag = insideADrag || platform::handlingDrag();
+        return box.buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::No;
+    }
+    qsizetype count(const char *part) const
+    {
+        return std::count_if(texts.cbegin(), texts.cend(), [part](const QString &t) { return t.contains(part); });
+    }
+    QStringList texts;
+    bool insideADrag = false;
+
+private:
+    platform::MessageResponder *m_previous = nullptr;
+};
+
+} // namespace
+
+// A legend's line dropped in from a text that is not an editor: it goes in
+// where it lands while the drop is handled, the check's message opens once
+// the drop has returned, and one undo takes back the drop and what the
+// check did to it.
+TEST_F(MouseMoves, TheCheckOfADropSpeaksOnlyOnceTheDropIsOver)
+{
+    const QString legend = QStringLiteral("B= C or  G or T");
+    for (const EditorKind &kind : editorKinds()) {
+        SCOPED_TRACE(kind.name);
+        QTextEdit *edit = kind.open();
+        ASSERT_TRUE(edit);
+        BoxesSeen boxes;
+        const Dropped dropped = dropFromElsewhere(edit, kind.letters, legend, Qt::NoModifier);
+        EXPECT_TRUE(dropped.accepted);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'|').toStdString();
+        EXPECT_EQ(edit->toPlainText(), dropped.before.left(5) + legend + dropped.before.mid(5));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(boxes.insideADrag);
+        EXPECT_EQ(boxes.count(kind.typeMessage), 1) << boxes.texts.join(u'|').toStdString();
+        undo(edit);
+        EXPECT_EQ(edit->toPlainText(), dropped.before);
         startAgain();
     }
 }

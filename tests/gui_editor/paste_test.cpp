@@ -1,6 +1,7 @@
 // A paste, whichever way the text comes in: a long text goes in with
 // progress and Cancel, Cancel leaves the editor as it was, and a paste that
-// is done is one step of the history.
+// is done is one step of the history. A drop shows no box while the drag
+// runs: its text goes in whole.
 #include "gui/app/Inicio_form1.h"
 #include "gui/platform/mouseselection.h"
 #include "gui/platform/windows.h"
@@ -52,6 +53,8 @@ void bring(Way way, QTextEdit *edit, const QMimeData &data)
         QApplication::sendEvent(viewport, &enter);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &drop);
+        // The drag is over: what follows the drop runs.
+        QCoreApplication::processEvents();
         break;
     }
     case Way::MiddleClick: {
@@ -116,10 +119,11 @@ TEST(LongPaste, GoesInWithProgressAndCancelLeavesTheEditorAsItWas)
             test::ScriptedProgress progress;
             progress.cancelAt = cancelAt;
             bring(c.way, Form1->RichEdit1, data);
-            ASSERT_FALSE(progress.fractions.isEmpty());
-            if (cancelAt > 1.0) {
+            const bool dropped = c.way == Way::Drop;
+            ASSERT_EQ(progress.fractions.isEmpty(), dropped);
+            if (cancelAt > 1.0 || dropped) {
                 EXPECT_EQ(Form1->editor().text(), c.after);
-                EXPECT_EQ(progress.fractions.last(), 1.0);
+                EXPECT_TRUE(dropped || progress.fractions.last() == 1.0);
                 // The caret waits at the start, and the text is laid out as
                 // it comes into view, not all at once to find the caret.
                 EXPECT_EQ(Form1->RichEdit1->textCursor().position(), 0);

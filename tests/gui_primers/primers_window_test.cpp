@@ -616,6 +616,8 @@ TEST_F(PrimerWindow, DroppedAndMiddleClickedTextGoesInAndKeepsTheConditions)
                 QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
                 QApplication::sendEvent(viewport, &drop);
                 EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+                // The drag is over: the check follows.
+                QCoreApplication::processEvents();
             } },
         { "middle click",
             [](QWidget *viewport, const QMimeData &data) {
