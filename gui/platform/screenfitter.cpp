@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QListView>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -151,6 +154,14 @@ namespace {
         w->setFont(f);
     }
 
+    // The scroll area round a tool window's content, if it has one.
+    const QScrollArea *contentScroll(const QWidget *window)
+    {
+        const auto *main = qobject_cast<const QMainWindow *>(window);
+        const auto *scroll = main ? qobject_cast<const QScrollArea *>(main->centralWidget()) : nullptr;
+        return scroll && scroll->widget() ? scroll : nullptr;
+    }
+
     // The client size at which nothing of the window's content scrolls: a
     // tool window's content sits in a scroll area that asks for little of
     // its own, so its need is the content's least size plus what the window
@@ -158,9 +169,8 @@ namespace {
     QSize contentNeed(const QWidget *window)
     {
         QSize need = window->minimumSizeHint();
-        const auto *main = qobject_cast<const QMainWindow *>(window);
-        const auto *scroll = main ? qobject_cast<const QScrollArea *>(main->centralWidget()) : nullptr;
-        if (!scroll || !scroll->widget())
+        const QScrollArea *scroll = contentScroll(window);
+        if (!scroll)
             return need;
         const QWidget *content = scroll->widget();
         // As the scroll area reads it: a minimum size set on the content
@@ -228,6 +238,115 @@ namespace {
         const QPoint frameAt = target.topLeft() - (window->geometry().topLeft() - window->frameGeometry().topLeft());
         if (frameAt != window->pos())
             window->move(frameAt);
+    }
+
+    // A list the fit narrowed (itself, or a panel that holds it) takes back
+    // as much of the room its window's scrolling content does not need as
+    // its lines want, up to the width it was designed with: on a small
+    // screen the room a stretching neighbour (a map, an editor) has beyond
+    // its least width shows the list's lines whole. It is measured again
+    // when the window changes size and when the lines change. (A window
+    // without that scroll area would take the list's width as its own least
+    // width.)
+    class ListRoom : public QObject {
+    public:
+        // A widget on the way from a list to the window whose width the fit
+        // narrowed.
+        struct Narrowed {
+            QPointer<QWidget> widget;
+            int fittedMin;
+            int fittedMax;
+            int designedMax;
+        };
+        struct List {
+            QPointer<QAbstractScrollArea> list;
+            std::vector<Narrowed> narrowed; ///< from the list outwards
+        };
+
+        ListRoom(QWidget *window, std::vector<List> lists)
+            : QObject(window)
+            , m_window(window)
+            , m_lists(std::move(lists))
+        {
+            window->installEventFilter(this);
+            for (const List &l : m_lists)
+                connect(l.list->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &ListRoom::measureAgain);
+        }
+
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+                measureAgain();
+            return false;
+        }
+
+    private:
+        void measureAgain()
+        {
+            if (m_pending)
+                return;
+            m_pending = true;
+            QMetaObject::invokeMethod(this, &ListRoom::give, Qt::QueuedConnection);
+        }
+
+        // The room the content has beyond what it needs.
+        int room() const
+        {
+            const QScrollArea *scroll = contentScroll(m_window);
+            const QWidget *content = scroll->widget();
+            forgetMeasures(content->layout());
+            return scroll->viewport()->width() - std::max(content->minimumSizeHint().width(), content->minimumWidth());
+        }
+
+        void give()
+        {
+            m_pending = false;
+            if (!m_window->isVisible() || !contentScroll(m_window) || !contentScroll(m_window)->widget()->layout())
+                return;
+            for (const List &l : m_lists) {
+                const Narrowed &outer = l.narrowed.back();
+                if (!l.list || !outer.widget)
+                    continue;
+                // The width at which no line needs the scroll bar; the room
+                // is counted in least widths, as the layout counts it.
+                const int need = outer.widget->width() + l.list->horizontalScrollBar()->maximum();
+                const int least = outer.widget->minimumWidth();
+                const int width = std::clamp(
+                    std::min(need, least + room()), outer.fittedMin, std::max(outer.designedMax, outer.fittedMin));
+                if (width == least)
+                    continue;
+                for (const Narrowed &n : l.narrowed) {
+                    if (!n.widget)
+                        continue;
+                    const int w = std::min(n.fittedMin + width - outer.fittedMin, std::max(n.designedMax, n.fittedMin));
+                    n.widget->setMaximumWidth(std::max(n.fittedMax, w));
+                    n.widget->setMinimumWidth(w);
+                }
+            }
+        }
+
+        QWidget *m_window;
+        std::vector<List> m_lists;
+        bool m_pending = false;
+    };
+
+    // The lists of the window that the fit narrowed, each with the widgets
+    // on its way to the window that hold its width down.
+    void letListsTakeRoom(QWidget *window, const QHash<QWidget *, int> &designedMaxima)
+    {
+        std::vector<ListRoom::List> lists;
+        for (QListView *list : window->findChildren<QListView *>()) {
+            ListRoom::List l { list, {} };
+            for (QWidget *w = list; w && w != window; w = w->parentWidget()) {
+                const int designed = designedMaxima.value(w, QWIDGETSIZE_MAX);
+                if (designed < QWIDGETSIZE_MAX && w->maximumWidth() < designed)
+                    l.narrowed.push_back({ w, w->minimumWidth(), w->maximumWidth(), designed });
+            }
+            if (!l.narrowed.empty())
+                lists.push_back(std::move(l));
+        }
+        if (!lists.empty())
+            new ListRoom(window, std::move(lists));
     }
 
     // A window manager puts its frame round a window only after the window
@@ -312,13 +431,17 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     // Each widget's font as designed, to scale its sizes by what its font
     // became once the fit is done.
     std::vector<double> designedPixels;
-    // ...and its least width, for a container's room.
+    // ...its least width, for a container's room, and its largest, for a
+    // list's.
     std::vector<int> designedWidths;
+    QHash<QWidget *, int> designedMaxima;
     designedPixels.reserve(children.size());
     designedWidths.reserve(children.size());
-    for (const QWidget *w : children) {
+    for (QWidget *w : children) {
         designedPixels.push_back(fontPixels(w));
         designedWidths.push_back(w->minimumWidth());
+        if (w->maximumWidth() < QWIDGETSIZE_MAX)
+            designedMaxima.insert(w, w->maximumWidth());
     }
     const double windowPixels = fontPixels(window);
     if (fit.percent != 100) {
@@ -353,6 +476,7 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
         // Inner containers first: an outer one needs what they now need.
         for (qsizetype i = children.size() - 1; i >= 0; --i)
             keepContentRoom(children[i], designedWidths[size_t(i)]);
+        letListsTakeRoom(window, designedMaxima);
     }
     const auto watch = [window] { whenShown(window, [window] { placeShownWindow(window); }); };
     if (window->isVisible()) {

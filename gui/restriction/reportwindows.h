@@ -16,6 +16,7 @@
 
 #include <span>
 
+class QFontMetrics;
 class QLabel;
 
 namespace yarwick::restriction::reportwindows {
@@ -28,6 +29,8 @@ QLabel *caption(const QString &name, const QString &text, int pixels);
 /// sequence gives a row per site, hundreds of thousands of them: the rows
 /// are read from the lines as they scroll into view, all of one height, so
 /// filling the list neither makes an object per row nor measures each one.
+/// Every row is as wide as the widest line, which the list's own scroll bar
+/// brings into view.
 class LineList : public QListView {
 public:
     LineList(const QString &name, int pixels, const QString &family = QStringLiteral("Tahoma"));
@@ -41,7 +44,11 @@ public:
 
 private:
     class Rows;
+    class WidestRow;
+    /// The widest of the lines in the font, or -1 for none.
+    static int widestLine(const ResultLines &lines, const QFontMetrics &metrics);
     Rows *m_model = nullptr;
+    WidestRow *m_rows = nullptr;
 };
 
 /// The report windows' screen fit, both steps in one.

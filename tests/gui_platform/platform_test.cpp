@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -124,6 +126,62 @@ TEST(ScreenFitter, RoomThatIsNotATextsFollowsThePercentage)
     EXPECT_EQ(squeezed->minimumWidth(), std::min(squeezed->minimumSizeHint().width(), 200));
     EXPECT_GT(squeezed->minimumWidth(), 86);
     EXPECT_EQ(toggle->minimumWidth(), 172);
+}
+
+// A list in a panel the fit narrowed takes back, up to the panel's designed
+// width, as much of the room a stretching neighbour has beyond its least
+// width as its lines want, and gives it back when the window narrows; where
+// no room stands free, or its lines show whole, it keeps the fitted width.
+TEST(ScreenFitter, AListTakesBackTheRoomItsWindowDoesNotNeed)
+{
+    QMainWindow w;
+    auto *content = new QWidget;
+    auto *columns = new QHBoxLayout(content);
+    auto *map = new QFrame;
+    map->setMinimumWidth(400);
+    columns->addWidget(map, 1);
+    auto *panel = new QFrame;
+    panel->setFixedWidth(160);
+    auto *list = new QListWidget;
+    list->addItem(QStringLiteral("or Asp718I"));
+    (new QVBoxLayout(panel))->addWidget(list);
+    columns->addWidget(panel);
+    w.setCentralWidget(contentScrollArea(content));
+    applyScreenFit(&w, QSize(1000, 800), { 44, 0, 0 });
+    // What the list needs, below the designed width.
+    const int fitted = panel->maximumWidth();
+    ASSERT_LT(fitted, 160);
+    const int between = (fitted + 160) / 2;
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    // The map keeps its fitted least width; the layout's margins and spacing
+    // take the rest.
+    const int least = map->minimumWidth();
+    ASSERT_LT(least, 400);
+    const int around = columns->contentsMargins().left() + columns->contentsMargins().right() + columns->spacing();
+    struct Case {
+        const char *line;
+        int windowWidth;
+        int panelWidth;
+    };
+    const char *const longLine = "BcgI CGANNNNNNTGC/GCANNNNNNTCG and more";
+    const Case cases[] = {
+        { "or Bsp1286I", 600, fitted }, // the lines show whole
+        { longLine, 600, 160 }, // room to spare: the designed width
+        { longLine, least + around + between, between }, // what the map leaves
+        { longLine, least + around + fitted - 20, fitted }, // none: the fitted width
+    };
+    w.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.windowWidth);
+        list->item(0)->setText(QString::fromLatin1(c.line));
+        w.resize(c.windowWidth, 300);
+        settle();
+        EXPECT_EQ(panel->width(), c.panelWidth);
+        EXPECT_GE(map->width(), least);
+    }
 }
 
 TEST(Printing, DocumentToPdf)

@@ -56,6 +56,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -63,6 +64,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QThread>
 
@@ -515,6 +517,65 @@ const std::vector<Opening> &openings()
     return list;
 }
 
+// The windows whose list lines must all be readable: shown whole, or
+// brought into view by the list's own sideways scroll bar. In the windows
+// that take the whole screen, lists show their lines whole: there a list
+// the fit narrowed takes back the room its neighbours do not need.
+enum class Lines { Any, Reachable, Whole };
+
+Lines listLines(const char *opening)
+{
+    static const char *const reachable[] = { "restriction_sites", "enzyme_report" };
+    static const char *const whole[] = { "restriction", "restriction_graph", "restriction_gel" };
+    const auto named = [opening](const char *w) { return qstrcmp(w, opening) == 0; };
+    if (std::any_of(std::begin(whole), std::end(whole), named))
+        return Lines::Whole;
+    if (std::any_of(std::begin(reachable), std::end(reachable), named))
+        return Lines::Reachable;
+    return Lines::Any;
+}
+
+// The lines of the window's lists that show cut (at the item's edge, or
+// with "...") where the list's own scroll bar cannot bring the rest into
+// view; with whole, also those it must scroll to.
+QStringList cutLines(const QWidget *window, bool whole)
+{
+    QStringList found;
+    for (const QListView *list : window->findChildren<const QListView *>()) {
+        if (!list->isVisibleTo(window) || !list->model())
+            continue;
+        const QScrollBar *bar = list->horizontalScrollBar();
+        const bool scrolls = !whole && list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const int reach = list->viewport()->width() + (scrolls ? bar->maximum() : 0);
+        // As the list would measure a line if it measured each one.
+        const QStyledItemDelegate plain;
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        int cut = 0;
+        QString first;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, list->modelColumn());
+            const int need = plain.sizeHint(option, index).width();
+            const QRect item = list->visualRect(index);
+            const int right = item.left() + bar->value() + need;
+            if (need > item.width() || right > reach) {
+                if (cut++ == 0)
+                    first = index.data().toString().trimmed();
+            }
+        }
+        if (cut > 0)
+            found << QStringLiteral("%1: %2 lines cut (\"%3\")%4, %5 px wide")
+                         .arg(describe(list))
+                         .arg(cut)
+                         .arg(first)
+                         .arg(whole && bar->maximum() > 0 ? QStringLiteral(" or scrolled to") : QString())
+                         .arg(list->width());
+    }
+    return found;
+}
+
 // The windows whose content fits the screen's width at its smallest.
 bool fitsAcross(const char *opening)
 {
@@ -594,6 +655,9 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
                 const auto *scroll = w->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"));
                 if (fitsAcross(o.name) && scroll && scroll->horizontalScrollBar()->maximum() > 0)
                     all << name + QStringLiteral(": scrolls sideways");
+                if (const Lines lines = listLines(o.name); lines != Lines::Any)
+                    for (const QString &f : cutLines(w, lines == Lines::Whole))
+                        all << name + QStringLiteral(": ") + f;
                 keep(w, name);
             }
             platform::releaseAllWindows();
