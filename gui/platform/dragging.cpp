@@ -31,8 +31,9 @@ namespace {
         return probe.source() != nullptr;
     }
 
-    // The work runs from a call queued once the drag events are handled. A
-    // drag of this program runs on after its drop and, once over, queues the
+    // The work runs from a call queued once the drag events are handled;
+    // while a drag goes on (sawADrag), it looks again a little later. A drag
+    // of this program runs on after its drop and, once over, queues the
     // release of the button for its source; a box opened before that
     // release would keep it from the source, which would go on dragging. So
     // after such a drag the work waits for one more call, queued behind it.
@@ -48,7 +49,7 @@ namespace {
             else
                 work();
         };
-        if (sawADrag && (dragOfThisProgram() || handlingDrag()))
+        if (sawADrag)
             QTimer::singleShot(kLookAgainMs, context, look);
         else
             QMetaObject::invokeMethod(context, look, Qt::QueuedConnection);
@@ -81,35 +82,7 @@ namespace {
             });
         return delivered;
     }
-} // namespace
 
-DragResponder *setDragResponder(DragResponder *responder)
-{
-    DragResponder *previous = g_responder;
-    g_responder = responder;
-    return previous;
-}
-
-Qt::DropAction runDrag(QDrag *drag, Qt::DropActions actions, Qt::DropAction proposed)
-{
-    if (!g_responder)
-        return drag->exec(actions, proposed);
-    const Qt::DropAction taken = g_responder->carry(drag, actions, proposed);
-    drag->deleteLater();
-    return taken;
-}
-
-bool handlingDrag()
-{
-    return g_handling > 0;
-}
-
-void afterDrag(QObject *context, std::function<void()> work)
-{
-    runWhenDragsAreOver(context, work, dragOfThisProgram());
-}
-
-namespace {
     bool isDragEvent(const QEvent *event)
     {
         switch (event->type()) {
@@ -157,6 +130,32 @@ namespace {
         return delivered;
     }
 } // namespace
+
+DragResponder *setDragResponder(DragResponder *responder)
+{
+    DragResponder *previous = g_responder;
+    g_responder = responder;
+    return previous;
+}
+
+Qt::DropAction runDrag(QDrag *drag, Qt::DropActions actions, Qt::DropAction proposed)
+{
+    if (!g_responder)
+        return drag->exec(actions, proposed);
+    const Qt::DropAction taken = g_responder->carry(drag, actions, proposed);
+    drag->deleteLater();
+    return taken;
+}
+
+bool handlingDrag()
+{
+    return g_handling > 0;
+}
+
+void afterDrag(QObject *context, std::function<void()> work)
+{
+    runWhenDragsAreOver(context, work, dragOfThisProgram());
+}
 
 bool concernsDrags(const QEvent *event)
 {

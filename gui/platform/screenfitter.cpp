@@ -162,6 +162,18 @@ namespace {
         return scroll && scroll->widget() ? scroll : nullptr;
     }
 
+    // The content's least size as its scroll area reads it: a minimum size
+    // set on the content holds over the layout's.
+    QSize leastContentSize(const QWidget *content)
+    {
+        QSize least = content->minimumSizeHint();
+        if (content->minimumWidth() > 0)
+            least.setWidth(content->minimumWidth());
+        if (content->minimumHeight() > 0)
+            least.setHeight(content->minimumHeight());
+        return least;
+    }
+
     // The client size at which nothing of the window's content scrolls: a
     // tool window's content sits in a scroll area that asks for little of
     // its own, so its need is the content's least size plus what the window
@@ -173,13 +185,7 @@ namespace {
         if (!scroll)
             return need;
         const QWidget *content = scroll->widget();
-        // As the scroll area reads it: a minimum size set on the content
-        // holds over the layout's.
-        QSize least = content->minimumSizeHint();
-        if (content->minimumWidth() > 0)
-            least.setWidth(content->minimumWidth());
-        if (content->minimumHeight() > 0)
-            least.setHeight(content->minimumHeight());
+        QSize least = leastContentSize(content);
         // Captions that wrap need more height the narrower they are: their
         // need is the height at the width they will have, not the least one.
         if (content->hasHeightForWidth())
@@ -290,18 +296,17 @@ namespace {
         }
 
         // The room the content has beyond what it needs.
-        int room() const
+        static int room(const QScrollArea *scroll)
         {
-            const QScrollArea *scroll = contentScroll(m_window);
-            const QWidget *content = scroll->widget();
-            forgetMeasures(content->layout());
-            return scroll->viewport()->width() - std::max(content->minimumSizeHint().width(), content->minimumWidth());
+            forgetMeasures(scroll->widget()->layout());
+            return scroll->viewport()->width() - leastContentSize(scroll->widget()).width();
         }
 
         void give()
         {
             m_pending = false;
-            if (!m_window->isVisible() || !contentScroll(m_window) || !contentScroll(m_window)->widget()->layout())
+            const QScrollArea *scroll = contentScroll(m_window);
+            if (!m_window->isVisible() || !scroll || !scroll->widget()->layout())
                 return;
             for (const List &l : m_lists) {
                 const Narrowed &outer = l.narrowed.back();
@@ -311,8 +316,8 @@ namespace {
                 // is counted in least widths, as the layout counts it.
                 const int need = outer.widget->width() + l.list->horizontalScrollBar()->maximum();
                 const int least = outer.widget->minimumWidth();
-                const int width = std::clamp(
-                    std::min(need, least + room()), outer.fittedMin, std::max(outer.designedMax, outer.fittedMin));
+                const int width = std::clamp(std::min(need, least + room(scroll)), outer.fittedMin,
+                    std::max(outer.designedMax, outer.fittedMin));
                 if (width == least)
                     continue;
                 for (const Narrowed &n : l.narrowed) {
@@ -433,13 +438,13 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     std::vector<double> designedPixels;
     // ...its least width, for a container's room, and its largest, for a
     // list's.
-    std::vector<int> designedWidths;
+    QHash<QWidget *, int> designedMinima;
     QHash<QWidget *, int> designedMaxima;
     designedPixels.reserve(children.size());
-    designedWidths.reserve(children.size());
     for (QWidget *w : children) {
         designedPixels.push_back(fontPixels(w));
-        designedWidths.push_back(w->minimumWidth());
+        if (w->minimumWidth() > 0)
+            designedMinima.insert(w, w->minimumWidth());
         if (w->maximumWidth() < QWIDGETSIZE_MAX)
             designedMaxima.insert(w, w->maximumWidth());
     }
@@ -475,7 +480,7 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
             scaleSizes(w, sizeFactor(w, percent, *designed++, windowFontChanged));
         // Inner containers first: an outer one needs what they now need.
         for (qsizetype i = children.size() - 1; i >= 0; --i)
-            keepContentRoom(children[i], designedWidths[size_t(i)]);
+            keepContentRoom(children[i], designedMinima.value(children[i]));
         letListsTakeRoom(window, designedMaxima);
     }
     const auto watch = [window] { whenShown(window, [window] { placeShownWindow(window); }); };

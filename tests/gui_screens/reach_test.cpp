@@ -523,14 +523,16 @@ const std::vector<Opening> &openings()
 // the fit narrowed takes back the room its neighbours do not need.
 enum class Lines { Any, Reachable, Whole };
 
+bool oneOf(const char *opening, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(), [opening](const char *w) { return qstrcmp(w, opening) == 0; });
+}
+
 Lines listLines(const char *opening)
 {
-    static const char *const reachable[] = { "restriction_sites", "enzyme_report" };
-    static const char *const whole[] = { "restriction", "restriction_graph", "restriction_gel" };
-    const auto named = [opening](const char *w) { return qstrcmp(w, opening) == 0; };
-    if (std::any_of(std::begin(whole), std::end(whole), named))
+    if (oneOf(opening, { "restriction", "restriction_graph", "restriction_gel" }))
         return Lines::Whole;
-    if (std::any_of(std::begin(reachable), std::end(reachable), named))
+    if (oneOf(opening, { "restriction_sites", "enzyme_report" }))
         return Lines::Reachable;
     return Lines::Any;
 }
@@ -579,10 +581,8 @@ QStringList cutLines(const QWidget *window, bool whole)
 // The windows whose content fits the screen's width at its smallest.
 bool fitsAcross(const char *opening)
 {
-    static const char *const windows[] = { "restriction", "two_sequences", "restriction_graph" };
     return QByteArray(opening).startsWith("main")
-        || std::any_of(
-            std::begin(windows), std::end(windows), [opening](const char *w) { return qstrcmp(w, opening) == 0; });
+        || oneOf(opening, { "restriction", "two_sequences", "restriction_graph" });
 }
 
 class ScreenReach : public ::testing::Test {
