@@ -10,11 +10,13 @@
 #include <QLayout>
 #include <QListView>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -249,11 +251,13 @@ namespace {
     // A list the fit narrowed (itself, or a panel that holds it) takes back
     // as much of the room its window's scrolling content does not need as
     // its lines want, up to the width it was designed with: on a small
-    // screen the room a stretching neighbour (a map, an editor) has beyond
-    // its least width shows the list's lines whole. It is measured again
-    // when the window changes size and when the lines change. (A window
-    // without that scroll area would take the list's width as its own least
-    // width.)
+    // screen the room a stretching neighbour (a picture, a panel) has beyond
+    // its least width shows the list's lines whole. A text editor keeps the
+    // least width it was designed with: its text is written in the editors'
+    // own font, which the fit does not shrink, and narrower it would wrap
+    // lines (a restriction map's) that fitted. It is measured again when the
+    // window changes size and when the lines change. (A window without that
+    // scroll area would take the list's width as its own least width.)
     class ListRoom : public QObject {
     public:
         // A widget on the way from a list to the window whose width the fit
@@ -268,11 +272,17 @@ namespace {
             QPointer<QAbstractScrollArea> list;
             std::vector<Narrowed> narrowed; ///< from the list outwards
         };
+        // A text editor and the least width it was designed with.
+        struct Text {
+            QPointer<QWidget> editor;
+            int designedMin;
+        };
 
-        ListRoom(QWidget *window, std::vector<List> lists)
+        ListRoom(QWidget *window, std::vector<List> lists, std::vector<Text> texts)
             : QObject(window)
             , m_window(window)
             , m_lists(std::move(lists))
+            , m_texts(std::move(texts))
         {
             window->installEventFilter(this);
             for (const List &l : m_lists)
@@ -295,11 +305,22 @@ namespace {
             QMetaObject::invokeMethod(this, &ListRoom::give, Qt::QueuedConnection);
         }
 
-        // The room the content has beyond what it needs.
-        static int room(const QScrollArea *scroll)
+        // The room the content has beyond what it needs, its text editors
+        // at their designed least widths.
+        int room(const QScrollArea *scroll) const
         {
+            std::vector<std::pair<QWidget *, int>> fitted;
+            for (const Text &t : m_texts)
+                if (t.editor && t.editor->isVisibleTo(m_window) && t.editor->minimumWidth() < t.designedMin) {
+                    fitted.emplace_back(t.editor, t.editor->minimumWidth());
+                    t.editor->setMinimumWidth(t.designedMin);
+                }
             forgetMeasures(scroll->widget()->layout());
-            return scroll->viewport()->width() - leastContentSize(scroll->widget()).width();
+            const int room = scroll->viewport()->width() - leastContentSize(scroll->widget()).width();
+            for (const auto &[editor, width] : fitted)
+                editor->setMinimumWidth(width);
+            forgetMeasures(scroll->widget()->layout());
+            return room;
         }
 
         void give()
@@ -332,12 +353,14 @@ namespace {
 
         QWidget *m_window;
         std::vector<List> m_lists;
+        std::vector<Text> m_texts;
         bool m_pending = false;
     };
 
     // The lists of the window that the fit narrowed, each with the widgets
     // on its way to the window that hold its width down.
-    void letListsTakeRoom(QWidget *window, const QHash<QWidget *, int> &designedMaxima)
+    void letListsTakeRoom(
+        QWidget *window, const QHash<QWidget *, int> &designedMaxima, const QHash<QWidget *, int> &designedMinima)
     {
         std::vector<ListRoom::List> lists;
         for (QListView *list : window->findChildren<QListView *>()) {
@@ -350,8 +373,14 @@ namespace {
             if (!l.narrowed.empty())
                 lists.push_back(std::move(l));
         }
-        if (!lists.empty())
-            new ListRoom(window, std::move(lists));
+        if (lists.empty())
+            return;
+        std::vector<ListRoom::Text> texts;
+        for (QAbstractScrollArea *editor : window->findChildren<QAbstractScrollArea *>())
+            if (qobject_cast<QTextEdit *>(editor) || qobject_cast<QPlainTextEdit *>(editor))
+                if (const int designed = designedMinima.value(editor); designed > editor->minimumWidth())
+                    texts.push_back({ editor, designed });
+        new ListRoom(window, std::move(lists), std::move(texts));
     }
 
     // A window manager puts its frame round a window only after the window
@@ -436,8 +465,8 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
     // Each widget's font as designed, to scale its sizes by what its font
     // became once the fit is done.
     std::vector<double> designedPixels;
-    // ...its least width, for a container's room, and its largest, for a
-    // list's.
+    // ...its least width, for a container's room and a text editor's, and
+    // its largest, for a list's.
     QHash<QWidget *, int> designedMinima;
     QHash<QWidget *, int> designedMaxima;
     designedPixels.reserve(children.size());
@@ -481,7 +510,7 @@ QSize applyScreenFit(QWidget *window, const QSize &designedSize, const screenfit
         // Inner containers first: an outer one needs what they now need.
         for (qsizetype i = children.size() - 1; i >= 0; --i)
             keepContentRoom(children[i], designedMinima.value(children[i]));
-        letListsTakeRoom(window, designedMaxima);
+        letListsTakeRoom(window, designedMaxima, designedMinima);
     }
     const auto watch = [window] { whenShown(window, [window] { placeShownWindow(window); }); };
     if (window->isVisible()) {

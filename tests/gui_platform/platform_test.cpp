@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -132,6 +133,7 @@ TEST(ScreenFitter, RoomThatIsNotATextsFollowsThePercentage)
 // width, as much of the room a stretching neighbour has beyond its least
 // width as its lines want, and gives it back when the window narrows; where
 // no room stands free, or its lines show whole, it keeps the fitted width.
+// A text editor beside it keeps the least width it was designed with.
 TEST(ScreenFitter, AListTakesBackTheRoomItsWindowDoesNotNeed)
 {
     QMainWindow w;
@@ -140,6 +142,9 @@ TEST(ScreenFitter, AListTakesBackTheRoomItsWindowDoesNotNeed)
     auto *map = new QFrame;
     map->setMinimumWidth(400);
     columns->addWidget(map, 1);
+    auto *editor = new QTextEdit;
+    editor->setMinimumWidth(200);
+    columns->addWidget(editor, 1);
     auto *panel = new QFrame;
     panel->setFixedWidth(160);
     auto *list = new QListWidget;
@@ -156,11 +161,12 @@ TEST(ScreenFitter, AListTakesBackTheRoomItsWindowDoesNotNeed)
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
     };
-    // The map keeps its fitted least width; the layout's margins and spacing
-    // take the rest.
-    const int least = map->minimumWidth();
-    ASSERT_LT(least, 400);
-    const int around = columns->contentsMargins().left() + columns->contentsMargins().right() + columns->spacing();
+    // The map keeps its fitted least width, the editor its designed one; the
+    // layout's margins and spacing take the rest.
+    ASSERT_LT(map->minimumWidth(), 400);
+    ASSERT_LT(editor->minimumWidth(), 200);
+    const int least = map->minimumWidth() + 200;
+    const int around = columns->contentsMargins().left() + columns->contentsMargins().right() + 2 * columns->spacing();
     struct Case {
         const char *line;
         int windowWidth;
@@ -168,8 +174,8 @@ TEST(ScreenFitter, AListTakesBackTheRoomItsWindowDoesNotNeed)
     };
     const char *const longLine = "BcgI CGANNNNNNTGC/GCANNNNNNTCG and more";
     const Case cases[] = {
-        { "or Bsp1286I", 600, fitted }, // the lines show whole
-        { longLine, 600, 160 }, // room to spare: the designed width
+        { "or Bsp1286I", 800, fitted }, // the lines show whole
+        { longLine, 800, 160 }, // room to spare: the designed width
         { longLine, least + around + between, between }, // what the map leaves
         { longLine, least + around + fitted - 20, fitted }, // none: the fitted width
     };
@@ -180,7 +186,11 @@ TEST(ScreenFitter, AListTakesBackTheRoomItsWindowDoesNotNeed)
         w.resize(c.windowWidth, 300);
         settle();
         EXPECT_EQ(panel->width(), c.panelWidth);
-        EXPECT_GE(map->width(), least);
+        EXPECT_GE(map->width(), map->minimumWidth());
+        // Room the list took never comes out of the editor's design.
+        if (c.panelWidth > fitted) {
+            EXPECT_GE(editor->width(), 200);
+        }
     }
 }
 

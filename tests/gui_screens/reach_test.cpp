@@ -518,9 +518,12 @@ const std::vector<Opening> &openings()
 }
 
 // The windows whose list lines must all be readable: shown whole, or
-// brought into view by the list's own sideways scroll bar. In the windows
-// that take the whole screen, lists show their lines whole: there a list
-// the fit narrowed takes back the room its neighbours do not need.
+// brought into view by the list's own sideways scroll bar. The graph and
+// gel take the whole screen: there a list the fit narrowed takes back the
+// room its neighbours do not need, and shows its lines whole. So does the
+// restriction window's enzyme list where the screen is wide enough for it
+// beside the sequence editor's designed width; on a smaller one it scrolls
+// rather than narrow the editor, whose map lines would wrap.
 enum class Lines { Any, Reachable, Whole };
 
 bool oneOf(const char *opening, std::initializer_list<const char *> names)
@@ -528,11 +531,12 @@ bool oneOf(const char *opening, std::initializer_list<const char *> names)
     return std::any_of(names.begin(), names.end(), [opening](const char *w) { return qstrcmp(w, opening) == 0; });
 }
 
-Lines listLines(const char *opening)
+Lines listLines(const char *opening, int screenWidth)
 {
-    if (oneOf(opening, { "restriction", "restriction_graph", "restriction_gel" }))
+    if (oneOf(opening, { "restriction_graph", "restriction_gel" })
+        || (screenWidth >= 1366 && oneOf(opening, { "restriction" })))
         return Lines::Whole;
-    if (oneOf(opening, { "restriction_sites", "enzyme_report" }))
+    if (oneOf(opening, { "restriction", "restriction_sites", "enzyme_report" }))
         return Lines::Reachable;
     return Lines::Any;
 }
@@ -655,7 +659,7 @@ TEST_F(ScreenReach, EveryControlOfEveryWindowAndPanelIsWithinReachAndReadable)
                 const auto *scroll = w->findChild<const QAbstractScrollArea *>(QStringLiteral("yarwickContentScroll"));
                 if (fitsAcross(o.name) && scroll && scroll->horizontalScrollBar()->maximum() > 0)
                     all << name + QStringLiteral(": scrolls sideways");
-                if (const Lines lines = listLines(o.name); lines != Lines::Any)
+                if (const Lines lines = listLines(o.name, available.width()); lines != Lines::Any)
                     for (const QString &f : cutLines(w, lines == Lines::Whole))
                         all << name + QStringLiteral(": ") + f;
                 keep(w, name);
